@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The one embedded typeface ("Tonmesa Sans": Latin and the Chinese of our
+// translation tables). It is made once, owned by the program, and lives until
+// JUCE shuts down; look-and-feels that draw their own text take it from here.
+namespace Fonts
+{
+juce::Typeface::Ptr embeddedTypeface();
+
+// Makes the embedded typeface the default sans-serif typeface of the default
+// look-and-feel, so every text drawn with the default font uses it.
+void installAsDefault();
+
+// The embedded typeface at a height.
+juce::Font font (float height);
+
+juce::String familyName();
+} // namespace Fonts

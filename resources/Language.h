@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The program's one language choice. At start-up the country code decides; the
+// side panel switches it later. Pages and dialogs read it and never install a
+// translation table of their own.
+namespace Language
+{
+inline constexpr const char* chineseFileName = "translate.tnms";
+inline constexpr const char* englishFileName = "translate_ES.tnms";
+
+// Installs the table in the file as JUCE's current translation and remembers the
+// file. A missing, unreadable or empty file changes nothing and returns false.
+bool load (const juce::File& translationFile);
+
+// The file of the table in use; empty while the built-in English texts are used.
+juce::File currentFile();
+
+// True when the table in use is the Chinese one (its file is "translate.tnms").
+bool isChinese();
+
+// Back to the built-in English texts (tests).
+void reset();
+} // namespace Language

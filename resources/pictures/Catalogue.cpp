@@ -1,0 +1,15 @@
+#include "Catalogue.h"
+
+namespace PictureCatalogue
+{
+const std::vector<Pictures::Entry>& all()
+{
+    static const auto entries = []
+    {
+        std::vector<Pictures::Entry> e;
+        addMainWindowPictures (e);
+        return e;
+    }();
+    return entries;
+}
+} // namespace PictureCatalogue

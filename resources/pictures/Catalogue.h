@@ -1,0 +1,12 @@
+#pragma once
+
+#include "../Pictures.h"
+#include <vector>
+
+namespace PictureCatalogue
+{
+// Every picture of the program. Each family's painters add their own entries.
+const std::vector<Pictures::Entry>& all();
+
+void addMainWindowPictures (std::vector<Pictures::Entry>& entries);
+} // namespace PictureCatalogue

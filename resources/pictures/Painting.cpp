@@ -1,0 +1,139 @@
+#include "Painting.h"
+#include "../Fonts.h"
+
+namespace Painting
+{
+void body (juce::Graphics& g, juce::Rectangle<float> area, float cornerFraction)
+{
+    auto corner = juce::jmin (area.getWidth(), area.getHeight()) * cornerFraction;
+    juce::ColourGradient shade (Colours::bodyEdge, area.getX(), area.getY(),
+                                Colours::body.darker (0.35f), area.getX(), area.getBottom(), false);
+    g.setGradientFill (shade);
+    g.fillRoundedRectangle (area, corner);
+    g.setColour (juce::Colours::black.withAlpha (0.6f));
+    g.drawRoundedRectangle (area.reduced (0.5f), corner, juce::jmax (1.0f, area.getHeight() * 0.006f));
+    g.setColour (juce::Colours::white.withAlpha (0.06f));
+    g.drawHorizontalLine ((int) (area.getY() + corner * 0.5f), area.getX() + corner, area.getRight() - corner);
+}
+
+void keys (juce::Graphics& g, juce::Rectangle<float> area, int numWhiteKeys, int firstNoteInOctave)
+{
+    if (numWhiteKeys <= 0)
+        return;
+    static const int whiteNotes[] = { 0, 2, 4, 5, 7, 9, 11 };
+    int whiteIndex = 0;
+    for (int i = 0; i < 7; ++i)
+        if (whiteNotes[i] == firstNoteInOctave)
+            whiteIndex = i;
+
+    auto keyW = area.getWidth() / (float) numWhiteKeys;
+    auto gap = juce::jmax (0.5f, keyW * 0.06f);
+
+    g.setColour (juce::Colour (0xff101012));
+    g.fillRect (area);
+    for (int k = 0; k < numWhiteKeys; ++k)
+    {
+        juce::Rectangle<float> key (area.getX() + k * keyW + gap * 0.5f, area.getY(), keyW - gap, area.getHeight());
+        juce::ColourGradient shade (juce::Colour (0xfff4f4f2), key.getX(), key.getY(),
+                                    juce::Colour (0xffd6d6d2), key.getX(), key.getBottom(), false);
+        g.setGradientFill (shade);
+        g.fillRoundedRectangle (key, keyW * 0.08f);
+    }
+
+    auto blackW = keyW * 0.6f, blackH = area.getHeight() * 0.62f;
+    for (int k = 0; k < numWhiteKeys - 1; ++k)
+    {
+        auto note = whiteNotes[(whiteIndex + k) % 7];
+        if (note == 4 || note == 11) // no black key after E and B
+            continue;
+        juce::Rectangle<float> key (area.getX() + (k + 1) * keyW - blackW * 0.5f, area.getY(), blackW, blackH);
+        juce::ColourGradient shade (juce::Colour (0xff3a3a3e), key.getX(), key.getY(),
+                                    juce::Colour (0xff0c0c0e), key.getX(), key.getBottom(), false);
+        g.setGradientFill (shade);
+        g.fillRoundedRectangle (key, blackW * 0.12f);
+    }
+}
+
+void knob (juce::Graphics& g, juce::Rectangle<float> area, float position)
+{
+    auto d = juce::jmin (area.getWidth(), area.getHeight());
+    auto disc = area.withSizeKeepingCentre (d, d).reduced (d * 0.05f);
+    g.setColour (juce::Colours::black.withAlpha (0.5f));
+    g.fillEllipse (disc.translated (d * 0.02f, d * 0.04f));
+    juce::ColourGradient shade (juce::Colour (0xff5a5c62), disc.getX(), disc.getY(),
+                                juce::Colour (0xff1e1f22), disc.getRight(), disc.getBottom(), false);
+    g.setGradientFill (shade);
+    g.fillEllipse (disc);
+    g.setColour (juce::Colour (0xff121214));
+    g.drawEllipse (disc, juce::jmax (1.0f, d * 0.03f));
+    auto angle = juce::degreesToRadians (-150.0f + 300.0f * juce::jlimit (0.0f, 1.0f, position));
+    auto c = disc.getCentre();
+    auto r = disc.getWidth() * 0.5f;
+    juce::Line<float> pointer (c.getPointOnCircumference (r * 0.25f, angle), c.getPointOnCircumference (r * 0.85f, angle));
+    g.setColour (juce::Colour (0xffe8e8e8));
+    g.drawLine (pointer, juce::jmax (1.0f, d * 0.06f));
+}
+
+void fader (juce::Graphics& g, juce::Rectangle<float> area, float position)
+{
+    auto slot = area.withSizeKeepingCentre (juce::jmax (1.0f, area.getWidth() * 0.14f), area.getHeight() * 0.92f);
+    g.setColour (juce::Colour (0xff0b0b0c));
+    g.fillRoundedRectangle (slot, slot.getWidth() * 0.5f);
+    auto capH = area.getHeight() * 0.16f;
+    auto y = slot.getBottom() - capH - (slot.getHeight() - capH) * juce::jlimit (0.0f, 1.0f, position);
+    juce::Rectangle<float> cap (area.getX() + area.getWidth() * 0.12f, y, area.getWidth() * 0.76f, capH);
+    juce::ColourGradient shade (juce::Colour (0xff6a6c72), cap.getX(), cap.getY(),
+                                juce::Colour (0xff2a2b2f), cap.getX(), cap.getBottom(), false);
+    g.setGradientFill (shade);
+    g.fillRoundedRectangle (cap, capH * 0.2f);
+    g.setColour (juce::Colour (0xffdddddd));
+    g.drawHorizontalLine ((int) cap.getCentreY(), cap.getX() + cap.getWidth() * 0.15f, cap.getRight() - cap.getWidth() * 0.15f);
+}
+
+void pad (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour tint)
+{
+    auto r = area.reduced (juce::jmin (area.getWidth(), area.getHeight()) * 0.04f);
+    juce::ColourGradient shade (tint.brighter (0.25f), r.getX(), r.getY(), tint.darker (0.4f), r.getX(), r.getBottom(), false);
+    g.setGradientFill (shade);
+    g.fillRoundedRectangle (r, r.getWidth() * 0.12f);
+    g.setColour (juce::Colours::black.withAlpha (0.5f));
+    g.drawRoundedRectangle (r, r.getWidth() * 0.12f, juce::jmax (1.0f, r.getWidth() * 0.02f));
+}
+
+void button (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour tint)
+{
+    pad (g, area, tint);
+}
+
+void wheel (juce::Graphics& g, juce::Rectangle<float> area)
+{
+    auto slot = area.reduced (area.getWidth() * 0.12f, area.getHeight() * 0.04f);
+    g.setColour (juce::Colour (0xff0b0b0c));
+    g.fillRoundedRectangle (slot, slot.getWidth() * 0.3f);
+    auto w = slot.reduced (slot.getWidth() * 0.12f, slot.getHeight() * 0.03f);
+    juce::ColourGradient shade (juce::Colour (0xff1a1b1e), w.getX(), w.getY(), juce::Colour (0xff1a1b1e), w.getX(), w.getBottom(), false);
+    shade.addColour (0.5, juce::Colour (0xff55575d));
+    g.setGradientFill (shade);
+    g.fillRoundedRectangle (w, w.getWidth() * 0.25f);
+    g.setColour (juce::Colours::black.withAlpha (0.35f));
+    for (int i = 1; i < 10; ++i)
+        g.drawHorizontalLine ((int) (w.getY() + w.getHeight() * i / 10.0f), w.getX(), w.getRight());
+}
+
+void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<float> area, juce::Colour colour, juce::Justification j)
+{
+    g.setColour (colour);
+    g.setFont (Fonts::font (area.getHeight() * 0.8f));
+    g.drawFittedText (s, area.toNearestInt(), j, 1, 0.5f);
+}
+
+void glow (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour accent, float cornerFraction)
+{
+    auto corner = juce::jmin (area.getWidth(), area.getHeight()) * cornerFraction;
+    auto rim = juce::jmax (1.5f, juce::jmin (area.getWidth(), area.getHeight()) * 0.05f);
+    g.setColour (accent.withAlpha (0.22f));
+    g.fillRoundedRectangle (area, corner);
+    g.setColour (accent.withAlpha (0.95f));
+    g.drawRoundedRectangle (area.reduced (rim * 0.5f), corner, rim);
+}
+} // namespace Painting

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Tonmesa need.
+# Only what is missing is installed; run as root or with sudo available.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build ccache mold pkg-config
+    juce-modules-source
+    libasound2-dev libcurl4-openssl-dev libhidapi-dev
+    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
+    libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    xvfb xauth x11-apps imagemagick
+    clang libclang-rt-14-dev
+)
+if [ "${TONMESA_TOOLS:-0}" = 1 ]; then
+    packages+=(fonttools fonts-noto-cjk-extra)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" != 0 ]; then
+    sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

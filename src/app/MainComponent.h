@@ -1,0 +1,169 @@
+#pragma once
+
+#include <juce_audio_utils/juce_audio_utils.h>
+#include <juce_gui_extra/juce_gui_extra.h>
+
+#include "pages/haldor/HALDOR_MainControl.h"
+#include "pages/ksr/KSR_MainControl.h"
+#include "pages/lumo/LumoSeries_MainControl.h"
+#include "pages/mote/MOTE_MainControl.h"
+#include "pages/motetwo/MOTETwo_MainControl.h"
+#include "pages/orvex/ORVX_MainControl.h"
+#include "pages/plexa25/PX25_MainControl.h"
+#include "pages/plexa49/PX49_MainControl.h"
+#include "platform/MidiPorts.h"
+#include "platform/Platform.h"
+#include "platform/Workers.h"
+#include "updates/HidDevices.h"
+#include "velocity/NthGraph.h"
+#include "widgets/AnimatedGIFComponent.h"
+#include "widgets/LookAndFeels.h"
+
+// The main window's content and the controller of the whole user interface: it
+// owns every page, selector, button and picture and the shared state of the
+// device link, the preset list, the account and the updates.
+class MainComponent : public juce::ListBoxModel,
+                      public juce::Component,
+                      public juce::Button::Listener,
+                      public juce::ComboBox::Listener,
+                      public juce::MidiInputCallback,
+                      public juce::MidiKeyboardState::Listener,
+                      public juce::Timer,
+                      public juce::AsyncUpdater,
+                      public juce::ScrollBar::Listener
+{
+public:
+    MainComponent();
+    ~MainComponent() override;
+
+    // juce::ListBoxModel
+    int getNumRows() override;
+    void paintListBoxItem (int row, juce::Graphics&, int width, int height, bool selected) override;
+    void listBoxItemClicked (int row, const juce::MouseEvent&) override;
+
+    // juce::Component
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override {}
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
+
+    void buttonClicked (juce::Button*) override;
+    void comboBoxChanged (juce::ComboBox*) override;
+    void timerCallback() override;
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage&) override;
+    void handleAsyncUpdate() override;
+    void handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
+    void handleNoteOff (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
+    void scrollBarMoved (juce::ScrollBar*, double) override {}
+
+    // Closes the open ports and opens the input and output at these indexes of
+    // the current port lists (none where an index lies outside its list).
+    void setMiDiInput (int inputIndex, int outputIndex);
+
+    // Loads the device-status animation (worker thread) and hands it over.
+    void gifstate (const std::atomic<bool>& shouldStop);
+
+    // Messages taken from the incoming queue so far (the reply decoder reads them).
+    int getDecodedMessageCount() const noexcept { return decodedMessageCount; }
+
+    class PopupLF : public juce::LookAndFeel_V4
+    {
+    };
+
+    // Members, in declaration order; they are destroyed in the reverse order.
+    juce::String usbVendorIdText;
+    juce::String usbProductIdText;
+    int portSwitchBusy = 0;
+
+    LumoSeries_MainControl lumoSeriesPage { *this };
+    ORVX_MainControl orvxPage { *this };
+    std::unique_ptr<PX49_MainControl> px49Page;
+    std::unique_ptr<PX25_MainControl> px25Page;
+    std::unique_ptr<MOTE_MainControl> motePage;
+    std::unique_ptr<MOTETwo_MainControl> moteTwoPage;
+    std::unique_ptr<KSR_MainControl> ksrPage;
+    std::unique_ptr<HALDOR_MainControl> haldorPage;
+
+    juce::ComboBox midiOutputSelector;
+    juce::TextButton sentMidiButton, rescanButton, emptyButton;
+    juce::ComboBox midiInputSelector;
+    juce::Label midiInputLabel;
+    int currentInputIndex = 0;
+    std::atomic<bool> noteFromMidiInput { false };
+    juce::MidiKeyboardState onScreenKeyboardState;
+    juce::MidiKeyboardComponent onScreenKeyboard { onScreenKeyboardState, juce::MidiKeyboardComponent::horizontalKeyboard };
+    juce::TextEditor midiMonitorLog;
+    double monitorStartTime = juce::Time::getMillisecondCounterHiRes() / 1000.0;
+    juce::StringArray inputDeviceNames;
+    juce::StringArray previousInputDeviceNames;
+    // The connected keyboard's ports (the machine's MIDI edge replaces JUCE's
+    // MidiInput/MidiOutput and the AudioDeviceManager that routed the callback).
+    std::unique_ptr<MidiInputPort> midiInput;
+    std::unique_ptr<MidiOutputPort> midiOutput;
+    juce::CriticalSection incomingMidiLock;
+    juce::Array<juce::MidiMessage> incomingMidiQueue;
+    int matchedInputIndex = 0, matchedOutputIndex = 0, inputPortCount = 0;
+    juce::ComboBox modelSelector;
+    PopupLF popupLookAndFeel;
+    std::unique_ptr<juce::FileChooser> presetFileChooser;
+    juce::ImageButton sendButton, readButton, exportButton, importButton, cloudNewButton, cloudSaveButton;
+    juce::ListBox sourceListBox { "D+D source", nullptr };
+    juce::File translationFile;
+    juce::ImageButton logoButton;
+    juce::ImageButton velocityCurveButton;
+    juce::ImageButton menuButton;
+    juce::ImageComponent dividerLine;
+    std::unique_ptr<AnimatedGIFComponent> deviceStatusAnimation;
+    juce::Label noDeviceLabel;
+    juce::ImageComponent productLogoImage;
+    juce::ImageComponent deviceStatusPicture;
+    int deviceStatusAnimationReady = 0;
+    ComboboxLookAndFeel comboboxLookAndFeel;
+    juce::SidePanel sidePanel { {}, 300, false, nullptr, true };
+    juce::Label blankLabel;
+    NthGraph curveGraph;
+    PX25NthGraph px25CurveGraph;
+    juce::StringArray cloudPresetTokens;
+    juce::StringArray px49ReadOnlyPresets, px25ReadOnlyPresets, ksrReadOnlyPresets, moteReadOnlyPresets,
+        moteTwoReadOnlyPresets, lumoSeriesReadOnlyPresets, orvxReadOnlyPresets, haldorReadOnlyPresets;
+    int cloudPresetCount = 0;
+    juce::String deviceSerialNumber;
+    juce::String connectedModelName;
+    juce::DialogWindow::LaunchOptions dialogLaunchOptions;
+    juce::TextButton signInButton;
+    juce::ImageComponent userIcon;
+    TextbuttonLookAndFeel textbuttonLookAndFeel;
+    RateSliderLookAndFeel rateSliderLookAndFeel;
+    juce::ComboBox userMenu;
+    juce::String userName;
+    juce::String latestFirmwareVersion, deviceFirmwareVersion, latestSoftwareVersion;
+    juce::Label updateModeLabel;
+    juce::Viewport pedalViewPX49, pedalView25, pedalViewKSV, pedalViewMote, pedalViewMoteTwo,
+        pedalViewLumoSeries, pedalViewORVX, pedalViewHALDOR;
+    juce::ImageComponent whitePanelImage;
+    juce::ImageComponent px49BackgroundImage;
+    // The highlight pictures and hot-spot labels of the device pictures follow
+    // here with the main window's device pictures.
+    int velocityDialogSendFlags[2] = { 0, 0 };
+    juce::HyperlinkButton supportLink;
+    juce::String accessToken;
+    juce::Array<HidDeviceInfo> hidDevices;
+    bool firmwareUpgradeActive = false;
+    int signedIn = 0;
+    bool lumoQueryPending = false;
+    std::unique_ptr<juce::PropertiesFile> userProperties;
+
+private:
+    void setUpControls();
+    void showDeviceStatusAnimation (std::unique_ptr<AnimatedGIFComponent> animation);
+
+    int decodedMessageCount = 0;
+
+    // Worker threads are owned and joined before any member goes.
+    Workers workers { Platform::get().inlineWorkers };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
+};

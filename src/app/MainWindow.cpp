@@ -1,0 +1,95 @@
+#include "MainWindow.h"
+#include "MainComponent.h"
+
+namespace
+{
+const juce::Displays::Display* mainDisplay()
+{
+    auto& displays = juce::Desktop::getInstance().getDisplays();
+    if (auto* d = displays.getPrimaryDisplay())
+        return d;
+    return displays.displays.isEmpty() ? nullptr : &displays.displays.getReference (0);
+}
+
+bool recentring = false; // one flag for the process: the re-centring move does not re-centre again
+} // namespace
+
+namespace WindowRules
+{
+bool isLargeDisplay (int logicalWidth, int logicalHeight, double scale)
+{
+    return juce::roundToInt (logicalWidth * scale) >= 1921 || juce::roundToInt (logicalHeight * scale) >= 1081;
+}
+
+void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displayHeight, double scale,
+                int titleBar, int windowWidth, int windowHeight)
+{
+    c.setMinimumSize (1050, 580);
+    if (isLargeDisplay (displayWidth, displayHeight, scale))
+        c.setMaximumSize (displayWidth, displayHeight - titleBar);
+    c.setFixedAspectRatio ((double) ((float) windowWidth / (float) (windowHeight + titleBar)));
+}
+} // namespace WindowRules
+
+MainWindow::MainWindow (juce::String name)
+    : DocumentWindow (name,
+                      juce::Desktop::getInstance().getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
+                      DocumentWindow::allButtons)
+{
+    setUsingNativeTitleBar (true);
+    setAlwaysOnTop (true);
+    setContentOwned (new MainComponent(), true);
+    setResizable (true, true);
+
+    if (auto* peer = getPeer())
+        if (auto frame = peer->getFrameSizeIfPresent())
+            titleBarHeight = frame->getTop();
+
+    if (auto* display = mainDisplay())
+        WindowRules::configure (constrainer, display->totalArea.getWidth(), display->totalArea.getHeight(),
+                                display->scale, titleBarHeight, getWidth(), getHeight());
+    else
+        WindowRules::configure (constrainer, 0, 0, 1.0, titleBarHeight, getWidth(), getHeight());
+    setConstrainer (&constrainer);
+
+    centreWithSize (getWidth(), getHeight() - titleBarHeight);
+    addComponentListener (this);
+    if (auto* app = dynamic_cast<juce::ChangeBroadcaster*> (juce::JUCEApplication::getInstance()))
+        app->addChangeListener (this);
+    setVisible (true);
+
+    juce::Timer::callAfterDelay (60, [safe = juce::Component::SafePointer<MainWindow> (this)]
+                                 {
+                                     if (safe != nullptr)
+                                         safe->setAlwaysOnTop (false);
+                                 });
+}
+
+MainWindow::~MainWindow()
+{
+    if (auto* app = dynamic_cast<juce::ChangeBroadcaster*> (juce::JUCEApplication::getInstance()))
+        app->removeChangeListener (this);
+    removeComponentListener (this);
+    setConstrainer (nullptr);
+}
+
+void MainWindow::closeButtonPressed()
+{
+    juce::JUCEApplication::getInstance()->systemRequestedQuit();
+}
+
+void MainWindow::componentMovedOrResized (juce::Component&, bool wasMoved, bool)
+{
+    auto* display = mainDisplay();
+    if (display == nullptr || ! wasMoved || ! isFullScreen() || recentring)
+        return;
+
+    if (WindowRules::isLargeDisplay (display->totalArea.getWidth(), display->totalArea.getHeight(), display->scale))
+    {
+        recentring = true;
+        centreWithSize (getWidth(), getHeight() - titleBarHeight);
+        recentring = false;
+    }
+}
+
+void MainWindow::changeListenerCallback (juce::ChangeBroadcaster*) {}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class MainComponent;
+
+// Empty stand-in: the Orvex page arrives with its own work. It already has the
+// page's place in MainComponent so that model switching can create and show it.
+class ORVX_MainControl : public juce::Component
+{
+public:
+    explicit ORVX_MainControl (MainComponent& owner) : mainComponent (owner) { setName ("ORVX_MainControl"); }
+
+    MainComponent& mainComponent;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ORVX_MainControl)
+};

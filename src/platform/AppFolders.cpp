@@ -1,0 +1,27 @@
+#include "AppFolders.h"
+
+AppFolders AppFolders::system()
+{
+    AppFolders f;
+    auto xdg = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
+    auto configRoot = juce::File::isAbsolutePath (xdg)
+                          ? juce::File (xdg)
+                          : juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
+    f.userConfig = configRoot.getChildFile ("Tonmesa");
+    f.executable = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+    f.installData = f.executable.getParentDirectory().getChildFile ("share").getChildFile ("tonmesa");
+    return f;
+}
+
+juce::File AppFolders::findDataFile (const juce::String& fileName) const
+{
+    for (auto& folder : { executable, installData })
+    {
+        if (folder == juce::File())
+            continue;
+        auto f = folder.getChildFile (fileName);
+        if (f.existsAsFile())
+            return f;
+    }
+    return {};
+}

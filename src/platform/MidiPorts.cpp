@@ -1,0 +1,149 @@
+#include "MidiPorts.h"
+
+#if JUCE_LINUX
+ #include <alsa/asoundlib.h>
+#endif
+
+juce::StringArray portNames (const juce::Array<MidiPortInfo>& ports)
+{
+    juce::StringArray names;
+    for (auto& p : ports)
+        names.add (p.name);
+    return names;
+}
+
+namespace
+{
+#if JUCE_LINUX
+void silentAlsaErrorHandler (const char*, int, const char*, int, const char*, ...) {}
+
+// The USB ids of the sound card behind an ALSA sequencer client, from
+// /proc/asound/cardN/usbid ("vvvv:pppp"); false when the client has no USB card.
+bool usbIdsOfAlsaClient (int client, int& vendor, int& product)
+{
+    snd_seq_t* seq = nullptr;
+    if (snd_seq_open (&seq, "default", SND_SEQ_OPEN_DUPLEX, 0) < 0 || seq == nullptr)
+        return false;
+
+    snd_seq_client_info_t* info = nullptr;
+    snd_seq_client_info_alloca (&info);
+    int card = -1;
+    if (snd_seq_get_any_client_info (seq, client, info) == 0)
+        card = snd_seq_client_info_get_card (info);
+    snd_seq_close (seq);
+
+    if (card < 0)
+        return false;
+
+    auto text = juce::File ("/proc/asound/card" + juce::String (card) + "/usbid").loadFileAsString().trim();
+    if (text.length() != 9 || text[4] != ':')
+        return false;
+
+    vendor = text.substring (0, 4).getHexValue32();
+    product = text.substring (5).getHexValue32();
+    return true;
+}
+#endif
+
+MidiPortInfo describe (const juce::MidiDeviceInfo& d)
+{
+    MidiPortInfo info { d.name, d.identifier };
+   #if JUCE_LINUX
+    // JUCE names ALSA ports "<client>-<port>".
+    auto client = d.identifier.upToFirstOccurrenceOf ("-", false, false);
+    if (client.containsOnly ("0123456789") && client.isNotEmpty())
+        usbIdsOfAlsaClient (client.getIntValue(), info.usbVendorId, info.usbProductId);
+   #endif
+    return info;
+}
+
+class JuceOutputPort final : public MidiOutputPort
+{
+public:
+    explicit JuceOutputPort (std::unique_ptr<juce::MidiOutput> out) : output (std::move (out)) {}
+    juce::String getIdentifier() const override { return output->getIdentifier(); }
+    void sendMessageNow (const juce::MidiMessage& m) override { output->sendMessageNow (m); }
+
+private:
+    std::unique_ptr<juce::MidiOutput> output;
+};
+
+// JUCE hands its own MidiInput as the source; the program's callback expects none.
+class SourceHidingCallback final : public juce::MidiInputCallback
+{
+public:
+    explicit SourceHidingCallback (juce::MidiInputCallback* t) : target (t) {}
+    void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& m) override
+    {
+        target->handleIncomingMidiMessage (nullptr, m);
+    }
+
+private:
+    juce::MidiInputCallback* target;
+};
+
+class JuceInputPortWithCallback final : public MidiInputPort
+{
+public:
+    JuceInputPortWithCallback (const juce::String& id, juce::MidiInputCallback* cb)
+        : callback (cb), input (juce::MidiInput::openDevice (id, &callback)) {}
+    ~JuceInputPortWithCallback() override { stop(); }
+    bool isOpen() const { return input != nullptr; }
+    juce::String getIdentifier() const override { return input->getIdentifier(); }
+    void start() override { input->start(); }
+    void stop() override { input->stop(); }
+
+private:
+    SourceHidingCallback callback;
+    std::unique_ptr<juce::MidiInput> input;
+};
+
+class JuceMidiPorts final : public MidiPortSystem
+{
+public:
+    JuceMidiPorts()
+    {
+       #if JUCE_LINUX
+        // With no sound hardware libasound reports every failed open on stderr.
+        snd_lib_error_set_handler (silentAlsaErrorHandler);
+       #endif
+    }
+
+    juce::Array<MidiPortInfo> getInputs() override
+    {
+        juce::Array<MidiPortInfo> result;
+        for (auto& d : juce::MidiInput::getAvailableDevices())
+            result.add (describe (d));
+        return result;
+    }
+
+    juce::Array<MidiPortInfo> getOutputs() override
+    {
+        juce::Array<MidiPortInfo> result;
+        for (auto& d : juce::MidiOutput::getAvailableDevices())
+            result.add (describe (d));
+        return result;
+    }
+
+    std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier,
+                                              juce::MidiInputCallback* callback) override
+    {
+        auto port = std::make_unique<JuceInputPortWithCallback> (identifier, callback);
+        if (! port->isOpen())
+            return {};
+        return port;
+    }
+
+    std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override
+    {
+        if (auto out = juce::MidiOutput::openDevice (identifier))
+            return std::make_unique<JuceOutputPort> (std::move (out));
+        return {};
+    }
+};
+} // namespace
+
+std::unique_ptr<MidiPortSystem> createSystemMidiPorts()
+{
+    return std::make_unique<JuceMidiPorts>();
+}

@@ -1,0 +1,77 @@
+#include "TestHelpers.h"
+
+namespace testing_support
+{
+void pumpMessages (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMilliseconds)
+{
+    auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMilliseconds;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        pumpMessages (5);
+    }
+    return true;
+}
+
+juce::Image snapshot (juce::Component& component, float scale)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
+}
+
+juce::File writePng (const juce::Image& image, const juce::String& fileName)
+{
+    auto folder = juce::File (TONMESA_TEST_OUTPUT_DIR);
+    folder.createDirectory();
+    auto file = folder.getChildFile (fileName);
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat png;
+    png.writeImageToStream (image, out);
+    return file;
+}
+
+bool haveDisplay()
+{
+    return ! juce::Desktop::getInstance().getDisplays().displays.isEmpty();
+}
+
+juce::File sourceFile (const juce::String& relativePath)
+{
+    return juce::File (TONMESA_SOURCE_DIR).getChildFile (relativePath);
+}
+
+int countPixelsDifferentFrom (const juce::Image& image, juce::Colour colour, juce::Rectangle<int> area)
+{
+    if (area.isEmpty())
+        area = image.getBounds();
+    area = area.getIntersection (image.getBounds());
+    int n = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            auto p = image.getPixelAt (x, y);
+            auto d = std::abs (p.getRed() - colour.getRed()) + std::abs (p.getGreen() - colour.getGreen())
+                     + std::abs (p.getBlue() - colour.getBlue()) + std::abs (p.getAlpha() - colour.getAlpha());
+            if (d > 24)
+                ++n;
+        }
+    return n;
+}
+
+TempFolder::TempFolder()
+    : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("tonmesa-test", {}, false))
+{
+    folder.createDirectory();
+}
+
+TempFolder::~TempFolder()
+{
+    folder.deleteRecursively();
+}
+} // namespace testing_support

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <functional>
+
+namespace testing_support
+{
+// Runs the message loop for a while (timers, async calls, async updates).
+void pumpMessages (int milliseconds);
+
+// Runs the message loop until the condition holds or the time runs out.
+bool pumpUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
+
+// Renders a component off-screen.
+juce::Image snapshot (juce::Component& component, float scale = 1.0f);
+
+// Writes a PNG into the build's test-output folder and returns the file.
+juce::File writePng (const juce::Image& image, const juce::String& fileName);
+
+// True when a real window can be shown (an X display is there).
+bool haveDisplay();
+
+// A file of the source tree.
+juce::File sourceFile (const juce::String& relativePath);
+
+// Counts the pixels of an area that differ from the colour (by more than a small tolerance).
+int countPixelsDifferentFrom (const juce::Image& image, juce::Colour colour, juce::Rectangle<int> area = {});
+
+// A fresh temporary folder, deleted with the object.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    const juce::File& get() const { return folder; }
+
+private:
+    juce::File folder;
+};
+} // namespace testing_support
