@@ -16,8 +16,11 @@ TEST (Pictures, EveryCataloguedNameResolvesAtItsNominalSize)
         if (juce::jmax (nominal.getWidth(), nominal.getHeight()) <= Pictures::maxDrawnSide)
             EXPECT_EQ (image.getBounds(), nominal) << name;
         else
-            EXPECT_NEAR ((double) image.getWidth() / image.getHeight(),
-                         (double) nominal.getWidth() / nominal.getHeight(), 0.01) << name;
+        {
+            EXPECT_EQ (juce::jmax (image.getWidth(), image.getHeight()), Pictures::maxDrawnSide) << name;
+            // Same aspect ratio, to the rounding of one pixel.
+            EXPECT_NEAR (image.getHeight(), (double) nominal.getHeight() * image.getWidth() / nominal.getWidth(), 1.0) << name;
+        }
         EXPECT_GT (testing_support::countPixelsDifferentFrom (image, juce::Colours::transparentBlack), 0)
             << name << " is empty";
     }

@@ -1,0 +1,1 @@
+#include "DeviceSections.h"

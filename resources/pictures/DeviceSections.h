@@ -1,0 +1,6 @@
+#pragma once
+
+// Where the sections of each device picture lie (filled in next).
+namespace DeviceSections
+{
+}
