@@ -19,6 +19,8 @@
 #include "widgets/AnimatedGIFComponent.h"
 #include "widgets/LookAndFeels.h"
 
+namespace SysEx { struct Reply; }
+
 // The main window's content and the controller of the whole user interface: it
 // owns every page, selector, button and picture and the shared state of the
 // device link, the preset list, the account and the updates.
@@ -62,6 +64,14 @@ public:
     // Closes the open ports and opens the input and output at these indexes of
     // the current port lists (none where an index lies outside its list).
     void setMiDiInput (int inputIndex, int outputIndex);
+    // The constructor's port scan: fills the selectors and opens the first known keyboard.
+    void scanPortsAtStartUp();
+    // Sets the current model's page controls from its settings record.
+    void refreshPageControls();
+    // Sends the current model's settings record to the keyboard.
+    void sendPageRecord();
+    // Looks for a keyboard in bootloader mode (posted by the port poll).
+    void detectBootloaderDevice();
 
     // Loads the device-status animation (worker thread) and hands it over.
     void gifstate (const std::atomic<bool>& shouldStop);
@@ -92,7 +102,9 @@ public:
     juce::ComboBox midiInputSelector;
     juce::Label midiInputLabel;
     int currentInputIndex = 0;
-    std::atomic<bool> noteFromMidiInput { false };
+    // Above 0 while a device message is handled (MIDI thread) or decoded (message
+    // thread): the note handlers then log nothing.
+    std::atomic<int> noteFromMidiInput { 0 };
     juce::MidiKeyboardState onScreenKeyboardState;
     juce::MidiKeyboardComponent onScreenKeyboard { onScreenKeyboardState, juce::MidiKeyboardComponent::horizontalKeyboard };
     juce::TextEditor midiMonitorLog;
@@ -154,10 +166,30 @@ public:
     bool firmwareUpgradeActive = false;
     int signedIn = 0;
     bool lumoQueryPending = false;
+    // 0 dumps silent, 1 the next dump silent (then 2), 2 every dump announced.
+    int readNotifyState = 0;
+    int plexa25AcceptCount = 0;
+    int firstCurvePoint[2] = { 0, 0 };
+    int firmwareNoticeFlag = 0;
+    // Changes whenever ports close or open; a handshake scheduled for an older connection does nothing.
+    int connectionTag = 0;
+    // The next tick rescans the ports even when the input names look unchanged.
+    bool rescanPorts = false;
+    // Name of the open input; the MIDI thread reads it under incomingMidiLock.
+    juce::String openInputName;
+    // Made on the message thread at construction; the MIDI thread posts monitor lines through copies.
+    juce::Component::SafePointer<MainComponent> messageThreadSelf { this };
     std::unique_ptr<juce::PropertiesFile> userProperties;
 
 private:
     void setUpControls();
+    void connectionHandshake (int tag, const juce::String& portName);
+    void applyReply (const SysEx::Reply& reply);
+    void announceDump();
+    void showNoDeviceState();
+    void hidePageVisuals();
+    void selectModelForPort (int modelId);
+    void sendToDevice (const std::vector<uint8_t>& message);
     void showDeviceStatusAnimation (std::unique_ptr<AnimatedGIFComponent> animation);
 
     int decodedMessageCount = 0;

@@ -1,52 +1,576 @@
-// MainComponent: the MIDI device link (port poll, opening ports, incoming queue, monitor).
+// MainComponent: the MIDI device link (port poll, opening ports, the connection
+// handshake, the incoming queue and its decoder, the MIDI monitor, the page refresh
+// and the settings sender).
 #include "MainComponent.h"
 
+#include "device/MidiMonitorText.h"
+#include "device/PortMatching.h"
+#include "device/SysExCodec.h"
 #include "platform/Platform.h"
+
+#include <type_traits>
+
+namespace
+{
+// The pages and curve views grow their members with their own work; the device link
+// uses a member as soon as the page has it.
+template <typename T, typename = void> struct HasSettingsRecord : std::false_type {};
+template <typename T> struct HasSettingsRecord<T, std::void_t<decltype (std::declval<T&>().settingsRecord)>> : std::true_type {};
+
+template <typename T, typename = void> struct HasFlatCurveLevel : std::false_type {};
+template <typename T> struct HasFlatCurveLevel<T, std::void_t<decltype (std::declval<T&>().flatCurveLevel)>> : std::true_type {};
+
+template <typename T, typename = void> struct HasProtocolLayoutFlag : std::false_type {};
+template <typename T> struct HasProtocolLayoutFlag<T, std::void_t<decltype (std::declval<T&>().protocolLayoutFlag)>> : std::true_type {};
+
+template <typename T, typename = void> struct HasRefreshFromRecord : std::false_type {};
+template <typename T> struct HasRefreshFromRecord<T, std::void_t<decltype (std::declval<T&>().refreshFromRecord())>> : std::true_type {};
+
+template <typename T, typename = void> struct HasShowModelPicture : std::false_type {};
+template <typename T> struct HasShowModelPicture<T, std::void_t<decltype (std::declval<T&>().showModelPicture (juce::String()))>> : std::true_type {};
+
+template <typename T, typename = void> struct HasStoredPoints : std::false_type {};
+template <typename T> struct HasStoredPoints<T, std::void_t<decltype (std::declval<T&>().storedPoints[0] = 0)>> : std::true_type {};
+
+// The page's record, or null while the page has none.
+template <typename Page>
+auto* recordOf (Page* page)
+{
+    if constexpr (HasSettingsRecord<Page>::value)
+        return page != nullptr ? &page->settingsRecord : nullptr;
+    else
+        return static_cast<int*> (nullptr);
+}
+
+// The family's own refresh (it lives with the page): sets the controls from the record.
+template <typename Page>
+void refreshPage (Page* page)
+{
+    if constexpr (HasRefreshFromRecord<Page>::value)
+        if (page != nullptr)
+            page->refreshFromRecord();
+}
+
+template <typename Graph>
+void storeCurvePoints (Graph& graph, const std::array<int, 12>& points)
+{
+    if constexpr (HasStoredPoints<Graph>::value)
+        for (int i = 0; i < 12; ++i)
+            graph.storedPoints[i] = points[(size_t) i];
+}
+
+template <typename Page>
+int* flatCurveLevelOf (Page* page)
+{
+    if constexpr (HasFlatCurveLevel<Page>::value)
+        return page != nullptr ? &page->flatCurveLevel : nullptr;
+    else
+        return nullptr;
+}
+
+template <typename Page>
+int protocolLayoutFlagOf (Page& page)
+{
+    if constexpr (HasProtocolLayoutFlag<Page>::value)
+        return (int) page.protocolLayoutFlag;
+    else
+        return 0;
+}
+
+// Stores a dump into a page's record; false when the page or its record is absent or
+// the dump does not fit the record.
+template <typename Page, typename... Extra>
+bool storeDump (Page* page, const SysEx::DataDump& dump, Extra&... extra)
+{
+    auto* record = recordOf (page);
+    if constexpr (std::is_same_v<decltype (record), int*>)
+        return false;
+    else
+        return record != nullptr && SysEx::applyDump (dump, *record, extra...);
+}
+
+template <typename Page>
+void showLumoModelPicture (Page& page, const juce::String& name)
+{
+    if constexpr (HasShowModelPicture<Page>::value)
+        page.showModelPicture (name);
+}
+
+// The Haldor flat level: record byte 120, signed; false without the page's record.
+template <typename Page>
+bool haldorFlatLevelOf (Page* page, int& level)
+{
+    auto* record = recordOf (page);
+    if constexpr (std::is_same_v<decltype (record), int*>)
+        return false;
+    else
+    {
+        if (record == nullptr)
+            return false;
+        level = SysEx::haldorFlatLevel (*record);
+        return true;
+    }
+}
+
+// The page record's write block; empty without the page or its record.
+template <typename Page, typename... Extra>
+SysEx::Message writeBlockOf (Page* page, Extra... extra)
+{
+    auto* record = recordOf (page);
+    if constexpr (std::is_same_v<decltype (record), int*>)
+        return {};
+    else
+        return record != nullptr ? SysEx::frameWriteBlock (*record, extra...) : SysEx::Message {};
+}
+
+template <typename Page>
+SysEx::Message powerOffBlockOf (Page* page)
+{
+    auto* record = recordOf (page);
+    if constexpr (std::is_same_v<decltype (record), int*>)
+        return {};
+    else
+        return record != nullptr ? SysEx::framePowerOffBlock (*record) : SysEx::Message {};
+}
+
+// The Orvex record takes its two pre-send changes, then its write block.
+template <typename Page>
+SysEx::Message orvexWriteBlockOf (Page* page, uint8_t modelByte)
+{
+    auto* record = recordOf (page);
+    if constexpr (std::is_same_v<decltype (record), int*>)
+        return {};
+    else
+    {
+        if (record == nullptr)
+            return {};
+        SysEx::prepareOrvexRecordForWrite (*record);
+        return SysEx::frameWriteBlock (*record, modelByte);
+    }
+}
+
+const char* const sentSuccessfully = "Data has been sent to device successfully";
+const char* const readSuccessfully = "Read from device successfully";
+const char* const onScreenKeyboardName = "On-Screen Keyboard";
+
+void showAcknowledgement()
+{
+    Platform::get().alerts.showNotice (sentSuccessfully, {}, "OK");
+}
+
+bool isListed (const juce::String& identifier, const juce::Array<MidiPortInfo>& ports)
+{
+    for (auto& p : ports)
+        if (p.identifier == identifier)
+            return true;
+    return false;
+}
+
+// Counts a handler of a device message for the note handlers (see noteFromMidiInput).
+struct DeviceMessageScope
+{
+    explicit DeviceMessageScope (std::atomic<int>& c) : counter (c) { ++counter; }
+    ~DeviceMessageScope() { --counter; }
+    std::atomic<int>& counter;
+};
+} // namespace
+
+// One MIDI monitor line, prepared where the message was seen and written on the
+// message thread. The safe pointer is a copy of the one made at construction.
+class incomingMessageCallback final : public juce::CallbackMessage
+{
+public:
+    incomingMessageCallback (juce::Component::SafePointer<MainComponent> o, const juce::MidiMessage& m, const juce::String& sourceName)
+        : owner (std::move (o)), message (m), source (sourceName) {}
+
+    void messageCallback() override
+    {
+        auto* mc = owner.getComponent();
+        if (mc == nullptr)
+            return;
+        mc->midiMonitorLog.moveCaretToEnd();
+        mc->midiMonitorLog.insertTextAtCaret (midi_monitor::line (message, mc->monitorStartTime, source) + "\r\n");
+    }
+
+private:
+    juce::Component::SafePointer<MainComponent> owner;
+    juce::MidiMessage message;
+    juce::String source;
+};
+
+//==============================================================================
+// Port poll
 
 void MainComponent::timerCallback()
 {
+    // 1. The status animation goes once a model is selected.
     if (modelSelector.getSelectedId() != 0 && deviceStatusAnimation != nullptr)
     {
-        removeChildComponent (deviceStatusAnimation.get());
-        deviceStatusAnimation.reset();
+        auto animation = std::move (deviceStatusAnimation);
+        removeChildComponent (animation.get());
     }
+
+    // 2. The KSR page's scroll snap while it shows the Mackie or HUI layout.
+    if (ksrPage != nullptr && protocolLayoutFlagOf (*ksrPage) == 1 && pedalViewKSV.getViewedComponent() != nullptr)
+    {
+        auto y = port_matching::ksrSnapPosition (getWidth(), pedalViewKSV.getVerticalScrollBar().getCurrentRangeStart());
+        if (y >= 0)
+            pedalViewKSV.setViewPosition (0, y);
+    }
+
+    // 3. Look for a keyboard in bootloader mode while nothing is connected.
+    if (! firmwareUpgradeActive && midiInput == nullptr)
+        juce::MessageManager::callAsync ([safe = messageThreadSelf]
+        {
+            if (auto* mc = safe.getComponent())
+                mc->detectBootloaderDevice();
+        });
+
+    // 4. to 7. Hot-plug, unless the keyboard is being switched into its bootloader.
+    if (portSwitchBusy == 0)
+    {
+        auto& midi = Platform::get().midi;
+        auto inputs = midi.getInputs();
+        inputDeviceNames = portNames (inputs);
+        midiMonitorLog.clear();
+
+        // A port that reappears under the same name is another port: the identifier of
+        // the open input must still be listed.
+        bool changed = rescanPorts || port_matching::portListsDiffer (inputDeviceNames, previousInputDeviceNames)
+                    || (midiInput != nullptr && ! isListed (midiInput->getIdentifier(), inputs));
+        rescanPorts = false;
+
+        if (changed)
+        {
+            midiInputSelector.clear (juce::dontSendNotification);
+            midiInputSelector.addItemList (inputDeviceNames, 1);
+            inputPortCount = inputDeviceNames.size();
+
+            // Only a known port opens, and only with its own keyboard's output.
+            matchedInputIndex = port_matching::lastKnownInput (inputDeviceNames);
+
+            auto outputs = midi.getOutputs();
+            midiOutputSelector.clear (juce::dontSendNotification);
+            midiOutputSelector.addItemList (portNames (outputs), 1);
+            matchedOutputIndex = matchedInputIndex >= 0 ? port_matching::pairedOutput (inputs[matchedInputIndex], outputs) : -1;
+
+            setMiDiInput (matchedInputIndex, matchedOutputIndex);
+        }
+
+        previousInputDeviceNames = inputDeviceNames;
+    }
+
+    // 8. Ask a Lumo keyboard for its model name until it answers.
+    if (lumoQueryPending && midiOutput != nullptr)
+    {
+        sendToDevice (SysEx::modelNameQuery());
+        sendToDevice (SysEx::identityRequest());
+    }
+}
+
+void MainComponent::scanPortsAtStartUp()
+{
+    auto& midi = Platform::get().midi;
+
+    midiOutputSelector.clear (juce::dontSendNotification);
+    midiOutputSelector.addItemList (portNames (midi.getOutputs()), 1);
+
+    previousInputDeviceNames = portNames (midi.getInputs());
+    midiInputSelector.clear (juce::dontSendNotification);
+    midiInputSelector.addItemList (previousInputDeviceNames, 1);
+
+    if (midiInputSelector.getSelectedId() != 0)
+        return;
+
+    auto inputs = midi.getInputs();
+    inputDeviceNames = portNames (inputs);
+
+    if (port_matching::portListsDiffer (inputDeviceNames, previousInputDeviceNames))
+    {
+        // The ports changed while they were read: the first tick scans again.
+        rescanPorts = true;
+        previousInputDeviceNames = inputDeviceNames;
+        return;
+    }
+
+    midiInputSelector.clear (juce::dontSendNotification);
+    midiInputSelector.addItemList (inputDeviceNames, 1);
+    inputPortCount = inputDeviceNames.size();
+    matchedInputIndex = port_matching::firstKnownInput (inputDeviceNames);
+
+    auto outputs = midi.getOutputs();
+    midiOutputSelector.clear (juce::dontSendNotification);
+    midiOutputSelector.addItemList (portNames (outputs), 1);
+    matchedOutputIndex = matchedInputIndex >= 0 ? port_matching::pairedOutput (inputs[matchedInputIndex], outputs) : -1;
+
+    setMiDiInput (matchedInputIndex, matchedOutputIndex);
+    previousInputDeviceNames = inputDeviceNames;
+}
+
+// The bootloader search arrives with the firmware-update work.
+void MainComponent::detectBootloaderDevice() {}
+
+//==============================================================================
+// Opening ports and model selection
+
+void MainComponent::selectModelForPort (int modelId)
+{
+    // 99 is no item: the model switch runs once, after this call, even when the
+    // wanted model is already selected.
+    modelSelector.setSelectedId (99, juce::sendNotificationAsync);
+    modelSelector.setSelectedId (modelId, juce::sendNotificationAsync);
+}
+
+void MainComponent::showNoDeviceState()
+{
+    if (px49Page != nullptr)
+        px49Page->setVisible (false);
+    deviceStatusPicture.setVisible (false);
+    if (deviceStatusAnimation != nullptr)
+    {
+        deviceStatusAnimation->setVisible (true);
+        addChildComponent (deviceStatusAnimation.get(), -1);
+        deviceStatusAnimation->setBoundsRelative (0.3571f, 0.1724f, 0.2857f, 0.5172f);
+        deviceStatusAnimation->start();
+    }
+    modelSelector.setVisible (true);
+}
+
+void MainComponent::hidePageVisuals()
+{
+    velocityCurveButton.setVisible (false);
+    for (auto* view : { &pedalViewPX49, &pedalView25, &pedalViewKSV, &pedalViewMote, &pedalViewMoteTwo, &pedalViewLumoSeries })
+        view->setVisible (false);
 }
 
 void MainComponent::setMiDiInput (int inputIndex, int outputIndex)
 {
     auto& midi = Platform::get().midi;
 
-    if (midiInput != nullptr)
-        midiInput->stop();
-    midiInput.reset();
-    midiOutput.reset();
-
-    auto outputs = midi.getOutputs();
-    if (juce::isPositiveAndBelow (outputIndex, outputs.size()))
-        midiOutput = midi.openOutput (outputs[outputIndex].identifier);
-
+    // 1. to 4. The port name chooses the model.
     auto inputs = midi.getInputs();
-    if (juce::isPositiveAndBelow (inputIndex, inputs.size()))
+    auto portName = juce::isPositiveAndBelow (inputIndex, inputs.size()) ? inputs[inputIndex].name : juce::String();
+    auto model = port_matching::modelForPortName (portName);
+    selectModelForPort (model.modelId);
+    if (model.connectedModelName.isNotEmpty())
+        connectedModelName = model.connectedModelName;
+
+    // 5. A port of another device leaves the open ports as they are, unless the open
+    // input has gone: then they close and nothing opens.
+    bool otherDevice = portName.isNotEmpty() && ! port_matching::isKnownInputPort (portName);
+    bool openInputGone = midiInput != nullptr && ! isListed (midiInput->getIdentifier(), inputs);
+
+    if (! otherDevice || openInputGone)
     {
-        midiInput = midi.openInput (inputs[inputIndex].identifier, this);
+        auto portsClosed = [this]
+        {
+            readNotifyState = 0;
+            cloudNewButton.setEnabled (false);
+            cloudSaveButton.setEnabled (false);
+            firmwareNoticeFlag = 0;
+            cloudPresetCount = 0;
+            sourceListBox.updateContent();
+            hidePageVisuals();
+            lumoQueryPending = false;
+            ++connectionTag;
+        };
+
+        // 6. Close the output.
+        if (midiOutput != nullptr)
+        {
+            midiOutput.reset();
+            portsClosed();
+            showNoDeviceState();
+            selectModelForPort (0);
+        }
+
+        // 7. Open the output.
+        if (! otherDevice)
+        {
+            auto outputs = midi.getOutputs();
+            if (juce::isPositiveAndBelow (outputIndex, outputs.size()))
+                midiOutput = midi.openOutput (outputs[outputIndex].identifier);
+            if (midiOutput != nullptr)
+                readNotifyState = 1;
+        }
+
+        // 8. Close the input; its thread is stopped before the port goes.
         if (midiInput != nullptr)
-            midiInput->start();
+        {
+            midiInput->stop();
+            midiInput.reset();
+            {
+                const juce::ScopedLock sl (incomingMidiLock);
+                openInputName = {};
+            }
+            portsClosed();
+            if (midiOutput == nullptr)
+                showNoDeviceState();
+        }
+
+        // 9. Open the input and schedule the handshake.
+        if (! otherDevice && juce::isPositiveAndBelow (inputIndex, inputs.size()))
+        {
+            midiInput = midi.openInput (inputs[inputIndex].identifier, this);
+            if (midiInput != nullptr)
+            {
+                {
+                    const juce::ScopedLock sl (incomingMidiLock);
+                    openInputName = portName;
+                }
+                ++connectionTag;
+                midiInput->start();
+                selectModelForPort (model.modelId);
+
+                juce::Timer::callAfterDelay (50, [safe = messageThreadSelf, tag = connectionTag, portName]
+                {
+                    if (auto* mc = safe.getComponent())
+                        mc->connectionHandshake (tag, portName);
+                });
+            }
+        }
     }
 
-    midiOutputSelector.setSelectedItemIndex (outputIndex, juce::dontSendNotification);
-    midiInputSelector.setSelectedItemIndex (inputIndex, juce::dontSendNotification);
+    // 11. and 12.
+    midiOutputSelector.setSelectedId (outputIndex + 1, juce::dontSendNotification);
+    midiInputSelector.setSelectedId (inputIndex + 1, juce::dontSendNotification);
     currentInputIndex = inputIndex;
 }
 
-// MIDI input thread: keep a copy for the message thread and nothing else.
+//==============================================================================
+// Connection handshake
+
+void MainComponent::sendToDevice (const std::vector<uint8_t>& message)
+{
+    if (midiOutput != nullptr && ! message.empty())
+        midiOutput->sendMessageNow (juce::MidiMessage (message.data(), (int) message.size()));
+}
+
+void MainComponent::connectionHandshake (int tag, const juce::String& portName)
+{
+    // A handshake for a connection that has since closed does nothing.
+    if (tag != connectionTag || midiInput == nullptr)
+        return;
+
+    const juce::MessageManagerLock lock;
+    auto modelText = modelSelector.getText();
+    bool outputOpen = midiOutput != nullptr;
+
+    // The USB ids of the open input: from its identifier when it carries "vid_" and
+    // "pid_", else from the USB device behind the port.
+    auto takeUsbIds = [this]
+    {
+        auto identifier = midiInput->getIdentifier();
+        juce::String vendor, product;
+        if (port_matching::usbIdsFromIdentifier (identifier, vendor, product))
+        {
+            usbVendorIdText = vendor;
+            usbProductIdText = product;
+            return true;
+        }
+        for (auto& p : Platform::get().midi.getInputs())
+        {
+            if (p.identifier == identifier && p.usbVendorId >= 0 && p.usbProductId >= 0)
+            {
+                usbVendorIdText = port_matching::usbIdText (p.usbVendorId);
+                usbProductIdText = port_matching::usbIdText (p.usbProductId);
+                return true;
+            }
+        }
+        return false;
+    };
+
+    if (outputOpen)
+    {
+        // 1. and 2. Identity and serial number (the serial request only where the
+        // family has a device byte for it).
+        sendToDevice (SysEx::identityRequest());
+        if (auto device = SysEx::signatureDeviceByte (SysEx::familyOfModelText (modelText)))
+            sendToDevice (SysEx::serialNumberRequest (device));
+
+        // 3. A Lumo keyboard tells its model by name.
+        if (port_matching::isLumoPortName (portName))
+        {
+            lumoQueryPending = true;
+            sendToDevice (SysEx::modelNameQuery());
+        }
+
+        // 4. MOTE, MOTE+ and Haldor.
+        if (modelText == "MOTE" || modelText == "MOTE " || modelText == "MOTE+" || modelText == "Haldor")
+        {
+            if (modelText == "Haldor" && ! takeUsbIds())
+            {
+                auto product = port_matching::haldorProductIdForPortName (portName);
+                if (product.isNotEmpty())
+                    usbProductIdText = product;
+            }
+            sendToDevice (SysEx::modelNameQuery());
+        }
+
+        // 5. Orvex: the product id chooses the model byte and the keyboard picture.
+        if (port_matching::isOrvexInputPortName (portName))
+        {
+            if (! takeUsbIds())
+                usbProductIdText = port_matching::orvexProductIdForPortName (portName);
+            sendToDevice (SysEx::orvexSerialNumberRequest (SysEx::orvexModelByte (usbProductIdText)));
+            applyOrvexKeyboardPicture();
+            resized();
+        }
+    }
+
+    // 6. The automatic read; a Lumo keyboard is read once its model is known.
+    bool lumoWithoutRead = portName == "Lumo" || portName == "Lumo+"
+                        || portName == juce::String::fromUTF8 ("Lumo  \xe7\xab\xaf\xe5\x8f\xa3" "1")
+                        || (portName == "Lumo " && outputOpen);
+    if (! lumoWithoutRead)
+    {
+        readButton.triggerClick();
+        readNotifyState = 1;
+    }
+}
+
+//==============================================================================
+// Incoming queue and MIDI monitor
+
+// MIDI input thread: the keyboard state, a monitor line and a copy in the queue.
 void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
 {
+    DeviceMessageScope scope (noteFromMidiInput);
+
+    onScreenKeyboardState.processNextMidiEvent (message);
+
+    juce::String source;
     {
         const juce::ScopedLock sl (incomingMidiLock);
-        incomingMidiQueue.add (message);
+        source = openInputName;
     }
+    (new incomingMessageCallback (messageThreadSelf, message, source))->post();
+
+    const juce::ScopedLock sl (incomingMidiLock);
+    incomingMidiQueue.add (message);
     triggerAsyncUpdate();
 }
+
+void MainComponent::handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity)
+{
+    if (noteFromMidiInput.load() > 0)
+        return;
+    auto m = juce::MidiMessage::noteOn (midiChannel, midiNoteNumber, velocity);
+    m.setTimeStamp (juce::Time::getMillisecondCounterHiRes() * 0.001);
+    (new incomingMessageCallback (messageThreadSelf, m, onScreenKeyboardName))->post();
+}
+
+void MainComponent::handleNoteOff (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float)
+{
+    if (noteFromMidiInput.load() > 0)
+        return;
+    auto m = juce::MidiMessage::noteOff (midiChannel, midiNoteNumber);
+    m.setTimeStamp (juce::Time::getMillisecondCounterHiRes() * 0.001);
+    (new incomingMessageCallback (messageThreadSelf, m, onScreenKeyboardName))->post();
+}
+
+//==============================================================================
+// Reply decoder
 
 void MainComponent::handleAsyncUpdate()
 {
@@ -56,7 +580,251 @@ void MainComponent::handleAsyncUpdate()
         messages.swapWith (incomingMidiQueue);
     }
     decodedMessageCount += messages.size();
+
+    for (auto& message : messages)
+    {
+        DeviceMessageScope scope (noteFromMidiInput);
+        for (auto& reply : SysEx::decodeReply (message.getRawData(), (size_t) message.getRawDataSize()))
+            applyReply (reply);
+    }
 }
 
-void MainComponent::handleNoteOn (juce::MidiKeyboardState*, int, int, float) {}
-void MainComponent::handleNoteOff (juce::MidiKeyboardState*, int, int, float) {}
+void MainComponent::announceDump()
+{
+    if (readNotifyState == 1)
+        readNotifyState = 2;
+    else if (readNotifyState == 2)
+        Platform::get().alerts.showNotice ({}, readSuccessfully, "OK");
+}
+
+void MainComponent::applyReply (const SysEx::Reply& reply)
+{
+    using namespace SysEx;
+
+    if (auto* ack = std::get_if<WriteAcknowledged> (&reply.data))
+    {
+        if (reply.pattern == 18 && velocityDialogSendFlags[0] != 0)
+            return;
+        showAcknowledgement();
+        if (reply.pattern == 1 && midiOutput != nullptr)
+        {
+            // After a KSR curve write the settings are read again, silently.
+            readNotifyState = 1;
+            sendToDevice (signatureReadRequest (signatureDeviceByte (Family::ksr)));
+        }
+        juce::ignoreUnused (ack);
+    }
+    else if (auto* identity = std::get_if<IdentityReply> (&reply.data))
+    {
+        deviceFirmwareVersion = identity->firmwareVersion;
+    }
+    else if (auto* modelName = std::get_if<ModelNameReply> (&reply.data))
+    {
+        deviceSerialNumber = {};
+        if (port_matching::isLumoPortName (openInputName))
+        {
+            lumoQueryPending = false;
+            readNotifyState = 1;
+            connectedModelName = {};
+            modelSelector.setSelectedId (7, juce::sendNotificationAsync);
+            connectedModelName = "Lumo Series";
+        }
+        deviceSerialNumber << modelName->name;
+        auto trv = deviceSerialNumber.indexOf ("TRV0");
+        if (trv >= 0)
+        {
+            deviceSerialNumber = deviceSerialNumber.substring (deviceSerialNumber.indexOf ("TRV"));
+            showLumoModelPicture (lumoSeriesPage, deviceSerialNumber);
+        }
+    }
+    else if (auto* serial = std::get_if<SerialNumberReply> (&reply.data))
+    {
+        deviceSerialNumber = serial->serialNumber;
+    }
+    else if (auto* accept = std::get_if<AcceptReply> (&reply.data))
+    {
+        if (accept->family == Family::plexa25)
+        {
+            if (velocityDialogSendFlags[1] == 0 && countPlexa25Accept (plexa25AcceptCount))
+                showAcknowledgement();
+        }
+        else if (midiOutput != nullptr)
+        {
+            sendToDevice (blockRequest (signatureDeviceByte (accept->family)));
+        }
+    }
+    else if (auto* dump = std::get_if<DataDump> (&reply.data))
+    {
+        bool stored = false;
+        switch (dump->family)
+        {
+            case Family::plexa49: stored = storeDump (px49Page.get(), *dump); break;
+            case Family::plexa25:
+                if (dump->block == 0x01)
+                {
+                    storeDump (px25Page.get(), *dump); // the power-off byte only
+                    return;
+                }
+                stored = storeDump (px25Page.get(), *dump);
+                break;
+            case Family::ksr:
+            {
+                if (auto* level = flatCurveLevelOf (ksrPage.get()))
+                    stored = storeDump (ksrPage.get(), *dump, *level);
+                else
+                {
+                    int unused = 0;
+                    stored = storeDump (ksrPage.get(), *dump, unused);
+                }
+                break;
+            }
+            case Family::lumo:    stored = storeDump (&lumoSeriesPage, *dump); break;
+            case Family::mote:    stored = storeDump (motePage.get(), *dump); break;
+            case Family::moteTwo: stored = storeDump (moteTwoPage.get(), *dump); break;
+            case Family::haldor:  stored = storeDump (haldorPage.get(), *dump); break;
+            case Family::orvex:
+            {
+                if (! storeDump (&orvxPage, *dump))
+                    return;
+                if (readNotifyState == 1)
+                {
+                    readNotifyState = 2;
+                    selectModelForPort (10);
+                }
+                else if (readNotifyState == 2)
+                {
+                    Platform::get().alerts.showNotice ({}, readSuccessfully, "OK");
+                }
+                refreshPageControls();
+                return;
+            }
+            case Family::none: break;
+        }
+        if (stored)
+        {
+            refreshPageControls();
+            announceDump();
+        }
+    }
+    else if (std::holds_alternative<LegacyFirmwareReply> (reply.data))
+    {
+        selectModelForPort (10);
+        juce::MessageManager::callAsync ([]
+        {
+            Platform::get().alerts.showNotice (TRANS ("The firmware version is too old.Please upgrade to the latest firmware"), {}, "OK");
+        });
+    }
+    else if (std::holds_alternative<HaldorWriteEcho> (reply.data))
+    {
+        if (midiOutput != nullptr)
+            sendToDevice (haldorCommitRequest (haldorModel (usbProductIdText)));
+    }
+    else if (auto* curve = std::get_if<VelocityCurveReply> (&reply.data))
+    {
+        int pageLevel = 0;
+        if (curve->levelFromPage)
+        {
+            // The flat level lives with the page: without it the reply is ignored.
+            if (curve->family == Family::ksr)
+            {
+                auto* level = flatCurveLevelOf (ksrPage.get());
+                if (level == nullptr)
+                    return;
+                pageLevel = *level;
+            }
+            else if (curve->family == Family::haldor && ! haldorFlatLevelOf (haldorPage.get(), pageLevel))
+            {
+                return;
+            }
+        }
+
+        auto points = curvePoints (*curve, pageLevel);
+        switch (curve->family)
+        {
+            case Family::plexa49:
+            case Family::plexa25:
+            {
+                auto text = modelSelector.getText();
+                if (text == "Plexa 49")
+                    storeCurvePoints (curveGraph, points);
+                else if (text == "Plexa 25")
+                    storeCurvePoints (px25CurveGraph, points);
+                return;
+            }
+            case Family::mote:
+            case Family::moteTwo:
+                storeCurvePoints (px25CurveGraph, points);
+                return;
+            case Family::ksr:
+            case Family::orvex:
+            case Family::haldor:
+                storeCurvePoints (curveGraph, points);
+                if (setsFirstCurvePoint (*curve))
+                {
+                    firstCurvePoint[0] = points[0];
+                    firstCurvePoint[1] = points[1];
+                }
+                return;
+            case Family::lumo:
+            case Family::none:
+                return;
+        }
+    }
+}
+
+//==============================================================================
+// Page refresh and settings sender
+
+void MainComponent::refreshPageControls()
+{
+    // Each family's refresh lives with its page; a page that does not exist (a dump
+    // during a model switch) is left alone.
+    switch (SysEx::familyOfModelText (modelSelector.getText()))
+    {
+        case SysEx::Family::plexa49: { const juce::MessageManagerLock lock; refreshPage (px49Page.get()); break; }
+        case SysEx::Family::plexa25: { const juce::MessageManagerLock lock; refreshPage (px25Page.get()); break; }
+        case SysEx::Family::ksr:     { const juce::MessageManagerLock lock; refreshPage (ksrPage.get()); break; }
+        case SysEx::Family::mote:    refreshPage (motePage.get()); break;
+        case SysEx::Family::moteTwo: refreshPage (moteTwoPage.get()); break;
+        case SysEx::Family::lumo:    refreshPage (&lumoSeriesPage); break;
+        case SysEx::Family::orvex:   refreshPage (&orvxPage); break;
+        case SysEx::Family::haldor:  refreshPage (haldorPage.get()); break;
+        case SysEx::Family::none:    break;
+    }
+}
+
+void MainComponent::sendPageRecord()
+{
+    using namespace SysEx;
+
+    velocityDialogSendFlags[0] = velocityDialogSendFlags[1] = 0;
+
+    auto family = familyOfModelText (modelSelector.getText());
+    if (family == Family::none)
+        return;
+
+    if (midiOutput == nullptr)
+    {
+        Platform::get().alerts.showNotice (TRANS (""), TRANS ("Send failed, please check the connectivity of your device"), TRANS ("OK"));
+        return;
+    }
+
+    switch (family)
+    {
+        case Family::plexa49: sendToDevice (writeBlockOf (px49Page.get())); break;
+        case Family::plexa25:
+            // A new write: its two acceptances complete it.
+            plexa25AcceptCount = 0;
+            sendToDevice (writeBlockOf (px25Page.get()));
+            if (midiOutput != nullptr)
+                sendToDevice (powerOffBlockOf (px25Page.get()));
+            break;
+        case Family::ksr:     sendToDevice (writeBlockOf (ksrPage.get())); break;
+        case Family::lumo:    sendToDevice (writeBlockOf (&lumoSeriesPage)); break;
+        case Family::mote:    sendToDevice (writeBlockOf (motePage.get())); break;
+        case Family::moteTwo: sendToDevice (writeBlockOf (moteTwoPage.get())); break;
+        case Family::orvex:   sendToDevice (orvexWriteBlockOf (&orvxPage, orvexModelByte (usbProductIdText))); break;
+        case Family::haldor:  sendToDevice (writeBlockOf (haldorPage.get(), haldorModel (usbProductIdText))); break;
+        case Family::none:    break;
+    }
+}
