@@ -1,8 +1,38 @@
 #pragma once
 
+#include "GifFrameReader.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// Stand-in until the GIF reader arrives: an empty component.
-class AnimatedGIFComponent : public juce::Component
+// Shows the device-status animation: the current frame stretched over the whole
+// component (every frame scaled by the factors of frame 0), one frame per 50 ms
+// tick whatever the file's delays say, looping without end.
+class AnimatedGIFComponent : public juce::Component,
+                             public juce::Timer
 {
+public:
+    AnimatedGIFComponent() = default;
+    ~AnimatedGIFComponent() override;
+
+    // Takes a copy of the frames (the images are shared), shows frame 0 and repaints.
+    void loadFrames (const GifFrameSet& frameSet);
+
+    // Starts the animation: `currentDelay` becomes the first frame's delay (100 when
+    // that is 0 or there are no frames) and the 50 ms timer starts.
+    void start();
+
+    void paint (juce::Graphics&) override;
+    void resized() override {}
+    void timerCallback() override;
+
+    int currentFrame = 0;
+    juce::Array<juce::Image> frames;
+    juce::Array<int> delaysMs;
+    std::vector<std::vector<int>> palettes;
+    int currentDelay = -1;
+
+    static constexpr int tickMs = 50;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnimatedGIFComponent)
 };

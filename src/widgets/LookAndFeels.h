@@ -2,7 +2,238 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// Stand-ins until the shared widgets arrive: the framework's own drawing.
-class ComboboxLookAndFeel : public juce::LookAndFeel_V4 {};
-class TextbuttonLookAndFeel : public juce::LookAndFeel_V4 {};
-class RateSliderLookAndFeel : public juce::LookAndFeel_V4 {};
+#include <functional>
+#include <optional>
+
+// The program's skins. Each is a data member of the component that installs it;
+// the owner writes the public fields while it constructs itself, sets colour ids
+// on its controls (never on the skin) and sets its children's look-and-feel back
+// to none before the skin goes.
+namespace Accent
+{
+constexpr juce::uint32 orange = 0xFFDE7200;
+constexpr juce::uint32 cyan = 0xFF00EAFF;
+constexpr juce::uint32 redOrange = 0xFFEE5712;
+constexpr juce::uint32 orvexOrange = 0xFFFF7300;
+} // namespace Accent
+
+// The segmented-ring knob shared by sixteen skins: a dashed ring (value part in the
+// skin's colour, remainder dark grey) around a grey disc with a pointer.
+struct RotaryRingStyle
+{
+    float dash = 0, gap = 0, thickness = 0;
+    juce::PathStrokeType::JointStyle joint = juce::PathStrokeType::mitered;
+    juce::PathStrokeType::EndCapStyle cap = juce::PathStrokeType::square;
+    juce::Colour valueColour;
+    bool remainderFirst = false;
+};
+
+void drawSegmentedRotary (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
+                          float startAngle, float endAngle, juce::Slider&,
+                          const std::function<RotaryRingStyle (float radius)>& styleForRadius);
+
+//==============================================================================
+class LumoSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    bool redOrangeAccent = false;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class ChannelSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    bool redOrangeAccent = false;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool, bool) override;
+    void drawTickBox (juce::Graphics&, juce::Component&, float x, float y, float w, float h,
+                      bool ticked, bool isEnabled, bool highlighted, bool down) override;
+    void fillTextEditorBackground (juce::Graphics&, int width, int height, juce::TextEditor&) override;
+    void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
+    void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class NumberSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    bool redOrangeAccent = false;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class ScaleSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool, bool) override;
+    void drawTickBox (juce::Graphics&, juce::Component&, float x, float y, float w, float h,
+                      bool ticked, bool isEnabled, bool highlighted, bool down) override;
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
+    void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+    void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
+                                     int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
+};
+
+class OVSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class ModSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
+                           float maxSliderPos, const juce::Slider::SliderStyle, juce::Slider&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class NoteSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class OrderSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    bool redOrangeAccent = false;
+
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class PadSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class RangeSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    bool redOrangeAccent = false;
+
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class RateSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
+    void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class ORVXSliderLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class SlidertoLookAndFeel : public juce::LookAndFeel_V2
+{
+public:
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class SliderLookAndFeel : public juce::LookAndFeel_V2
+{
+public:
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class ComboboxLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    int redOrangeAccent = 0;
+    int greyHighlight = 0;
+
+    void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
+    void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+    void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
+                                     int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
+
+    // The highlight of a model name in the model list, or nothing for any other text.
+    static std::optional<juce::Colour> modelFamilyColour (const juce::String& text);
+};
+
+class TextbuttonLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    int editorStyle = 0;
+
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool, bool) override;
+    void drawTickBox (juce::Graphics&, juce::Component&, float x, float y, float w, float h,
+                      bool ticked, bool isEnabled, bool highlighted, bool down) override;
+    void fillTextEditorBackground (juce::Graphics&, int width, int height, juce::TextEditor&) override;
+    void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
+    void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+    void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
+};
+
+class SliderLookAndFeel33 : public juce::LookAndFeel_V4
+{
+public:
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+};
+
+class SliderLookAndFeel34 : public juce::LookAndFeel_V4
+{
+public:
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+};
+
+// The preset list's pop-up menu (MainComponent::PopupLF derives from it): a dark
+// see-through menu with red separators that fades in over 80 ms.
+class PresetPopupLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
+    void preparePopupMenuWindow (juce::Component& newWindow) override;
+};

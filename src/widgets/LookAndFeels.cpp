@@ -1,0 +1,937 @@
+#include "LookAndFeels.h"
+
+#include "resources/Fonts.h"
+
+using juce::Colour;
+using juce::PathStrokeType;
+
+namespace
+{
+//==============================================================================
+// Rotary sliders
+
+// A length r / c in double precision, rounded to float.
+float over (float r, double c) { return (float) ((double) r / c); }
+
+RotaryRingStyle dotted (float r, float dashFactor, float gapFactor, float thicknessFactor, Colour colour)
+{
+    return { dashFactor * r, gapFactor * r, thicknessFactor * r, PathStrokeType::curved, PathStrokeType::rounded, colour, false };
+}
+
+RotaryRingStyle segmented (float r, double dashDivisor, double gapDivisor, float thicknessFactor, Colour colour)
+{
+    return { over (r, dashDivisor), over (r, gapDivisor), thicknessFactor * r, PathStrokeType::mitered,
+             PathStrokeType::square, colour, false };
+}
+
+Colour accentOrRedOrange (bool redOrange)
+{
+    return Colour (redOrange ? Accent::redOrange : Accent::orange);
+}
+
+//==============================================================================
+// Buttons
+
+// A rounded rectangle whose corners are square where an edge is connected.
+juce::Path connectedRoundedRectangle (juce::Button& button, juce::Rectangle<float> bounds, float corner)
+{
+    const bool left = button.isConnectedOnLeft(), right = button.isConnectedOnRight();
+    const bool top = button.isConnectedOnTop(), bottom = button.isConnectedOnBottom();
+    juce::Path path;
+    path.addRoundedRectangle (bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight(), corner, corner,
+                              ! (left || top), ! (right || top), ! (left || bottom), ! (right || bottom));
+    return path;
+}
+
+bool isConnectedOnAnyEdge (juce::Button& button)
+{
+    return button.isConnectedOnLeft() || button.isConnectedOnRight() || button.isConnectedOnTop()
+           || button.isConnectedOnBottom();
+}
+
+void drawRoundedButton (juce::Graphics& g, juce::Button& button, Colour fill, Colour outline, Colour connectedOutline)
+{
+    const auto bounds = juce::Rectangle<float> (0.5f, 0.5f, (float) juce::jmax (button.getWidth() - 1, 0),
+                                                (float) juce::jmax (button.getHeight() - 1, 0));
+    constexpr float corner = 6.0f;
+
+    if (! isConnectedOnAnyEdge (button))
+    {
+        g.setColour (fill);
+        g.fillRoundedRectangle (bounds, corner);
+        g.setColour (outline);
+        g.drawRoundedRectangle (bounds, corner, 1.0f);
+        return;
+    }
+
+    auto path = connectedRoundedRectangle (button, bounds, corner);
+    g.setColour (fill);
+    g.fillPath (path);
+    g.setColour (connectedOutline);
+    g.strokePath (path, PathStrokeType (1.0f));
+}
+
+// The shaded button of the number and KSR skins: a lozenge whose corner follows its size.
+void drawShadedButton (juce::Graphics& g, juce::Button& button, const Colour& backgroundColour, bool highlighted, bool down)
+{
+    auto base = backgroundColour.withMultipliedSaturation (button.hasKeyboardFocus (true) ? 1.3f : 0.9f)
+                    .withMultipliedAlpha (button.isEnabled() ? 0.9f : 0.5f);
+    if (down)
+        base = base.contrasting (0.2f);
+    else if (highlighted)
+        base = base.contrasting (0.1f);
+
+    const float w = (float) button.getWidth() - 1.0f;
+    const float h = (float) button.getHeight() - 1.0f;
+    if (w <= 0 || h <= 0)
+        return;
+
+    const float corner = juce::jmin (15.0f, 0.45f * juce::jmin (w, h));
+    const float t = 0.1f * corner;
+    auto path = connectedRoundedRectangle (button, { 0.5f + t / 2, 0.5f + t / 2, w - t, h - t }, corner);
+    g.setColour (base);
+    g.fillPath (path);
+}
+
+//==============================================================================
+// Toggle buttons and tick boxes
+
+void drawToggle (juce::LookAndFeel& lf, juce::Graphics& g, juce::ToggleButton& button, bool highlighted, bool down,
+                 float maxFontSize)
+{
+    const float fontSize = juce::jmin (0.75f * (float) button.getHeight(), maxFontSize);
+    const float tick = 1.1f * fontSize;
+
+    lf.drawTickBox (g, button, 4.0f, 0.95f * ((float) button.getHeight() - tick), tick, tick, button.getToggleState(),
+                    button.isEnabled(), highlighted, down);
+
+    g.setColour (button.findColour (juce::ToggleButton::textColourId));
+    g.setFont (juce::Font (fontSize));
+    if (! button.isEnabled())
+        g.setOpacity (0.5f);
+
+    g.drawFittedText (button.getButtonText(),
+                      button.getLocalBounds().withTrimmedLeft (juce::roundToInt (tick) + 10).withTrimmedRight (2),
+                      juce::Justification::centredLeft, 10);
+}
+
+// The white ring with a small tick; the box is always 13 x 13.
+void drawRingTickBox (juce::LookAndFeel_V4& lf, juce::Graphics& g, juce::Component& component, float x, float y,
+                      bool ticked, Colour ringColour, Colour tickColour)
+{
+    g.setColour (ringColour);
+    g.drawEllipse (x + 1.0f, y + 1.0f, 13.0f, 13.0f, 1.8f);
+
+    if (ticked)
+    {
+        auto tick = lf.getTickShape (0.75f);
+        g.setColour (tickColour);
+        g.fillPath (tick, tick.getTransformToScaleToFit ({ x + 4.0f, y + 5.0f, 7.0f, 5.0f }, false));
+    }
+}
+
+//==============================================================================
+// Labels and text editors
+
+// Draws the label's text (unless it is being edited) and leaves the outline colour set.
+void drawLabelText (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, std::optional<Colour> outlineOverride = {})
+{
+    if (! label.isBeingEdited())
+    {
+        const float alpha = label.isEnabled() ? 1.0f : 0.5f;
+        const auto font = lf.getLabelFont (label);
+
+        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
+        g.setFont (font);
+
+        const auto textArea = lf.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+        g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
+                          juce::jmax (1, (int) ((float) textArea.getHeight() / font.getHeight())),
+                          label.getMinimumHorizontalScale());
+
+        g.setColour (outlineOverride ? *outlineOverride
+                                     : label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
+    }
+    else if (label.isEnabled())
+    {
+        g.setColour (outlineOverride ? *outlineOverride : label.findColour (juce::Label::outlineColourId));
+    }
+}
+
+void drawRoundedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, float corner)
+{
+    const auto bounds = label.getLocalBounds().toFloat();
+    g.setColour (label.findColour (juce::Label::backgroundColourId));
+    g.fillRoundedRectangle (bounds, corner);
+    drawLabelText (lf, g, label);
+    g.drawRoundedRectangle (bounds, corner, 1.0f);
+}
+
+void drawEllipseLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
+{
+    const auto ellipse = juce::Rectangle<float> (1.0f, 1.0f, (float) label.getWidth() - 2.0f, (float) label.getHeight() - 2.0f);
+    g.setColour (label.findColour (juce::Label::backgroundColourId));
+    g.fillEllipse (ellipse);
+    drawLabelText (lf, g, label);
+    g.drawEllipse (ellipse, 1.0f);
+}
+
+void fillEditorBackground (juce::Graphics& g, juce::TextEditor& editor, float corner)
+{
+    g.setColour (editor.findColour (juce::TextEditor::backgroundColourId));
+    g.fillRoundedRectangle (0.0f, 0.0f, (float) editor.getWidth(), (float) editor.getHeight(), corner);
+}
+
+void drawEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    const float ew = (float) editor.getWidth(), eh = (float) editor.getHeight();
+    const float corner = ew / 9.5f;
+
+    if (editor.hasKeyboardFocus (true) && ! editor.isReadOnly())
+    {
+        g.setColour (editor.findColour (juce::TextEditor::focusedOutlineColourId));
+        g.drawRoundedRectangle (0.0f, 0.0f, ew, eh, corner, 1.0f);
+        g.setOpacity (1.0f);
+        const auto shadow = editor.findColour (juce::TextEditor::shadowColourId).withMultipliedAlpha (0.75f);
+        juce::LookAndFeel_V2::drawBevel (g, 0, 0, width, height + 2, 4, shadow, shadow);
+    }
+    else
+    {
+        g.setColour (editor.findColour (juce::TextEditor::outlineColourId));
+        g.drawRoundedRectangle (0.0f, 0.0f, ew, eh, corner, 1.0f);
+        g.setOpacity (1.0f);
+        const auto shadow = editor.findColour (juce::TextEditor::shadowColourId);
+        juce::LookAndFeel_V2::drawBevel (g, 0, 0, width, height + 2, 3, shadow, shadow);
+    }
+}
+
+bool editorOutlineHidden (juce::TextEditor& editor)
+{
+    return dynamic_cast<juce::AlertWindow*> (editor.getParentComponent()) != nullptr || ! editor.isEnabled();
+}
+
+//==============================================================================
+// Popup menus
+
+enum class Separator { single, red, triple };
+
+struct RowColours
+{
+    std::optional<Colour> fill;   // nothing: no fill
+    Colour text;
+};
+
+struct RowStyle
+{
+    bool wholeArea = false;         // no 1-pixel inset
+    bool keepSideInset = true;      // the reference's horizontal inset
+    bool fixedFontHeights = false;  // text 15, shortcut 13.5 in the context's current font
+    Separator separator = Separator::single;
+};
+
+// The framework's row drawing with the differences of each skin. `colours`
+// receives whether the row is drawn highlighted (highlighted and active) and the
+// reference text colour.
+void drawMenuRow (juce::LookAndFeel_V4& lf, juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                  bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                  const juce::String& shortcutKeyText, const juce::Drawable* icon, const Colour* textColour,
+                  const RowStyle& style, const std::function<RowColours (bool highlighted, Colour referenceText)>& colours)
+{
+    if (isSeparator)
+    {
+        auto r = area.reduced (5, 0);
+        r.removeFromTop (juce::roundToInt ((float) r.getHeight() * 0.5f - 0.5f));
+        const auto line = r.removeFromTop (1);
+
+        if (style.separator == Separator::red)
+        {
+            g.setColour (Colour (0xFFFF0000));
+            g.fillRect (line);
+            return;
+        }
+
+        g.setColour (lf.findColour (juce::PopupMenu::textColourId).withAlpha ((juce::uint8) 0x4C));
+        for (int i = 0; i < (style.separator == Separator::triple ? 3 : 1); ++i)
+            g.fillRect (line);
+        return;
+    }
+
+    const auto baseText = textColour != nullptr ? *textColour : lf.findColour (juce::PopupMenu::textColourId);
+    const auto referenceText = baseText.withMultipliedAlpha (isActive ? 1.0f : 0.5f);
+    const auto rowColours = colours (isHighlighted && isActive, referenceText);
+
+    auto r = style.wholeArea ? area : area.reduced (1);
+    if (rowColours.fill)
+    {
+        g.setColour (*rowColours.fill);
+        g.fillRect (r);
+    }
+    g.setColour (rowColours.text);
+
+    if (style.keepSideInset)
+        r.reduce (juce::jmin (5, area.getWidth() / 20), 0);
+
+    auto font = lf.getPopupMenuFont();
+    const auto maxFontHeight = (float) r.getHeight() / 1.3f;
+    if (font.getHeight() > maxFontHeight)
+        font.setHeight (maxFontHeight);
+
+    if (style.fixedFontHeights)
+        g.setFont (15.0f);
+    else
+        g.setFont (font);
+
+    const auto iconArea = r.removeFromLeft (juce::roundToInt (maxFontHeight)).toFloat();
+
+    if (icon != nullptr)
+    {
+        icon->drawWithin (g, iconArea, juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize, 1.0f);
+        r.removeFromLeft (juce::roundToInt (maxFontHeight * 0.5f));
+    }
+    else if (isTicked)
+    {
+        auto tick = lf.getTickShape (1.0f);
+        g.fillPath (tick, tick.getTransformToScaleToFit (iconArea.reduced (iconArea.getWidth() / 5, 0), true));
+    }
+
+    if (hasSubMenu)
+    {
+        const auto arrowH = 0.6f * lf.getPopupMenuFont().getAscent();
+        const auto x = (float) r.removeFromRight ((int) arrowH).getX();
+        const auto halfH = (float) r.getCentreY();
+
+        juce::Path path;
+        path.startNewSubPath (x, halfH - arrowH * 0.5f);
+        path.lineTo (x + arrowH * 0.6f, halfH);
+        path.lineTo (x, halfH + arrowH * 0.5f);
+        g.strokePath (path, PathStrokeType (2.0f));
+    }
+
+    r.removeFromRight (3);
+    g.drawFittedText (text, r, juce::Justification::centredLeft, 1);
+
+    if (shortcutKeyText.isNotEmpty())
+    {
+        if (style.fixedFontHeights)
+        {
+            g.setFont (13.5f);
+        }
+        else
+        {
+            auto f2 = font;
+            f2.setHeight (f2.getHeight() * 0.75f);
+            f2.setHorizontalScale (0.95f);
+            g.setFont (f2);
+        }
+        g.drawText (shortcutKeyText, r, juce::Justification::centredRight, true);
+    }
+}
+
+// The dark column of the page skins: every row filled, the highlighted one darker.
+RowStyle columnStyle()
+{
+    RowStyle s;
+    s.wholeArea = true;
+    s.keepSideInset = false;
+    return s;
+}
+
+//==============================================================================
+// Combo boxes
+
+enum class ArrowPlacement { bottomAnchored, centred, byWidth };
+
+void drawBox (juce::Graphics& g, int width, int height, juce::ComboBox& box, Colour frame, ArrowPlacement placement,
+              Colour arrowColour)
+{
+    const float w = (float) width, h = (float) height;
+
+    g.setColour (box.findColour (juce::ComboBox::backgroundColourId));
+    g.fillRoundedRectangle (0.0f, 0.0f, w, h, 1.0f);
+
+    g.setColour (frame);
+    g.drawRoundedRectangle (0.5f, 0.5f, juce::jmax (w - 1.0f, 0.0f), juce::jmax (h - 1.0f, 0.0f), 3.4f, 2.3f);
+
+    int x1 = 0, y1 = 0, xa = 0, ya = 0, x3 = 0, y3 = 0;
+    switch (placement)
+    {
+        case ArrowPlacement::bottomAnchored:
+            x1 = width - 13; y1 = height - 17; xa = width - 9; ya = height - 11; x3 = width - 5; y3 = height - 17;
+            break;
+        case ArrowPlacement::centred:
+        {
+            const int top = (height - 6) / 2;
+            x1 = width - 18; y1 = top; xa = width - 14; ya = top + 6; x3 = width - 10; y3 = top;
+            break;
+        }
+        case ArrowPlacement::byWidth:
+        {
+            // A box exactly 300 pixels wide takes the narrow boxes' place.
+            const int lift = width <= 300 ? 15 : (width <= 330 ? 18 : 21);
+            x1 = width - 18; y1 = height - lift; xa = width - 14; ya = height - lift + 6; x3 = width - 10; y3 = height - lift;
+            break;
+        }
+    }
+
+    juce::Path arrow;
+    arrow.addTriangle ((float) x1, (float) y1, (float) xa, (float) ya, (float) x3, (float) y3);
+    g.setColour (arrowColour);
+    g.strokePath (arrow, PathStrokeType (1.0f, PathStrokeType::mitered, PathStrokeType::butt));
+    g.fillPath (arrow);
+}
+
+juce::Font comboBoxFont()
+{
+    return Fonts::font (19.0f);
+}
+
+//==============================================================================
+// Title bar
+
+void drawTitleBar (juce::DocumentWindow& window, juce::Graphics& g, int w, int h, int titleSpaceX, int titleSpaceW,
+                   const juce::Image* icon, bool drawTitleTextOnLeft)
+{
+    if (w * h == 0)
+        return;
+
+    g.setColour (Colour (0xFF6D6D6D));
+    g.fillAll();
+
+    const juce::Font font (0.75f * (float) h);
+    g.setFont (font);
+
+    int textW = (int) std::ceil (font.getStringWidthFloat (window.getName()));
+    int iconW = 0, iconH = 0;
+    if (icon != nullptr && icon->isValid())
+    {
+        iconH = (int) font.getHeight();
+        iconW = icon->getWidth() * iconH / juce::jmax (1, icon->getHeight()) + 4;
+    }
+
+    textW = juce::jmin (titleSpaceW, textW + iconW);
+    int textX = drawTitleTextOnLeft ? titleSpaceX : juce::jmax (titleSpaceX, (w - textW) / 2);
+    if (textX + textW > titleSpaceX + titleSpaceW)
+        textX = titleSpaceX + titleSpaceW - textW;
+
+    if (icon != nullptr && icon->isValid())
+    {
+        g.setOpacity (window.isActiveWindow() ? 1.0f : 0.6f);
+        g.drawImageWithin (*icon, textX, (h - iconH) / 2, iconW, iconH, juce::RectanglePlacement::centred, false);
+        textX += iconW;
+        textW -= iconW;
+    }
+
+    g.setColour (juce::Colours::white);
+    g.drawText (window.getName(), textX, 0, textW, h, juce::Justification::centredLeft, true);
+}
+} // namespace
+
+//==============================================================================
+void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float startAngle,
+                          float endAngle, juce::Slider& slider,
+                          const std::function<RotaryRingStyle (float radius)>& styleForRadius)
+{
+    slider.setTextBoxIsEditable (false);
+
+    const float w = (float) juce::jmax (width - 20, 0);
+    const float h = (float) juce::jmax (height - 20, 0);
+    const float r = juce::jmin (w, h) / 2.0f;
+    const float cx = (float) x + 10.0f + w / 2.0f;
+    const float cy = (float) y + 10.0f + h / 2.0f;
+    const float angle = startAngle + sliderPos * (endAngle - startAngle);
+    const float k = (float) juce::jmax (0.9 * (double) r - 1.0, 0.0);
+
+    const juce::ColourGradient knob (Colour (0xFF808080), (float) x, (float) y,
+                                     Colour (0xFF555555).darker().darker(),
+                                     (float) (x + width) / 2.0f, (float) (y + width) / 2.0f, false);
+
+    const auto style = styleForRadius (r);
+    const PathStrokeType ring (style.thickness, style.joint, style.cap);
+
+    if (slider.isEnabled() && r > 0.0f)
+    {
+        juce::Path valuePart, remainder;
+        valuePart.addCentredArc (cx, cy, r, r, 0.0f, startAngle, angle, true);
+        remainder.addCentredArc (cx, cy, r, r, 0.0f, endAngle, angle, true);
+
+        const float dashes[] = { style.dash, style.gap };
+        auto drawPart = [&] (juce::Path& part, Colour colour)
+        {
+            g.setColour (colour);
+            ring.createDashedStroke (part, part, dashes, 2, juce::AffineTransform(), 1.0f);
+            g.strokePath (part, ring);
+        };
+
+        if (style.remainderFirst)
+        {
+            drawPart (remainder, Colour (0xFF555555));
+            drawPart (valuePart, style.valueColour);
+        }
+        else
+        {
+            drawPart (valuePart, style.valueColour);
+            drawPart (remainder, Colour (0xFF555555));
+        }
+    }
+
+    juce::Path pointer;
+    pointer.startNewSubPath (0.0f, 1.0f - k);
+    pointer.lineTo (0.0f, 0.0f);
+    pointer.applyTransform (juce::AffineTransform::rotation (angle).translated (cx, cy));
+    g.setGradientFill (knob);
+    g.strokePath (pointer, PathStrokeType (3.0f, PathStrokeType::curved, PathStrokeType::rounded));
+
+    g.fillEllipse (cx - k, cy - k, 2.0f * k, 2.0f * k);
+}
+
+#define TONMESA_ROTARY(Class, styleExpression)                                                                         \
+    void Class::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float pos, float start,      \
+                                  float end, juce::Slider& slider)                                                     \
+    {                                                                                                                  \
+        drawSegmentedRotary (g, x, y, width, height, pos, start, end, slider,                                          \
+                             [&] (float r) -> RotaryRingStyle { return styleExpression; });                           \
+    }
+
+TONMESA_ROTARY (LumoSliderLookAndFeel, segmented (r, 1.435, 5.915, 0.055f, accentOrRedOrange (redOrangeAccent)))
+TONMESA_ROTARY (ChannelSliderLookAndFeel, dotted (r, 0.01375f, 0.25f, 0.055f, accentOrRedOrange (redOrangeAccent)))
+TONMESA_ROTARY (NumberSliderLookAndFeel, dotted (r, 0.0058f, 0.13f, 0.055f, accentOrRedOrange (redOrangeAccent)))
+TONMESA_ROTARY (ScaleSliderLookAndFeel, segmented (r, 10.14, 3.942, 0.058f, Colour (Accent::orange)))
+TONMESA_ROTARY (OVSliderLookAndFeel, dotted (r, 0.0058f, 0.45f, 0.055f, Colour (Accent::orange)))
+TONMESA_ROTARY (ModSliderLookAndFeel, segmented (r, 1.43, 5.915, 0.055f, Colour (Accent::orange)))
+TONMESA_ROTARY (NoteSliderLookAndFeel, segmented (r, 0.638, 5.915, 0.055f, Colour (Accent::orange)))
+TONMESA_ROTARY (OrderSliderLookAndFeel, segmented (r, 1.145, 5.915, 0.055f, accentOrRedOrange (redOrangeAccent)))
+TONMESA_ROTARY (PadSliderLookAndFeel,
+                (RotaryRingStyle { r / 35.5f, over (r, 1.24), 0.095f * r, PathStrokeType::curved, PathStrokeType::rounded,
+                                   Colour (Accent::orange), false }))
+TONMESA_ROTARY (RangeSliderLookAndFeel, segmented (r, 0.887, 5.915, 0.055f, accentOrRedOrange (redOrangeAccent)))
+TONMESA_ROTARY (RateSliderLookAndFeel, segmented (r, 2.088, 5.915, 0.055f, Colour (Accent::orange)))
+TONMESA_ROTARY (ORVXSliderLookAndFeel,
+                (RotaryRingStyle { over (r, 0.135), over (r, 5.915), 0.065f * r, PathStrokeType::mitered,
+                                   PathStrokeType::rounded, Colour (Accent::orvexOrange), true }))
+TONMESA_ROTARY (SlidertoLookAndFeel, segmented (r, 1.145, 5.915, 0.055f, Colour (Accent::cyan)))
+TONMESA_ROTARY (SliderLookAndFeel, dotted (r, 0.0058f, 0.13f, 0.055f, Colour (Accent::cyan)))
+TONMESA_ROTARY (ComboboxLookAndFeel, segmented (r, 6.46, 5.2, 0.058f, Colour (Accent::cyan)))
+TONMESA_ROTARY (TextbuttonLookAndFeel, dotted (r, 0.01375f, 0.25f, 0.055f, Colour (Accent::cyan)))
+
+#undef TONMESA_ROTARY
+
+//==============================================================================
+void ModSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                             float minSliderPos, float maxSliderPos,
+                                             const juce::Slider::SliderStyle style, juce::Slider& slider)
+{
+    if (! slider.isBar())
+    {
+        LookAndFeel_V4::drawLinearSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
+        return;
+    }
+
+    slider.setColour (juce::Slider::textBoxOutlineColourId, Colour (0xFF000000));
+    g.setColour (slider.findColour (juce::Slider::trackColourId).darker().darker());
+
+    if (slider.isHorizontal())
+        g.fillRoundedRectangle ((float) x, (float) y + 0.5f, sliderPos - (float) x, (float) height - 1.0f, 5.0f);
+    else
+        g.fillRoundedRectangle ((float) x + 0.5f, sliderPos, (float) width - 1.0f, (float) (y + height) - sliderPos, 5.0f);
+}
+
+//==============================================================================
+// Buttons
+
+void LumoSliderLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const Colour&, bool, bool)
+{
+    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+    // The Lumo button's orange is its own (0xFFDE6200), not the knobs' accent.
+    drawRoundedButton (g, button, Colour (redOrangeAccent ? Accent::redOrange : 0xFFDE6200), Colour (0xFF008000),
+                       juce::Colours::transparentBlack);
+}
+
+void ChannelSliderLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const Colour&, bool, bool down)
+{
+    button.setColour (juce::TextButton::textColourOffId, down ? Colour (Accent::cyan) : juce::Colours::white);
+    drawRoundedButton (g, button, juce::Colours::transparentBlack, Colour (0xFF008000), juce::Colours::transparentBlack);
+}
+
+void TextbuttonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const Colour&, bool, bool down)
+{
+    button.setColour (juce::TextButton::textColourOffId, down ? Colour (Accent::cyan) : juce::Colours::white);
+    drawRoundedButton (g, button, juce::Colours::transparentBlack, Colour (0xFF008000), juce::Colours::transparentBlack);
+}
+
+void SlidertoLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const Colour&, bool, bool down)
+{
+    button.setColour (juce::TextButton::textColourOffId, Colour (down ? 0xFF858585 : 0xFF292929));
+    drawRoundedButton (g, button, Colour (Accent::cyan), Colour (0xFF008000), juce::Colours::transparentBlack);
+}
+
+void ORVXSliderLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const Colour& background,
+                                                  bool highlighted, bool down)
+{
+    auto fill = background;
+    if (down)
+        fill = background.contrasting (0.2f);
+    else if (highlighted)
+        fill = background.contrasting (0.05f);
+
+    const auto outline = button.findColour (juce::ComboBox::outlineColourId);
+    drawRoundedButton (g, button, fill, outline, outline);
+}
+
+void NumberSliderLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const Colour& background,
+                                                    bool highlighted, bool down)
+{
+    drawShadedButton (g, button, background, highlighted, down);
+}
+
+void SliderLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const Colour& background,
+                                              bool highlighted, bool down)
+{
+    drawShadedButton (g, button, background, highlighted, down);
+}
+
+juce::Font ChannelSliderLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
+{
+    return juce::Font (juce::jmin (0.6f * (float) buttonHeight, 28.0f));
+}
+
+juce::Font ORVXSliderLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
+{
+    return juce::Font (0.45f * (float) buttonHeight);
+}
+
+juce::Font TextbuttonLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
+{
+    return juce::Font (0.5f * (float) buttonHeight);
+}
+
+//==============================================================================
+// Toggle buttons
+
+void ChannelSliderLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool highlighted, bool down)
+{
+    drawToggle (*this, g, button, highlighted, down, 16.0f);
+}
+
+void ScaleSliderLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool highlighted, bool down)
+{
+    drawToggle (*this, g, button, highlighted, down, 13.0f);
+}
+
+void TextbuttonLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool highlighted, bool down)
+{
+    drawToggle (*this, g, button, highlighted, down, 13.0f);
+}
+
+void ChannelSliderLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component& component, float x, float y, float, float,
+                                            bool ticked, bool, bool, bool)
+{
+    drawRingTickBox (*this, g, component, x, y, ticked, juce::Colours::white,
+                     component.findColour (juce::ToggleButton::tickColourId));
+}
+
+void TextbuttonLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component& component, float x, float y, float, float,
+                                         bool ticked, bool isEnabled, bool, bool)
+{
+    const Colour disabled (0xFF303030);
+    drawRingTickBox (*this, g, component, x, y, ticked, isEnabled ? juce::Colours::white : disabled,
+                     isEnabled ? component.findColour (juce::ToggleButton::tickColourId) : disabled);
+}
+
+void ScaleSliderLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component&, float x, float y, float w, float h,
+                                          bool ticked, bool, bool, bool)
+{
+    float k = y / 3.4912493f;
+    if (k == 1.0f)
+        k = 0.0f;
+
+    g.setColour (Colour (0xFF747474));
+    g.drawEllipse (x - 3.2f, y + 2.3f - k, juce::jmax (w - 8.0f, 0.0f), juce::jmax (h - 8.0f, 0.0f), 1.8f);
+
+    if (ticked)
+    {
+        g.setColour (Colour (Accent::redOrange));
+        g.fillEllipse (x - 4.0f, y + 1.5f - k, w - 6.0f, h - 6.0f);
+    }
+}
+
+//==============================================================================
+// Labels
+
+void ChannelSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 2.7f);
+}
+
+void TextbuttonLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 2.7f);
+}
+
+void NumberSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
+}
+
+void SlidertoLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
+}
+
+void SliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
+}
+
+void SliderLookAndFeel33::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (*this, g, label, (float) (label.getWidth() / 8));
+}
+
+void ScaleSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    drawEllipseLabel (*this, g, label);
+}
+
+void ComboboxLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    drawEllipseLabel (*this, g, label);
+}
+
+void SliderLookAndFeel34::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    g.fillAll (label.findColour (juce::Label::backgroundColourId));
+    drawLabelText (*this, g, label);
+    g.drawRect (label.getLocalBounds());
+}
+
+void ORVXSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    const float w = (float) label.getWidth(), h = (float) label.getHeight();
+    const auto black = Colour (0xFF000000);
+
+    const juce::Rectangle<float> outer (1.0f, 1.0f, w - 2.0f, h - 2.0f);
+    g.setColour (black);
+    g.fillEllipse (outer);
+    drawLabelText (*this, g, label, black);
+    g.setColour (black);
+    g.drawEllipse (outer, 1.0f);
+
+    const juce::Rectangle<float> inner (w / 4.5f, h / 4.5f, w / 1.8f, h / 1.8f);
+    g.setColour (label.findColour (juce::Label::backgroundColourId));
+    g.fillEllipse (inner);
+    drawLabelText (*this, g, label);
+    g.drawEllipse (inner, 1.0f);
+}
+
+//==============================================================================
+// Text editors
+
+void ChannelSliderLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int, int, juce::TextEditor& editor)
+{
+    fillEditorBackground (g, editor, (float) editor.getWidth() / 9.5f);
+}
+
+void TextbuttonLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int, int, juce::TextEditor& editor)
+{
+    fillEditorBackground (g, editor, editorStyle == 1 ? 7.0f : (float) editor.getWidth() / 9.5f);
+}
+
+void ChannelSliderLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    if (! editorOutlineHidden (editor))
+        drawEditorOutline (g, width, height, editor);
+}
+
+void TextbuttonLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    if (editorOutlineHidden (editor))
+        return;
+
+    if (editorStyle == 1)
+    {
+        g.setColour (juce::Colours::white);
+        g.drawRoundedRectangle (0.0f, 0.0f, (float) editor.getWidth(), (float) editor.getHeight(), 7.0f, 3.5f);
+        return;
+    }
+
+    drawEditorOutline (g, width, height, editor);
+}
+
+//==============================================================================
+// Popup menus
+
+void ChannelSliderLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                                  bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                                  const juce::String& text, const juce::String& shortcutKeyText,
+                                                  const juce::Drawable* icon, const Colour* textColour)
+{
+    drawMenuRow (*this, g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text, shortcutKeyText, icon,
+                 textColour, columnStyle(), [] (bool highlighted, Colour reference) {
+                     return highlighted ? RowColours { Colour (0xFF121212), Colour (Accent::cyan) }
+                                        : RowColours { Colour (0xFF212121), reference };
+                 });
+}
+
+void TextbuttonLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                               bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                               const juce::String& text, const juce::String& shortcutKeyText,
+                                               const juce::Drawable* icon, const Colour* textColour)
+{
+    drawMenuRow (*this, g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text, shortcutKeyText, icon,
+                 textColour, columnStyle(), [] (bool highlighted, Colour reference) {
+                     return highlighted ? RowColours { Colour (0xFF121212), Colour (Accent::cyan) }
+                                        : RowColours { Colour (0xFF212121), reference };
+                 });
+}
+
+void RateSliderLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                               bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                               const juce::String& text, const juce::String& shortcutKeyText,
+                                               const juce::Drawable* icon, const Colour* textColour)
+{
+    drawMenuRow (*this, g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text, shortcutKeyText, icon,
+                 textColour, columnStyle(), [] (bool highlighted, Colour reference) {
+                     return highlighted ? RowColours { Colour (0xFF121212), Colour (Accent::orange) }
+                                        : RowColours { Colour (0xFF212121), reference };
+                 });
+}
+
+void ScaleSliderLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                                bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                                const juce::String& text, const juce::String& shortcutKeyText,
+                                                const juce::Drawable* icon, const Colour* textColour)
+{
+    auto style = columnStyle();
+    style.fixedFontHeights = true;
+    drawMenuRow (*this, g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text, shortcutKeyText, icon,
+                 textColour, style, [] (bool highlighted, Colour reference) {
+                     return highlighted ? RowColours { Colour (Accent::cyan), Colour (0xFF000000) }
+                                        : RowColours { Colour (0xFF101010), reference };
+                 });
+}
+
+std::optional<Colour> ComboboxLookAndFeel::modelFamilyColour (const juce::String& text)
+{
+    for (auto* name : { "Plexa 49", "Plexa 25", "Lumo Series" })
+        if (text == name)
+            return Colour (Accent::orange);
+    for (auto* name : { "KS4", "KS6", "KS8", "KS8H" })
+        if (text == name)
+            return Colour (Accent::cyan);
+    for (auto* name : { "MOTE", "MOTE+", "Orvex", "Haldor" })
+        if (text == name)
+            return Colour (Accent::redOrange);
+    return {};
+}
+
+void ComboboxLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
+{
+    g.fillAll (Colour (0xFF101010));
+    g.drawRect (0, 0, width, height);   // in the context's current colour
+}
+
+void ComboboxLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                             bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                             const juce::String& text, const juce::String& shortcutKeyText,
+                                             const juce::Drawable* icon, const Colour* textColour)
+{
+    RowStyle style;
+    style.keepSideInset = false;
+    style.fixedFontHeights = true;
+    style.separator = Separator::triple;
+
+    drawMenuRow (*this, g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text, shortcutKeyText, icon,
+                 textColour, style, [this, &text] (bool highlighted, Colour reference) {
+                     if (! highlighted)
+                         return RowColours { Colour (0xFF101010), greyHighlight == 1 ? Colour (0xFFA7A7A7) : reference };
+                     if (auto family = modelFamilyColour (text))
+                         return RowColours { *family, Colour (0xFF000000) };
+                     if (greyHighlight == 1)
+                         return RowColours { Colour (0xFF616161), Colour (0xFFFFFEFE) };
+                     return RowColours { Colour (redOrangeAccent == 1 ? Accent::redOrange : Accent::cyan), Colour (0xFF000000) };
+                 });
+}
+
+void PresetPopupLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int, int)
+{
+    g.fillAll (Colour (0xD9000000));
+}
+
+void PresetPopupLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                                bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                                const juce::String& text, const juce::String& shortcutKeyText,
+                                                const juce::Drawable* icon, const Colour* textColour)
+{
+    RowStyle style;
+    style.separator = Separator::red;
+    const auto highlight = findColour (juce::PopupMenu::highlightedBackgroundColourId).withAlpha ((juce::uint8) 0xFF);
+
+    drawMenuRow (*this, g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text, shortcutKeyText, icon,
+                 textColour, style, [highlight] (bool highlighted, Colour reference) {
+                     return highlighted ? RowColours { highlight, juce::Colours::white } : RowColours { {}, reference };
+                 });
+}
+
+void PresetPopupLookAndFeel::preparePopupMenuWindow (juce::Component& window)
+{
+    if (window.isVisible() && window.getAlpha() == 1.0f)
+        return;
+
+    window.setAlpha (0.0f);
+    window.setVisible (true);
+    juce::Desktop::getInstance().getAnimator().animateComponent (&window, window.getBounds(), 1.0f, 80, false, 1.0, 1.0);
+}
+
+//==============================================================================
+// Combo boxes
+
+void ChannelSliderLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
+                                             juce::ComboBox& box)
+{
+    drawBox (g, width, height, box, juce::Colours::transparentBlack, ArrowPlacement::bottomAnchored, Colour (Accent::cyan));
+}
+
+void TextbuttonLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
+                                          juce::ComboBox& box)
+{
+    drawBox (g, width, height, box, juce::Colours::transparentBlack, ArrowPlacement::bottomAnchored, Colour (Accent::cyan));
+}
+
+void RateSliderLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
+                                          juce::ComboBox& box)
+{
+    drawBox (g, width, height, box, juce::Colours::transparentBlack, ArrowPlacement::centred, Colour (Accent::orange));
+}
+
+void ComboboxLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
+                                        juce::ComboBox& box)
+{
+    drawBox (g, width, height, box, juce::Colours::white, ArrowPlacement::centred, juce::Colours::white);
+}
+
+void ScaleSliderLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
+                                           juce::ComboBox& box)
+{
+    drawBox (g, width, height, box, juce::Colours::white, ArrowPlacement::byWidth, juce::Colours::white);
+}
+
+juce::Font ChannelSliderLookAndFeel::getComboBoxFont (juce::ComboBox&) { return comboBoxFont(); }
+juce::Font TextbuttonLookAndFeel::getComboBoxFont (juce::ComboBox&) { return comboBoxFont(); }
+juce::Font RateSliderLookAndFeel::getComboBoxFont (juce::ComboBox&) { return comboBoxFont(); }
+
+//==============================================================================
+// Title bars
+
+void ScaleSliderLookAndFeel::drawDocumentWindowTitleBar (juce::DocumentWindow& window, juce::Graphics& g, int w, int h,
+                                                         int titleSpaceX, int titleSpaceW, const juce::Image* icon,
+                                                         bool drawTitleTextOnLeft)
+{
+    drawTitleBar (window, g, w, h, titleSpaceX, titleSpaceW, icon, drawTitleTextOnLeft);
+}
+
+void ComboboxLookAndFeel::drawDocumentWindowTitleBar (juce::DocumentWindow& window, juce::Graphics& g, int w, int h,
+                                                      int titleSpaceX, int titleSpaceW, const juce::Image* icon,
+                                                      bool drawTitleTextOnLeft)
+{
+    drawTitleBar (window, g, w, h, titleSpaceX, titleSpaceW, icon, drawTitleTextOnLeft);
+}
