@@ -16,6 +16,22 @@ Pictures::Painter glowPainter (std::function<void (juce::Graphics&, juce::Rectan
     };
 }
 
+Pictures::Painter devicePainter (const char* picture, DevicePainting::Style style, DevicePainting::Decor decor)
+{
+    return [picture, style, decor] (juce::Graphics& g, juce::Rectangle<float> area)
+    {
+        if (auto* d = DeviceSections::findByPicture (picture))
+            DevicePainting::paintDevice (g, area, *d, style, decor);
+    };
+}
+
+Pictures::Painter sectionGlow (const char* picture, juce::Colour accent, bool hover)
+{
+    return glowPainter ([picture] (juce::Graphics& g, juce::Rectangle<float> a, juce::Colour c)
+                        { DevicePainting::paintGlow (g, a, picture, c); },
+                        accent, hover);
+}
+
 void addMainWindowPictures (std::vector<Pictures::Entry>& e)
 {
     addChromePictures (e);

@@ -40,3 +40,184 @@ TEST (Pictures, CachedImageIsTheSameObject)
     auto b = Pictures::get ("panel_white");
     EXPECT_EQ (a.getPixelData(), b.getPixelData());
 }
+
+// ---- The main window's pictures ---------------------------------------------
+
+#include "resources/pictures/DeviceSections.h"
+#include "resources/pictures/PictureNames.h"
+
+namespace
+{
+juce::Rectangle<float> inWindow (DeviceSections::Area a, float w, float h)
+{
+    return { a.x * w, a.y * h, a.w * w, a.h * h };
+}
+
+float maxAlpha (const juce::Image& image)
+{
+    juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+    int best = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            best = juce::jmax (best, (int) data.getPixelColour (x, y).getAlpha());
+    return (float) best / 255.0f;
+}
+} // namespace
+
+TEST (Pictures, EveryPictureTheSectionTablesNameIsCatalogued)
+{
+    for (auto& d : DeviceSections::all())
+    {
+        EXPECT_TRUE (Pictures::contains (d.picture)) << d.picture;
+        EXPECT_TRUE (Pictures::contains (d.panel)) << d.panel;
+        auto picture = d.pictureArea;
+        for (auto& s : d.sections)
+        {
+            // Each hot-spot's centre lies on its device picture.
+            auto cx = s.hotSpotArea.x + s.hotSpotArea.w * 0.5f, cy = s.hotSpotArea.y + s.hotSpotArea.h * 0.5f;
+            EXPECT_TRUE (cx > picture.x && cx < picture.x + picture.w && cy > picture.y && cy < picture.y + picture.h)
+                << d.name << " " << s.hotSpot;
+            for (auto& g : s.glows)
+                EXPECT_TRUE (Pictures::contains (g.picture)) << g.picture;
+        }
+    }
+}
+
+TEST (Pictures, SectionTablesFollowTheModelAndProductId)
+{
+    struct Case { const char* model; const char* productId; const char* picture; };
+    const Case cases[] = {
+        { "Plexa 49", "", PictureNames::px49Keyboard },
+        { "Plexa 25", "", PictureNames::px25Keyboard },
+        { "KS8H", "", PictureNames::ks8hKeyboard },
+        { "MOTE+", "", PictureNames::motePlusKeyboard },
+        { "Orvex", "2b66", PictureNames::orvex6Keyboard },
+        { "Orvex", "2b67", PictureNames::orvex8Keyboard },
+        { "Orvex", "2b49", PictureNames::orvex8hKeyboard },
+        { "Orvex", "2b65", PictureNames::orvex4Keyboard },
+        { "Orvex", "2B66", PictureNames::orvex4Keyboard },
+        { "Orvex", "", PictureNames::orvex4Keyboard },
+        { "Haldor", "2b57", PictureNames::haldor8Keyboard },
+        { "Haldor", "2b56", PictureNames::haldor6Keyboard },
+    };
+    for (auto& c : cases)
+    {
+        auto* d = DeviceSections::find (c.model, c.productId);
+        ASSERT_NE (d, nullptr) << c.model << " " << c.productId;
+        EXPECT_STREQ (d->picture, c.picture) << c.model << " " << c.productId;
+    }
+    EXPECT_EQ (DeviceSections::find ("Lumo Series", ""), nullptr);
+    EXPECT_EQ (DeviceSections::find ("", ""), nullptr);
+
+    // The Orvex 4 has no fader bank; the Orvex 6 has one glow over all eight faders.
+    auto hasFaders = [] (const DeviceSections::Device* d)
+    {
+        for (auto& s : d->sections)
+            if (juce::String (s.hotSpot) == "ORVX_FeaderLine")
+                return s.glows.size() == 1;
+        return false;
+    };
+    EXPECT_FALSE (hasFaders (DeviceSections::find ("Orvex", "")));
+    EXPECT_TRUE (hasFaders (DeviceSections::find ("Orvex", "2b66")));
+}
+
+TEST (Pictures, HoverGlowIsTheSelectedGlowAtAboutHalfOpacity)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        { PictureNames::px49KeyboardGlow50, PictureNames::px49KeyboardGlow100 },
+        { PictureNames::px49KnobsGlow50, PictureNames::px49KnobsGlow100 },
+        { PictureNames::moteJoystickGlow50, PictureNames::moteJoystickGlow100 },
+        { PictureNames::motePlusPadsGlow50, PictureNames::motePlusPadsGlow100 },
+        { PictureNames::ksrXKnobGlow50, PictureNames::ksrXKnobGlow100 },
+        { PictureNames::ksrPedalGlow50, PictureNames::ksrPedalGlow100 },
+    };
+    for (auto& [hover, selected] : pairs)
+    {
+        auto ratio = maxAlpha (Pictures::get (hover)) / maxAlpha (Pictures::get (selected));
+        EXPECT_GT (ratio, 0.45f) << hover;
+        EXPECT_LT (ratio, 0.65f) << hover;
+    }
+}
+
+// Writes two sheets to look at: every picture on its own, and every device
+// picture in its window place with its selected glows laid over it (hot-spots
+// outlined in green), as the window shows them.
+TEST (Pictures, ContactSheets)
+{
+    const int cellW = 320, cellH = 190, cols = 6;
+    auto names = Pictures::allNames();
+    juce::Image sheet (juce::Image::RGB, cellW * cols, cellH * ((names.size() + cols - 1) / cols), true);
+    {
+        juce::Graphics g (sheet);
+        g.fillAll (juce::Colour (0xff050506));
+        for (int i = 0; i < names.size(); ++i)
+        {
+            juce::Rectangle<float> cell ((float) (cellW * (i % cols)), (float) (cellH * (i / cols)), (float) cellW, (float) cellH);
+            auto image = Pictures::get (names[i]);
+            auto nominal = Pictures::nominalBounds (names[i]);
+            g.setColour (juce::Colour (0xff202024));
+            g.drawRect (cell);
+            auto label = cell.removeFromBottom (30.0f);
+            g.drawImageWithin (image, (int) cell.getX() + 6, (int) cell.getY() + 6, (int) cell.getWidth() - 12, (int) cell.getHeight() - 12,
+                               juce::RectanglePlacement::centred);
+            g.setColour (juce::Colours::white);
+            g.setFont (12.0f);
+            g.drawText (names[i] + "  " + juce::String (nominal.getWidth()) + " x " + juce::String (nominal.getHeight()),
+                        label.toNearestInt(), juce::Justification::centred);
+        }
+    }
+    auto file = testing_support::writePng (sheet, "pictures-contact-sheet.png");
+    EXPECT_TRUE (file.existsAsFile());
+
+    const float w = 2100.0f, h = 1160.0f;
+    auto crop = inWindow ({ 0.15f, 0.72f, 0.7f, 0.26f }, w, h);
+    auto& devices = DeviceSections::all();
+    juce::Image overlay (juce::Image::RGB, (int) crop.getWidth(), (int) crop.getHeight() * (int) devices.size(), true);
+    {
+        juce::Graphics g (overlay);
+        g.fillAll (juce::Colours::black);
+        int row = 0;
+        for (auto& d : devices)
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            g.reduceClipRegion (0, (int) crop.getHeight() * row, (int) crop.getWidth(), (int) crop.getHeight());
+            g.addTransform (juce::AffineTransform::translation (-crop.getX(), -crop.getY() + crop.getHeight() * (float) row++));
+            Pictures::draw (g, d.panel, inWindow (d.panelArea, w, h));
+            Pictures::draw (g, d.picture, inWindow (d.pictureArea, w, h));
+            for (auto& s : d.sections)
+            {
+                for (auto& glow : s.glows)
+                    if (! juce::String (glow.component).endsWith ("50"))
+                    {
+                        g.setOpacity (1.0f);
+                        g.drawImage (Pictures::get (glow.picture), inWindow (glow.area, w, h), juce::RectanglePlacement::stretchToFit);
+                    }
+                g.setColour (juce::Colours::lime.withAlpha (0.7f));
+                g.drawRect (inWindow (s.hotSpotArea, w, h), 1.0f);
+            }
+            g.setColour (juce::Colours::white);
+            g.setFont (16.0f);
+            g.drawText (d.name, crop.withHeight (24.0f).toNearestInt(), juce::Justification::topLeft);
+        }
+    }
+    file = testing_support::writePng (overlay, "pictures-overlays.png");
+    EXPECT_TRUE (file.existsAsFile());
+
+    // The same without glows, to see the bare keyboards.
+    juce::Image bare (juce::Image::RGB, (int) crop.getWidth(), (int) crop.getHeight() * (int) devices.size(), true);
+    {
+        juce::Graphics g (bare);
+        g.fillAll (juce::Colours::black);
+        int row = 0;
+        for (auto& d : devices)
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            g.reduceClipRegion (0, (int) crop.getHeight() * row, (int) crop.getWidth(), (int) crop.getHeight());
+            g.addTransform (juce::AffineTransform::translation (-crop.getX(), -crop.getY() + crop.getHeight() * (float) row++));
+            Pictures::draw (g, d.panel, inWindow (d.panelArea, w, h));
+            g.setOpacity (1.0f);
+            g.drawImage (Pictures::get (d.picture), inWindow (d.pictureArea, w, h), juce::RectanglePlacement::stretchToFit);
+        }
+    }
+    testing_support::writePng (bare, "pictures-devices.png");
+}
