@@ -8,6 +8,7 @@ const std::vector<Pictures::Entry>& all()
     {
         std::vector<Pictures::Entry> e;
         addMainWindowPictures (e);
+        addMotePagePictures (e);
         return e;
     }();
     return entries;

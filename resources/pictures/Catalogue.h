@@ -9,4 +9,5 @@ namespace PictureCatalogue
 const std::vector<Pictures::Entry>& all();
 
 void addMainWindowPictures (std::vector<Pictures::Entry>& entries);
+void addMotePagePictures (std::vector<Pictures::Entry>& entries);
 } // namespace PictureCatalogue

@@ -1,0 +1,377 @@
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "fakes/TestPlatform.h"
+#include "pages/mote/MOTE_MainControl.h"
+#include "resources/Language.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using MoteRules::Section;
+
+namespace
+{
+juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
+}
+
+std::array<uint8_t, 22> bytesOf (const MOTE_MainControl& page)
+{
+    return page.settingsRecord.bytes;
+}
+
+// A MOTE keyboard's settings as a dump brings them: channel 3, custom curve, the
+// joystick X on pitch bend, Play in CC mode as a toggle, Stop and Record as commands.
+const std::array<uint8_t, 22> sampleDump { 3, 1, 0, 1, 5, 74, 9, 0, 64, 2, 11, 1, 1, 20, 1, 2, 0, 1, 30, 5, 16, 1 };
+
+struct PageFixture : public ::testing::Test
+{
+    void SetUp() override { prepareProgramWideState(); }
+    void TearDown() override { Language::reset(); }
+
+    // The page pumps nothing until asked; this lets the asynchronous notifications run.
+    static void settle() { pumpMessages (60); }
+
+    TestPlatform platform;
+};
+
+juce::Component* ownerPicture (MainComponent& mc, const char* name)
+{
+    for (auto* c : mc.getChildren())
+        if (c->getName() == name)
+            return c;
+    return nullptr;
+}
+} // namespace
+
+TEST_F (PageFixture, RecordAndControlsAgreeFromTheFirstMoment)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+
+    const std::array<uint8_t, 22> expected { 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0 };
+    EXPECT_EQ (bytesOf (page), expected) << "before the message loop runs";
+    EXPECT_EQ (page.moteOne_keyboard_slider_ch.getValue(), 1.0);
+    EXPECT_EQ (page.moteOne_keyboard_slider_chfont.getText(), "1");
+    EXPECT_EQ (page.moteOne_keyboard_slider_chText.getText(), "Channel");
+    EXPECT_EQ (page.Transport_slider_Scalefont.getText(), "Stop");
+    EXPECT_EQ (page.moteOne_joyStick_slider_XCCText.getText(), "CC Number");
+    EXPECT_EQ (page.curveButton.getButtonText(), "Linear");
+    for (auto* sw : { &page.Transport_PlaySwitch, &page.Transport_StopSwitch, &page.Transport_RecordSwitch })
+        EXPECT_TRUE (sw->getToggleState());
+    for (auto* sw : { &page.Transport_PlaySwitch2, &page.Transport_StopSwitch3, &page.Transport_RecordSwitch4 })
+        EXPECT_FALSE (sw->getToggleState());
+    EXPECT_TRUE (page.Slider_PlayScale.isVisible());
+    EXPECT_FALSE (page.Slider_PlayNumber.isVisible());
+    EXPECT_FALSE (page.Transport_PlaySwitch2.isVisible());
+    EXPECT_EQ (page.selectedSection(), Section::transport);
+    EXPECT_TRUE (page.moteOne_transport_bg_on.isVisible());
+    EXPECT_FALSE (page.moteOne_transport_bg_off.isVisible());
+
+    settle();
+    EXPECT_EQ (bytesOf (page), expected) << "nothing was left posted to change it later";
+    EXPECT_TRUE (page.Transport_PlaySwitch.getToggleState()) << "no posted click flips a switch back";
+
+    EXPECT_EQ (page.getNumChildComponents(), 132);
+}
+
+TEST_F (PageFixture, ButtonsStepTheirOwnControlAndStopAtTheEnds)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+
+    struct Case { juce::Button& button; juce::Slider& knob; juce::Label& label; int start; int value; const char* text; size_t byte; int stored; };
+    Case cases[] = {
+        { page.moteOne_keyboard_slider_add, page.moteOne_keyboard_slider_ch, page.moteOne_keyboard_slider_chfont, 16, 16, "16", 0, 16 },
+        { page.moteOne_keyboard_slider_del, page.moteOne_keyboard_slider_ch, page.moteOne_keyboard_slider_chfont, 1, 1, "1", 0, 1 },
+        { page.moteOne_keyboard_slider_add, page.moteOne_keyboard_slider_ch, page.moteOne_keyboard_slider_chfont, 7, 8, "8", 0, 8 },
+        { page.moteOne_joyStick_slider_XCHDel, page.moteOne_joyStick_Slider_XCH, page.moteOne_joyStick_slider_XCHfont, 0, 0, "0", 4, 0 },
+        { page.moteOne_joyStick_slider_YCCAdd, page.moteOne_joyStick_Slider_YCC, page.moteOne_joyStick_slider_YCCfont, 127, 127, "127", 5, 127 },
+        { page.moteOne_joyStick_slider_XCCAdd, page.moteOne_joyStick_Slider_XCC, page.moteOne_joyStick_slider_XCCfont, 127, 128, "Pitch", 3, 1 },
+        { page.moteOne_joyStick_slider_XCCAdd, page.moteOne_joyStick_Slider_XCC, page.moteOne_joyStick_slider_XCCfont, 128, 128, "Pitch", 3, 1 },
+        { page.moteOne_joyStick_slider_XCCDel, page.moteOne_joyStick_Slider_XCC, page.moteOne_joyStick_slider_XCCfont, 128, 127, "127", 2, 127 },
+        { page.Transport_slider_ScaleAdd, page.Slider_PlayScale, page.Transport_slider_Scalefont, 5, 5, "Record", 9, 5 },
+        { page.Transport_slider_ScaleDel, page.Slider_PlayScale, page.Transport_slider_Scalefont, 1, 1, "Stop", 9, 1 },
+        { page.Transport_slider_StipNumberDel, page.Slider_StopNumber, page.Transport_slider_StopNumberfont, 40, 39, "39", 13, 39 },
+        { page.Transport_slider_RecordScaleAdd, page.Slider_RecordScale, page.Transport_slider_RecordScalefont, 2, 3, "Fast Forward", 19, 3 },
+    };
+    for (auto& c : cases)
+    {
+        c.knob.setValue (c.start, juce::sendNotificationAsync);
+        settle();
+        page.buttonClicked (&c.button);
+        settle();
+        EXPECT_EQ ((int) c.knob.getValue(), c.value) << c.button.getName();
+        EXPECT_EQ (c.label.getText(), c.text) << c.button.getName();
+        EXPECT_EQ (page.settingsRecord[c.byte], c.stored) << c.button.getName();
+    }
+
+    EXPECT_EQ (page.moteOne_joyStick_slider_XCCText.getText(), "CC Number");
+    page.moteOne_joyStick_Slider_XCC.setValue (128, juce::sendNotificationAsync);
+    settle();
+    EXPECT_EQ (page.moteOne_joyStick_slider_XCCText.getText(), "Pitch");
+    EXPECT_EQ (page.settingsRecord[2], 0);
+    EXPECT_EQ (page.settingsRecord[3], 1);
+}
+
+TEST_F (PageFixture, CommandNeverStaysAtZero)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+    page.Slider_StopScale.setValue (4, juce::sendNotificationAsync);
+    settle();
+    ASSERT_EQ (page.settingsRecord[14], 4);
+    page.Slider_StopScale.setValue (0, juce::sendNotificationAsync);
+    settle();
+    EXPECT_EQ (page.Slider_StopScale.getValue(), 1.0);
+    EXPECT_EQ (page.settingsRecord[14], 1);
+    EXPECT_EQ (page.Transport_slider_StopScalefont.getText(), "Stop");
+}
+
+TEST_F (PageFixture, WheelAndDragOnValueLabels)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+    page.setSize (1260, 370);
+
+    auto& label = page.Transport_slider_StopNumberfont;
+    page.Slider_StopNumber.setValue (50, juce::sendNotificationAsync);
+    settle();
+
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = 0.0f; // horizontal scrolls lower
+    page.mouseWheelMove (mouseEventOn (label, 5, 5), wheel);
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 49.0);
+    wheel.deltaY = 3.0f; // any size of delta moves one step
+    page.mouseWheelMove (mouseEventOn (label, 5, 5), wheel);
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
+
+    page.mouseDown (mouseEventOn (label, 10, 20));
+    EXPECT_EQ (page.lastMousePosition, juce::Point<int> (10, 20));
+    page.mouseDrag (mouseEventOn (label, 10, 18)); // exactly 2 pixels: nothing
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
+    page.mouseDrag (mouseEventOn (label, 10, 17.5f)); // up raises by 4
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 54.0);
+    EXPECT_EQ (page.lastMousePosition.y, 17);
+    page.mouseDrag (mouseEventOn (label, 100, 40)); // outside the band
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 54.0);
+    page.mouseDrag (mouseEventOn (label, 10, 40)); // back inside: the travel counts
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
+    EXPECT_EQ (page.settingsRecord[13], 50);
+
+    // Wheel and drag over a caption change nothing.
+    page.mouseWheelMove (mouseEventOn (page.Transport_slider_StopNumberText, 5, 5), wheel);
+    page.mouseDrag (mouseEventOn (page.Transport_slider_StopNumberText, 5, 80));
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
+}
+
+TEST_F (PageFixture, ModeAndToggleSwitches)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+
+    page.Transport_StopSwitch.setToggleState (false, juce::sendNotification);
+    EXPECT_EQ (page.settingsRecord[12], 0);
+    EXPECT_TRUE (page.Slider_StopNumber.isVisible());
+    EXPECT_TRUE (page.Transport_StopSwitch3.isVisible());
+    EXPECT_TRUE (page.stopGateLabel.isVisible());
+    EXPECT_FALSE (page.Slider_StopScale.isVisible());
+    EXPECT_FALSE (page.Transport_slider_StopScalefont.isVisible());
+    EXPECT_TRUE (page.Transport_StopText.isVisible()) << "the caption belongs to neither view";
+
+    page.Transport_StopSwitch3.setToggleState (true, juce::sendNotification);
+    EXPECT_EQ (page.settingsRecord[16], 1);
+
+    // A real click flips a switch too.
+    page.Transport_RecordSwitch4.triggerClick();
+    settle();
+    EXPECT_TRUE (page.Transport_RecordSwitch4.getToggleState());
+    EXPECT_EQ (page.settingsRecord[21], 1);
+
+    page.Transport_StopSwitch.setToggleState (true, juce::sendNotification);
+    EXPECT_EQ (page.settingsRecord[12], 1);
+    EXPECT_FALSE (page.Slider_StopNumber.isVisible());
+    EXPECT_TRUE (page.Slider_StopScale.isVisible());
+
+    // Play: turning it on sets the Play channel knob from its byte.
+    page.Transport_PlaySwitch.setToggleState (false, juce::sendNotification);
+    page.settingsRecord[10] = 9;
+    page.Transport_PlaySwitch.setToggleState (true, juce::sendNotification);
+    settle();
+    EXPECT_EQ (page.Slider_PlayChannel.getValue(), 9.0);
+    EXPECT_EQ (page.settingsRecord[10], 9);
+}
+
+TEST_F (PageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+
+    struct Case { juce::Component& pressed; Section section; const char* highlight; };
+    Case cases[] = {
+        { page.curveButton, Section::keyboard, "moteOne_keyboard100" },
+        { page.moteOne_joyStick_Ximg, Section::joystick, "moteOne_joystick100" },
+        { page.stopSymbol, Section::transport, "mote_transport100" },
+        { page.velocityCurvePanel, Section::keyboard, "moteOne_keyboard100" },
+        { page.Transport_slider_StipNumberDel, Section::transport, "mote_transport100" },
+        { page.moteOne_joyStick_slider_YCHText16, Section::joystick, "moteOne_joystick100" },
+    };
+    for (auto& c : cases)
+    {
+        page.mouseDown (mouseEventOn (c.pressed, 3, 4));
+        EXPECT_EQ (page.selectedSection(), c.section) << c.pressed.getName();
+        EXPECT_EQ (page.moteOne_keyboard_bg_on.isVisible(), c.section == Section::keyboard);
+        EXPECT_EQ (page.moteOne_keyboard_bg_off.isVisible(), c.section != Section::keyboard);
+        EXPECT_EQ (page.moteOne_joyStick_bg_on.isVisible(), c.section == Section::joystick);
+        EXPECT_EQ (page.moteOne_transport_bg_on.isVisible(), c.section == Section::transport);
+        for (auto* name : { "moteOne_keyboard100", "moteOne_joystick100", "mote_transport100", "moteOne_keyboard50" })
+        {
+            if (auto* picture = ownerPicture (mc, name))
+            {
+                EXPECT_EQ (picture->isVisible(), juce::String (name) == c.highlight) << name;
+            }
+        }
+    }
+
+    // The page itself has no name: a press only stores its position.
+    page.mouseDown (mouseEventOn (page, 7, 9));
+    EXPECT_EQ (page.selectedSection(), Section::joystick);
+    EXPECT_EQ (page.lastMousePosition, juce::Point<int> (7, 9));
+}
+
+TEST_F (PageFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+
+    page.settingsRecord.bytes = sampleDump;
+    page.refreshFromRecord();
+    settle();
+    ASSERT_EQ (bytesOf (page), sampleDump);
+
+    EXPECT_EQ (page.curveButton.getButtonText(), "Custom");
+    EXPECT_EQ (page.moteOne_keyboard_slider_chfont.getText(), "3");
+    EXPECT_EQ (page.moteOne_joyStick_slider_XCCfont.getText(), "Pitch");
+    EXPECT_EQ (page.moteOne_joyStick_slider_YCCfont.getText(), "74");
+    EXPECT_FALSE (page.Transport_PlaySwitch.getToggleState());
+    EXPECT_TRUE (page.Slider_PlayNumber.isVisible());
+    EXPECT_TRUE (page.Transport_PlaySwitch2.getToggleState());
+    EXPECT_EQ (page.Transport_slider_Numberfont.getText(), "64");
+    EXPECT_EQ (page.Transport_slider_StopScalefont.getText(), "Stop");
+    EXPECT_EQ (page.Transport_slider_RecordScalefont.getText(), "Record");
+    EXPECT_TRUE (page.Transport_RecordSwitch4.getToggleState());
+
+    // Select every section, press every control (without clicking it), lay the
+    // page out at both font sets: the record stays as the keyboard sent it.
+    for (auto s : { Section::keyboard, Section::joystick, Section::transport })
+        page.selectSection (s);
+    for (auto* child : page.getChildren())
+        page.mouseDown (mouseEventOn (*child, 2, 2));
+    page.setSize (1260, 370);
+    page.setSize (1920, 564);
+    settle();
+    EXPECT_EQ (bytesOf (page), sampleDump);
+
+    // Refreshing again with the same record changes nothing either.
+    page.refreshFromRecord();
+    settle();
+    EXPECT_EQ (bytesOf (page), sampleDump);
+}
+
+TEST_F (PageFixture, LayoutAndFontSets)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+
+    page.setSize (1350, 400);
+    EXPECT_FLOAT_EQ (page.moteOne_keyboard_slider_chfont.getFont().getHeight(), 22.0f);
+    EXPECT_FLOAT_EQ (page.Transport_slider_Scalefont.getFont().getHeight(), 11.7f);
+    EXPECT_FLOAT_EQ (page.moteOne_keyboard_slider_chText1.getFont().getHeight(), 8.0f);
+    page.setSize (1351, 400);
+    EXPECT_FLOAT_EQ (page.moteOne_keyboard_slider_chfont.getFont().getHeight(), 26.0f);
+    EXPECT_FLOAT_EQ (page.Transport_slider_Scalefont.getFont().getHeight(), 15.7f);
+    EXPECT_TRUE (page.Transport_PlayText.getFont().isBold());
+    EXPECT_FALSE (page.Transport_StopText.getFont().isBold());
+
+    EXPECT_EQ (page.Slider_PlayScale.getBounds(), page.Slider_PlayNumber.getBounds());
+    EXPECT_EQ (page.Transport_slider_RecordScalefont.getBounds(), page.Transport_slider_RecordNumberfont.getBounds());
+    EXPECT_EQ (page.moteOne_keyboard_bg_on.getBounds(), page.moteOne_keyboard_bg_off.getBounds());
+    EXPECT_EQ (page.moteOne_keyboard_bg_on.getBounds(), juce::Rectangle<int> (16, 19, 176, 364));
+    EXPECT_FALSE (page.Slider_PlayNumber.getBounds().isEmpty()) << "hidden children are placed too";
+}
+
+TEST_F (PageFixture, ChineseTextsAndPicturesFollowTheProgramsLanguage)
+{
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+    EXPECT_EQ (page.moteOne_keyboard_slider_chText.getText(), TRANS ("Channe1"));
+    EXPECT_NE (page.moteOne_keyboard_slider_chText.getText(), "Channel");
+    EXPECT_EQ (page.Transport_slider_Scalefont.getText(), TRANS ("Stop"));
+    EXPECT_EQ (Language::currentFile().getFileName(), "translate.tnms") << "the page installs no table of its own";
+    EXPECT_EQ (page.moteOne_keyboard_bg_on.getImage().getHeight(), 542);
+}
+
+TEST_F (PageFixture, ReplacingThePageKeepsTheProgramsLookAndFeel)
+{
+    MainComponent mc;
+    auto& before = juce::LookAndFeel::getDefaultLookAndFeel();
+    {
+        MOTE_MainControl first (mc);
+        auto second = std::make_unique<MOTE_MainControl> (mc);
+        EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &before);
+        EXPECT_EQ (&second->moteOne_joyStick_Mode3.getLookAndFeel(), &second->customFontLookAndFeel);
+        EXPECT_EQ (second->customFontLookAndFeel.getTypefaceForFont (juce::Font (30.0f)).get(),
+                   first.customFontLookAndFeel.getTypefaceForFont (juce::Font ("Other", 9.0f, 0)).get());
+    }
+    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &before);
+}
+
+TEST_F (PageFixture, Screenshots)
+{
+    struct Size { int w, h; };
+    for (bool chinese : { false, true })
+    {
+        Language::reset();
+        if (chinese)
+        {
+            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+        }
+        for (auto size : { Size { 1050, 580 }, Size { 1600, 884 } })
+        {
+            MainComponent mc;
+            MOTE_MainControl page (mc);
+            // The size MainComponent's layout gives the page inside its viewport.
+            page.setSize (juce::roundToInt (1.2 * size.w), juce::roundToInt (0.6379 * size.h));
+            page.settingsRecord.bytes = sampleDump;
+            page.refreshFromRecord();
+            settle();
+
+            struct Shot { Section section; const char* name; };
+            for (auto shot : { Shot { Section::keyboard, "keyboard" }, Shot { Section::joystick, "joystick" },
+                               Shot { Section::transport, "transport" } })
+            {
+                page.selectSection (shot.section);
+                juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+                {
+                    juce::Graphics g (image);
+                    g.fillAll (juce::Colours::black);
+                    page.paintEntireComponent (g, false);
+                }
+                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black), 5000);
+                writePng (image, juce::String ("mote-page-") + shot.name + "-" + juce::String (size.w) + "x"
+                                     + juce::String (size.h) + (chinese ? "-zh" : "-en") + ".png");
+            }
+        }
+    }
+}
