@@ -1,0 +1,520 @@
+#include "resources/Fonts.h"
+#include "support/TestHelpers.h"
+#include "widgets/LookAndFeels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace testing_support;
+using juce::Colour;
+
+namespace
+{
+// Colours within a small distance count as equal (edges are anti-aliased).
+::testing::AssertionResult near (Colour actual, juce::uint32 expected, int tolerance = 40)
+{
+    const Colour e (expected);
+    const int d = std::abs (actual.getRed() - e.getRed()) + std::abs (actual.getGreen() - e.getGreen())
+                  + std::abs (actual.getBlue() - e.getBlue()) + std::abs (actual.getAlpha() - e.getAlpha());
+    if (d <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour " << actual.toDisplayString (true) << " is not "
+                                         << e.toDisplayString (true);
+}
+
+class LookAndFeels : public ::testing::Test
+{
+protected:
+    void SetUp() override { Fonts::installAsDefault(); }
+};
+
+// A rotary knob 100 x 100: ring radius 40 about (50, 50); the framework's default
+// angles run from 1.2 pi to 2.8 pi.
+struct Knob
+{
+    Knob (juce::LookAndFeel& lf, double value, bool enabled = true, int size = 100)
+    {
+        slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+        slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+        slider.setRange (0.0, 1.0);
+        slider.setValue (value, juce::dontSendNotification);
+        slider.setEnabled (enabled);
+        slider.setLookAndFeel (&lf);
+        slider.setBounds (0, 0, size, size);
+        image = snapshot (slider);
+    }
+    ~Knob() { slider.setLookAndFeel (nullptr); }
+
+    // The pixel on the ring at an angle (0 at 12 o'clock, clockwise).
+    Colour ringAt (double angle) const
+    {
+        return image.getPixelAt ((int) std::floor (50.0 + 40.0 * std::sin (angle)),
+                                 (int) std::floor (50.0 - 40.0 * std::cos (angle)));
+    }
+
+    juce::Slider slider;
+    juce::Image image;
+};
+
+constexpr double pi = juce::MathConstants<double>::pi;
+} // namespace
+
+TEST_F (LookAndFeels, SolidOrvexRingEndsAtTheValue)
+{
+    ORVXSliderLookAndFeel lf;
+    Knob knob (lf, 0.5);   // value angle: 2 pi, straight up
+    EXPECT_TRUE (near (knob.ringAt (1.6 * pi), 0xFFFF7300)) << "value part";
+    EXPECT_TRUE (near (knob.ringAt (2.4 * pi), 0xFF555555)) << "remainder";
+    EXPECT_TRUE (near (knob.image.getPixelAt (50, 10), 0xFFFF7300)) << "the value part is drawn last, over the remainder";
+    EXPECT_TRUE (near (knob.ringAt (2.0 * pi + 6.0 / 40.0), 0xFF555555)) << "just past the arc's end";
+    writePng (knob.image, "widgets-orvx-knob.png");
+}
+
+TEST_F (LookAndFeels, RedOrangeAccentIsPerInstance)
+{
+    LumoSliderLookAndFeel mote, plexa;
+    mote.redOrangeAccent = true;
+    const double justAfterStart = 1.2 * pi + 8.0 / 40.0;   // inside the first dash
+    EXPECT_TRUE (near (Knob (mote, 1.0).ringAt (justAfterStart), 0xFFEE5712));
+    EXPECT_TRUE (near (Knob (plexa, 1.0).ringAt (justAfterStart), 0xFFDE7200));
+    EXPECT_TRUE (near (Knob (plexa, 0.0).ringAt (justAfterStart), 0xFF555555)) << "at 0 the remainder covers the ring";
+
+    ComboboxLookAndFeel combo;
+    combo.redOrangeAccent = 1;
+    EXPECT_TRUE (near (Knob (combo, 1.0).ringAt (1.2 * pi + 3.0 / 40.0), 0xFF00EAFF)) << "the combo box skin stays cyan";
+}
+
+TEST_F (LookAndFeels, DottedRingStartsWithADotAtTheStartAngle)
+{
+    ChannelSliderLookAndFeel lf;
+    lf.redOrangeAccent = true;
+    Knob knob (lf, 1.0);
+    EXPECT_TRUE (near (knob.ringAt (1.2 * pi), 0xFFEE5712, 90));
+}
+
+TEST_F (LookAndFeels, DisabledKnobHasNoRing)
+{
+    ORVXSliderLookAndFeel lf;
+    juce::Component parent;
+    Knob knob (lf, 0.5, false);
+    EXPECT_EQ (knob.ringAt (1.6 * pi).getAlpha(), 0);
+    const auto centre = knob.image.getPixelAt (50, 50);
+    EXPECT_EQ (centre.getAlpha(), 255) << "the knob disc is drawn";
+    EXPECT_GE (centre.getRed(), 0x2a);
+    EXPECT_LE (centre.getRed(), 0x80);
+}
+
+TEST_F (LookAndFeels, TinyKnobIsADotAndTextBoxBecomesReadOnly)
+{
+    NumberSliderLookAndFeel lf;
+    Knob knob (lf, 0.3, true, 20);
+    EXPECT_GT (knob.image.getPixelAt (10, 10).getAlpha(), 0);
+    EXPECT_EQ (knob.image.getPixelAt (2, 2).getAlpha(), 0);
+
+    juce::Slider slider (juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::TextBoxBelow);
+    slider.setTextBoxIsEditable (true);
+    slider.setLookAndFeel (&lf);
+    slider.setBounds (0, 0, 80, 100);
+    snapshot (slider);
+    EXPECT_FALSE (slider.isTextBoxEditable());
+    slider.setLookAndFeel (nullptr);
+}
+
+TEST_F (LookAndFeels, ProgressBarIsTheTrackColourDarkenedTwice)
+{
+    ModSliderLookAndFeel lf;
+    juce::Slider bar (juce::Slider::LinearBar, juce::Slider::NoTextBox);
+    bar.setRange (0, 100);
+    bar.setValue (50);
+    bar.setColour (juce::Slider::trackColourId, Colour (0xFF00EAFF));
+    bar.setColour (juce::Slider::textBoxOutlineColourId, Colour (0xFFFF0000));
+    bar.setLookAndFeel (&lf);
+    bar.setBounds (0, 0, 100, 20);
+    auto image = snapshot (bar);
+    EXPECT_EQ (image.getPixelAt (20, 10).getARGB(), 0xFF007782u);
+    EXPECT_EQ (image.getPixelAt (90, 10).getAlpha(), 0);
+    EXPECT_EQ (bar.findColour (juce::Slider::textBoxOutlineColourId), Colour (0xFF000000));
+    bar.setLookAndFeel (nullptr);
+}
+
+TEST_F (LookAndFeels, PopupRowHighlights)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<juce::LookAndFeel_V4>()> make;
+        juce::String text;
+        bool highlighted, active;
+        juce::uint32 fillAt2x2, cornerFill;
+    };
+    auto combo = [] (int red, int grey) {
+        return [=] {
+            auto lf = std::make_unique<ComboboxLookAndFeel>();
+            lf->redOrangeAccent = red;
+            lf->greyHighlight = grey;
+            return std::unique_ptr<juce::LookAndFeel_V4> (std::move (lf));
+        };
+    };
+    auto make = [] (auto* tag) {
+        using T = std::remove_pointer_t<decltype (tag)>;
+        return [] { return std::unique_ptr<juce::LookAndFeel_V4> (new T()); };
+    };
+
+    const Case cases[] = {
+        { "model list KS8H", combo (0, 0), "KS8H", true, true, 0xFF00EAFF, 0 },
+        { "model list MOTE+", combo (0, 0), "MOTE+", true, true, 0xFFEE5712, 0 },
+        { "model list Lumo Series", combo (0, 0), "Lumo Series", true, true, 0xFFDE7200, 0 },
+        { "case differs", combo (0, 0), "ks8h", true, true, 0xFF00EAFF, 0 },
+        { "trailing blank", combo (0, 0), "MOTE ", true, true, 0xFF00EAFF, 0 },
+        { "grey style", combo (0, 1), "5", true, true, 0xFF616161, 0 },
+        { "grey style, model name", combo (0, 1), "Orvex", true, true, 0xFFEE5712, 0 },
+        { "grey wins over red-orange", combo (1, 1), "5", true, true, 0xFF616161, 0 },
+        { "scene list", combo (1, 0), "Scene 1", true, true, 0xFFEE5712, 0 },
+        { "not highlighted", combo (0, 0), "KS8H", false, true, 0xFF101010, 0 },
+        { "disabled under the mouse", combo (0, 0), "KS8H", true, false, 0xFF101010, 0 },
+        { "channel column", make ((ChannelSliderLookAndFeel*) nullptr), "1", true, true, 0xFF121212, 0xFF121212 },
+        { "channel column, plain row", make ((ChannelSliderLookAndFeel*) nullptr), "1", false, true, 0xFF212121, 0xFF212121 },
+        { "text button column", make ((TextbuttonLookAndFeel*) nullptr), "1", true, true, 0xFF121212, 0xFF121212 },
+        { "rate column", make ((RateSliderLookAndFeel*) nullptr), "1", false, true, 0xFF212121, 0xFF212121 },
+        { "scale column", make ((ScaleSliderLookAndFeel*) nullptr), "1", true, true, 0xFF00EAFF, 0xFF00EAFF },
+        { "scale column, plain row", make ((ScaleSliderLookAndFeel*) nullptr), "1", false, true, 0xFF101010, 0xFF101010 },
+        { "preset menu", make ((PresetPopupLookAndFeel*) nullptr), "Rename", true, true, 0xFF181F22, 0 },
+        { "preset menu, plain row", make ((PresetPopupLookAndFeel*) nullptr), "Rename", false, true, 0, 0 },
+    };
+
+    for (auto& c : cases)
+    {
+        auto lf = c.make();
+        juce::Image image (juce::Image::ARGB, 200, 22, true);
+        {
+            juce::Graphics g (image);
+            lf->drawPopupMenuItem (g, { 0, 0, 200, 22 }, false, c.active, c.highlighted, false, false, c.text, {},
+                                   nullptr, nullptr);
+        }
+        EXPECT_EQ (image.getPixelAt (2, 2).getARGB(), c.fillAt2x2) << c.what;
+        EXPECT_EQ (image.getPixelAt (0, 0).getARGB(), c.cornerFill) << c.what;
+    }
+}
+
+TEST_F (LookAndFeels, PopupRowTextColours)
+{
+    ComboboxLookAndFeel grey;
+    grey.greyHighlight = 1;
+    juce::Image image (juce::Image::ARGB, 200, 30, true);
+    {
+        juce::Graphics g (image);
+        grey.drawPopupMenuItem (g, { 0, 0, 200, 30 }, false, false, false, false, false, "WWWWWWWW", {}, nullptr, nullptr);
+    }
+    // The brightest text pixel is the grey text colour, also for a disabled row.
+    int brightest = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 200; ++x)
+            brightest = juce::jmax (brightest, (int) image.getPixelAt (x, y).getRed());
+    EXPECT_NEAR (brightest, 0xA7, 3);
+}
+
+TEST_F (LookAndFeels, MenuSeparators)
+{
+    PresetPopupLookAndFeel preset;
+    ComboboxLookAndFeel combo;
+    RateSliderLookAndFeel rate;
+    auto draw = [] (juce::LookAndFeel_V4& lf) {
+        juce::Image image (juce::Image::ARGB, 100, 10, true);
+        juce::Graphics g (image);
+        lf.drawPopupMenuItem (g, { 0, 0, 100, 10 }, true, true, false, false, false, {}, {}, nullptr, nullptr);
+        return image;
+    };
+    // The line lies at row round(10 * 0.5 - 0.5) = 5 (rounded half to even by the framework: 4 or 5).
+    auto lineRow = [] (const juce::Image& image) {
+        for (int y = 0; y < 10; ++y)
+            if (image.getPixelAt (50, y).getAlpha() > 0)
+                return y;
+        return -1;
+    };
+    auto p = draw (preset), c = draw (combo), r = draw (rate);
+    const int row = lineRow (p);
+    ASSERT_GE (row, 0);
+    EXPECT_EQ (p.getPixelAt (50, row).getARGB(), 0xFFFF0000u);
+    EXPECT_EQ (p.getPixelAt (2, row).getAlpha(), 0) << "5 pixels left free on each side";
+    EXPECT_GT (c.getPixelAt (50, row).getAlpha(), r.getPixelAt (50, row).getAlpha()) << "three fills are denser than one";
+    EXPECT_NEAR (r.getPixelAt (50, row).getAlpha(), 0x4C, 2);
+}
+
+TEST_F (LookAndFeels, MenuBackgrounds)
+{
+    ComboboxLookAndFeel combo;
+    PresetPopupLookAndFeel preset;
+    juce::Image image (juce::Image::ARGB, 50, 50, true);
+    {
+        juce::Graphics g (image);
+        g.setColour (juce::Colours::black);
+        combo.drawPopupMenuBackground (g, 50, 50);
+    }
+    EXPECT_EQ (image.getPixelAt (25, 25).getARGB(), 0xFF101010u);
+    EXPECT_EQ (image.getPixelAt (0, 25).getARGB(), 0xFF000000u) << "the frame takes the current colour";
+
+    juce::Image white (juce::Image::ARGB, 50, 50, true);
+    {
+        juce::Graphics g (white);
+        g.fillAll (juce::Colours::white);
+        preset.drawPopupMenuBackground (g, 50, 50);
+    }
+    EXPECT_TRUE (near (white.getPixelAt (25, 25), 0xFF262626, 6));
+}
+
+TEST_F (LookAndFeels, PresetMenuFadesIn)
+{
+    PresetPopupLookAndFeel lf;
+    juce::Component window;
+    window.setBounds (0, 0, 100, 100);
+    window.setVisible (false);
+    lf.preparePopupMenuWindow (window);
+    EXPECT_TRUE (window.isVisible());
+    EXPECT_EQ (window.getAlpha(), 0.0f);
+    pumpUntil ([&] { return window.getAlpha() == 1.0f; }, 1000);
+    EXPECT_EQ (window.getAlpha(), 1.0f);
+
+    lf.preparePopupMenuWindow (window);   // already visible at full alpha: unchanged
+    EXPECT_EQ (window.getAlpha(), 1.0f);
+}
+
+TEST_F (LookAndFeels, ComboBoxArrows)
+{
+    struct Case
+    {
+        const char* what;
+        juce::LookAndFeel_V4* lf;
+        int width, height;
+        juce::Point<int> insideArrow, outsideArrow;
+        juce::uint32 arrow;
+        bool frame;
+    };
+    ChannelSliderLookAndFeel channel;
+    TextbuttonLookAndFeel textbutton;
+    RateSliderLookAndFeel rate;
+    ComboboxLookAndFeel combo;
+    ScaleSliderLookAndFeel scale;
+    const Case cases[] = {
+        { "channel", &channel, 100, 30, { 91, 15 }, { 91, 11 }, 0xFF00EAFF, false },
+        { "text button", &textbutton, 100, 30, { 91, 15 }, { 91, 11 }, 0xFF00EAFF, false },
+        { "rate, 28 high", &rate, 100, 28, { 86, 13 }, { 86, 9 }, 0xFFDE7200, false },
+        { "model list", &combo, 100, 28, { 86, 13 }, { 86, 9 }, 0xFFFFFFFF, true },
+        { "scale, 320 wide", &scale, 320, 30, { 306, 14 }, { 306, 10 }, 0xFFFFFFFF, true },
+        { "scale, 340 wide", &scale, 340, 30, { 326, 11 }, { 326, 7 }, 0xFFFFFFFF, true },
+        { "scale, 200 wide", &scale, 200, 30, { 186, 17 }, { 186, 13 }, 0xFFFFFFFF, true },
+    };
+    for (auto& c : cases)
+    {
+        juce::ComboBox box;
+        box.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
+        box.setSize (c.width, c.height);
+        juce::Image image (juce::Image::ARGB, c.width, c.height, true);
+        {
+            juce::Graphics g (image);
+            c.lf->drawComboBox (g, c.width, c.height, false, 0, 0, 0, 0, box);
+        }
+        EXPECT_TRUE (near (image.getPixelAt (c.insideArrow.x, c.insideArrow.y), c.arrow)) << c.what;
+        EXPECT_EQ (image.getPixelAt (c.outsideArrow.x, c.outsideArrow.y).getAlpha(), 0) << c.what;
+        if (c.frame)
+            EXPECT_TRUE (near (image.getPixelAt (0, c.height / 2), 0xFFFFFFFF, 120)) << c.what;
+        else
+            EXPECT_EQ (image.getPixelAt (0, c.height / 2).getAlpha(), 0) << c.what;
+    }
+
+    EXPECT_EQ (channel.getComboBoxFont (*std::make_unique<juce::ComboBox>()).getHeight(), 19.0f);
+}
+
+TEST_F (LookAndFeels, TextButtons)
+{
+    struct Case
+    {
+        const char* what;
+        juce::LookAndFeel* lf;
+        juce::uint32 fillNearLeftEdge;
+        juce::uint32 textColour;
+    };
+    LumoSliderLookAndFeel lumo, moteLumo;
+    moteLumo.redOrangeAccent = true;
+    ChannelSliderLookAndFeel channel;
+    TextbuttonLookAndFeel textbutton;
+    SlidertoLookAndFeel sliderto;
+    const Case cases[] = {
+        { "Lumo", &lumo, 0xFFDE6200, 0xFFFFFFFF },
+        { "Lumo, red-orange", &moteLumo, 0xFFEE5712, 0xFFFFFFFF },
+        { "channel", &channel, 0, 0xFFFFFFFF },
+        { "text button", &textbutton, 0, 0xFFFFFFFF },
+        { "sliderto", &sliderto, 0xFF00EAFF, 0xFF292929 },
+    };
+    for (auto& c : cases)
+    {
+        juce::TextButton button ("Send");
+        button.setLookAndFeel (c.lf);
+        button.setBounds (0, 0, 80, 30);
+        button.setEnabled (false);   // the fill does not depend on the state
+        auto image = snapshot (button);
+        EXPECT_EQ (image.getPixelAt (6, 15).getARGB(), c.fillNearLeftEdge) << c.what;
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId).getARGB(), c.textColour) << c.what;
+        EXPECT_TRUE (near (image.getPixelAt (0, 15), 0xFF008000, 300)) << c.what << ": green outline";
+        button.setLookAndFeel (nullptr);
+    }
+
+    EXPECT_EQ (channel.getTextButtonFont (*std::make_unique<juce::TextButton>(), 40).getHeight(), 24.0f);
+    EXPECT_EQ (channel.getTextButtonFont (*std::make_unique<juce::TextButton>(), 60).getHeight(), 28.0f);
+    ORVXSliderLookAndFeel orvx;
+    EXPECT_EQ (orvx.getTextButtonFont (*std::make_unique<juce::TextButton>(), 40).getHeight(), 18.0f);
+    EXPECT_EQ (textbutton.getTextButtonFont (*std::make_unique<juce::TextButton>(), 40).getHeight(), 20.0f);
+}
+
+TEST_F (LookAndFeels, ConnectedButtonHasSquareCornersOnThatEdge)
+{
+    SlidertoLookAndFeel lf;
+    juce::TextButton button;
+    button.setLookAndFeel (&lf);
+    button.setBounds (0, 0, 80, 30);
+    auto rounded = snapshot (button);
+    button.setConnectedEdges (juce::Button::ConnectedOnLeft);
+    auto connected = snapshot (button);
+    EXPECT_LT (rounded.getPixelAt (1, 1).getAlpha(), 128);
+    EXPECT_TRUE (near (connected.getPixelAt (1, 1), 0xFF00EAFF, 120));
+    EXPECT_LT (connected.getPixelAt (78, 1).getAlpha(), 128) << "the right corners stay rounded";
+    button.setLookAndFeel (nullptr);
+}
+
+TEST_F (LookAndFeels, ShadedButtonGeometry)
+{
+    NumberSliderLookAndFeel lf;
+    juce::TextButton button;
+    button.setColour (juce::TextButton::buttonColourId, Colour (0xFF3050A0));
+    button.setLookAndFeel (&lf);
+    button.setBounds (0, 0, 41, 21);
+    auto image = snapshot (button);
+    EXPECT_GT (image.getPixelAt (20, 10).getAlpha(), 200);
+    EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);
+
+    button.setBounds (0, 0, 41, 1);
+    auto flat = snapshot (button);
+    EXPECT_EQ (flat.getPixelAt (20, 0).getAlpha(), 0) << "a button 1 pixel high draws nothing";
+    button.setLookAndFeel (nullptr);
+}
+
+TEST_F (LookAndFeels, ToggleBoxes)
+{
+    ScaleSliderLookAndFeel scale;
+    TextbuttonLookAndFeel textbutton;
+
+    juce::ToggleButton toggle;
+    toggle.setBounds (0, 0, 100, 24);
+    toggle.setLookAndFeel (&scale);
+    toggle.setToggleState (true, juce::dontSendNotification);
+    EXPECT_TRUE (near (snapshot (toggle).getPixelAt (4, 12), 0xFFEE5712)) << "the red-orange dot";
+    toggle.setToggleState (false, juce::dontSendNotification);
+    EXPECT_EQ (snapshot (toggle).getPixelAt (4, 12).getAlpha(), 0) << "inside the grey ring";
+
+    // Text button skin, disabled and ticked: ring and tick in 0xFF303030.
+    toggle.setLookAndFeel (&textbutton);
+    toggle.setToggleState (true, juce::dontSendNotification);
+    toggle.setEnabled (false);
+    auto image = snapshot (toggle);
+    // box at (4, 9.215): ring (5, 10.215, 13, 13); its left edge at x = 5.
+    EXPECT_TRUE (near (image.getPixelAt (5, 16), 0xFF303030, 200));
+    toggle.setLookAndFeel (nullptr);
+}
+
+TEST_F (LookAndFeels, LabelShapes)
+{
+    ORVXSliderLookAndFeel orvx;
+    juce::Label label;
+    label.setColour (juce::Label::backgroundColourId, Colour (0xFFFF0000));
+    label.setLookAndFeel (&orvx);
+    label.setBounds (0, 0, 36, 36);
+    auto image = snapshot (label);
+    EXPECT_EQ (image.getPixelAt (18, 18).getARGB(), 0xFFFF0000u) << "inner disc";
+    EXPECT_EQ (image.getPixelAt (4, 18).getARGB(), 0xFF000000u) << "black ring";
+    EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);
+
+    ChannelSliderLookAndFeel channel;
+    label.setColour (juce::Label::backgroundColourId, Colour (0xFF0000FF));
+    label.setLookAndFeel (&channel);
+    label.setBounds (0, 0, 54, 20);
+    auto pill = snapshot (label);
+    EXPECT_EQ (pill.getPixelAt (27, 10).getARGB(), 0xFF0000FFu);
+    EXPECT_EQ (pill.getPixelAt (1, 1).getAlpha(), 0) << "corner 20 makes a pill";
+
+    SliderLookAndFeel34 plain;
+    label.setLookAndFeel (&plain);
+    EXPECT_EQ (snapshot (label).getPixelAt (1, 1).getARGB(), 0xFF0000FFu) << "the whole label is filled";
+    label.setLookAndFeel (nullptr);
+}
+
+TEST_F (LookAndFeels, DisabledLabelTextAtHalfAlpha)
+{
+    NumberSliderLookAndFeel lf;
+    juce::Component parent;
+    juce::Label label ({}, "8888");
+    parent.addAndMakeVisible (label);
+    parent.setBounds (0, 0, 60, 30);
+    label.setBounds (0, 0, 60, 30);
+    label.setColour (juce::Label::textColourId, juce::Colours::white);
+    label.setFont (juce::Font (24.0f));
+    label.setLookAndFeel (&lf);
+    auto maxAlpha = [&] {
+        auto image = snapshot (label);
+        int m = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 60; ++x)
+                m = juce::jmax (m, (int) image.getPixelAt (x, y).getAlpha());
+        return m;
+    };
+    EXPECT_EQ (maxAlpha(), 255);
+    parent.setEnabled (false);
+    EXPECT_NEAR (maxAlpha(), 128, 2);
+    label.setLookAndFeel (nullptr);
+}
+
+TEST_F (LookAndFeels, EditorStyles)
+{
+    TextbuttonLookAndFeel lumo;
+    lumo.editorStyle = 1;
+    juce::TextEditor editor;
+    editor.setColour (juce::TextEditor::backgroundColourId, Colour (0xFF202020));
+    editor.setLookAndFeel (&lumo);
+    editor.setBounds (0, 0, 95, 30);
+    auto image = snapshot (editor);
+    EXPECT_TRUE (near (image.getPixelAt (0, 15), 0xFFFFFFFF, 60)) << "white outline 3.5 thick";
+
+    editor.setEnabled (false);
+    auto disabled = snapshot (editor);
+    EXPECT_FALSE (near (disabled.getPixelAt (0, 15), 0xFFFFFFFF, 60)) << "no outline while disabled";
+    editor.setLookAndFeel (nullptr);
+}
+
+TEST_F (LookAndFeels, TitleBarIsGreyWithWhiteText)
+{
+    ScaleSliderLookAndFeel lf;
+    juce::DocumentWindow window ("Velocity Curve", juce::Colours::black, 0, false);
+    window.setColour (juce::DocumentWindow::textColourId, juce::Colours::red);
+    juce::Image image (juce::Image::ARGB, 300, 26, true);
+    {
+        juce::Graphics g (image);
+        lf.drawDocumentWindowTitleBar (window, g, 300, 26, 0, 300, nullptr, true);
+    }
+    EXPECT_EQ (image.getPixelAt (299, 1).getARGB(), 0xFF6D6D6Du);
+    int white = 0, red = 0;
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 300; ++x)
+        {
+            auto p = image.getPixelAt (x, y);
+            white += p.getRed() > 0xF0 && p.getGreen() > 0xF0;
+            red += p.getRed() > 0xC0 && p.getGreen() < 0x60;
+        }
+    EXPECT_GT (white, 20);
+    EXPECT_EQ (red, 0);
+
+    juce::Image empty (juce::Image::ARGB, 10, 10, true);
+    {
+        juce::Graphics g (empty);
+        lf.drawDocumentWindowTitleBar (window, g, 300, 0, 0, 300, nullptr, true);
+    }
+    EXPECT_EQ (empty.getPixelAt (5, 5).getAlpha(), 0) << "a zero-height bar paints nothing";
+}

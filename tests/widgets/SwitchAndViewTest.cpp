@@ -1,0 +1,190 @@
+#include "GifBuilder.h"
+#include "support/TestHelpers.h"
+#include "widgets/AnimatedGIFComponent.h"
+#include "widgets/SwitchButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+TEST (SwitchButton, AccentByStyleKey)
+{
+    struct Case { const char* key; juce::uint32 accent; };
+    for (auto c : { Case { "ORG", 0xFFDE7200 }, Case { "ORVX", 0xFFFF7300 }, Case { "HALDOR", 0xFFFF7300 },
+                    Case { "GBQ", 0xFFEE5712 }, Case { "org", 0xFF00EAFF }, Case { "", 0xFF00EAFF },
+                    Case { "Color12", 0xFF00EAFF } })
+        EXPECT_EQ (jux::SwitchButton::accentForStyleKey (c.key).getARGB(), c.accent) << c.key;
+}
+
+TEST (SwitchButton, RegistersDefaultsOnceAndEachKnobKeepsItsAccent)
+{
+    jux::SwitchButton first ("ORG", false, false);
+    auto& defaults = juce::LookAndFeel::getDefaultLookAndFeel();
+    ASSERT_TRUE (defaults.isColourSpecified (jux::SwitchButton::knobColourId));
+    const auto registered = defaults.findColour (jux::SwitchButton::knobColourId);
+    EXPECT_EQ (defaults.findColour (jux::SwitchButton::trackColourId).getARGB(), 0xFF292929u);
+    EXPECT_EQ (defaults.findColour (jux::SwitchButton::trackOutlineColourId).getARGB(), 0xFF292929u);
+
+    jux::SwitchButton second ("GBQ", false, false);
+    EXPECT_EQ (defaults.findColour (jux::SwitchButton::knobColourId), registered) << "never overwritten";
+    EXPECT_EQ (second.circle.findColour (jux::SwitchButton::knobColourId).getARGB(), 0xFFEE5712u);
+    EXPECT_EQ (second.getName(), "SwitchButton");
+    EXPECT_TRUE (second.getClickingTogglesState());
+    bool clicks = true, childClicks = true;
+    second.circle.getInterceptsMouseClicks (clicks, childClicks);
+    EXPECT_FALSE (clicks || childClicks);
+}
+
+TEST (SwitchButton, KnobPlaces)
+{
+    struct Case
+    {
+        int w, h;
+        bool vertical, inverted, on;
+        juce::Rectangle<int> knob;
+    };
+    const Case cases[] = {
+        { 60, 30, false, false, false, { 8, 9, 12, 12 } },
+        { 60, 30, false, false, true, { 40, 9, 12, 12 } },   // 40.5 rounds to even
+        { 61, 30, false, false, true, { 42, 9, 12, 12 } },
+        { 60, 30, false, true, false, { 40, 9, 12, 12 } },   // inverted: off sits at the right
+        { 30, 60, true, false, false, { 9, 10, 12, 12 } },
+        { 30, 60, true, false, true, { 9, 38, 12, 12 } },    // 52 - 22 + 7.5 = 37.5 rounds to 38
+        { 60, 18, false, false, false, { 8, 9, 0, 0 } },
+    };
+    for (auto& c : cases)
+    {
+        jux::SwitchButton s ("ORG", c.inverted, c.vertical);
+        s.setSize (c.w, c.h);
+        s.setToggleState (c.on, juce::dontSendNotification);
+        EXPECT_EQ (s.knobTarget(), c.knob) << c.w << "x" << c.h << (c.on ? " on" : " off");
+        EXPECT_EQ (s.getSwitchState(), c.inverted ? ! c.on : c.on);
+    }
+}
+
+TEST (SwitchButton, KnobSlidesToItsPlaceAfterAPaint)
+{
+    jux::SwitchButton s ("GBQ", false, false);
+    s.setSize (60, 30);
+    EXPECT_EQ (s.circle.getBounds(), juce::Rectangle<int>());
+    auto image = snapshot (s);
+    EXPECT_EQ (image.getPixelAt (30, 4 + 11).getARGB(), 0xFF292929u) << "the track";
+    ASSERT_TRUE (pumpUntil ([&] { return s.circle.getBounds() == juce::Rectangle<int> (8, 9, 12, 12); }, 1000));
+
+    s.triggerClick();
+    pumpMessages (10);
+    EXPECT_TRUE (s.getToggleState());
+    snapshot (s);
+    ASSERT_TRUE (pumpUntil ([&] { return s.circle.getBounds() == juce::Rectangle<int> (40, 9, 12, 12); }, 1000));
+    auto on = snapshot (s);
+    EXPECT_EQ (on.getPixelAt (46, 15).getARGB(), 0xFFEE5712u) << "the knob";
+}
+
+//==============================================================================
+namespace
+{
+GifFrameSet solidFrames (std::initializer_list<std::pair<juce::Colour, juce::Point<int>>> frames)
+{
+    GifFrameSet set;
+    for (auto& [colour, size] : frames)
+    {
+        juce::Image image (juce::Image::ARGB, size.x, size.y, true);
+        image.clear (image.getBounds(), colour);
+        set.frames.add (image);
+        set.delaysMs.add (1000);
+        set.palettes.push_back (std::vector<int> (256, 0));
+    }
+    return set;
+}
+} // namespace
+
+TEST (AnimatedGIFComponent, EmptyViewPaintsNothingAndItsTimerStops)
+{
+    AnimatedGIFComponent view;
+    view.setSize (50, 50);
+    EXPECT_EQ (countPixelsDifferentFrom (snapshot (view), juce::Colours::transparentBlack), 0);
+    view.start();
+    EXPECT_EQ (view.currentDelay, 100);
+    EXPECT_TRUE (view.isTimerRunning());
+    pumpUntil ([&] { return ! view.isTimerRunning(); }, 500);
+    EXPECT_FALSE (view.isTimerRunning());
+}
+
+TEST (AnimatedGIFComponent, OneFrameStaysAndStopsTheTimer)
+{
+    AnimatedGIFComponent view;
+    view.setSize (50, 50);
+    view.loadFrames (solidFrames ({ { juce::Colours::red, { 10, 10 } } }));
+    view.start();
+    EXPECT_EQ (view.currentDelay, 1000);
+    EXPECT_EQ (snapshot (view).getPixelAt (25, 25), juce::Colours::red);
+    view.timerCallback();
+    EXPECT_EQ (view.currentFrame, 0);
+    EXPECT_FALSE (view.isTimerRunning());
+}
+
+TEST (AnimatedGIFComponent, FramesCycleEveryTickWhateverTheirDelays)
+{
+    AnimatedGIFComponent view;
+    view.setSize (40, 40);
+    view.loadFrames (solidFrames ({ { juce::Colours::red, { 10, 10 } }, { juce::Colours::green, { 10, 10 } },
+                                    { juce::Colours::blue, { 10, 10 } } }));
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i)
+    {
+        view.timerCallback();
+        seen.push_back (view.currentFrame);
+    }
+    EXPECT_EQ (seen, (std::vector<int> { 1, 2, 0, 1, 2 }));
+
+    view.currentFrame = 0;
+    view.start();
+    EXPECT_EQ (view.getTimerInterval(), 50);
+    ASSERT_TRUE (pumpUntil ([&] { return view.currentFrame == 2; }, 1000)) << "1 s delays do not set the pace";
+
+    view.setSize (80, 80);
+    EXPECT_NE (view.currentFrame, -1);
+    EXPECT_TRUE (view.isTimerRunning()) << "resizing does not reset the animation";
+}
+
+TEST (AnimatedGIFComponent, SmallerFrameUsesTheScaleOfFrameZero)
+{
+    AnimatedGIFComponent view;
+    view.setSize (100, 100);
+    view.loadFrames (solidFrames ({ { juce::Colours::red, { 10, 10 } }, { juce::Colours::blue, { 5, 5 } } }));
+    view.currentFrame = 1;
+    auto image = snapshot (view);
+    EXPECT_EQ (image.getPixelAt (25, 25), juce::Colours::blue);
+    EXPECT_EQ (image.getPixelAt (75, 75).getAlpha(), 0);
+
+    view.currentFrame = 7;
+    EXPECT_EQ (countPixelsDifferentFrom (snapshot (view), juce::Colours::transparentBlack), 0)
+        << "an index outside the frames draws nothing";
+}
+
+TEST (AnimatedGIFComponent, ShippedAnimationDecodes)
+{
+    auto file = sourceFile ("resources/gif/DeviceStatus.gif");
+    juce::FileInputStream in (file);
+    ASSERT_TRUE (in.openedOk());
+    auto set = GifFrameReader::read (in);
+    ASSERT_EQ (set.frames.size(), 12);
+    EXPECT_EQ (set.frames[0].getWidth(), 300);
+    EXPECT_EQ (set.frames[0].getHeight(), 300);
+    EXPECT_EQ (set.delaysMs[0], 80);
+
+    // The framework's own loader reads the first frame: the two agree.
+    auto reference = juce::ImageFileFormat::loadFrom (file);
+    ASSERT_TRUE (reference.isValid());
+    int differing = 0;
+    for (int y = 0; y < 300; y += 3)
+        for (int x = 0; x < 300; x += 3)
+            differing += set.frames[0].getPixelAt (x, y).getARGB() != reference.getPixelAt (x, y).getARGB();
+    EXPECT_EQ (differing, 0);
+
+    AnimatedGIFComponent view;
+    view.setSize (300, 300);
+    view.loadFrames (set);
+    view.currentFrame = 6;
+    writePng (snapshot (view), "widgets-device-status-frame6.png");
+}
