@@ -2,7 +2,8 @@
 
 #include "MOTE_SettingsRecord.h"
 #include "MOTE_ValueRules.h"
-#include "MOTE_Widgets.h"
+#include "widgets/LookAndFeels.h"
+#include "widgets/SwitchButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -83,11 +84,11 @@ public:
     juce::ImageComponent moteOne_keyboard_bg_on, moteOne_keyboard_bg_off, moteOne_joyStick_bg_on,
         moteOne_joyStick_bg_off, moteOne_transport_bg_on, moteOne_transport_bg_off;
 
-    MoteWidgets::ChannelSliderLook channelSliderLookAndFeel;
-    MoteWidgets::ScaleSliderLook scaleSliderLookAndFeel;
-    MoteWidgets::NumberSliderLook numberSliderLookAndFeel;
+    ChannelSliderLookAndFeel channelSliderLookAndFeel;
+    ScaleSliderLookAndFeel scaleSliderLookAndFeel;
+    NumberSliderLookAndFeel numberSliderLookAndFeel;
     juce::Label velocityCurveCaption;
-    MoteWidgets::LumoSliderLook lumoSliderLookAndFeel;
+    LumoSliderLookAndFeel lumoSliderLookAndFeel;
     juce::TextButton curveButton;
     juce::Label velocityCurvePanel;
 
@@ -126,10 +127,10 @@ public:
 
     // Record button.
     juce::Label Transport_RecordText, recordCcLabel, recordMmcLabel;
-    MoteWidgets::Switch Transport_RecordSwitch { "GBQ", false, false };
+    jux::SwitchButton Transport_RecordSwitch { "GBQ", false, false };
     juce::ImageComponent recordSymbol;
     juce::Label recordGateLabel, recordToggleLabel;
-    MoteWidgets::Switch Transport_RecordSwitch4 { "GBQ", false, false };
+    jux::SwitchButton Transport_RecordSwitch4 { "GBQ", false, false };
 
     juce::Slider Slider_RecordNumber;
     juce::Label Transport_slider_RecordNumberfont, Transport_slider_RecordNumberText,
@@ -147,10 +148,10 @@ public:
 
     // Stop button.
     juce::Label Transport_StopText, stopCcLabel, stopMmcLabel;
-    MoteWidgets::Switch Transport_StopSwitch { "GBQ", false, false };
+    jux::SwitchButton Transport_StopSwitch { "GBQ", false, false };
     juce::ImageComponent stopSymbol;
     juce::Label stopGateLabel, stopToggleLabel;
-    MoteWidgets::Switch Transport_StopSwitch3 { "GBQ", false, false };
+    jux::SwitchButton Transport_StopSwitch3 { "GBQ", false, false };
 
     juce::Slider Slider_StopNumber;
     juce::Label Transport_slider_StopNumberfont, Transport_slider_StopNumberText, Transport_slider_StopNumberText1,
@@ -168,10 +169,10 @@ public:
 
     // Play button.
     juce::Label Transport_PlayText, playCcLabel, playMmcLabel;
-    MoteWidgets::Switch Transport_PlaySwitch { "GBQ", false, false };
+    jux::SwitchButton Transport_PlaySwitch { "GBQ", false, false };
     juce::ImageComponent playSymbol;
     juce::Label playGateLabel, playToggleLabel;
-    MoteWidgets::Switch Transport_PlaySwitch2 { "GBQ", false, false };
+    jux::SwitchButton Transport_PlaySwitch2 { "GBQ", false, false };
 
     juce::Slider Slider_PlayNumber;
     juce::Label Transport_slider_Numberfont, Transport_slider_NumberText, Transport_slider_NumberText1,
@@ -187,7 +188,7 @@ public:
     juce::Label Transport_slider_Scalefont, Transport_slider_ScaleText;
     juce::ImageButton Transport_slider_ScaleAdd, Transport_slider_ScaleDel;
 
-    MoteWidgets::OrderSliderLook orderSliderLookAndFeel;
+    OrderSliderLookAndFeel orderSliderLookAndFeel;
     juce::Point<int> lastMousePosition;
 
 private:

@@ -363,10 +363,14 @@ TEST_F (PageFixture, Screenshots)
             {
                 page.selectSection (shot.section);
                 juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+                // Painted twice: the switches slide their knobs into place after the first paint.
+                for (int pass = 0; pass < 2; ++pass)
                 {
                     juce::Graphics g (image);
                     g.fillAll (juce::Colours::black);
                     page.paintEntireComponent (g, false);
+                    settle();
+                    pumpMessages (100);
                 }
                 EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black), 5000);
                 writePng (image, juce::String ("mote-page-") + shot.name + "-" + juce::String (size.w) + "x"
