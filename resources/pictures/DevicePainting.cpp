@@ -1,6 +1,8 @@
 #include "DevicePainting.h"
+#include "../Fonts.h"
 #include "../Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -408,6 +410,79 @@ void paintSection (juce::Graphics& g, const Section& s, Rect area, std::vector<R
     }
 }
 
+namespace
+{
+// The model's name and a small display, in the widest free stretch of the
+// control strip above the keys.
+void nameplate (juce::Graphics& g, const DeviceSections::Device& d, Rect target, float unit, const Style& style)
+{
+    const Section* keyboard = nullptr;
+    for (auto& s : d.sections)
+        if (s.look == Look::keyboard)
+            keyboard = &s;
+    if (keyboard == nullptr)
+        return;
+    auto keys = keyboard->hotSpotArea;
+    auto bandTop = d.pictureArea.y + 0.004f, bandBottom = keys.y - 0.004f;
+    if (bandBottom - bandTop < 0.008f)
+        return;
+
+    // Occupied stretches of the band, then the widest gap between them.
+    std::vector<std::pair<float, float>> used;
+    for (auto& s : d.sections)
+    {
+        if (&s == keyboard)
+            continue;
+        auto a = s.hotSpotArea;
+        for (auto& glow : s.glows)
+            if (isGroup (s))
+                a = { juce::jmin (a.x, glow.area.x), a.y, juce::jmax (a.x + a.w, glow.area.x + glow.area.w) - juce::jmin (a.x, glow.area.x), a.h };
+        if (a.y < bandBottom && a.y + a.h > bandTop)
+            used.push_back ({ a.x - 0.008f, a.x + a.w + 0.008f });
+    }
+    std::sort (used.begin(), used.end());
+    float gapStart = keys.x + 0.01f, bestStart = 0, bestWidth = 0;
+    for (auto& u : used)
+    {
+        if (u.first - gapStart > bestWidth)
+        {
+            bestStart = gapStart;
+            bestWidth = u.first - gapStart;
+        }
+        gapStart = juce::jmax (gapStart, u.second);
+    }
+    auto end = keys.x + keys.w - 0.01f;
+    if (end - gapStart > bestWidth)
+    {
+        bestStart = gapStart;
+        bestWidth = end - gapStart;
+    }
+    if (bestWidth < 0.025f)
+        return;
+
+    auto gap = map ({ bestStart, bandTop, bestWidth, bandBottom - bandTop }, d.pictureArea, target);
+    auto bandH = gap.getHeight();
+    auto textH = juce::jmin (bandH * 0.42f, unit * 9.0f);
+    if (gap.getWidth() > bandH * 4.0f && bandH > unit * 10.0f)
+    {
+        // A small dark display with a line of accent text.
+        auto screen = gap.withTrimmedLeft (gap.getWidth() - juce::jmin (gap.getWidth() * 0.4f, bandH * 2.6f))
+                          .withSizeKeepingCentre (juce::jmin (gap.getWidth() * 0.4f, bandH * 2.6f), bandH * 0.6f)
+                          .reduced (unit * 1.0f, 0.0f);
+        g.setColour (juce::Colour (0xff050607));
+        g.fillRoundedRectangle (screen, unit * 1.2f);
+        g.setColour (juce::Colours::white.withAlpha (0.1f));
+        g.drawRoundedRectangle (screen, unit * 1.2f, unit * 0.4f);
+        Painting::text (g, "PRESET 01", screen.reduced (screen.getWidth() * 0.12f, screen.getHeight() * 0.28f), style.accent.withAlpha (0.9f));
+        gap = gap.withTrimmedRight (screen.getWidth() + unit * 3.0f);
+    }
+    auto label = gap.withSizeKeepingCentre (gap.getWidth(), textH);
+    g.setFont (Fonts::font (textH).withExtraKerningFactor (0.12f));
+    g.setColour (juce::Colour (0xffc9ccd2));
+    g.drawText (juce::String (d.name).toUpperCase(), label, juce::Justification::centredLeft, false);
+}
+} // namespace
+
 void paintDevice (juce::Graphics& g, Rect target, const DeviceSections::Device& d, const Style& style, const Decor& decor)
 {
     auto frame = d.pictureArea;
@@ -433,6 +508,7 @@ void paintDevice (juce::Graphics& g, Rect target, const DeviceSections::Device& 
     for (auto& s : d.sections)
         paintSection (g, s, map (s.hotSpotArea, frame, target), itemsIn (s, frame, target), style, unit);
 
+    nameplate (g, d, target, unit, style);
     if (decor)
         decor (g, target, [frame, target] (Area a) { return map (a, frame, target); });
     g.restoreState();
@@ -508,10 +584,10 @@ void paintGlow (juce::Graphics& g, Rect target, const char* picture, juce::Colou
     g.saveState();
     g.reduceClipRegion (target.toNearestInt());
     // A soft halo of widening strokes, a faint fill and a bright rim.
-    for (int i = 5; i >= 1; --i)
+    for (int i = 12; i >= 1; --i)
     {
-        g.setColour (accent.withAlpha (0.09f));
-        g.strokePath (outline, juce::PathStrokeType (unit * 1.3f * (float) i));
+        g.setColour (accent.withAlpha (0.045f));
+        g.strokePath (outline, juce::PathStrokeType (unit * 0.55f * (float) i));
     }
     g.setColour (accent.withAlpha (0.2f));
     g.fillPath (outline);
