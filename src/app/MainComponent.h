@@ -79,7 +79,7 @@ public:
     // Messages taken from the incoming queue so far (the reply decoder reads them).
     int getDecodedMessageCount() const noexcept { return decodedMessageCount; }
 
-    class PopupLF : public juce::LookAndFeel_V4
+    class PopupLF : public PresetPopupLookAndFeel
     {
     };
 
@@ -190,7 +190,7 @@ private:
     void hidePageVisuals();
     void selectModelForPort (int modelId);
     void sendToDevice (const std::vector<uint8_t>& message);
-    void showDeviceStatusAnimation (std::unique_ptr<AnimatedGIFComponent> animation);
+    void showDeviceStatusAnimation (const GifFrameSet& frameSet);
 
     int decodedMessageCount = 0;
 
