@@ -12,7 +12,7 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # Tests that need a window run under a virtual X server when there is no display.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean
+.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder
 
 all: build
 
@@ -43,6 +43,30 @@ sanitize: deps
 	cmake -S . -B $(BUILD)-tsan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=thread
 	cmake --build $(BUILD)-tsan -j $(JOBS) --target app_tests
 	cd $(BUILD)-tsan && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp" $(XVFB) ctest --output-on-failure -L teardown
+
+# Fuzzers: a clang build in build-fuzz, every fuzzer runs for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD   ?= build-fuzz
+$(FUZZ_BUILD)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTONMESA_FUZZ=ON -DBUILD_TESTING=OFF
+
+fuzz-configure: deps $(FUZZ_BUILD)/build.ninja
+
+# The reply decoder and the dump maps, started from one message of every reply form.
+fuzz-decoder: fuzz-configure
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target ReplyDecoderFuzz ReplyDecoderSeeds
+	mkdir -p $(FUZZ_BUILD)/corpus/decoder $(FUZZ_BUILD)/corpus/decoder-seeds
+	$(FUZZ_BUILD)/bin/ReplyDecoderSeeds $(FUZZ_BUILD)/corpus/decoder-seeds
+	$(FUZZ_BUILD)/bin/ReplyDecoderFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/decoder $(FUZZ_BUILD)/corpus/decoder-seeds
+
+# Benchmarks: a Release build in build-bench.
+BENCH_BUILD ?= build-bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONMESA_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target device_bench
+	$(BENCH_BUILD)/bench/device_bench
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan
