@@ -11,6 +11,7 @@
 #include "pages/orvex/ORVX_MainControl.h"
 #include "pages/plexa25/PX25_MainControl.h"
 #include "pages/plexa49/PX49_MainControl.h"
+#include "app/ReadOnlyPresets.h"
 #include "platform/MidiPorts.h"
 #include "platform/Platform.h"
 #include "platform/Workers.h"
@@ -20,6 +21,8 @@
 #include "widgets/LookAndFeels.h"
 
 namespace SysEx { struct Reply; }
+
+namespace SendRead { struct DeviceState; }
 
 // The main window's content and the controller of the whole user interface: it
 // owns every page, selector, button and picture and the shared state of the
@@ -72,6 +75,16 @@ public:
     void sendPageRecord();
     // Looks for a keyboard in bootloader mode (posted by the port poll).
     void detectBootloaderDevice();
+
+    // Opens "user.properties" and restores the stored sign-in, refreshing an expired token.
+    void restoreSignInState();
+
+    // The "Sent" and "read" commands: firmware gates and the modified-preset question,
+    // then the settings record or the family's read request goes to the keyboard.
+    void sendCommand();
+    void readCommand();
+    // True when the selected family's record differs from the preset last loaded.
+    bool isPresetModified();
 
     // Loads the device-status animation (worker thread) and hands it over.
     void gifstate (const std::atomic<bool>& shouldStop);
@@ -139,8 +152,15 @@ public:
     NthGraph curveGraph;
     PX25NthGraph px25CurveGraph;
     juce::StringArray cloudPresetTokens;
-    juce::StringArray px49ReadOnlyPresets, px25ReadOnlyPresets, ksrReadOnlyPresets, moteReadOnlyPresets,
-        moteTwoReadOnlyPresets, lumoSeriesReadOnlyPresets, orvxReadOnlyPresets, haldorReadOnlyPresets;
+    // The read-only preset tables: (name, preset text) pairs of the factory presets.
+    juce::StringArray px49ReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::plexa49) };
+    juce::StringArray px25ReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::plexa25) };
+    juce::StringArray ksrReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::ksr) };
+    juce::StringArray moteReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::mote) };
+    juce::StringArray moteTwoReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::moteTwo) };
+    juce::StringArray lumoSeriesReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::lumoSeries) };
+    juce::StringArray orvxReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::orvex) };
+    juce::StringArray haldorReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::haldor) };
     int cloudPresetCount = 0;
     juce::String deviceSerialNumber;
     juce::String connectedModelName;
@@ -191,6 +211,23 @@ private:
     void selectModelForPort (int modelId);
     void sendToDevice (const std::vector<uint8_t>& message);
     void showDeviceStatusAnimation (const GifFrameSet& frameSet);
+
+    // What a send or read was asked for; an answer that comes later acts only while
+    // model, page and keyboard connection are still these.
+    struct CommandContext
+    {
+        juce::String modelText;
+        juce::Component* page = nullptr;
+        MidiOutputPort* output = nullptr;
+        int connection = 0;
+    };
+    CommandContext captureCommandContext() const;
+    bool isCommandContextCurrent (const CommandContext&) const;
+    juce::Component* currentModelPage() const;
+    SendRead::DeviceState commandDeviceState();
+    void showFirmwareTooOld (bool withCancel);
+    void waitForFirmwareVersion (bool isSend, const CommandContext&, int attempt);
+    static constexpr int firmwareWaitStepMs = 100, firmwareWaitSteps = 20;
 
     int decodedMessageCount = 0;
 

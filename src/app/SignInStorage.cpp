@@ -1,0 +1,239 @@
+#include "SignInStorage.h"
+
+#include "platform/Platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+juce::PropertiesFile::Options storageOptions()
+{
+    juce::PropertiesFile::Options o;
+    o.commonToAllUsers = false;
+    o.ignoreCaseOfKeyNames = false;
+    o.storageFormat = juce::PropertiesFile::storeAsBinary;
+    o.millisecondsBeforeSaving = -1;
+    o.doNotSave = true;   // JUCE's own writer never runs: writeNow() is the only writer
+    o.processLock = nullptr;
+    return o;
+}
+
+bool writeAll (int fd, const void* data, size_t size)
+{
+    auto* p = static_cast<const char*> (data);
+    while (size > 0)
+    {
+        const auto n = ::write (fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= (size_t) n;
+    }
+    return true;
+}
+} // namespace
+
+bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data)
+{
+    const auto folder = file.getParentDirectory();
+    if (! folder.isDirectory())
+    {
+        if (! folder.getParentDirectory().createDirectory())
+            return false;
+        if (::mkdir (folder.getFullPathName().toRawUTF8(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+
+    auto pattern = folder.getChildFile ("." + file.getFileName() + ".XXXXXX").getFullPathName().toStdString();
+    const int fd = ::mkstemp (pattern.data());   // created 0600
+    if (fd < 0)
+        return false;
+
+    bool ok = ::fchmod (fd, 0600) == 0 && writeAll (fd, data.getData(), data.getSize()) && ::fsync (fd) == 0;
+    ok = (::close (fd) == 0) && ok;
+    if (ok)
+        ok = std::rename (pattern.c_str(), file.getFullPathName().toRawUTF8()) == 0;
+    if (! ok)
+        ::unlink (pattern.c_str());
+    return ok;
+}
+
+SignInProperties::SignInProperties (const juce::File& f) : juce::PropertiesFile (f, storageOptions())
+{
+    // A file from elsewhere may hold more than it should, or be readable by others.
+    if (dropForeignKeys())
+        writeNow();
+    else if (f.existsAsFile())
+        ::chmod (f.getFullPathName().toRawUTF8(), 0600);
+}
+
+SignInProperties::~SignInProperties() = default;
+
+juce::File SignInProperties::defaultFile()
+{
+    return Platform::get().folders.userConfig.getChildFile ("user.properties");
+}
+
+const juce::StringArray& SignInProperties::storedKeys()
+{
+    static const juce::StringArray keys { "token", "expirationTime", "user" };
+    return keys;
+}
+
+bool SignInProperties::dropForeignKeys()
+{
+    const juce::ScopedLock sl (getLock());
+    auto keys = getAllProperties().getAllKeys();
+    bool dropped = false;
+    dropping = true;
+    for (auto& k : keys)
+        if (! storedKeys().contains (k))
+        {
+            removeValue (k);
+            dropped = true;
+        }
+    dropping = false;
+    return dropped;
+}
+
+void SignInProperties::propertyChanged()
+{
+    if (dropping)
+        return;
+    dropForeignKeys();
+    writeNow();
+    sendChangeMessage();
+}
+
+bool SignInProperties::writeNow()
+{
+    juce::MemoryOutputStream out;
+    {
+        const juce::ScopedLock sl (getLock());
+        auto& props = getAllProperties();
+        juce::StringArray keys, values;
+        for (auto& k : storedKeys())
+            if (props.containsKey (k))
+            {
+                keys.add (k);
+                values.add (props[k]);
+            }
+
+        // JUCE's binary properties layout, which PropertiesFile reads back.
+        out.writeInt ((int) juce::ByteOrder::makeInt ('P', 'R', 'O', 'P'));
+        out.writeInt (keys.size());
+        for (int i = 0; i < keys.size(); ++i)
+        {
+            out.writeString (keys[i]);
+            out.writeString (values[i]);
+        }
+    }
+    lastWriteOk = writePrivateFileAtomically (getFile(), out.getMemoryBlock());
+    return lastWriteOk;
+}
+
+namespace SignIn
+{
+juce::int64 parseExpiry (const juce::String& text)
+{
+    auto p = text.getCharPointer();
+    bool negative = false;
+    if (*p == '-' || *p == '+')
+    {
+        negative = *p == '-';
+        ++p;
+    }
+    if (! juce::CharacterFunctions::isDigit (*p))
+        return 0;
+
+    juce::uint64 value = 0;
+    const juce::uint64 limit = negative ? (juce::uint64) std::numeric_limits<juce::int64>::max() + 1
+                                        : (juce::uint64) std::numeric_limits<juce::int64>::max();
+    for (; juce::CharacterFunctions::isDigit (*p); ++p)
+    {
+        const auto digit = (juce::uint64) (*p - '0');
+        if (value > (limit - digit) / 10)
+        {
+            value = limit;   // saturate: a huge number is the furthest moment there is
+            break;
+        }
+        value = value * 10 + digit;
+    }
+    if (negative)
+        return value == limit ? std::numeric_limits<juce::int64>::min() : -(juce::int64) value;
+    return (juce::int64) value;
+}
+
+juce::String parseRefreshReply (const juce::String& body)
+{
+    if (! body.contains ("access_token"))
+        return {};
+    const auto json = juce::JSON::parse (body);
+    if (! json.isObject())
+        return {};
+    const auto token = json.getProperty ("access_token", {});
+    if (! (token.isString() || token.isInt() || token.isInt64() || token.isDouble()))
+        return {};
+    auto text = token.toString();
+    // The token goes back out in a header line: nothing that could end or split it.
+    if (text.containsAnyOf ("\r\n") || text.length() > 8192)
+        return {};
+    return text;
+}
+
+juce::String requestRefreshedToken (WebClient& web, const juce::String& accountBase, const juce::String& token,
+                                    int timeoutMs)
+{
+    if (accountBase.isEmpty() || token.isEmpty())
+        return {};
+    WebRequest request;
+    request.url = accountBase + refreshPath;
+    request.post = true;
+    request.headers.set ("Authorization", "Bearer " + token);
+    request.timeoutMs = timeoutMs;
+
+    const auto reply = web.perform (request);
+    if (! reply.opened || reply.truncated)
+        return {};
+    return parseRefreshReply (reply.body);
+}
+
+Restored restore (juce::PropertiesFile& properties, WebClient& web, const juce::String& accountBase,
+                  const Clock& clock, int timeoutMs)
+{
+    Restored result;
+    const auto token = properties.getValue ("token");
+    const auto user = properties.getValue ("user");
+    if (token.isEmpty() || user.isEmpty())
+        return result;
+
+    const auto expiry = parseExpiry (properties.getValue ("expirationTime"));
+    if (clock.nowMillis() < expiry)
+    {
+        result.signedIn = true;
+        result.token = token;
+        result.user = user;
+        return result;
+    }
+
+    const auto fresh = requestRefreshedToken (web, accountBase, token, timeoutMs);
+    if (fresh.isEmpty())
+        return result;
+
+    properties.setValue ("token", fresh);
+    properties.setValue ("expirationTime", juce::String (clock.nowMillis() + tokenLifetimeMs));
+    properties.saveIfNeeded();
+
+    result.signedIn = true;
+    result.refreshed = true;
+    result.token = properties.getValue ("token");
+    result.user = user;
+    return result;
+}
+} // namespace SignIn

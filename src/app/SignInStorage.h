@@ -1,0 +1,71 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include "platform/Clock.h"
+#include "platform/WebClient.h"
+
+// "user.properties": the stored sign-in, in the per-user config folder.
+//
+// It keeps only "token", "expirationTime" and "user". Nothing derived from the
+// password is ever written: a "pass" key (or any other key) set by a caller stays
+// out of the file and is dropped from memory. Every change is written at once,
+// atomically (a temporary file renamed over the old one), with mode 0600;
+// saveIfNeeded() has nothing left to do.
+class SignInProperties final : public juce::PropertiesFile
+{
+public:
+    explicit SignInProperties (const juce::File& file);
+    ~SignInProperties() override;
+
+    // <per-user config folder>/user.properties
+    static juce::File defaultFile();
+    static const juce::StringArray& storedKeys();
+
+    // False when the last write failed (the values are kept in memory for this run).
+    bool lastWriteSucceeded() const noexcept { return lastWriteOk; }
+
+protected:
+    void propertyChanged() override;
+
+private:
+    bool dropForeignKeys();
+    bool writeNow();
+
+    bool lastWriteOk = true;
+    bool dropping = false;
+};
+
+// Writes the bytes to the file through a temporary file in the same folder that is
+// renamed over it; the file is created with mode 0600. Creates the folder (0700)
+// when it is missing. False on failure, leaving the old file as it was.
+bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data);
+
+namespace SignIn
+{
+inline constexpr juce::int64 tokenLifetimeMs = 518400000;   // six days
+inline constexpr int refreshTimeoutMs = 5000;
+inline constexpr const char* refreshPath = "/api/v2/auth/refresh";
+
+// The leading decimal number of the text as a signed 64-bit value; 0 when there is none.
+juce::int64 parseExpiry (const juce::String& text);
+
+// The "access_token" of a refresh reply; empty when the reply carries none.
+juce::String parseRefreshReply (const juce::String& body);
+
+// Asks the account service for a new access token; empty on any failure.
+juce::String requestRefreshedToken (WebClient& web, const juce::String& accountBase,
+                                    const juce::String& token, int timeoutMs = refreshTimeoutMs);
+
+struct Restored
+{
+    bool signedIn = false;
+    bool refreshed = false;   // a new token was fetched and stored
+    juce::String token, user;
+};
+
+// The start-up restore: a stored, unexpired token is taken as it is; an expired
+// one is refreshed and the new token and expiry stored.
+Restored restore (juce::PropertiesFile& properties, WebClient& web, const juce::String& accountBase,
+                  const Clock& clock, int timeoutMs = refreshTimeoutMs);
+} // namespace SignIn
