@@ -136,7 +136,6 @@ MOTE_MainControl::MOTE_MainControl (MainComponent& ownerComponent) : owner (&own
     moteOne_joyStick_bg_off.setVisible (true);
     moteOne_transport_bg_on.setVisible (true);
     moteOne_transport_bg_off.setVisible (false);
-    currentSection = Section::transport;
 }
 
 MOTE_MainControl::~MOTE_MainControl()
@@ -587,7 +586,17 @@ void MOTE_MainControl::selectSection (Section section)
         case Section::none:
             break;
     }
-    currentSection = section;
+}
+
+Section MOTE_MainControl::selectedSection() const
+{
+    if (moteOne_keyboard_bg_on.isVisible())
+        return Section::keyboard;
+    if (moteOne_joyStick_bg_on.isVisible())
+        return Section::joystick;
+    if (moteOne_transport_bg_on.isVisible())
+        return Section::transport;
+    return Section::none;
 }
 
 void MOTE_MainControl::mouseDown (const juce::MouseEvent& e)

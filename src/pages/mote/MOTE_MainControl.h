@@ -59,8 +59,9 @@ public:
     void setLargeFonts();
     void setCompactFonts();
 
-    // The section whose frame is drawn selected (none before the first selection).
-    MoteRules::Section selectedSection() const noexcept { return currentSection; }
+    // The section whose frame is drawn selected (also when MainComponent selected it
+    // from its picture of the device).
+    MoteRules::Section selectedSection() const;
     void selectSection (MoteRules::Section section);
 
     // The knob and value label of a control of the rules table.
@@ -230,7 +231,6 @@ private:
     void setOwnerPictureVisible (const char* name, bool visible);
     const ValueControl* controlForKnob (const juce::Slider*) const;
 
-    MoteRules::Section currentSection = MoteRules::Section::none;
     std::vector<TransportBlock> transportBlocks;
     std::vector<ValueControl> valueControls;
 
