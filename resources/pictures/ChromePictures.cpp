@@ -34,28 +34,28 @@ void dividerLine (juce::Graphics& g, Rect a)
     g.fillRect (a);
 }
 
-// The maker's emblem: a mesa of three keys under an arc, in the brand's warm colours.
+// The maker's emblem: a T whose bar is a mesa and whose stem and sides are keys.
 void emblem (juce::Graphics& g, Rect a)
 {
     auto r = a.withSizeKeepingCentre (juce::jmin (a.getWidth(), a.getHeight()), juce::jmin (a.getWidth(), a.getHeight()));
     juce::ColourGradient warm (brandOrange.brighter (0.2f), r.getX(), r.getY(), brandRed, r.getRight(), r.getBottom(), false);
     g.setGradientFill (warm);
     g.fillRoundedRectangle (r, r.getWidth() * 0.24f);
-    auto keysArea = r.reduced (r.getWidth() * 0.2f).withTrimmedTop (r.getHeight() * 0.22f);
-    auto keyW = keysArea.getWidth() / 3.0f;
+    auto inner = r.reduced (r.getWidth() * 0.19f);
+    auto unit = inner.getWidth() / 3.0f;
+    auto gap = unit * 0.14f;
+    g.setColour (juce::Colours::white);
+    g.fillRoundedRectangle (inner.withHeight (unit * 0.62f), unit * 0.14f);
+    auto keys = inner.withTrimmedTop (unit * 0.62f + gap);
     for (int i = 0; i < 3; ++i)
     {
-        auto k = Rect (keysArea.getX() + keyW * (float) i, keysArea.getY(), keyW, keysArea.getHeight()).reduced (keyW * 0.1f, 0.0f);
+        auto k = Rect (keys.getX() + unit * (float) i, keys.getY(), unit, keys.getHeight()).reduced (gap * 0.5f, 0.0f);
         if (i == 1)
-            k = k.withTrimmedTop (keysArea.getHeight() * 0.25f);
-        g.setColour (juce::Colours::white);
-        g.fillRoundedRectangle (k, keyW * 0.16f);
+            k = k.withTop (inner.getY() + unit * 0.3f); // the stem joins the bar
+        else
+            k = k.withTrimmedTop (keys.getHeight() * 0.18f);
+        g.fillRoundedRectangle (k, unit * 0.14f);
     }
-    juce::Path arc;
-    arc.addCentredArc (r.getCentreX(), r.getY() + r.getHeight() * 0.42f, r.getWidth() * 0.3f, r.getHeight() * 0.2f, 0.0f,
-                       -juce::MathConstants<float>::halfPi, juce::MathConstants<float>::halfPi, true);
-    g.setColour (juce::Colours::white.withAlpha (0.9f));
-    g.strokePath (arc, juce::PathStrokeType (r.getWidth() * 0.06f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
 // Letter-spaced capitals, fitted to the area's height.

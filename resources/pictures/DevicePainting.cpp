@@ -158,7 +158,7 @@ Rect groupCore (const char* picture, Rect glowArea)
     return glowArea;
 }
 
-std::vector<Rect> itemsIn (const Section& s, Area frame, Rect target)
+std::vector<Rect> itemsIn (const DeviceSections::Device& d, const Section& s, Area frame, Rect target)
 {
     if (isGroup (s))
     {
@@ -167,7 +167,12 @@ std::vector<Rect> itemsIn (const Section& s, Area frame, Rect target)
             items.push_back (groupCore (glow.picture, map (glow.area, frame, target)));
         return items;
     }
-    return layoutItems (s, map (s.hotSpotArea, frame, target));
+    auto area = s.hotSpotArea;
+    if (s.look != Look::keyboard)
+        for (auto& k : d.sections)
+            if (k.look == Look::keyboard && area.y < k.hotSpotArea.y && area.y + area.h > k.hotSpotArea.y)
+                area.h = k.hotSpotArea.y - 0.003f - area.y;
+    return layoutItems (s, map (area, frame, target));
 }
 
 void symbol (juce::Graphics& g, Symbol s, Rect area, juce::Colour colour)
@@ -506,7 +511,7 @@ void paintDevice (juce::Graphics& g, Rect target, const DeviceSections::Device& 
     g.drawLine (bodyArea.getX() + corner, bodyArea.getY() + unit * 0.8f, bodyArea.getRight() - corner, bodyArea.getY() + unit * 0.8f, unit * 0.5f);
 
     for (auto& s : d.sections)
-        paintSection (g, s, map (s.hotSpotArea, frame, target), itemsIn (s, frame, target), style, unit);
+        paintSection (g, s, map (s.hotSpotArea, frame, target), itemsIn (d, s, frame, target), style, unit);
 
     nameplate (g, d, target, unit, style);
     if (decor)
@@ -546,9 +551,10 @@ Use findUse (const char* picture)
     return best;
 }
 
-bool round (Look look)
+bool round (const Section& s)
 {
-    return look == Look::knob || look == Look::knobs || look == Look::joystick;
+    return s.look == Look::knob || s.look == Look::knobs || s.look == Look::joystick
+        || (s.look == Look::pedals && s.items != 3); // pedal sockets
 }
 } // namespace
 
@@ -569,13 +575,13 @@ void paintGlow (juce::Graphics& g, Rect target, const char* picture, juce::Colou
     else if (s.look == Look::keyboard || s.look == Look::touchPad || s.look == Look::xBand || s.look == Look::faders)
         shapes.push_back (map (s.hotSpotArea, use.glow->area, target));
     else
-        shapes = itemsIn (s, use.glow->area, target);
+        shapes = itemsIn (*use.device, s, use.glow->area, target);
 
     juce::Path outline;
     for (auto& r : shapes)
     {
         r = r.getIntersection (target.reduced (unit * 0.7f));
-        if (round (s.look))
+        if (round (s))
             outline.addEllipse (centredSquare (r));
         else
             outline.addRoundedRectangle (r, juce::jmin (r.getWidth(), r.getHeight()) * 0.18f);

@@ -29,9 +29,11 @@ bool isGroup (const DeviceSections::Section& s);
 // The control inside one group glow picture: the picture's central part of this size.
 juce::Rectangle<float> groupCore (const char* picture, juce::Rectangle<float> glowArea);
 
-// The controls of a section in window-relative terms, mapped into `frame` / `target`.
-std::vector<juce::Rectangle<float>> itemsIn (const DeviceSections::Section& s, DeviceSections::Area frame,
-                                            juce::Rectangle<float> target);
+// The controls of a section of a device in window-relative terms, mapped into
+// `frame` / `target`. Controls above the keys stop short of them where the
+// section's hot-spot reaches over the keys.
+std::vector<juce::Rectangle<float>> itemsIn (const DeviceSections::Device& d, const DeviceSections::Section& s,
+                                            DeviceSections::Area frame, juce::Rectangle<float> target);
 
 struct Style
 {

@@ -3,6 +3,7 @@
 
 using namespace Painting;
 
+
 namespace PictureCatalogue
 {
 void addMotePictures (std::vector<Pictures::Entry>& e)

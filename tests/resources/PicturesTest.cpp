@@ -43,6 +43,7 @@ TEST (Pictures, CachedImageIsTheSameObject)
 
 // ---- The main window's pictures ---------------------------------------------
 
+#include "resources/pictures/DevicePainting.h"
 #include "resources/pictures/DeviceSections.h"
 #include "resources/pictures/PictureNames.h"
 
@@ -137,6 +138,35 @@ TEST (Pictures, HoverGlowIsTheSelectedGlowAtAboutHalfOpacity)
         EXPECT_GT (ratio, 0.45f) << hover;
         EXPECT_LT (ratio, 0.65f) << hover;
     }
+}
+
+TEST (Pictures, GlowsAndDevicePicturesPlaceEachControlAlike)
+{
+    // The device painter places the controls within its picture's rectangle, the
+    // glow painter within the glow's: in window terms they must coincide.
+    const float w = 1050.0f, h = 580.0f;
+    for (auto& d : DeviceSections::all())
+        for (auto& s : d.sections)
+        {
+            auto onDevice = DevicePainting::itemsIn (d, s, d.pictureArea, inWindow (d.pictureArea, w, h));
+            for (auto& glow : s.glows)
+            {
+                auto onGlow = DevicePainting::itemsIn (d, s, glow.area, inWindow (glow.area, w, h));
+                ASSERT_EQ (onGlow.size(), onDevice.size()) << d.name << " " << s.hotSpot;
+                for (size_t i = 0; i < onGlow.size(); ++i)
+                {
+                    EXPECT_NEAR (onGlow[i].getCentreX(), onDevice[i].getCentreX(), 0.5f) << d.name << " " << s.hotSpot << " " << i;
+                    EXPECT_NEAR (onGlow[i].getCentreY(), onDevice[i].getCentreY(), 0.5f) << d.name << " " << s.hotSpot << " " << i;
+                    EXPECT_NEAR (onGlow[i].getWidth(), onDevice[i].getWidth(), 0.5f) << d.name << " " << s.hotSpot << " " << i;
+                }
+            }
+            // Each control lies (mostly) under its hot-spot or, in a group, under its own glow.
+            for (size_t i = 0; i < onDevice.size(); ++i)
+            {
+                auto under = DevicePainting::isGroup (s) ? inWindow (s.glows[i].area, w, h) : inWindow (s.hotSpotArea, w, h);
+                EXPECT_TRUE (under.expanded (1.0f).contains (onDevice[i].getCentre())) << d.name << " " << s.hotSpot << " " << i;
+            }
+        }
 }
 
 // Writes two sheets to look at: every picture on its own, and every device
