@@ -117,7 +117,14 @@ std::vector<Reply> decodeReply (const uint8_t* data, std::size_t size)
         return out;
 
     const Bytes m { data, size };
-    auto add = [&out] (int pattern, ReplyData d) { out.push_back ({ pattern, std::move (d) }); };
+    // Built in place (a variant holding a vector, moved through a temporary, trips GCC 12's
+    // uninitialised-use warning in optimised builds).
+    auto add = [&out] (int pattern, auto&& value)
+    {
+        auto& reply = out.emplace_back();
+        reply.pattern = pattern;
+        reply.data.emplace<std::decay_t<decltype (value)>> (std::forward<decltype (value)> (value));
+    };
 
     // 1: KSR velocity-curve write acknowledgement.
     if (m.at (3, { 0x5B, 0x01, 0x06, 0x40, 0x01 }))
