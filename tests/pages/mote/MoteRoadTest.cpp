@@ -166,3 +166,44 @@ TEST_F (MoteRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
     ASSERT_NE (mc->motePage, nullptr);
     EXPECT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == keyboardSettings; }, 3000));
 }
+
+TEST_F (MoteRoadTest, WindowScreenshots)
+{
+    for (bool chinese : { false, true })
+    {
+        mc.reset();
+        pumpMessages (10);
+        Language::reset();
+        if (chinese)
+        {
+            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+        }
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer();
+
+        SimulatedKeyboard mote (platform.midi, Model::mote);
+        mote.setPayload (wireDataOf (keyboardSettings));
+        mote.plug();
+        poll();
+        ASSERT_NE (mc->motePage, nullptr);
+        ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == keyboardSettings; }, 3000));
+
+        const char* sections[] = { "keyboard", "joystick", "transport" };
+        for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
+        {
+            mc->setSize (size.x, size.y);
+            for (int s = 0; s < 3; ++s)
+            {
+                mc->motePage->selectSection ((MoteRules::Section) (s + 1));
+                snapshot (*mc);
+                pumpMessages (120); // the switches slide their knobs after the first paint
+                auto image = snapshot (*mc);
+                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->motePage->getBoundsInParent()), 5000);
+                writePng (image, juce::String ("mote-window-") + sections[s] + "-" + juce::String (size.x) + "x"
+                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+            }
+        }
+        mote.unplug();
+        poll();
+    }
+}
