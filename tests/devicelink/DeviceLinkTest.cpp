@@ -1,0 +1,610 @@
+// The device link end to end: simulated keyboards plugged into the fake MIDI ports,
+// the port poll run by hand, the message loop pumped.
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "fakes/SimulatedKeyboard.h"
+#include "fakes/TestPlatform.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <thread>
+
+using namespace testing_support;
+using Model = SimulatedKeyboard::Model;
+using Bytes = std::vector<uint8_t>;
+
+namespace
+{
+juce::String hex (const Bytes& bytes)
+{
+    juce::StringArray parts;
+    for (auto b : bytes)
+        parts.add (juce::String::toHexString ((int) b).toUpperCase().paddedLeft ('0', 2));
+    return parts.joinIntoString (" ");
+}
+
+std::vector<juce::String> hexAll (const std::vector<Bytes>& messages)
+{
+    std::vector<juce::String> result;
+    for (auto& m : messages)
+        result.push_back (hex (m));
+    return result;
+}
+
+// The messages of the handshake: everything before the automatic read's requests.
+std::vector<juce::String> handshakeOf (const SimulatedKeyboard& keyboard, size_t count)
+{
+    auto all = hexAll (keyboard.receivedSysEx());
+    if (all.size() > count)
+        all.resize (count);
+    return all;
+}
+
+int countOf (const SimulatedKeyboard& keyboard, const juce::String& message)
+{
+    auto all = hexAll (keyboard.receivedSysEx());
+    return (int) std::count (all.begin(), all.end(), message);
+}
+
+const juce::String identityRequest = "F0 7E 7F 06 01 F7";
+const juce::String modelNameQuery = "F0 00 01 3C 7F F7";
+const juce::String port1 = juce::String::fromUTF8 (" \xe7\xab\xaf\xe5\x8f\xa3" "1");
+
+struct ClickCounter final : juce::Button::Listener
+{
+    void buttonClicked (juce::Button*) override { ++clicks; }
+    int clicks = 0;
+};
+
+// A port system whose input list changes while the start-up scan reads it.
+class ChangingPorts final : public MidiPortSystem
+{
+public:
+    explicit ChangingPorts (FakeMidiPorts& p) : inner (p) {}
+    juce::Array<MidiPortInfo> getInputs() override
+    {
+        if (++listings == changeAtListing && onChange)
+            onChange();
+        return inner.getInputs();
+    }
+    juce::Array<MidiPortInfo> getOutputs() override { return inner.getOutputs(); }
+    std::unique_ptr<MidiInputPort> openInput (const juce::String& id, juce::MidiInputCallback* cb) override { return inner.openInput (id, cb); }
+    std::unique_ptr<MidiOutputPort> openOutput (const juce::String& id) override { return inner.openOutput (id); }
+
+    FakeMidiPorts& inner;
+    int listings = 0, changeAtListing = -1;
+    std::function<void()> onChange;
+};
+} // namespace
+
+class DeviceLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        prepareProgramWideState();
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer(); // the tests run the port poll themselves
+        mc->readButton.addListener (&readClicks);
+        pumpMessages (20);
+    }
+
+    void TearDown() override
+    {
+        if (mc != nullptr)
+            mc->readButton.removeListener (&readClicks);
+        mc.reset();
+        pumpMessages (10);
+    }
+
+    // One port poll, then time for the handshake (50 ms) and what it causes.
+    void poll (int settleMs = 150)
+    {
+        mc->timerCallback();
+        pumpMessages (settleMs);
+    }
+
+    juce::StringArray monitorLines() const
+    {
+        juce::StringArray lines;
+        lines.addLines (mc->midiMonitorLog.getText());
+        lines.removeEmptyStrings();
+        return lines;
+    }
+
+    bool monitorHas (const juce::String& line) const
+    {
+        for (auto& l : monitorLines())
+            if (l.endsWith (" -" + line))
+                return true;
+        return false;
+    }
+
+    int readClicksSoFar() const { return mc->readButton.isEnabled() ? readClicks.clicks : -1; }
+
+    TestPlatform platform;
+    std::unique_ptr<MainComponent> mc;
+    ClickCounter readClicks;
+};
+
+TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
+{
+    // KS6: identity, the serial-number request, the read; no model-name query.
+    {
+        SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+        ks6.plug();
+        poll();
+        ASSERT_TRUE (ks6.device->inputOpen());
+        ASSERT_TRUE (ks6.device->outputOpen());
+        EXPECT_EQ (handshakeOf (ks6, 2), (std::vector<juce::String> { identityRequest, "F0 00 00 5B 01 51 58 01 00 05 01 00 09 F7" }));
+        EXPECT_EQ (countOf (ks6, modelNameQuery), 0);
+        EXPECT_EQ (mc->modelSelector.getSelectedId(), 4);
+        EXPECT_EQ (mc->connectedModelName, "KS6");
+        EXPECT_EQ (mc->deviceFirmwareVersion, "1.0.2.0");
+        EXPECT_EQ (mc->deviceSerialNumber, "SN20260001");
+        EXPECT_EQ (mc->midiInputSelector.getSelectedId(), 1);
+        EXPECT_EQ (mc->midiOutputSelector.getSelectedId(), 1);
+        EXPECT_TRUE (monitorHas ("f0 7e 7f 06 02 00 02 01 00 02 00 f7(KS6)")) << mc->midiMonitorLog.getText();
+        if (readClicksSoFar() >= 0)
+        {
+            EXPECT_EQ (readClicksSoFar(), 1);
+        }
+
+        std::regex lineForm (R"(^\d\d:\d\d:\d\d\.\d\d\d -(::)?[0-9a-f]{2}( [0-9a-f]{2})*\(.+\)$)");
+        for (auto& line : monitorLines())
+            EXPECT_TRUE (std::regex_match (line.toStdString(), lineForm)) << line;
+
+        ks6.unplug();
+        poll();
+        EXPECT_EQ (mc->midiInput, nullptr);
+        EXPECT_EQ (mc->midiOutput, nullptr);
+        EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
+    }
+
+    // Orvex 8: the product id comes from the port name; the Orvex serial request carries 67.
+    {
+        SimulatedKeyboard orvex (platform.midi, Model::orvex8);
+        orvex.plug();
+        poll();
+        EXPECT_EQ (handshakeOf (orvex, 2), (std::vector<juce::String> { identityRequest, "F0 67 35 00 02 00 00 00 F7" }));
+        EXPECT_EQ (mc->usbProductIdText, "2b67");
+        EXPECT_EQ (mc->connectedModelName, "Orvex");
+        EXPECT_EQ (mc->deviceSerialNumber, "SN20260001");
+        EXPECT_TRUE (monitorHas ("f0 67 35 10 02 00 20 00 53 4e 32 30 32 36 30 30 30 31 "
+                                 "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 f7(Orvex 8 MIDI In)"));
+        orvex.unplug();
+        poll();
+    }
+
+    // Haldor 6: model 11, the model-name query, the product id from "Haldor 6 IN1".
+    {
+        SimulatedKeyboard haldor (platform.midi, Model::haldor6);
+        haldor.plug();
+        poll();
+        EXPECT_EQ (handshakeOf (haldor, 2), (std::vector<juce::String> { identityRequest, modelNameQuery }));
+        EXPECT_EQ (mc->modelSelector.getSelectedId(), 11);
+        EXPECT_EQ (mc->usbProductIdText, "2b56");
+        EXPECT_EQ (mc->deviceSerialNumber, "Haldor6");
+        haldor.unplug();
+        poll();
+    }
+
+    // Lumo (TRV09): chosen by its model-name answer, no automatic read.
+    {
+        // (Old firmware, so that the model switch does not read either.)
+        auto clicksBefore = readClicksSoFar();
+        SimulatedKeyboard::Options old;
+        old.firmwareVersion = "0.1.0.6";
+        SimulatedKeyboard lumo (platform.midi, Model::lumo, old);
+        lumo.plug();
+        poll();
+        EXPECT_EQ (handshakeOf (lumo, 2), (std::vector<juce::String> { identityRequest, modelNameQuery }));
+        EXPECT_FALSE (mc->lumoQueryPending);
+        EXPECT_EQ (mc->modelSelector.getSelectedId(), 7);
+        EXPECT_EQ (mc->connectedModelName, "Lumo Series");
+        EXPECT_EQ (mc->deviceSerialNumber, "TRV09");
+        EXPECT_TRUE (monitorHas ("f0 00 01 3c 7f 54 52 56 30 39 f7(Lumo )"));
+        EXPECT_EQ (readClicksSoFar(), clicksBefore);
+    }
+}
+
+TEST_F (DeviceLinkTest, UsbIdsOfThePortWin)
+{
+    SimulatedKeyboard::Options options;
+    options.inputName = "Haldor 8 OUT1";
+    options.usbVendorId = 0x1c75;
+    options.usbProductId = 0x2b57;
+    SimulatedKeyboard haldor (platform.midi, Model::haldor8, options);
+    haldor.plug();
+    poll();
+    EXPECT_EQ (mc->usbVendorIdText, "1c75");
+    EXPECT_EQ (mc->usbProductIdText, "2b57");
+    EXPECT_EQ (countOf (haldor, modelNameQuery), 1);
+
+    // "Haldor 8 OUT1" without USB ids keeps the texts of the last Haldor.
+    haldor.unplug();
+    poll();
+    SimulatedKeyboard::Options plain;
+    plain.inputName = "Haldor 8 OUT1";
+    SimulatedKeyboard other (platform.midi, Model::haldor8, plain);
+    other.plug();
+    poll();
+    EXPECT_EQ (mc->usbProductIdText, "2b57");
+    EXPECT_EQ (countOf (other, modelNameQuery), 1);
+}
+
+TEST_F (DeviceLinkTest, TwoKeyboardsNeverCrossPair)
+{
+    // The poll takes the last known input; the output must be that keyboard's own,
+    // although the first known output belongs to the other keyboard.
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    SimulatedKeyboard plexa (platform.midi, Model::plexa49);
+    ks6.plug();
+    plexa.plug();
+    poll();
+    EXPECT_TRUE (plexa.device->inputOpen());
+    EXPECT_TRUE (plexa.device->outputOpen());
+    EXPECT_FALSE (ks6.device->inputOpen());
+    EXPECT_FALSE (ks6.device->outputOpen());
+    EXPECT_TRUE (ks6.receivedSysEx().empty());
+    EXPECT_EQ (handshakeOf (plexa, 2), (std::vector<juce::String> { identityRequest, "F0 00 00 5B 03 51 58 01 00 05 01 00 09 F7" }));
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 1);
+    EXPECT_EQ (mc->midiOutputSelector.getSelectedId(), 2);
+
+    // The same model twice: the second one's ports, never a mix.
+    plexa.unplug();
+    SimulatedKeyboard second (platform.midi, Model::ks6);
+    second.plug();
+    poll();
+    EXPECT_TRUE (second.device->inputOpen());
+    EXPECT_TRUE (second.device->outputOpen());
+    EXPECT_FALSE (ks6.device->outputOpen());
+    EXPECT_EQ (mc->midiInputSelector.getSelectedId(), 2);
+    EXPECT_EQ (mc->midiOutputSelector.getSelectedId(), 2);
+}
+
+TEST_F (DeviceLinkTest, AKeyboardWithoutItsOutputOpensNoOtherOutput)
+{
+    SimulatedKeyboard plexa (platform.midi, Model::plexa49);
+    SimulatedKeyboard::Options noOutput;
+    noOutput.outputName = "Some Synth";
+    SimulatedKeyboard mote (platform.midi, Model::mote, noOutput);
+    plexa.plug();
+    mote.plug();
+    poll();
+    EXPECT_TRUE (mote.device->inputOpen());
+    EXPECT_EQ (mc->midiOutput, nullptr);
+    EXPECT_FALSE (plexa.device->outputOpen());
+    EXPECT_TRUE (plexa.receivedSysEx().empty());
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 8);
+}
+
+TEST_F (DeviceLinkTest, OnlyKnownPortsOpen)
+{
+    auto through = platform.midi.plug ("Midi Through Port-0", "Midi Through Port-0");
+    poll();
+    EXPECT_FALSE (through->inputOpen());
+    EXPECT_FALSE (through->outputOpen());
+    EXPECT_EQ (mc->midiInput, nullptr);
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
+
+    // A keyboard beside it opens; unplugging the keyboard closes it even though
+    // another device's port now sits at its old index.
+    SimulatedKeyboard ks4 (platform.midi, Model::ks4);
+    ks4.plug();
+    poll();
+    EXPECT_TRUE (ks4.device->inputOpen());
+    ks4.unplug();
+    platform.midi.plug ("USB Drum Pad", "USB Drum Pad");
+    poll();
+    EXPECT_EQ (mc->midiInput, nullptr);
+    EXPECT_EQ (mc->midiOutput, nullptr);
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
+}
+
+TEST_F (DeviceLinkTest, AHandshakeForAnOlderConnectionDoesNothing)
+{
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ks6.plug();
+    mc->timerCallback();   // opens KS6 and schedules its handshake
+    ks6.unplug();
+    SimulatedKeyboard ks8 (platform.midi, Model::ks8);
+    ks8.plug();
+    mc->timerCallback();   // KS6's handshake is still due when KS8 opens
+    pumpMessages (200);
+
+    EXPECT_EQ (countOf (ks8, identityRequest), 1);
+    EXPECT_EQ (handshakeOf (ks8, 2), (std::vector<juce::String> { identityRequest, "F0 00 00 5B 01 51 58 01 00 05 01 00 09 F7" }));
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 5);
+}
+
+TEST_F (DeviceLinkTest, UnplugMidHandshake)
+{
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ks6.plug();
+    auto clicksBefore = readClicksSoFar();
+    mc->timerCallback();
+    ks6.unplug();
+    mc->timerCallback();
+    pumpMessages (200);
+    EXPECT_EQ (mc->midiInput, nullptr);
+    EXPECT_EQ (mc->midiOutput, nullptr);
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
+    EXPECT_EQ (readClicksSoFar(), clicksBefore);
+}
+
+TEST_F (DeviceLinkTest, ThePortOfAReplugIsOpenedAgain)
+{
+    // Same names, new identifiers: the open port has gone, so the poll rescans.
+    SimulatedKeyboard a (platform.midi, Model::mote);
+    a.plug();
+    poll();
+    a.unplug();
+    SimulatedKeyboard b (platform.midi, Model::mote);
+    b.plug();
+    poll();
+    EXPECT_TRUE (b.device->inputOpen());
+    EXPECT_TRUE (b.device->outputOpen());
+    EXPECT_EQ (handshakeOf (b, 2), (std::vector<juce::String> { identityRequest, modelNameQuery }));
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 8);
+}
+
+TEST_F (DeviceLinkTest, TheLumoQueryEndsWhenThePortsClose)
+{
+    // A keyboard on a Lumo port that never answers the model-name query.
+    SimulatedKeyboard::Options silent;
+    silent.inputName = silent.outputName = "Lumo";
+    SimulatedKeyboard lumo (platform.midi, Model::plexa49, silent);
+    lumo.plug();
+    poll();
+    EXPECT_TRUE (mc->lumoQueryPending);
+    lumo.clearReceived();
+    mc->timerCallback();
+    EXPECT_EQ (hexAll (lumo.receivedSysEx()), (std::vector<juce::String> { modelNameQuery, identityRequest }));
+
+    // While the keyboard is switched into its bootloader the ports are not read, the query goes on.
+    mc->portSwitchBusy = 1;
+    SimulatedKeyboard ks4 (platform.midi, Model::ks4);
+    ks4.plug();
+    lumo.clearReceived();
+    poll();
+    EXPECT_EQ (hexAll (lumo.receivedSysEx()), (std::vector<juce::String> { modelNameQuery, identityRequest }));
+    EXPECT_FALSE (ks4.device->inputOpen());
+    mc->portSwitchBusy = 0;
+    ks4.unplug();
+
+    lumo.unplug();
+    poll();
+    EXPECT_FALSE (mc->lumoQueryPending);
+
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ks6.plug();
+    poll();
+    ks6.clearReceived();
+    poll();
+    EXPECT_TRUE (ks6.receivedSysEx().empty());
+}
+
+TEST_F (DeviceLinkTest, AStartUpScanDisturbedByAPlugRescansAtTheFirstTick)
+{
+    mc.reset();
+    ChangingPorts ports (platform.midi);
+    Platform changing (ports, platform.alerts, platform.clock, platform.platform.folders, {}, true);
+    Platform::ScopedOverride use (changing);
+
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ports.changeAtListing = ports.listings + 2; // between the scan's two readings
+    ports.onChange = [&] { ks6.plug(); };
+
+    mc = std::make_unique<MainComponent>();
+    mc->stopTimer();
+    mc->scanPortsAtStartUp();
+    pumpMessages (100);
+    EXPECT_FALSE (ks6.device->inputOpen());
+
+    poll();
+    EXPECT_TRUE (ks6.device->inputOpen());
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 4);
+    mc.reset();
+}
+
+TEST_F (DeviceLinkTest, StartUpScanTakesTheFirstKnownInput)
+{
+    mc.reset();
+    SimulatedKeyboard ks4 (platform.midi, Model::ks4);
+    SimulatedKeyboard ks8 (platform.midi, Model::ks8);
+    ks4.plug();
+    ks8.plug();
+    mc = std::make_unique<MainComponent>();
+    mc->stopTimer();
+    mc->scanPortsAtStartUp();
+    pumpMessages (150);
+    EXPECT_TRUE (ks4.device->inputOpen());
+    EXPECT_TRUE (ks4.device->outputOpen());
+    EXPECT_FALSE (ks8.device->outputOpen());
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 3);
+
+    // No change: the next tick neither refills nor reopens.
+    ks4.clearReceived();
+    poll();
+    EXPECT_TRUE (ks4.receivedSysEx().empty());
+}
+
+TEST_F (DeviceLinkTest, NoPortsAtAll)
+{
+    mc->setMiDiInput (-1, -1);
+    pumpMessages (20);
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
+    EXPECT_EQ (mc->currentInputIndex, -1);
+    EXPECT_EQ (mc->midiInputSelector.getSelectedId(), 0);
+    EXPECT_EQ (mc->midiOutputSelector.getSelectedId(), 0);
+    EXPECT_EQ (mc->midiInput, nullptr);
+}
+
+TEST_F (DeviceLinkTest, MonitorLinesForDeviceAndOnScreenNotes)
+{
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ks6.plug();
+    poll();
+    mc->midiMonitorLog.clear();
+
+    ASSERT_TRUE (ks6.sendToProgram (Bytes { 0x90, 0x3C, 0x64 }));
+    EXPECT_TRUE (mc->onScreenKeyboardState.isNoteOn (1, 60));
+    pumpMessages (30);
+    EXPECT_EQ (monitorLines().size(), 1);
+    EXPECT_TRUE (monitorHas ("90 3c 64(KS6)"));
+
+    ks6.sendToProgram (Bytes { 0x90, 0x3C, 0x00 });   // a note-on with velocity 0 ends the note
+    ks6.sendToProgram (Bytes { 0xB0, 0x78, 0x00 });
+    ks6.sendToProgram (Bytes { 0xC0, 0x05 });
+    pumpMessages (30);
+    EXPECT_FALSE (mc->onScreenKeyboardState.isNoteOn (1, 60));
+    EXPECT_TRUE (monitorHas ("90 3c 00(KS6)"));
+    EXPECT_TRUE (monitorHas ("::b0 78 00(KS6)"));
+    EXPECT_TRUE (monitorHas ("c0 05(KS6)"));
+    EXPECT_EQ (monitorLines().size(), 4) << "device notes get no second line";
+
+    mc->onScreenKeyboardState.noteOn (1, 62, 1.0f);
+    mc->onScreenKeyboardState.noteOff (1, 62, 0.5f);
+    pumpMessages (30);
+    EXPECT_TRUE (monitorHas ("90 3e 7f(On-Screen Keyboard)"));
+    EXPECT_TRUE (monitorHas ("80 3e 00(On-Screen Keyboard)"));
+    EXPECT_EQ (mc->noteFromMidiInput.load(), 0);
+
+    // The poll empties the monitor on every tick.
+    mc->timerCallback();
+    EXPECT_EQ (mc->midiMonitorLog.getText(), "");
+}
+
+TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
+{
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ks6.plug();
+    poll();
+    mc->midiMonitorLog.clear();
+    auto before = mc->getDecodedMessageCount();
+
+    std::thread sender ([&]
+    {
+        for (int i = 0; i < 100; ++i)
+            ks6.sendToProgram (Bytes { 0xB0, 0x10, (uint8_t) i });
+    });
+    sender.join();
+    ASSERT_TRUE (pumpUntil ([&] { return mc->getDecodedMessageCount() == before + 100; }));
+    pumpMessages (20);
+
+    auto lines = monitorLines();
+    ASSERT_EQ (lines.size(), 100);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE (lines[i].endsWith ("-b0 10 " + juce::String::toHexString (i).paddedLeft ('0', 2) + "(KS6)")) << lines[i];
+}
+
+TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
+{
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ks6.plug();
+    poll();
+    auto& notices = platform.alerts.notices;
+    notices.clear();
+    ks6.clearReceived();
+
+    auto inject = [&] (Bytes bytes)
+    {
+        ks6.sendToProgram (bytes);
+        pumpMessages (20);
+    };
+
+    // KSR curve write acknowledged: the alert, then a silent re-read.
+    inject ({ 0xF0, 0, 0, 0x5B, 1, 6, 0x40, 1, 0xF7 });
+    ASSERT_EQ (notices.size(), 1u);
+    EXPECT_EQ (notices[0].title, "Data has been sent to device successfully");
+    EXPECT_EQ (mc->readNotifyState, 1);
+    EXPECT_EQ (countOf (ks6, "F0 00 00 5B 01 51 58 01 00 02 00 00 F7"), 1);
+
+    // A MOTE curve acknowledgement matches two patterns: two alerts.
+    notices.clear();
+    inject ({ 0xF0, 0x21, 0x35, 0x10, 4, 0, 0, 0, 0xF7 });
+    EXPECT_EQ (notices.size(), 2u);
+
+    // Plexa 25 acceptances: one alert for every two.
+    notices.clear();
+    for (int i = 0; i < 3; ++i)
+        inject ({ 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 0x41, 0xF7 });
+    EXPECT_EQ (notices.size(), 1u);
+    EXPECT_EQ (mc->plexa25AcceptCount, 1);
+
+    // A Plexa 49 acknowledgement is silent while the curve dialog sends.
+    notices.clear();
+    mc->velocityDialogSendFlags[0] = 1;
+    inject ({ 0xF0, 0, 0, 0x5B, 3, 0x51, 0x58, 1, 0, 0x45, 0xF7 });
+    EXPECT_TRUE (notices.empty());
+    mc->velocityDialogSendFlags[0] = 0;
+
+    // The Haldor's echo of a write is answered with the commit request.
+    ks6.clearReceived();
+    mc->usbProductIdText = "2b57";
+    inject ({ 0xF0, 0x41, 0, 2, 0, 1, 0, 0, 0xF7 });
+    EXPECT_EQ (hexAll (ks6.receivedSysEx()), (std::vector<juce::String> { "F0 01 00 02 00 03 00 00 F7" }));
+
+    // A model name on a port that is not a Lumo port: only the texts change.
+    inject ({ 0xF0, 0, 1, 0x3C, 0x7F, 'x', '-', 'T', 'R', 'V', '0', '8', 0xF7 });
+    EXPECT_EQ (mc->deviceSerialNumber, "TRV08");
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 4);
+
+    // Identity: the version from bytes 7 to 10.
+    inject ({ 0xF0, 0x7E, 0x7F, 6, 2, 0, 1, 0, 1, 0, 7, 0xF7 });
+    EXPECT_EQ (mc->deviceFirmwareVersion, "0.1.0.7");
+
+    // An Orvex with old firmware: the Orvex model, then the firmware notice.
+    notices.clear();
+    inject ({ 0xF0, 0x65, 0x35, 0x10, 0, 0, 2, 8, 0xF7 });
+    pumpMessages (30);
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 10);
+    ASSERT_EQ (notices.size(), 1u);
+    EXPECT_EQ (notices[0].title, "The firmware version is too old.Please upgrade to the latest firmware");
+
+    // Short and unknown messages do nothing.
+    notices.clear();
+    inject ({ 0xF0, 0, 0, 0x5B, 1, 6, 0xF7 });
+    inject ({ 0xF0, 0x7E, 0x7F, 6, 2, 0xF7 });
+    EXPECT_TRUE (notices.empty());
+    EXPECT_EQ (mc->deviceFirmwareVersion, "0.1.0.7");
+}
+
+TEST_F (DeviceLinkTest, SendingWithoutAnOutputWarns)
+{
+    mc->sendPageRecord();
+    EXPECT_TRUE (platform.alerts.notices.empty()) << "no model: nothing sent, nothing shown";
+
+    mc->modelSelector.setSelectedId (8, juce::dontSendNotification);
+    mc->velocityDialogSendFlags[0] = mc->velocityDialogSendFlags[1] = 1;
+    mc->sendPageRecord();
+    ASSERT_EQ (platform.alerts.notices.size(), 1u);
+    EXPECT_EQ (platform.alerts.notices[0].message, "Send failed, please check the connectivity of your device");
+    EXPECT_EQ (platform.alerts.notices[0].button, "OK");
+    EXPECT_EQ (mc->velocityDialogSendFlags[0], 0);
+    EXPECT_EQ (mc->velocityDialogSendFlags[1], 0);
+}
+
+TEST_F (DeviceLinkTest, TeardownWhileTheKeyboardKeepsSending)
+{
+    SimulatedKeyboard::Options own;
+    own.answerOnOwnThread = true;
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6, own);
+    ks6.plug();
+    poll();
+    ks6.flush();
+
+    std::atomic<bool> stop { false };
+    std::thread sender ([&]
+    {
+        while (! stop)
+            ks6.sendToProgram (Bytes { 0x90, 0x40, 0x40 });
+    });
+    pumpMessages (30);
+    mc.reset();          // stops the input first; queued monitor lines find no owner
+    pumpMessages (30);
+    stop = true;
+    sender.join();
+    EXPECT_FALSE (ks6.device->inputOpen());
+}
