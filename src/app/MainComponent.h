@@ -2,6 +2,7 @@
 
 #include <juce_audio_utils/juce_audio_utils.h>
 #include <juce_gui_extra/juce_gui_extra.h>
+#include <array>
 
 #include "pages/haldor/HALDOR_MainControl.h"
 #include "pages/ksr/KSR_MainControl.h"
@@ -161,6 +162,16 @@ public:
     juce::StringArray lumoSeriesReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::lumoSeries) };
     juce::StringArray orvxReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::orvex) };
     juce::StringArray haldorReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::haldor) };
+    // Reference copies: each family's record as the preset list last loaded it or the
+    // cloud last saved it; the send command asks before sending a record that differs.
+    std::array<uint8_t, 60> px49ReferenceCopy {};
+    std::array<uint8_t, 145> px25ReferenceCopy {};
+    std::array<uint8_t, 192> ksrReferenceCopy {};
+    std::array<uint8_t, 1080> orvxReferenceCopy {};
+    std::array<uint8_t, 579> lumoSeriesReferenceCopy {};
+    std::array<uint8_t, 22> moteReferenceCopy {};
+    std::array<uint8_t, 96> moteTwoReferenceCopy {};
+    std::array<uint8_t, 121> haldorReferenceCopy {};
     int cloudPresetCount = 0;
     juce::String deviceSerialNumber;
     juce::String connectedModelName;

@@ -168,9 +168,78 @@ void MainComponent::readCommand()
     sendToDevice (SysEx::readRequest (SendRead::readFamily (modelSelector.getText(), portName), usbProductIdText));
 }
 
-// Stand-in until the preset list's change detection is linked in: nothing counts as
-// modified. The preset list's own definition replaces this one.
-__attribute__ ((weak)) bool MainComponent::isPresetModified()
+namespace
 {
+template <typename T, typename = void>
+struct HasRecord : std::false_type
+{
+};
+template <typename T>
+struct HasRecord<T, std::void_t<decltype (std::declval<T&>().settingsRecord.bytes)>> : std::true_type
+{
+};
+
+// The page's record bytes, or null while there is no page or the page keeps no record.
+template <typename Page>
+uint8_t* recordBytesOf (Page* page, size_t expectedSize)
+{
+    if constexpr (HasRecord<Page>::value)
+    {
+        if (page != nullptr && page->settingsRecord.bytes.size() == expectedSize)
+            return page->settingsRecord.bytes.data();
+    }
+    return nullptr;
+}
+} // namespace
+
+// The current family's record against its reference copy (the preset last loaded
+// or saved). Plexa 25, Orvex and Haldor first raise one byte of the copy from 0 to
+// 1; Orvex compares only the shared block while a read-only scene (1 to 10) is shown.
+bool MainComponent::isPresetModified()
+{
+    using SysEx::Family;
+    uint8_t* record = nullptr;
+    uint8_t* copy = nullptr;
+    size_t size = 0;
+
+    auto take = [&] (auto* page, auto& reference)
+    {
+        size = reference.size();
+        copy = reference.data();
+        record = recordBytesOf (page, size);
+    };
+
+    const auto family = SysEx::familyOfModelText (modelSelector.getText());
+    switch (family)
+    {
+        case Family::plexa49: take (px49Page.get(), px49ReferenceCopy); break;
+        case Family::plexa25: take (px25Page.get(), px25ReferenceCopy); break;
+        case Family::ksr:     take (ksrPage.get(), ksrReferenceCopy); break;
+        case Family::lumo:    take (&lumoSeriesPage, lumoSeriesReferenceCopy); break;
+        case Family::mote:    take (motePage.get(), moteReferenceCopy); break;
+        case Family::moteTwo: take (moteTwoPage.get(), moteTwoReferenceCopy); break;
+        case Family::orvex:   take (&orvxPage, orvxReferenceCopy); break;
+        case Family::haldor:  take (haldorPage.get(), haldorReferenceCopy); break;
+        case Family::none:    return false;
+    }
+
+    const size_t raised = family == Family::plexa25 ? 120 : family == Family::orvex ? 6 : family == Family::haldor ? 76 : 0;
+    if (raised != 0 && copy[raised] == 0)
+        copy[raised] = 1;
+
+    if (record == nullptr)
+        return false;
+
+    size_t first = 0, end = size;
+    if (family == Family::orvex)
+    {
+        if (record[0] != copy[0])
+            return true;
+        first = 1;
+        end = (record[0] >= 1 && record[0] <= 10) ? 46 : size;
+    }
+    for (size_t i = first; i < end; ++i)
+        if (record[i] != copy[i])
+            return true;
     return false;
 }
