@@ -5,6 +5,7 @@
 #include "fakes/SimulatedKeyboard.h"
 #include "fakes/TestPlatform.h"
 #include "presets/SendReadRules.h"
+#include "resources/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -429,4 +430,41 @@ TEST_F (SendReadCommands, OldLumoFirmwareStopsTheSend)
     lumo.flush();
     ASSERT_GE (lumo.receivedSysEx().size(), 1u);
     EXPECT_EQ (lumo.receivedSysEx()[0], (Bytes { 0xF0, 0x00, 0x00, 0x5B, 0x01, 0x00, 0x00, 0x00, 0xF7 }));
+}
+
+TEST_F (SendReadCommands, TheQuestionSaysSendInCapitalsInChinese)
+{
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    SimulatedKeyboard mote (platform.midi, Model::mote);
+    connect (mote, "MOTE");
+    selectPresetRow();
+    mc->motePage->settingsRecord[0] = 5;
+
+    click (mc->sendButton);
+    ASSERT_EQ (platform.alerts.questions.size(), 1u);
+    EXPECT_EQ (platform.alerts.questions[0].okText, "SEND");
+    EXPECT_EQ (platform.alerts.questions[0].title, TRANS ("Modifiled Preset"));
+    // The message stays in English.
+    EXPECT_EQ (platform.alerts.questions[0].message, "The current preset has been modifiled, do you want to send to device?");
+    Language::reset();
+}
+
+TEST_F (SendReadCommands, WithoutAModelNothingIsReadOrSent)
+{
+    SimulatedKeyboard mote (platform.midi, Model::mote);
+    connect (mote, "MOTE");
+    mc->modelSelector.setSelectedId (0, juce::sendNotificationSync);
+    pumpMessages (50);
+    mote.flush();
+    mote.clearReceived();
+    platform.alerts.notices.clear();
+
+    const bool outputOpen = mc->midiOutput != nullptr;
+    click (mc->readButton);
+    click (mc->sendButton);
+    mote.flush();
+    EXPECT_TRUE (mote.receivedSysEx().empty());
+    EXPECT_TRUE (platform.alerts.questions.empty());
+    // Only the read's own warning, and only when the ports closed with the model.
+    EXPECT_EQ (platform.alerts.notices.size(), outputOpen ? 0u : 1u);
 }
