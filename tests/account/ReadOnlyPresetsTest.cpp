@@ -55,7 +55,9 @@ TEST (ReadOnlyPresets, EveryRowFitsItsRecordAndEveryValueIs0To127)
             const bool trailing = ReadOnlyPresets::endsWithBlank (c.family);
             EXPECT_EQ (tokens.size(), c.size + (trailing ? 1 : 0)) << t[2 * r];
             if (trailing)
+            {
                 EXPECT_TRUE (tokens[c.size].isEmpty());
+            }
         }
     }
 }
