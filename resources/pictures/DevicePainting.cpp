@@ -471,14 +471,16 @@ void nameplate (juce::Graphics& g, const DeviceSections::Device& d, Rect target,
     if (gap.getWidth() > bandH * 4.0f && bandH > unit * 10.0f)
     {
         // A small dark display with a line of accent text.
-        auto screen = gap.withTrimmedLeft (gap.getWidth() - juce::jmin (gap.getWidth() * 0.4f, bandH * 2.6f))
-                          .withSizeKeepingCentre (juce::jmin (gap.getWidth() * 0.4f, bandH * 2.6f), bandH * 0.6f)
-                          .reduced (unit * 1.0f, 0.0f);
+        auto screenH = juce::jmin (bandH * 0.6f, unit * 12.0f);
+        auto screenW = juce::jmin (gap.getWidth() * 0.4f, screenH * 3.4f);
+        auto screen = gap.withTrimmedLeft (gap.getWidth() - screenW).withSizeKeepingCentre (screenW, screenH).reduced (unit * 1.0f, 0.0f);
         g.setColour (juce::Colour (0xff050607));
         g.fillRoundedRectangle (screen, unit * 1.2f);
         g.setColour (juce::Colours::white.withAlpha (0.1f));
         g.drawRoundedRectangle (screen, unit * 1.2f, unit * 0.4f);
-        Painting::text (g, "PRESET 01", screen.reduced (screen.getWidth() * 0.12f, screen.getHeight() * 0.28f), style.accent.withAlpha (0.9f));
+        g.setFont (Fonts::font (screen.getHeight() * 0.42f));
+        g.setColour (style.accent.withAlpha (0.9f));
+        g.drawText ("PRESET 01", screen, juce::Justification::centred, false);
         gap = gap.withTrimmedRight (screen.getWidth() + unit * 3.0f);
     }
     auto label = gap.withSizeKeepingCentre (gap.getWidth(), textH);
