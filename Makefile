@@ -12,7 +12,7 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # Tests that need a window run under a virtual X server when there is no display.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif
+.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif fuzz-web
 
 all: build
 
@@ -67,6 +67,13 @@ fuzz-gif: fuzz-configure
 	mkdir -p $(FUZZ_BUILD)/corpus/gif
 	$(FUZZ_BUILD)/bin/GifFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=4096 -print_final_stats=1 \
 	    -dict=fuzz/gif.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/gif fuzz/corpus/gif
+
+# Web replies, the stored expiry, the service settings file and preset texts.
+fuzz-web: fuzz-configure
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target WebReplyFuzz
+	mkdir -p $(FUZZ_BUILD)/corpus/web
+	$(FUZZ_BUILD)/bin/WebReplyFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/web
 
 # Benchmarks: a Release build in build-bench.
 BENCH_BUILD ?= build-bench

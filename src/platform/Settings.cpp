@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "Platform.h"
+#include "WebClient.h"
 
 namespace
 {
@@ -79,6 +80,9 @@ ServiceAddresses serviceAddresses()
     const auto file = folder.getChildFile (fileName);
     if (! file.existsAsFile() || file.getSize() > 64 * 1024)
         return defaults();
-    return parse (file.loadFileAsString(), defaults());
+    juce::MemoryBlock data;
+    if (! file.loadFileAsData (data))
+        return defaults();
+    return parse (textFromBytes (data.getData(), data.getSize()), defaults());
 }
 } // namespace Settings

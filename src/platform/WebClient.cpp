@@ -1,6 +1,7 @@
 #include "WebClient.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace
 {
@@ -52,11 +53,64 @@ public:
                 break;
             data.write (buffer, (size_t) n);
         }
-        response.body = juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getDataSize());
+        response.body = textFromBytes (data.getData(), data.getDataSize());
         return response;
     }
 };
 } // namespace
+
+namespace
+{
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF (JUCE's own
+// check lets overlong forms through, and its strings then miscount their bytes).
+bool isStrictUtf8 (const unsigned char* p, size_t size)
+{
+    size_t i = 0;
+    while (i < size)
+    {
+        const auto c = p[i];
+        if (c < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        size_t extra;
+        juce::uint32 cp, min;
+        if ((c & 0xE0) == 0xC0)      { extra = 1; cp = c & 0x1Fu; min = 0x80; }
+        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0Fu; min = 0x800; }
+        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07u; min = 0x10000; }
+        else return false;
+        if (i + extra >= size)   // cut short
+            return false;
+        for (size_t k = 1; k <= extra; ++k)
+        {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3Fu);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+} // namespace
+
+juce::String textFromBytes (const void* data, size_t size)
+{
+    auto* bytes = static_cast<const char*> (data);
+    size = ::strnlen (bytes, size);   // a string ends at its first zero byte
+    if (size == 0)
+        return {};
+    if (isStrictUtf8 (reinterpret_cast<const unsigned char*> (bytes), size))
+        return juce::String::fromUTF8 (bytes, (int) size);
+
+    juce::String text;
+    text.preallocateBytes (size * 2);
+    for (size_t i = 0; i < size; ++i)
+        text += juce::String::charToString ((juce::juce_wchar) (juce::uint8) bytes[i]);
+    return text;
+}
 
 juce::String formatHeaders (const juce::StringPairArray& headers)
 {

@@ -50,5 +50,9 @@ public:
 // The real client: juce::URL with libcurl.
 std::unique_ptr<WebClient> createSystemWebClient();
 
+// Text from bytes of outside origin: UTF-8 when the bytes are valid UTF-8, otherwise
+// each byte taken as one Latin-1 character (JUCE's strings assume valid UTF-8).
+juce::String textFromBytes (const void* data, size_t size);
+
 // The request's headers as one block of "Name: value" lines for juce::URL.
 juce::String formatHeaders (const juce::StringPairArray& headers);

@@ -96,3 +96,29 @@ TEST (WebClientEdge, ReportsStatusBodyAndTransportFailure)
     services.stop();
     EXPECT_FALSE (web.perform (get).opened);
 }
+
+TEST (WebClientEdge, TextFromOutsideBytesIsAlwaysAValidString)
+{
+    struct Case
+    {
+        std::string bytes;
+        juce::String text;
+    };
+    const Case cases[] = {
+        { "plain", "plain" },
+        { "caf\xc3\xa9", juce::String::fromUTF8 ("caf\xc3\xa9") },
+        { "\xe9\n", juce::String::charToString (0xe9) + "\n" },               // Latin-1
+        { "\xc0\xb6", juce::String::charToString (0xc0) + juce::String::charToString (0xb6) }, // overlong
+        { "\xed\xa0\x80", juce::String::charToString (0xed) + juce::String::charToString (0xa0)
+                              + juce::String::charToString (0x80) },          // a surrogate
+        { "\xe4\xb8", juce::String::charToString (0xe4) + juce::String::charToString (0xb8) }, // cut short
+        { std::string ("ab\0cd", 5), "ab" },
+        { "", "" },
+    };
+    for (auto& c : cases)
+    {
+        const auto t = textFromBytes (c.bytes.data(), c.bytes.size());
+        EXPECT_EQ (t, c.text) << c.bytes;
+        EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (t.toRawUTF8(), (int) t.getNumBytesAsUTF8() + 1));
+    }
+}
