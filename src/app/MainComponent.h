@@ -3,6 +3,7 @@
 #include <juce_audio_utils/juce_audio_utils.h>
 #include <juce_gui_extra/juce_gui_extra.h>
 #include <array>
+#include <map>
 
 #include "pages/haldor/HALDOR_MainControl.h"
 #include "pages/ksr/KSR_MainControl.h"
@@ -12,6 +13,7 @@
 #include "pages/orvex/ORVX_MainControl.h"
 #include "pages/plexa25/PX25_MainControl.h"
 #include "pages/plexa49/PX49_MainControl.h"
+#include "app/Layout.h"
 #include "app/ReadOnlyPresets.h"
 #include "platform/MidiPorts.h"
 #include "platform/Platform.h"
@@ -22,7 +24,6 @@
 #include "widgets/LookAndFeels.h"
 
 namespace SysEx { struct Reply; }
-
 namespace SendRead { struct DeviceState; }
 
 // The main window's content and the controller of the whole user interface: it
@@ -76,6 +77,25 @@ public:
     void sendPageRecord();
     // Looks for a keyboard in bootloader mode (posted by the port poll).
     void detectBootloaderDevice();
+
+    // Hides every page, viewport, device picture, hot-spot and highlight picture,
+    // puts the no-device animation in place while no model is selected, and
+    // marks the next settings dump as an automatic read (not with Orvex).
+    void hideAllModelViews();
+
+    // Gives the Orvex keyboard glow the picture of the size usbProductIdText
+    // names ("2b66" Orvex 6; "2b67", "2b49" Orvex 8 and 8H; else Orvex 4). The
+    // connection handshake calls it once it has read the product id.
+    void applyOrvexKeyboardPicture();
+
+    // Dialog windows we open (account window, velocity-curve dialog) are
+    // registered here; a model switch closes the ones still open. Windows that
+    // are not ours (alerts, other programs' windows) are never touched.
+    void trackDialog (juce::Component* dialogWindow);
+    int getNumTrackedDialogs() const;
+
+    // The cloud preset list of the selected model (stand-in: the sign-in part).
+    void refreshCloudPresetList();
 
     // Opens "user.properties" and restores the stored sign-in, refreshing an expired token.
     void restoreSignInState();
@@ -188,8 +208,30 @@ public:
         pedalViewLumoSeries, pedalViewORVX, pedalViewHALDOR;
     juce::ImageComponent whitePanelImage;
     juce::ImageComponent px49BackgroundImage;
-    // The highlight pictures and hot-spot labels of the device pictures follow
-    // here with the main window's device pictures.
+    // The highlight pictures and hot-spot labels laid over the device pictures.
+    // Each carries its member's name as its component name (the KSR pictures stay
+    // unnamed); pages show and hide them directly. Pictures ending in 50 are the
+    // hover glows, those ending in 100 the selected glows.
+    juce::ImageComponent keyboard50, keyboard100, knobs50, knobs100, TouchPad50, TouchPad100,
+        TransportLeft50, TransportLeft100, TransportRight50, TransportRight100;
+    juce::ImageComponent moteOne_keyboard50, moteOne_keyboard100, moteOne_joystick50, moteOne_joystick100,
+        mote_transport50, mote_transport100, moteTwo_knobs50, moteTwo_knobs100, moteTwo_pads50, moteTwo_pads100;
+    juce::Label KeyboardLine, KnobsLine, TouchLine, TranspLeftLine, TranspRightLine;
+    juce::Label moteOne_KeyboardLine, moteOne_joystickLine, moteTwo_PadsLine, moteTwo_KnobsLine, mote_TransportLine;
+    juce::Label PX25_KeyboardLine, PX25_KnobsLine, PX25_TouchLine, PX25_TranspLine, PX25_PadLine, PX25_ArpLine;
+    juce::ImageComponent PX25_Keyboard100, PX25_Knobs100, PX25_Touch100, PX25_Transp100, PX25_Pad100, PX25_Arp100;
+    juce::ImageComponent ksrXKnob100, ksrKeyboard100, ksrKnobs100, ksrTransp100, ksrWheels100, ksrPad100;
+    juce::ImageComponent ksrXKnob50, ksrKeyboard50, ksrKnobs50, ksrTransp50, ksrWheels50, ksrPad50;
+    juce::Label KSR_KeyboardLine, KSR_KnobsLine, KSR_X_KnobLine, KSR_TranspLine, KSR_PadLine, KSR_WheelsLine;
+    juce::Label HALDOR_KeyboardLine, HALDOR_XknobLine, HALDOR_KnobsLine, HALDOR_TranspLine, HALDOR_ControlKnobsLine,
+        HALDOR_PadLine, HALDOR_SustainLine, HALDOR_TouchSlidersLine;
+    // Highlight groups: every picture of a group bears the group's component name.
+    juce::OwnedArray<juce::ImageComponent> haldorKeyboard100, haldorXknob100, haldorKnobs100, haldorTransp100,
+        haldorControlKnobs100, haldorPad100, haldorSustain100, haldorTouchSliders100;
+    juce::Label ORVX_KeyboardLine, ORVX_XknobLine, ORVX_KnobsLine, ORVX_TranspLine, ORVX_ButtonLine,
+        ORVX_FeaderLine, ORVX_PadLine, ORVX_SustainLine, ORVX_XbandLine, ORVX_WhileLine;
+    juce::OwnedArray<juce::ImageComponent> orvxKeyboard100, orvxXknob100, orvxKnobs100, orvxTransp100, orvxButton100,
+        orvxFeader100, orvxPad100, orvxSustain100, orvxXband100, orvxWhile100;
     int velocityDialogSendFlags[2] = { 0, 0 };
     juce::HyperlinkButton supportLink;
     juce::String accessToken;
@@ -212,8 +254,50 @@ public:
     juce::Component::SafePointer<MainComponent> messageThreadSelf { this };
     std::unique_ptr<juce::PropertiesFile> userProperties;
 
+    // 1 once the firmware list of the selected model has arrived; the side panel
+    // shows the latest firmware version only then. Every model switch clears it.
+    int firmwareListReady = 0;
+
 private:
+    enum class HotSpotFamily { plexa49, mote, moteTwo, plexa25, ksr, orvex, haldor };
+
+    // One hot-spot over a section of a device picture and what the mouse does there.
+    struct HotSpot
+    {
+        juce::Label* line = nullptr;
+        HotSpotFamily family = HotSpotFamily::plexa49;
+        juce::Array<juce::Component*> hover;      // shown on entry, hidden on exit
+        juce::Array<juce::Component*> selected;   // shown by a press
+        juce::String pageOn, pageOff;             // the section's picture pair on the family's page
+        juce::String secondPageOn, secondPageOff; // the pair on the MOTE Two page (MOTE sections)
+        int orvexSection = 0;                     // the Orvex page's section index
+        bool pressable = true;                    // Haldor sections only light up
+    };
+
     void setUpControls();
+    void buildPlexaAndMoteOverlays();
+    void buildOrvexHaldorAndKsrOverlays();
+    void buildHotSpotTable();
+    void addHighlightPicture (juce::ImageComponent&, const char* name, const char* picture);
+    void addHotSpotLine (juce::Label&, const char* name);
+    void addGroupPictures (juce::OwnedArray<juce::ImageComponent>&, int count, const char* name, const char* picture);
+    void addPageViewport (juce::Viewport&, juce::Component* page, const char* name, bool verticalScrollBar,
+                          juce::Colour thumb, bool listen);
+    void setTransferButtonPictures();
+    void applyUserMenuLook (const juce::String& modelText);
+
+    juce::Component* findPart (const juce::String& key, int index) const;
+    void applyPlacements (const std::vector<Layout::Placement>&);
+
+    void switchModel();
+    void showNoDevice();
+    void showModel (int id);
+    void askToSignOut();
+    void closeTrackedDialogs();
+
+    const HotSpot* hotSpotFor (const juce::MouseEvent&) const;
+    void closeSidePanelOnOutsidePress (const juce::MouseEvent&);
+    void pressHotSpot (const HotSpot&);
     void connectionHandshake (int tag, const juce::String& portName);
     void applyReply (const SysEx::Reply& reply);
     void announceDump();
@@ -241,6 +325,11 @@ private:
     static constexpr int firmwareWaitStepMs = 100, firmwareWaitSteps = 20;
 
     int decodedMessageCount = 0;
+
+    std::vector<HotSpot> hotSpots;
+    std::map<juce::String, juce::Component*> partsByKey;
+    std::map<juce::String, juce::OwnedArray<juce::ImageComponent>*> groupsByName;
+    juce::Array<juce::Component::SafePointer<juce::Component>> trackedDialogs;
 
     // Worker threads are owned and joined before any member goes.
     Workers workers { Platform::get().inlineWorkers };

@@ -1,0 +1,778 @@
+// MainComponent: switching between models (and to no device), the sign-out, and
+// the hot-spots over the device pictures.
+#include "MainComponent.h"
+
+#include "platform/Platform.h"
+#include "resources/Pictures.h"
+#include "resources/pictures/PictureNames.h"
+
+#include <type_traits>
+
+namespace
+{
+// ---- What a page offers ----------------------------------------------------------------
+// The pages select their sections with operations of their own. A page that
+// does not offer one yet gets the same effect from its section pictures' names.
+template <typename, typename = void> struct HasDeselectAllSections : std::false_type {};
+template <typename T>
+struct HasDeselectAllSections<T, std::void_t<decltype (std::declval<T&>().deselectAllSections())>> : std::true_type {};
+
+template <typename, typename = void> struct HasHideHighlightImages : std::false_type {};
+template <typename T>
+struct HasHideHighlightImages<T, std::void_t<decltype (std::declval<T&>().hideHighlightImages())>> : std::true_type {};
+
+template <typename, typename = void> struct HasHideSectionLines : std::false_type {};
+template <typename T>
+struct HasHideSectionLines<T, std::void_t<decltype (std::declval<T&>().hideSectionLines())>> : std::true_type {};
+
+template <typename, typename = void> struct HasHideSectionPanels : std::false_type {};
+template <typename T>
+struct HasHideSectionPanels<T, std::void_t<decltype (std::declval<T&>().hideSectionPanels())>> : std::true_type {};
+
+template <typename, typename = void> struct HasSelectSection : std::false_type {};
+template <typename T>
+struct HasSelectSection<T, std::void_t<decltype (std::declval<T&>().selectSection (
+                               std::declval<juce::ImageComponent*>(), std::declval<juce::ImageComponent*>(), 0))>>
+    : std::true_type {};
+
+template <typename, typename = void> struct HasTheme : std::false_type {};
+template <typename T>
+struct HasTheme<T, std::void_t<decltype (std::declval<T&>().theme = juce::String())>> : std::true_type {};
+
+template <typename, typename = void> struct HasCurveNameButton : std::false_type {};
+template <typename T>
+struct HasCurveNameButton<T, std::void_t<decltype (std::declval<T&>().curveNameButton.setButtonText (juce::String()))>>
+    : std::true_type {};
+
+using PairList = std::vector<std::pair<const char*, const char*>>;
+
+// Section picture pairs of the pages (on picture, off picture). Where both
+// pictures of a pair bear one name, the on picture is the first built.
+const PairList plexa49Pairs = { { "keyboard_bg_on", "keyboard_bg_off" }, { "knobs_bg_on", "knobs_bg_off" },
+                                { "touchpad_bg_on", "touchpad_bg_off" }, { "transport_bg_on", "transport_bg_off" },
+                                { "keyboard_bg_on2", "keyboard_bg_off2" } };
+const PairList plexa25Pairs = { { "ArpOn", "ArpOff" },     { "ControllerOn", "ControllerOff" }, { "CVOn", "CVOff" },
+                                { "keyOn", "keyOff" },     { "KnobOn", "KnobOff" },             { "PadOn", "PadOff" },
+                                { "TouchOn", "TouchOff" }, { "TransportOn", "TransportOff" } };
+const PairList motePairs = { { "moteOne_keyboard_bg_on", "moteOne_keyboard_bg_off" },
+                             { "moteOne_joyStick_bg_on", "moteOne_joyStick_bg_off" },
+                             { "moteOne_transport_bg_on", "moteOne_transport_bg_off" } };
+const PairList moteTwoPairs = { { "moteTwo_keyboard_bg_on", "moteTwo_keyboard_bg_off" },
+                                { "moteTwo_joyStick_bg_on", "moteTwo_joyStick_bg_off" },
+                                { "moteTwo_KnobOn", "moteTwo_KnobOff" },
+                                { "moteTwo_PadsOn", "moteTwo_PadsOff" },
+                                { "moteTwo_transport_bg_on", "moteTwo_transport_bg_off" } };
+const PairList ksrPairs = { { "key", "key" },       { "X-Knob", "X-Knob" }, { "pedas", "pedas" },
+                            { "transprot", "transprot" }, { "Knob", "Knob" },   { "Wheels", "Wheels" } };
+const PairList orvexPairs = {
+    { "Orvx_Xknob_combine", "Orvx_Xknob_combine" },           { "Orvx_Transport_combine", "Orvx_Transport_combine" },
+    { "Orvx_AfterTouch_combine", "Orvx_AfterTouch_combine" }, { "Orvx_Knob_combine", "Orvx_Knob_combine" },
+    { "Orvx_Button_combine", "Orvx_Button_combine" },         { "Orvx_Fader_combine", "Orvx_Fader_combine" },
+    { "Orvx_Global_combine", "Orvx_Global_combine" },         { "Orvx_Keyboard_combine", "Orvx_Keyboard_combine" },
+    { "Orvx_Modulation_combine", "Orvx_Modulation_combine" }, { "Orvx_Xband_combine", "Orvx_Xband_combine" },
+    { "Orvx_Pad_combine", "Orvx_Pad_combine" },               { "Orvx_Pedals_combine", "Orvx_Pedals_combine" },
+    { "Orvx_SplitLeftPart_combine", "Orvx_SplitLeftPart_combine" },
+    { "Orvx_Arpeggiator_combine", "Orvx_Arpeggiator_combine" },
+};
+
+void findNamed (juce::Component& root, const juce::String& name, juce::Array<juce::Component*>& found)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (child->getName() == name)
+            found.add (child);
+        findNamed (*child, name, found);
+    }
+}
+
+// The on and off pictures of one section of a page.
+std::pair<juce::Component*, juce::Component*> findPair (juce::Component& page, const juce::String& on, const juce::String& off)
+{
+    juce::Array<juce::Component*> ons, offs;
+    findNamed (page, on, ons);
+    if (on == off)
+        return { ons[0], ons[1] };
+    findNamed (page, off, offs);
+    return { ons[0], offs[0] };
+}
+
+void setPair (juce::Component* page, const juce::String& on, const juce::String& off, bool selected)
+{
+    if (page == nullptr || on.isEmpty())
+        return;
+    auto [onPicture, offPicture] = findPair (*page, on, off);
+    if (onPicture != nullptr)
+        onPicture->setVisible (selected);
+    if (offPicture != nullptr)
+        offPicture->setVisible (! selected);
+}
+
+template <typename Page>
+void deselectSections (Page& page, const PairList& pairs)
+{
+    if constexpr (HasDeselectAllSections<Page>::value)
+        page.deselectAllSections();
+    else
+        for (auto& [on, off] : pairs)
+            setPair (&page, on, off, false);
+}
+
+// Each of these calls the page's own operation and returns true, or returns
+// false when the page does not offer it yet.
+template <typename Page> bool callHideHighlightImages (Page& page)
+{
+    if constexpr (HasHideHighlightImages<Page>::value) { page.hideHighlightImages(); return true; }
+    else return false;
+}
+
+template <typename Page> bool callHideSectionLines (Page& page)
+{
+    if constexpr (HasHideSectionLines<Page>::value) { page.hideSectionLines(); return true; }
+    else return false;
+}
+
+template <typename Page> bool callHideSectionPanels (Page& page)
+{
+    if constexpr (HasHideSectionPanels<Page>::value) { page.hideSectionPanels(); return true; }
+    else return false;
+}
+
+template <typename Page>
+bool callSelectSection (Page& page, juce::Component* on, juce::Component* off, int index)
+{
+    if constexpr (HasSelectSection<Page>::value)
+    {
+        auto* onPicture = dynamic_cast<juce::ImageComponent*> (on);
+        auto* offPicture = dynamic_cast<juce::ImageComponent*> (off);
+        if (onPicture == nullptr || offPicture == nullptr)
+            return false;
+        page.selectSection (onPicture, offPicture, index);
+        return true;
+    }
+    else
+        return false;
+}
+
+template <typename Graph> void setTheme (Graph& graph, const char* theme)
+{
+    if constexpr (HasTheme<Graph>::value)
+        graph.theme = theme;
+}
+
+template <typename Page> void setCurveNameText (Page& page, const juce::String& text)
+{
+    if constexpr (HasCurveNameButton<Page>::value)
+        page.curveNameButton.setButtonText (text);
+}
+
+void setAllVisible (std::initializer_list<juce::Component*> components, bool visible)
+{
+    for (auto* c : components)
+        c->setVisible (visible);
+}
+
+void setGroupVisible (juce::OwnedArray<juce::ImageComponent>& group, bool visible)
+{
+    for (auto* picture : group)
+        picture->setVisible (visible);
+}
+
+// Version texts of dotted decimal numbers, compared part by part from the
+// left; a missing part counts as 0.
+bool versionIsLower (const juce::String& a, const juce::String& b)
+{
+    juce::StringArray pa, pb;
+    pa.addTokens (a, ".", {});
+    pb.addTokens (b, ".", {});
+    for (int i = 0; i < juce::jmax (pa.size(), pb.size()); ++i)
+    {
+        const int x = pa[i].getIntValue(), y = pb[i].getIntValue();
+        if (x != y)
+            return x < y;
+    }
+    return false;
+}
+
+// The model list's ids, their names and the velocity-curve view each uses.
+struct ModelRow
+{
+    const char* name;
+    bool px25Graph;
+    const char* theme;
+};
+
+const ModelRow modelRows[] = {
+    { "Plexa 49", false, "1" }, { "Plexa 25", true, "1" }, { "KS4", false, "2" },  { "KS6", false, "2" },
+    { "KS8", false, "2" },      { "KS8H", false, "2" },    { "Lumo Series", false, "1" }, { "MOTE", true, "2" },
+    { "MOTE+", true, "2" },     { "Orvex", false, "1" },   { "Haldor", false, "1" },
+};
+} // namespace
+
+// ---- Hot-spots ------------------------------------------------------------------------
+
+void MainComponent::buildHotSpotTable()
+{
+    using F = HotSpotFamily;
+    auto group = [] (juce::OwnedArray<juce::ImageComponent>& g)
+    {
+        juce::Array<juce::Component*> pictures;
+        for (auto* p : g)
+            pictures.add (p);
+        return pictures;
+    };
+    auto add = [this] (juce::Label& line, F family, juce::Array<juce::Component*> hover,
+                       juce::Array<juce::Component*> selected, juce::String on = {}, juce::String off = {},
+                       juce::String secondOn = {}, juce::String secondOff = {}, int orvexSection = 0)
+    {
+        HotSpot s;
+        s.line = &line;
+        s.family = family;
+        s.hover = std::move (hover);
+        s.selected = std::move (selected);
+        s.pageOn = on;
+        s.pageOff = off;
+        s.secondPageOn = secondOn;
+        s.secondPageOff = secondOff;
+        s.orvexSection = orvexSection;
+        s.pressable = family != F::haldor;
+        hotSpots.push_back (std::move (s));
+    };
+
+    add (KeyboardLine, F::plexa49, { &keyboard50 }, { &keyboard100 }, "keyboard_bg_on", "keyboard_bg_off");
+    add (KnobsLine, F::plexa49, { &knobs50 }, { &knobs100 }, "knobs_bg_on", "knobs_bg_off");
+    add (TouchLine, F::plexa49, { &TouchPad50 }, { &TouchPad100 }, "touchpad_bg_on", "touchpad_bg_off");
+    add (TranspRightLine, F::plexa49, { &TransportLeft50, &TransportRight50 }, { &TransportRight100 },
+         "transport_bg_on", "transport_bg_off");
+    // The left half of the transport buttons belongs to the same section.
+    add (TranspLeftLine, F::plexa49, { &TransportLeft50, &TransportRight50 }, { &TransportLeft100 },
+         "transport_bg_on", "transport_bg_off");
+
+    add (moteOne_KeyboardLine, F::mote, { &moteOne_keyboard50 }, { &moteOne_keyboard100 }, "moteOne_keyboard_bg_on",
+         "moteOne_keyboard_bg_off", "moteTwo_keyboard_bg_on", "moteTwo_keyboard_bg_off");
+    add (moteOne_joystickLine, F::mote, { &moteOne_joystick50 }, { &moteOne_joystick100 }, "moteOne_joyStick_bg_on",
+         "moteOne_joyStick_bg_off", "moteTwo_joyStick_bg_on", "moteTwo_joyStick_bg_off");
+    add (mote_TransportLine, F::mote, { &mote_transport50 }, { &mote_transport100 }, "moteOne_transport_bg_on",
+         "moteOne_transport_bg_off", "moteTwo_transport_bg_on", "moteTwo_transport_bg_off");
+    add (moteTwo_PadsLine, F::moteTwo, { &moteTwo_pads50 }, { &moteTwo_pads100 }, {}, {}, "moteTwo_PadsOn", "moteTwo_PadsOff");
+    add (moteTwo_KnobsLine, F::moteTwo, { &moteTwo_knobs50 }, { &moteTwo_knobs100 }, {}, {}, "moteTwo_KnobOn", "moteTwo_KnobOff");
+
+    // The Plexa 25's glows are hover glows only; a press selects on the page.
+    add (PX25_KeyboardLine, F::plexa25, { &PX25_Keyboard100 }, {}, "keyOn", "keyOff");
+    add (PX25_KnobsLine, F::plexa25, { &PX25_Knobs100 }, {}, "KnobOn", "KnobOff");
+    add (PX25_TouchLine, F::plexa25, { &PX25_Touch100 }, {}, "TouchOn", "TouchOff");
+    add (PX25_TranspLine, F::plexa25, { &PX25_Transp100 }, {}, "TransportOn", "TransportOff");
+    add (PX25_PadLine, F::plexa25, { &PX25_Pad100 }, {}, "PadOn", "PadOff");
+    add (PX25_ArpLine, F::plexa25, { &PX25_Arp100 }, {}, "ArpOn", "ArpOff");
+
+    // A KSR press shows the hover glow again with the selected one.
+    add (KSR_KeyboardLine, F::ksr, { &ksrKeyboard50 }, { &ksrKeyboard50, &ksrKeyboard100 }, "key", "key");
+    add (KSR_KnobsLine, F::ksr, { &ksrKnobs50 }, { &ksrKnobs50, &ksrKnobs100 }, "Knob", "Knob");
+    add (KSR_X_KnobLine, F::ksr, { &ksrXKnob50 }, { &ksrXKnob50, &ksrXKnob100 }, "X-Knob", "X-Knob");
+    add (KSR_TranspLine, F::ksr, { &ksrTransp50 }, { &ksrTransp50, &ksrTransp100 }, "transprot", "transprot");
+    add (KSR_PadLine, F::ksr, { &ksrPad50 }, { &ksrPad50, &ksrPad100 }, "pedas", "pedas");
+    add (KSR_WheelsLine, F::ksr, { &ksrWheels50 }, { &ksrWheels50, &ksrWheels100 }, "Wheels", "Wheels");
+
+    const std::tuple<juce::Label*, juce::OwnedArray<juce::ImageComponent>*, const char*, int> orvex[] = {
+        { &ORVX_KeyboardLine, &orvxKeyboard100, "Orvx_Keyboard_combine", 39 },
+        { &ORVX_XknobLine, &orvxXknob100, "Orvx_Xknob_combine", 0 },
+        { &ORVX_KnobsLine, &orvxKnobs100, "Orvx_Knob_combine", 13 },
+        { &ORVX_TranspLine, &orvxTransp100, "Orvx_Transport_combine", 5 },
+        { &ORVX_ButtonLine, &orvxButton100, "Orvx_Button_combine", 20 },
+        { &ORVX_FeaderLine, &orvxFeader100, "Orvx_Fader_combine", 27 },
+        { &ORVX_PadLine, &orvxPad100, "Orvx_Pad_combine", 52 },
+        { &ORVX_SustainLine, &orvxSustain100, "Orvx_Pedals_combine", 33 },
+        { &ORVX_WhileLine, &orvxWhile100, "Orvx_Modulation_combine", 43 },
+        { &ORVX_XbandLine, &orvxXband100, "Orvx_Xband_combine", 48 },
+    };
+    for (auto& [line, pictures, section, index] : orvex)
+        add (*line, F::orvex, group (*pictures), group (*pictures), section, section, {}, {}, index);
+
+    const std::pair<juce::Label*, juce::OwnedArray<juce::ImageComponent>*> haldor[] = {
+        { &HALDOR_KeyboardLine, &haldorKeyboard100 },     { &HALDOR_XknobLine, &haldorXknob100 },
+        { &HALDOR_KnobsLine, &haldorKnobs100 },           { &HALDOR_TranspLine, &haldorTransp100 },
+        { &HALDOR_ControlKnobsLine, &haldorControlKnobs100 }, { &HALDOR_PadLine, &haldorPad100 },
+        { &HALDOR_SustainLine, &haldorSustain100 },       { &HALDOR_TouchSlidersLine, &haldorTouchSliders100 },
+    };
+    for (auto& [line, pictures] : haldor)
+        add (*line, F::haldor, group (*pictures), {});
+}
+
+// The hot-spot under the mouse, found by the event component's name.
+const MainComponent::HotSpot* MainComponent::hotSpotFor (const juce::MouseEvent& e) const
+{
+    if (e.eventComponent == nullptr)
+        return nullptr;
+    const auto name = e.eventComponent->getName();
+    if (name.isEmpty())
+        return nullptr;
+    for (auto& s : hotSpots)
+        if (s.line->getName() == name)
+            return &s;
+    return nullptr;
+}
+
+void MainComponent::mouseEnter (const juce::MouseEvent& e)
+{
+    if (auto* s = hotSpotFor (e))
+        for (auto* c : s->hover)
+            c->setVisible (true);
+}
+
+void MainComponent::mouseExit (const juce::MouseEvent& e)
+{
+    if (auto* s = hotSpotFor (e))
+        for (auto* c : s->hover)
+            c->setVisible (false);
+}
+
+void MainComponent::mouseDown (const juce::MouseEvent& e)
+{
+    closeSidePanelOnOutsidePress (e);
+
+    if (auto* s = hotSpotFor (e); s != nullptr && s->pressable)
+        pressHotSpot (*s);
+}
+
+// A press outside the open side panel (and outside the menu button) closes it,
+// except while a firmware upgrade or a program update runs (the model list is
+// disabled then).
+void MainComponent::closeSidePanelOnOutsidePress (const juce::MouseEvent& e)
+{
+    if (! sidePanel.isPanelShowing())
+        return;
+    const auto position = localPointToGlobal (e.getEventRelativeTo (this).getPosition());
+    if (! sidePanel.getScreenBounds().contains (position) && ! menuButton.getScreenBounds().contains (position)
+        && modelSelector.isEnabled())
+        sidePanel.showOrHide (false);
+}
+
+void MainComponent::pressHotSpot (const HotSpot& s)
+{
+    auto showSelected = [&s]
+    {
+        for (auto* c : s.selected)
+            c->setVisible (true);
+    };
+    auto hideMoteFamilyPictures = [this]
+    {
+        setAllVisible ({ &moteOne_keyboard50, &moteOne_keyboard100, &moteOne_joystick50, &moteOne_joystick100,
+                         &mote_transport50, &mote_transport100, &moteTwo_knobs50, &moteTwo_knobs100, &moteTwo_pads50,
+                         &moteTwo_pads100 },
+                       false);
+    };
+
+    switch (s.family)
+    {
+        case HotSpotFamily::plexa49:
+            if (px49Page != nullptr)
+                deselectSections (*px49Page, plexa49Pairs);
+            if (px49Page == nullptr || ! callHideHighlightImages (*px49Page))
+                setAllVisible ({ &keyboard50, &keyboard100, &knobs50, &knobs100, &TouchPad50, &TouchPad100,
+                                 &TransportLeft50, &TransportLeft100, &TransportRight50, &TransportRight100 },
+                               false);
+            setPair (px49Page.get(), s.pageOn, s.pageOff, true);
+            showSelected();
+            break;
+
+        case HotSpotFamily::mote:
+            if (motePage != nullptr)
+            {
+                for (auto& [on, off] : motePairs)
+                    setPair (motePage.get(), on, off, false);
+                if (! callHideSectionLines (*motePage))
+                    hideMoteFamilyPictures();
+            }
+            if (moteTwoPage != nullptr)
+            {
+                deselectSections (*moteTwoPage, moteTwoPairs);
+                if (! callHideSectionLines (*moteTwoPage))
+                    hideMoteFamilyPictures();
+            }
+            setPair (motePage.get(), s.pageOn, s.pageOff, true);
+            setPair (moteTwoPage.get(), s.secondPageOn, s.secondPageOff, true);
+            showSelected();
+            break;
+
+        case HotSpotFamily::moteTwo:
+            if (moteTwoPage != nullptr)
+            {
+                deselectSections (*moteTwoPage, moteTwoPairs);
+                if (! callHideSectionLines (*moteTwoPage))
+                    hideMoteFamilyPictures();
+                setPair (moteTwoPage.get(), s.secondPageOn, s.secondPageOff, true);
+            }
+            showSelected();
+            break;
+
+        case HotSpotFamily::plexa25:
+            if (px25Page != nullptr)
+            {
+                deselectSections (*px25Page, plexa25Pairs);
+                setPair (px25Page.get(), s.pageOn, s.pageOff, true);
+            }
+            break;
+
+        case HotSpotFamily::ksr:
+            if (ksrPage == nullptr || ! callHideHighlightImages (*ksrPage))
+                setAllVisible ({ &ksrPad50, &ksrPad100, &ksrXKnob50, &ksrXKnob100, &ksrKeyboard50, &ksrKeyboard100,
+                                 &ksrKnobs50, &ksrKnobs100, &ksrTransp50, &ksrTransp100, &ksrWheels50, &ksrWheels100 },
+                               false);
+            if (ksrPage != nullptr)
+                deselectSections (*ksrPage, ksrPairs);
+            showSelected();
+            setPair (ksrPage.get(), s.pageOn, s.pageOff, true);
+            break;
+
+        case HotSpotFamily::orvex:
+        {
+            auto [on, off] = findPair (orvxPage, s.pageOn, s.pageOff);
+            if (! callSelectSection (orvxPage, on, off, s.orvexSection))
+            {
+                for (auto& [pairOn, pairOff] : orvexPairs)
+                    setPair (&orvxPage, pairOn, pairOff, false);
+                setPair (&orvxPage, s.pageOn, s.pageOff, true);
+            }
+            if (! callHideSectionPanels (orvxPage))
+                for (auto* g : { &orvxKeyboard100, &orvxXknob100, &orvxTransp100, &orvxKnobs100, &orvxButton100,
+                                 &orvxFeader100, &orvxPad100, &orvxSustain100, &orvxXband100, &orvxWhile100 })
+                    setGroupVisible (*g, false);
+            showSelected();
+            break;
+        }
+
+        case HotSpotFamily::haldor:
+            break;
+    }
+}
+
+// ---- Model switching -----------------------------------------------------------------
+
+void MainComponent::comboBoxChanged (juce::ComboBox* comboBox)
+{
+    if (comboBox == &modelSelector)
+        switchModel();
+    else if (comboBox == &userMenu)
+        askToSignOut();
+}
+
+void MainComponent::switchModel()
+{
+    userMenu.setVisible (false);
+    cloudNewButton.setEnabled (false);
+    cloudSaveButton.setEnabled (false);
+
+    if (accessToken.isEmpty())
+    {
+        cloudPresetCount = 0;
+        sourceListBox.deselectAllRows();
+        sourceListBox.updateContent();
+    }
+
+    const int id = modelSelector.getSelectedId();
+
+    if (id != 0 && deviceStatusAnimation != nullptr)
+        deviceStatusAnimation.reset();
+    else if (id == 0 && deviceStatusAnimation == nullptr)
+        workers.launch ([this] (const std::atomic<bool>& stop) { gifstate (stop); });
+
+    closeTrackedDialogs();
+
+    if (id == 0)
+        showNoDevice();
+    else if (id >= 1 && id <= (int) std::size (modelRows))
+        showModel (id);
+}
+
+void MainComponent::showNoDevice()
+{
+    hideAllModelViews();
+
+    // Each pointer is null before its page goes.
+    px49Page.reset();
+    px25Page.reset();
+    motePage.reset();
+    moteTwoPage.reset();
+    ksrPage.reset();
+    haldorPage.reset();
+
+    if (sidePanel.isPanelShowing())
+        sidePanel.showOrHide (false);
+
+    dividerLine.setBounds (Layout::toPixels (Layout::dividerLineRect (false), getWidth(), getHeight()));
+    dividerLine.setVisible (true);
+
+    // The version check (the updates' worker task) is launched here.
+    workers.launch ([] (const std::atomic<bool>&) {});
+
+    menuButton.setEnabled (true);
+    firmwareListReady = 0;
+    noDeviceLabel.setVisible (true);
+    modelSelector.setEnabled (true);
+    productLogoImage.setVisible (true);
+    deviceStatusPicture.setVisible (true);
+    setAllVisible ({ &signInButton, &userIcon, &userMenu }, false);
+}
+
+namespace
+{
+// A new page replaces the family's earlier one, which goes after the new one is in place.
+template <typename Page>
+Page& makePage (MainComponent& owner, std::unique_ptr<Page>& slot, juce::Viewport& view)
+{
+    auto earlier = std::exchange (slot, std::make_unique<Page> (owner));
+    earlier.reset();
+    owner.addAndMakeVisible (*slot);
+    view.setViewedComponent (slot.get(), false);
+    return *slot;
+}
+} // namespace
+
+void MainComponent::showModel (int id)
+{
+    using namespace PictureNames;
+    const auto& row = modelRows[id - 1];
+    const juce::String model (row.name);
+
+    hideAllModelViews();
+    if (sidePanel.isPanelShowing())
+        sidePanel.showOrHide (false);
+
+    connectedModelName = model;
+    if (row.px25Graph)
+        setTheme (px25CurveGraph, row.theme);
+    else
+        setTheme (curveGraph, row.theme);
+    firmwareListReady = 0;
+
+    // The page in its viewport.
+    juce::Viewport* view = nullptr;
+    switch (id)
+    {
+        case 1: makePage (*this, px49Page, pedalViewPX49); view = &pedalViewPX49; break;
+        case 2: makePage (*this, px25Page, pedalView25); view = &pedalView25; break;
+        case 3: case 4: case 5: case 6:
+            setCurveNameText (makePage (*this, ksrPage, pedalViewKSV), id == 6 ? TRANS ("Grand Piano") : TRANS ("Linear"));
+            view = &pedalViewKSV;
+            break;
+        case 7: lumoSeriesPage.setVisible (true); view = &pedalViewLumoSeries; break;
+        case 8: makePage (*this, motePage, pedalViewMote); view = &pedalViewMote; break;
+        case 9: makePage (*this, moteTwoPage, pedalViewMoteTwo); view = &pedalViewMoteTwo; break;
+        case 10: orvxPage.setVisible (true); view = &pedalViewORVX; break;
+        case 11: makePage (*this, haldorPage, pedalViewHALDOR); view = &pedalViewHALDOR; break;
+        default: break;
+    }
+    if (view != nullptr)
+        view->setVisible (true);
+
+    setAllVisible ({ &sendButton, &readButton, &exportButton, &importButton, &cloudNewButton, &cloudSaveButton,
+                     &sourceListBox, &signInButton, &userIcon },
+                   true);
+    const bool lumo = id == 7;
+    blankLabel.setVisible (! lumo);
+    velocityCurveButton.setVisible (! lumo);
+    modelSelector.setVisible (true);
+    modelSelector.setEnabled (true);
+    menuButton.setEnabled (true);
+    userMenu.setLookAndFeel (Layout::isKsrModel (model) ? static_cast<juce::LookAndFeel*> (&textbuttonLookAndFeel)
+                                                        : &rateSliderLookAndFeel);
+
+    const int w = getWidth(), h = getHeight();
+    const auto device = Layout::devicePicture (model, usbProductIdText);
+    if (! lumo && device)
+    {
+        whitePanelImage.setImage (Pictures::get (Layout::panelPicture (device->rowArrangement)),
+                                  juce::RectanglePlacement::stretchToFit);
+        whitePanelImage.setBounds (Layout::toPixels (*Layout::find (Layout::transferArrangement (device->rowArrangement),
+                                                                    "whitePanelImage"),
+                                                     w, h));
+        px49BackgroundImage.setImage (Pictures::get (device->picture), juce::RectanglePlacement::stretchToFit);
+        px49BackgroundImage.setBounds (Layout::toPixels (device->bounds, w, h));
+        whitePanelImage.setVisible (true);
+        px49BackgroundImage.setVisible (true);
+
+        if (id == 2)
+        {
+            dividerLine.setBounds (Layout::toPixels (Layout::dividerLineRect (true), w, h));
+            dividerLine.setVisible (true);
+        }
+
+        const auto pid = usbProductIdText;
+        switch (id)
+        {
+            case 1: setAllVisible ({ &KeyboardLine, &KnobsLine, &TouchLine, &TranspLeftLine, &TranspRightLine }, true); break;
+            case 2:
+                setAllVisible ({ &PX25_KeyboardLine, &PX25_KnobsLine, &PX25_TouchLine, &PX25_TranspLine, &PX25_PadLine,
+                                 &PX25_ArpLine },
+                               true);
+                break;
+            case 3: case 4: case 5: case 6:
+            {
+                const std::pair<const char*, const char*> keyboards[] = {
+                    { ks4KeyboardGlow100, ks4KeyboardGlow50 }, { ks6KeyboardGlow100, ks6KeyboardGlow50 },
+                    { ks8KeyboardGlow100, ks8KeyboardGlow50 }, { ks8hKeyboardGlow100, ks8hKeyboardGlow50 },
+                };
+                ksrKeyboard100.setImage (Pictures::get (keyboards[id - 3].first), juce::RectanglePlacement::stretchToFit);
+                ksrKeyboard50.setImage (Pictures::get (keyboards[id - 3].second), juce::RectanglePlacement::stretchToFit);
+                applyPlacements (Layout::ksrOverlays (model));
+                setAllVisible ({ &KSR_KeyboardLine, &KSR_KnobsLine, &KSR_X_KnobLine, &KSR_TranspLine, &KSR_PadLine,
+                                 &KSR_WheelsLine },
+                               true);
+                break;
+            }
+            case 8:
+                setAllVisible ({ &moteOne_KeyboardLine, &moteOne_joystickLine, &mote_TransportLine }, true);
+                setAllVisible ({ &moteTwo_PadsLine, &moteTwo_KnobsLine }, false);
+                break;
+            case 9:
+                setAllVisible ({ &moteOne_KeyboardLine, &moteOne_joystickLine, &moteTwo_PadsLine, &moteTwo_KnobsLine,
+                                 &mote_TransportLine },
+                               true);
+                break;
+            case 10:
+            {
+                setAllVisible ({ &ORVX_KeyboardLine, &ORVX_XknobLine, &ORVX_KnobsLine, &ORVX_TranspLine, &ORVX_ButtonLine,
+                                 &ORVX_PadLine, &ORVX_SustainLine, &ORVX_XbandLine, &ORVX_WhileLine },
+                               true);
+                const auto size = Layout::orvexSize (pid);
+                ORVX_FeaderLine.setVisible (size != Layout::OrvexSize::orvex4);
+                // The glows follow the product id as the keyboard picture does.
+                applyOrvexKeyboardPicture();
+                const bool eight = size == Layout::OrvexSize::orvex8 || size == Layout::OrvexSize::orvex8H;
+                for (auto* picture : orvxFeader100)
+                    picture->setImage (Pictures::get (eight ? orvex8FadersGlow100 : orvexFadersGlow100));
+                break;
+            }
+            case 11:
+            {
+                setAllVisible ({ &HALDOR_KeyboardLine, &HALDOR_XknobLine, &HALDOR_KnobsLine, &HALDOR_TranspLine,
+                                 &HALDOR_ControlKnobsLine, &HALDOR_PadLine, &HALDOR_SustainLine,
+                                 &HALDOR_TouchSlidersLine },
+                               true);
+                const bool eight = Layout::haldorSize (pid) == Layout::HaldorSize::haldor8;
+                haldorKeyboard100[0]->setImage (Pictures::get (eight ? haldor8KeyboardGlow100 : haldor6KeyboardGlow100));
+                break;
+            }
+            default: break;
+        }
+    }
+
+    if (device)
+        for (auto& p : Layout::transferArrangement (device->rowArrangement))
+            if (juce::String (p.key) != "whitePanelImage")
+                if (auto* c = findPart (p.key, -1))
+                    c->setBounds (Layout::toPixels (p.rect, w, h));
+
+    // The firmware list and the version check (the updates' worker tasks) are
+    // launched here; each takes the model and the product id when it starts.
+    workers.launch ([] (const std::atomic<bool>&) {});
+    workers.launch ([] (const std::atomic<bool>&) {});
+
+    refreshCloudPresetList();
+
+    if (lumo && midiOutput != nullptr && ! versionIsLower (deviceFirmwareVersion, "0.1.0.7"))
+        readButton.triggerClick();
+
+    resized();
+}
+
+void MainComponent::hideAllModelViews()
+{
+    const int id = modelSelector.getSelectedId();
+    if (id != 0 && deviceStatusAnimation != nullptr)
+    {
+        deviceStatusAnimation.reset();
+    }
+    else if (id == 0 && deviceStatusAnimation == nullptr)
+    {
+        // A placeholder until the decoded animation takes its place.
+        deviceStatusAnimation = std::make_unique<AnimatedGIFComponent>();
+        addAndMakeVisible (*deviceStatusAnimation);
+    }
+
+    if (modelSelector.getText() != "Orvex")
+        readNotifyState = 1;
+
+    for (auto* page : std::initializer_list<juce::Component*> { px49Page.get(), px25Page.get(), motePage.get(),
+                                                                moteTwoPage.get(), ksrPage.get(), haldorPage.get() })
+        if (page != nullptr)
+            page->setVisible (false);
+
+    setAllVisible ({ &lumoSeriesPage, &orvxPage, &pedalViewPX49, &pedalView25, &pedalViewKSV, &pedalViewMote,
+                     &pedalViewMoteTwo, &pedalViewLumoSeries, &pedalViewORVX, &pedalViewHALDOR },
+                   false);
+    setAllVisible ({ &whitePanelImage, &px49BackgroundImage, &dividerLine, &noDeviceLabel, &productLogoImage,
+                     &deviceStatusPicture, &velocityCurveButton, &sendButton, &readButton, &exportButton,
+                     &importButton, &cloudNewButton, &cloudSaveButton, &sourceListBox, &blankLabel, &signInButton,
+                     &userIcon, &userMenu },
+                   false);
+
+    for (auto& s : hotSpots)
+        s.line->setVisible (false);
+    setAllVisible ({ &keyboard50, &keyboard100, &knobs50, &knobs100, &TouchPad50, &TouchPad100, &TransportLeft50,
+                     &TransportLeft100, &TransportRight50, &TransportRight100, &PX25_Keyboard100, &PX25_Knobs100,
+                     &PX25_Touch100, &PX25_Transp100, &PX25_Pad100, &PX25_Arp100, &moteOne_keyboard50,
+                     &moteOne_keyboard100, &moteOne_joystick50, &moteOne_joystick100, &moteTwo_pads50, &moteTwo_pads100,
+                     &moteTwo_knobs50, &moteTwo_knobs100, &mote_transport50, &mote_transport100, &ksrXKnob50,
+                     &ksrXKnob100, &ksrKeyboard50, &ksrKeyboard100, &ksrKnobs50, &ksrKnobs100, &ksrTransp50,
+                     &ksrTransp100, &ksrWheels50, &ksrWheels100, &ksrPad50, &ksrPad100 },
+                   false);
+    for (auto* g : { &haldorKeyboard100, &haldorXknob100, &haldorKnobs100, &haldorTransp100, &haldorControlKnobs100,
+                     &haldorPad100, &haldorSustain100, &haldorTouchSliders100, &orvxKeyboard100, &orvxXknob100,
+                     &orvxKnobs100, &orvxTransp100, &orvxButton100, &orvxFeader100, &orvxPad100, &orvxSustain100,
+                     &orvxXband100, &orvxWhile100 })
+        setGroupVisible (*g, false);
+}
+
+// ---- Sign-out ------------------------------------------------------------------------
+
+void MainComponent::askToSignOut()
+{
+    if (userMenu.getText() != TRANS ("Log out"))
+        return;
+    userMenu.setText (userName, juce::dontSendNotification);
+
+    // OK signs out; Cancel, Escape or closing the box keep the user signed in.
+    juce::Component::SafePointer<MainComponent> safe (this);
+    Platform::get().alerts.askQuestion (TRANS ("Are you sure you want to sign out your account?"), {}, TRANS ("OK"),
+                                        TRANS ("Cancel"),
+                                        [safe] (bool ok)
+                                        {
+                                            if (! ok || safe == nullptr)
+                                                return;
+                                            auto& mc = *safe;
+                                            mc.userName = {};
+                                            mc.signInButton.setVisible (true);
+                                            mc.cloudSaveButton.setEnabled (false);
+                                            mc.cloudNewButton.setEnabled (false);
+                                            mc.userMenu.setVisible (false);
+                                            mc.cloudPresetCount = 0;
+                                            mc.cloudPresetTokens.clear();
+                                            mc.sourceListBox.updateContent();
+                                            mc.accessToken = {};
+                                            mc.signedIn = 0;
+                                            if (mc.userProperties != nullptr)
+                                            {
+                                                mc.userProperties->clear();
+                                                mc.userProperties->saveIfNeeded();
+                                            }
+                                        });
+}
+
+// Stand-in until the preset list arrives: the sign-in part of the refresh
+// (the cloud request itself comes with the preset list's own code).
+void MainComponent::refreshCloudPresetList()
+{
+    if (accessToken.isEmpty())
+        return;
+
+    signInButton.setVisible (false);
+    userIcon.setVisible (true);
+    applyUserMenuLook (modelSelector.getText());
+    if (signedIn == 1)
+        userMenu.setVisible (true);
+    cloudNewButton.setEnabled (true);
+    cloudPresetCount = 0;
+    sourceListBox.deselectAllRows();
+    cloudPresetTokens.clear();
+    sourceListBox.updateContent();
+}
