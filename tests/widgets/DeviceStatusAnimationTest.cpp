@@ -1,0 +1,140 @@
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "fakes/TestPlatform.h"
+#include "resources/Language.h"
+#include "widgets/SidePanelHeader.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+class DeviceStatusAnimation : public ::testing::Test
+{
+protected:
+    void SetUp() override { prepareProgramWideState(); }
+    void TearDown() override { Language::reset(); }
+
+    static void placeAnimationBesideTheProgram (TestPlatform& platform)
+    {
+        ASSERT_TRUE (sourceFile ("resources/gif/DeviceStatus.gif")
+                         .copyFileTo (platform.platform.folders.executable.getChildFile ("DeviceStatus.gif")));
+    }
+};
+
+TEST_F (DeviceStatusAnimation, NoDeviceScreenShowsTheAnimationUntilAModelIsSelected)
+{
+    TestPlatform platform;
+    placeAnimationBesideTheProgram (platform);
+    MainComponent mc;
+
+    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr; }));
+    auto* animation = mc.deviceStatusAnimation.get();
+    EXPECT_EQ (animation->frames.size(), 12);
+    EXPECT_EQ (animation->getParentComponent(), &mc);
+    EXPECT_TRUE (animation->isVisible());
+    EXPECT_EQ (animation->getBounds(), juce::Rectangle<int> (375, 100, 300, 300));
+    EXPECT_TRUE (animation->isTimerRunning());
+    EXPECT_EQ (animation->currentDelay, 80);
+    EXPECT_EQ (mc.deviceStatusAnimationReady, 1);
+    EXPECT_TRUE (mc.logoButton.isEnabled());
+    EXPECT_FALSE (mc.deviceStatusPicture.isVisible());
+
+    const int before = animation->currentFrame;
+    ASSERT_TRUE (pumpUntil ([&] { return animation->currentFrame != before; }, 1000)) << "the animation runs";
+
+    auto image = snapshot (mc);
+    writePng (image, "widgets-no-device-animation.png");
+    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, { 375, 100, 300, 300 }), 1000)
+        << "the keyboard outline is drawn";
+
+    // A model selected: the next tick removes the animation.
+    mc.modelSelector.setSelectedId (1, juce::dontSendNotification);
+    mc.timerCallback();
+    EXPECT_EQ (mc.deviceStatusAnimation, nullptr);
+    for (auto* child : mc.getChildren())
+        EXPECT_EQ (dynamic_cast<AnimatedGIFComponent*> (child), nullptr);
+}
+
+TEST_F (DeviceStatusAnimation, ModelAlreadySelectedLeavesTheAnimationHidden)
+{
+    TestPlatform platform;
+    placeAnimationBesideTheProgram (platform);
+    MainComponent mc;
+    // The decoded frames are still on their way to the message thread.
+    mc.modelSelector.setSelectedId (8, juce::dontSendNotification);
+    const bool pictureWasVisible = mc.deviceStatusPicture.isVisible();
+    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimationReady == 1; }));
+
+    ASSERT_NE (mc.deviceStatusAnimation, nullptr);
+    EXPECT_EQ (mc.deviceStatusAnimation->getParentComponent(), nullptr);
+    EXPECT_FALSE (mc.deviceStatusAnimation->isTimerRunning());
+    EXPECT_EQ (mc.deviceStatusPicture.isVisible(), pictureWasVisible);
+    EXPECT_TRUE (mc.logoButton.isEnabled());
+}
+
+TEST_F (DeviceStatusAnimation, ASecondRunReplacesTheFirst)
+{
+    TestPlatform platform;
+    placeAnimationBesideTheProgram (platform);
+    MainComponent mc;
+    std::atomic<bool> keepGoing { false };
+    mc.gifstate (keepGoing);
+    mc.gifstate (keepGoing);
+    pumpMessages (100);
+
+    int animations = 0;
+    for (auto* child : mc.getChildren())
+        animations += dynamic_cast<AnimatedGIFComponent*> (child) != nullptr;
+    EXPECT_EQ (animations, 1);
+    EXPECT_EQ (mc.deviceStatusAnimation->getParentComponent(), &mc);
+}
+
+TEST_F (DeviceStatusAnimation, MissingFileGivesAnEmptyAnimation)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr; }));
+    EXPECT_EQ (mc.deviceStatusAnimation->frames.size(), 0);
+    EXPECT_EQ (mc.deviceStatusAnimationReady, 1);
+    EXPECT_TRUE (pumpUntil ([&] { return ! mc.deviceStatusAnimation->isTimerRunning(); }, 1000))
+        << "an empty animation stops at its first tick";
+}
+
+TEST_F (DeviceStatusAnimation, CorruptFileLosesNothingButTheBadFrames)
+{
+    TestPlatform platform;
+    auto file = platform.platform.folders.executable.getChildFile ("DeviceStatus.gif");
+    juce::MemoryBlock bytes;
+    sourceFile ("resources/gif/DeviceStatus.gif").loadFileAsData (bytes);
+    bytes.setSize (bytes.getSize() / 2);   // cut in the middle of the frames
+    ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    MainComponent mc;
+    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr; }));
+    EXPECT_GT (mc.deviceStatusAnimation->frames.size(), 0);
+    EXPECT_LT (mc.deviceStatusAnimation->frames.size(), 12);
+}
+
+TEST_F (DeviceStatusAnimation, SidePanelHeaderLayoutAndClose)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    auto* header = new SidePanelHeader (mc);
+    mc.sidePanel.setTitleBarComponent (header, false, true);
+    header->setSize (285, 40);
+
+    EXPECT_TRUE (header->isOpaque());
+    EXPECT_EQ (header->titleLabel.getBounds(), juce::Rectangle<int> (20, 0, 215, 40));
+    EXPECT_EQ (header->closeButton.getBounds(), juce::Rectangle<int> (240, 30, 22, 22));
+    EXPECT_EQ (header->closeButton.getName(), "Home");
+    EXPECT_EQ (header->titleLabel.getText(), mc.sidePanel.getTitleText());
+
+    auto image = snapshot (*header);
+    EXPECT_EQ (image.getPixelAt (5, 5), mc.sidePanel.findColour (juce::SidePanel::backgroundColour).withAlpha (1.0f));
+
+    mc.sidePanel.showOrHide (true);
+    EXPECT_TRUE (mc.sidePanel.isPanelShowing());
+    header->closeButton.triggerClick();
+    pumpMessages (20);
+    EXPECT_FALSE (mc.sidePanel.isPanelShowing());
+}
