@@ -61,11 +61,12 @@ fuzz-decoder: fuzz-configure
 	$(FUZZ_BUILD)/bin/ReplyDecoderFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/decoder $(FUZZ_BUILD)/corpus/decoder-seeds
 
-# The GIF reader, started from the shipped animation, with the format's tokens.
+# The GIF reader, started from small GIFs and the head of the shipped animation, with the
+# format's tokens; short inputs keep it fast (thousands of runs a second).
 fuzz-gif: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target GifFuzz
 	mkdir -p $(FUZZ_BUILD)/corpus/gif
-	$(FUZZ_BUILD)/bin/GifFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=4096 -print_final_stats=1 \
+	$(FUZZ_BUILD)/bin/GifFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 \
 	    -dict=fuzz/gif.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/gif fuzz/corpus/gif
 
 # Web replies, the stored expiry, the service settings file and preset texts.
