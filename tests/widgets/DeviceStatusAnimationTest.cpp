@@ -89,6 +89,26 @@ TEST_F (DeviceStatusAnimation, ASecondRunReplacesTheFirst)
     EXPECT_EQ (mc.deviceStatusAnimation->getParentComponent(), &mc);
 }
 
+TEST_F (DeviceStatusAnimation, DecodedOnAWorkerThread)
+{
+    TestPlatform platform ({}, false);
+    placeAnimationBesideTheProgram (platform);
+    MainComponent mc;
+    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr; }));
+    EXPECT_EQ (mc.deviceStatusAnimation->frames.size(), 12);
+}
+
+TEST_F (DeviceStatusAnimation, FramesArrivingAfterTheComponentIsGoneAreDropped)
+{
+    TestPlatform platform;
+    placeAnimationBesideTheProgram (platform);
+    {
+        MainComponent mc;   // the frames are posted but not yet delivered
+    }
+    pumpMessages (50);   // the posted hand-over finds no component and does nothing
+    SUCCEED();
+}
+
 TEST_F (DeviceStatusAnimation, MissingFileGivesAnEmptyAnimation)
 {
     TestPlatform platform;
@@ -124,7 +144,9 @@ TEST_F (DeviceStatusAnimation, SidePanelHeaderLayoutAndClose)
     header->setSize (285, 40);
 
     EXPECT_TRUE (header->isOpaque());
-    EXPECT_EQ (header->titleLabel.getBounds(), juce::Rectangle<int> (20, 0, 215, 40));
+    // 10 px and the title bar's height off the right, 10 px more on each side.
+    const int titleBarHeight = mc.sidePanel.getTitleBarHeight();
+    EXPECT_EQ (header->titleLabel.getBounds(), juce::Rectangle<int> (20, 0, 285 - 30 - titleBarHeight, 40));
     EXPECT_EQ (header->closeButton.getBounds(), juce::Rectangle<int> (240, 30, 22, 22));
     EXPECT_EQ (header->closeButton.getName(), "Home");
     EXPECT_EQ (header->titleLabel.getText(), mc.sidePanel.getTitleText());
@@ -132,6 +154,9 @@ TEST_F (DeviceStatusAnimation, SidePanelHeaderLayoutAndClose)
     auto image = snapshot (*header);
     EXPECT_EQ (image.getPixelAt (5, 5), mc.sidePanel.findColour (juce::SidePanel::backgroundColour).withAlpha (1.0f));
 
+    // The panel slides with a proxy component, which needs a display.
+    if (! haveDisplay())
+        GTEST_SKIP() << "no display for the sliding panel";
     mc.sidePanel.showOrHide (true);
     EXPECT_TRUE (mc.sidePanel.isPanelShowing());
     header->closeButton.triggerClick();
