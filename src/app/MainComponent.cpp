@@ -98,8 +98,9 @@ void MainComponent::setUpControls()
     modelSelector.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
     modelSelector.setTextWhenNothingSelected (TRANS ("Not Connected"));
     modelSelector.setLookAndFeel (&comboboxLookAndFeel);
-    // The start-up scan of the MIDI input names against the known port names
-    // (and the first setMiDiInput) belongs here, with the device link.
+    // The start-up scan of the MIDI input names against the known port names,
+    // and the first setMiDiInput when the two readings of the list agree.
+    scanPortsAtStartUp();
 
     addHidden (*this, onScreenKeyboard);
     onScreenKeyboardState.addListener (this);

@@ -289,6 +289,8 @@ private:
     juce::Component* findPart (const juce::String& key, int index) const;
     void applyPlacements (const std::vector<Layout::Placement>&);
 
+    // The selected id, also one without an item (99 re-applies the next model).
+    int selectedModelId();
     void switchModel();
     void showNoDevice();
     void showModel (int id);

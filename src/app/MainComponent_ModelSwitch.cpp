@@ -455,6 +455,13 @@ void MainComponent::comboBoxChanged (juce::ComboBox* comboBox)
         askToSignOut();
 }
 
+// The combo box reports 0 for an id without an item; the model switch needs
+// to tell 99 from no device.
+int MainComponent::selectedModelId()
+{
+    return (int) modelSelector.getSelectedIdAsValue().getValue();
+}
+
 void MainComponent::switchModel()
 {
     userMenu.setVisible (false);
@@ -468,7 +475,7 @@ void MainComponent::switchModel()
         sourceListBox.updateContent();
     }
 
-    const int id = modelSelector.getSelectedId();
+    const int id = selectedModelId();
 
     if (id != 0 && deviceStatusAnimation != nullptr)
         deviceStatusAnimation.reset();
@@ -677,7 +684,7 @@ void MainComponent::showModel (int id)
 
 void MainComponent::hideAllModelViews()
 {
-    const int id = modelSelector.getSelectedId();
+    const int id = selectedModelId();
     if (id != 0 && deviceStatusAnimation != nullptr)
     {
         deviceStatusAnimation.reset();

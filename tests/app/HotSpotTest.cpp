@@ -1,0 +1,320 @@
+#include "MainWindowFixture.h"
+
+namespace
+{
+juce::Array<juce::Component*> named (juce::Component& root, const juce::String& name)
+{
+    juce::Array<juce::Component*> found;
+    for (auto* c : root.getChildren())
+    {
+        if (c->getName() == name)
+            found.add (c);
+        found.addArray (named (*c, name));
+    }
+    return found;
+}
+
+// Section picture pairs for a page that does not build its own yet; the
+// pictures live as long as the test.
+std::vector<std::unique_ptr<juce::Component>> extraPictures;
+
+void addSectionPair (juce::Component& page, const juce::String& on, const juce::String& off)
+{
+    for (auto& name : { on, off })
+    {
+        extraPictures.push_back (std::make_unique<juce::Component> (name));
+        page.addChildComponent (*extraPictures.back());
+        extraPictures.back()->setVisible (name == off);
+    }
+}
+
+class HotSpotTest : public MainWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        extraPictures.clear();
+        MainWindowTest::TearDown();
+    }
+};
+
+bool allVisible (juce::OwnedArray<juce::ImageComponent>& group, bool visible)
+{
+    for (auto* p : group)
+        if (p->isVisible() != visible)
+            return false;
+    return ! group.isEmpty();
+}
+} // namespace
+
+TEST_F (HotSpotTest, Plexa49HoverAndPress)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 1);
+    auto& page = *mc.px49Page;
+    if (named (page, "keyboard_bg_on").isEmpty())
+    {
+        addSectionPair (page, "keyboard_bg_on", "keyboard_bg_off");
+        addSectionPair (page, "knobs_bg_on", "knobs_bg_off");
+    }
+
+    enter (mc, mc.KeyboardLine);
+    EXPECT_TRUE (mc.keyboard50.isVisible());
+    EXPECT_FALSE (mc.keyboard100.isVisible());
+    exit (mc, mc.KeyboardLine);
+    EXPECT_FALSE (mc.keyboard50.isVisible());
+
+    enter (mc, mc.KeyboardLine);
+    press (mc, mc.KeyboardLine);
+    EXPECT_TRUE (mc.keyboard100.isVisible());
+    EXPECT_FALSE (mc.keyboard50.isVisible()) << "the press hides the hover glow";
+    EXPECT_TRUE (named (page, "keyboard_bg_on")[0]->isVisible());
+    EXPECT_FALSE (named (page, "keyboard_bg_off")[0]->isVisible());
+
+    // Another section takes the selection over.
+    press (mc, mc.KnobsLine);
+    EXPECT_TRUE (mc.knobs100.isVisible());
+    EXPECT_FALSE (mc.keyboard100.isVisible());
+    EXPECT_FALSE (named (page, "keyboard_bg_on")[0]->isVisible());
+    EXPECT_TRUE (named (page, "keyboard_bg_off")[0]->isVisible());
+    EXPECT_TRUE (named (page, "knobs_bg_on")[0]->isVisible());
+
+    // The right transport hot-spot lights both halves and marks the right one.
+    enter (mc, mc.TranspRightLine);
+    EXPECT_TRUE (mc.TransportLeft50.isVisible());
+    EXPECT_TRUE (mc.TransportRight50.isVisible());
+    press (mc, mc.TranspRightLine);
+    EXPECT_TRUE (mc.TransportRight100.isVisible());
+    EXPECT_FALSE (mc.TransportLeft100.isVisible());
+    EXPECT_FALSE (mc.knobs100.isVisible());
+}
+
+TEST_F (HotSpotTest, Plexa25GlowsOnlyWhileHovered)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 2);
+    auto& page = *mc.px25Page;
+    if (named (page, "PadOn").isEmpty())
+    {
+        addSectionPair (page, "PadOn", "PadOff");
+        addSectionPair (page, "keyOn", "keyOff");
+    }
+
+    enter (mc, mc.PX25_PadLine);
+    EXPECT_TRUE (mc.PX25_Pad100.isVisible());
+    press (mc, mc.PX25_PadLine);
+    EXPECT_TRUE (mc.PX25_Pad100.isVisible()) << "the press changes no glow";
+    EXPECT_TRUE (named (page, "PadOn")[0]->isVisible());
+    EXPECT_FALSE (named (page, "PadOff")[0]->isVisible());
+    exit (mc, mc.PX25_PadLine);
+    EXPECT_FALSE (mc.PX25_Pad100.isVisible());
+
+    press (mc, mc.PX25_KeyboardLine);
+    EXPECT_FALSE (named (page, "PadOn")[0]->isVisible());
+    EXPECT_TRUE (named (page, "keyOn")[0]->isVisible());
+}
+
+TEST_F (HotSpotTest, KsrPressShowsHoverAndSelectedGlows)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 4);
+    auto& page = *mc.ksrPage;
+    if (named (page, "key").isEmpty())
+    {
+        // Both pictures of a KSR pair bear the section's name; the on picture comes first.
+        addSectionPair (page, "key", "key");
+        addSectionPair (page, "Knob", "Knob");
+        named (page, "key")[0]->setVisible (false);
+        named (page, "key")[1]->setVisible (true);
+        named (page, "Knob")[0]->setVisible (false);
+        named (page, "Knob")[1]->setVisible (true);
+    }
+
+    enter (mc, mc.KSR_KnobsLine);
+    EXPECT_TRUE (mc.ksrKnobs50.isVisible());
+    press (mc, mc.KSR_KnobsLine);
+    EXPECT_TRUE (mc.ksrKnobs50.isVisible());
+    EXPECT_TRUE (mc.ksrKnobs100.isVisible());
+    EXPECT_TRUE (named (page, "Knob")[0]->isVisible());
+    EXPECT_FALSE (named (page, "Knob")[1]->isVisible());
+    exit (mc, mc.KSR_KnobsLine);
+    EXPECT_FALSE (mc.ksrKnobs50.isVisible());
+    EXPECT_TRUE (mc.ksrKnobs100.isVisible()) << "the selection stays";
+
+    press (mc, mc.KSR_KeyboardLine);
+    EXPECT_FALSE (mc.ksrKnobs100.isVisible());
+    EXPECT_TRUE (mc.ksrKeyboard100.isVisible());
+    EXPECT_TRUE (named (page, "key")[0]->isVisible());
+    EXPECT_FALSE (named (page, "Knob")[0]->isVisible());
+    EXPECT_TRUE (named (page, "Knob")[1]->isVisible());
+}
+
+TEST_F (HotSpotTest, MotePressSelectsOnTheMotePageOnly)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 8);
+    ASSERT_NE (mc.motePage, nullptr);
+    ASSERT_EQ (mc.moteTwoPage, nullptr) << "MOTE+ never selected";
+
+    enter (mc, mc.moteOne_joystickLine);
+    EXPECT_TRUE (mc.moteOne_joystick50.isVisible());
+    press (mc, mc.moteOne_joystickLine);
+    EXPECT_TRUE (mc.moteOne_joystick100.isVisible());
+    EXPECT_FALSE (mc.moteOne_joystick50.isVisible());
+    if (! named (*mc.motePage, "moteOne_joyStick_bg_on").isEmpty())
+    {
+        EXPECT_TRUE (named (*mc.motePage, "moteOne_joyStick_bg_on")[0]->isVisible());
+        EXPECT_FALSE (named (*mc.motePage, "moteOne_joyStick_bg_off")[0]->isVisible());
+        EXPECT_FALSE (named (*mc.motePage, "moteOne_keyboard_bg_on")[0]->isVisible());
+    }
+
+    press (mc, mc.moteOne_KeyboardLine);
+    EXPECT_TRUE (mc.moteOne_keyboard100.isVisible());
+    EXPECT_FALSE (mc.moteOne_joystick100.isVisible());
+    if (! named (*mc.motePage, "moteOne_keyboard_bg_on").isEmpty())
+    {
+        EXPECT_TRUE (named (*mc.motePage, "moteOne_keyboard_bg_on")[0]->isVisible());
+    }
+}
+
+TEST_F (HotSpotTest, MoteTwoSectionsActOnBothPages)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 8);
+    select (mc, 9);
+    ASSERT_NE (mc.motePage, nullptr);
+    ASSERT_NE (mc.moteTwoPage, nullptr);
+    auto& two = *mc.moteTwoPage;
+    if (named (two, "moteTwo_PadsOn").isEmpty())
+    {
+        addSectionPair (two, "moteTwo_PadsOn", "moteTwo_PadsOff");
+        addSectionPair (two, "moteTwo_keyboard_bg_on", "moteTwo_keyboard_bg_off");
+    }
+
+    press (mc, mc.moteTwo_PadsLine);
+    EXPECT_TRUE (mc.moteTwo_pads100.isVisible());
+    EXPECT_TRUE (named (two, "moteTwo_PadsOn")[0]->isVisible());
+
+    press (mc, mc.moteOne_KeyboardLine);
+    EXPECT_FALSE (mc.moteTwo_pads100.isVisible());
+    EXPECT_TRUE (mc.moteOne_keyboard100.isVisible());
+    EXPECT_FALSE (named (two, "moteTwo_PadsOn")[0]->isVisible());
+    EXPECT_TRUE (named (two, "moteTwo_keyboard_bg_on")[0]->isVisible());
+}
+
+TEST_F (HotSpotTest, OrvexHoverAndPressShowTheWholeGroup)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 10);
+    if (named (mc.orvxPage, "Orvx_Knob_combine").isEmpty())
+    {
+        addSectionPair (mc.orvxPage, "Orvx_Knob_combine", "Orvx_Knob_combine");
+        named (mc.orvxPage, "Orvx_Knob_combine")[0]->setVisible (false);
+        named (mc.orvxPage, "Orvx_Knob_combine")[1]->setVisible (true);
+    }
+
+    enter (mc, mc.ORVX_KnobsLine);
+    EXPECT_TRUE (allVisible (mc.orvxKnobs100, true));
+    press (mc, mc.ORVX_KnobsLine);
+    EXPECT_TRUE (allVisible (mc.orvxKnobs100, true)) << "all eight knob glows until the mouse leaves";
+    EXPECT_TRUE (allVisible (mc.orvxPad100, false));
+    EXPECT_TRUE (named (mc.orvxPage, "Orvx_Knob_combine")[0]->isVisible());
+    exit (mc, mc.ORVX_KnobsLine);
+    EXPECT_TRUE (allVisible (mc.orvxKnobs100, false));
+    EXPECT_TRUE (named (mc.orvxPage, "Orvx_Knob_combine")[0]->isVisible()) << "the page keeps its selection";
+
+    // Moving straight to a neighbour hides the first group and lights the second.
+    enter (mc, mc.ORVX_KnobsLine);
+    exit (mc, mc.ORVX_KnobsLine);
+    enter (mc, mc.ORVX_ButtonLine);
+    EXPECT_TRUE (allVisible (mc.orvxKnobs100, false));
+    EXPECT_TRUE (allVisible (mc.orvxButton100, true));
+}
+
+TEST_F (HotSpotTest, HaldorLightsUpOnlyWhileHovered)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 11);
+    enter (mc, mc.HALDOR_PadLine);
+    EXPECT_TRUE (allVisible (mc.haldorPad100, true));
+    press (mc, mc.HALDOR_PadLine);
+    EXPECT_TRUE (allVisible (mc.haldorPad100, true));
+    exit (mc, mc.HALDOR_PadLine);
+    EXPECT_TRUE (allVisible (mc.haldorPad100, false));
+}
+
+// One event delivered once or twice leaves the same state, in every family.
+TEST_F (HotSpotTest, DoubleDeliveryChangesNothing)
+{
+    struct Case { int model; juce::Label MainComponent::*line; };
+    const Case cases[] = { { 1, &MainComponent::TouchLine },        { 2, &MainComponent::PX25_KnobsLine },
+                           { 5, &MainComponent::KSR_WheelsLine },    { 8, &MainComponent::mote_TransportLine },
+                           { 9, &MainComponent::moteTwo_KnobsLine }, { 10, &MainComponent::ORVX_SustainLine },
+                           { 11, &MainComponent::HALDOR_TouchSlidersLine } };
+
+    auto stateOf = [] (MainComponent& mc)
+    {
+        juce::String s;
+        std::function<void (juce::Component&)> walk = [&] (juce::Component& c)
+        {
+            for (auto* child : c.getChildren())
+            {
+                s << (child->isVisible() ? '1' : '0');
+                walk (*child);
+            }
+        };
+        walk (mc);
+        return s;
+    };
+
+    for (auto& c : cases)
+    {
+        TestPlatform platform;
+        MainComponent once, twice;
+        select (once, c.model);
+        select (twice, c.model);
+        SCOPED_TRACE (once.modelSelector.getText());
+        for (auto* step : { &MainWindowTest::enter, &MainWindowTest::press, &MainWindowTest::exit })
+        {
+            step (once, once.*c.line, 1);
+            step (twice, twice.*c.line, 2);
+            EXPECT_EQ (stateOf (once), stateOf (twice));
+        }
+    }
+}
+
+TEST_F (HotSpotTest, PressOutsideClosesTheSidePanel)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "the side panel slides in with the display's scale";
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 1);
+
+    auto* content = new juce::Component();
+    mc.sidePanel.setContent (content, true);
+    mc.sidePanel.showOrHide (true);
+    testing_support::pumpMessages (400);  // the panel slides in
+    ASSERT_TRUE (mc.sidePanel.isPanelShowing());
+
+    press (mc, mc.menuButton);
+    EXPECT_TRUE (mc.sidePanel.isPanelShowing()) << "the menu button is left to its own handling";
+    press (mc, *content);
+    EXPECT_TRUE (mc.sidePanel.isPanelShowing()) << "a press inside the panel";
+
+    mc.modelSelector.setEnabled (false);  // a firmware upgrade is running
+    press (mc, mc.KeyboardLine);
+    EXPECT_TRUE (mc.sidePanel.isPanelShowing());
+    mc.modelSelector.setEnabled (true);
+
+    press (mc, mc.KeyboardLine);
+    EXPECT_FALSE (mc.sidePanel.isPanelShowing());
+    EXPECT_TRUE (mc.keyboard100.isVisible()) << "and the section is selected";
+}

@@ -1,0 +1,413 @@
+#include "MainWindowFixture.h"
+#include "resources/Pictures.h"
+#include "resources/pictures/PictureNames.h"
+
+using R = juce::Rectangle<int>;
+
+namespace
+{
+// Every hot-spot label and highlight picture laid over the device pictures.
+std::vector<juce::Component*> overlayParts (MainComponent& mc)
+{
+    std::vector<juce::Component*> parts;
+    for (auto* c : mc.getChildren())
+        if (dynamic_cast<juce::Label*> (c) != nullptr && c->getName().endsWith ("Line"))
+            parts.push_back (c);
+    for (auto* c : { &mc.keyboard50, &mc.keyboard100, &mc.knobs50, &mc.knobs100, &mc.TouchPad50, &mc.TouchPad100,
+                     &mc.TransportLeft50, &mc.TransportLeft100, &mc.TransportRight50, &mc.TransportRight100,
+                     &mc.moteOne_keyboard50, &mc.moteOne_keyboard100, &mc.moteOne_joystick50, &mc.moteOne_joystick100,
+                     &mc.mote_transport50, &mc.mote_transport100, &mc.moteTwo_knobs50, &mc.moteTwo_knobs100,
+                     &mc.moteTwo_pads50, &mc.moteTwo_pads100, &mc.PX25_Keyboard100, &mc.PX25_Knobs100,
+                     &mc.PX25_Touch100, &mc.PX25_Transp100, &mc.PX25_Pad100, &mc.PX25_Arp100, &mc.ksrXKnob100,
+                     &mc.ksrKeyboard100, &mc.ksrKnobs100, &mc.ksrTransp100, &mc.ksrWheels100, &mc.ksrPad100,
+                     &mc.ksrXKnob50, &mc.ksrKeyboard50, &mc.ksrKnobs50, &mc.ksrTransp50, &mc.ksrWheels50, &mc.ksrPad50 })
+        parts.push_back (c);
+    for (auto* g : { &mc.orvxKeyboard100, &mc.orvxXknob100, &mc.orvxKnobs100, &mc.orvxTransp100, &mc.orvxButton100,
+                     &mc.orvxFeader100, &mc.orvxPad100, &mc.orvxSustain100, &mc.orvxXband100, &mc.orvxWhile100,
+                     &mc.haldorKeyboard100, &mc.haldorXknob100, &mc.haldorKnobs100, &mc.haldorTransp100,
+                     &mc.haldorControlKnobs100, &mc.haldorPad100, &mc.haldorSustain100, &mc.haldorTouchSliders100 })
+        for (auto* p : *g)
+            parts.push_back (p);
+    return parts;
+}
+
+juce::StringArray visibleHotSpots (MainComponent& mc)
+{
+    juce::StringArray names;
+    for (auto* c : overlayParts (mc))
+        if (c->isVisible())
+            names.add (c->getName().isEmpty() ? "(unnamed picture)" : c->getName());
+    names.sort (false);
+    return names;
+}
+
+juce::StringArray sorted (juce::StringArray a)
+{
+    a.sort (false);
+    return a;
+}
+
+struct Views
+{
+    juce::Viewport* view;
+    juce::Component* page;
+};
+
+Views viewOf (MainComponent& mc, int id)
+{
+    switch (id)
+    {
+        case 1: return { &mc.pedalViewPX49, mc.px49Page.get() };
+        case 2: return { &mc.pedalView25, mc.px25Page.get() };
+        case 3: case 4: case 5: case 6: return { &mc.pedalViewKSV, mc.ksrPage.get() };
+        case 7: return { &mc.pedalViewLumoSeries, &mc.lumoSeriesPage };
+        case 8: return { &mc.pedalViewMote, mc.motePage.get() };
+        case 9: return { &mc.pedalViewMoteTwo, mc.moteTwoPage.get() };
+        case 10: return { &mc.pedalViewORVX, &mc.orvxPage };
+        case 11: return { &mc.pedalViewHALDOR, mc.haldorPage.get() };
+        default: return { nullptr, nullptr };
+    }
+}
+
+std::vector<juce::Viewport*> allViews (MainComponent& mc)
+{
+    return { &mc.pedalViewPX49, &mc.pedalView25, &mc.pedalViewKSV, &mc.pedalViewMote, &mc.pedalViewMoteTwo,
+             &mc.pedalViewLumoSeries, &mc.pedalViewORVX, &mc.pedalViewHALDOR };
+}
+
+juce::Component* findChild (juce::Component& root, const juce::String& name)
+{
+    for (auto* c : root.getChildren())
+        if (c->getName() == name)
+            return c;
+    return nullptr;
+}
+} // namespace
+
+TEST_F (MainWindowTest, NothingOfAModelIsVisibleAfterConstruction)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    EXPECT_TRUE (visibleHotSpots (mc).isEmpty()) << visibleHotSpots (mc).joinIntoString (", ");
+    for (auto* v : allViews (mc))
+        EXPECT_FALSE (v->isVisible());
+    EXPECT_FALSE (mc.ORVX_KeyboardLine.isVisible()) << "no Orvex hot-spot takes the mouse on the no-device screen";
+    EXPECT_FALSE (mc.HALDOR_TouchSlidersLine.isVisible());
+    EXPECT_EQ (mc.orvxKnobs100.size(), 8);
+    EXPECT_EQ (mc.orvxSustain100[1]->getImage(), Pictures::get (PictureNames::orvexMiddlePedalGlow100));
+    EXPECT_EQ (mc.orvxSustain100[0]->getImage(), Pictures::get (PictureNames::orvexPedalGlow100));
+    EXPECT_EQ (mc.orvxKeyboard100[0]->getImage(), Pictures::get (PictureNames::orvex4KeyboardGlow100));
+    EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), &mc.lumoSeriesPage);
+    EXPECT_EQ (mc.pedalViewORVX.getViewedComponent(), &mc.orvxPage);
+    EXPECT_FALSE (mc.pedalViewKSV.getVerticalScrollBar().isEnabled());
+    EXPECT_EQ (mc.pedalViewKSV.getVerticalScrollBar().getName(), "pedalViewKSV");
+    EXPECT_EQ (mc.getChildren().getLast(), &mc.sidePanel) << "the side panel is the front-most child";
+    EXPECT_EQ (mc.getIndexOfChildComponent (&mc.KSR_WheelsLine) + 1, mc.getIndexOfChildComponent (&mc.dividerLine));
+}
+
+// One switch after another through every id; each row says what must be there.
+TEST_F (MainWindowTest, ModelSwitchShowsTheModelsPageViewportPictureAndHotSpots)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    using namespace PictureNames;
+
+    struct Row
+    {
+        int id;
+        const char* model;
+        const char* picture;   // nullptr: no device picture
+        juce::StringArray hotSpots;
+    };
+    const juce::StringArray px49 { "KeyboardLine", "KnobsLine", "TouchLine", "TranspLeftLine", "TranspRightLine" };
+    const juce::StringArray px25 { "PX25_KeyboardLine", "PX25_KnobsLine", "PX25_TouchLine", "PX25_TranspLine",
+                                   "PX25_PadLine", "PX25_ArpLine" };
+    const juce::StringArray ksr { "KSR_KeyboardLine", "KSR_KnobsLine", "KSR_X_KnobLine", "KSR_TranspLine",
+                                  "KSR_PadLine", "KSR_WheelsLine" };
+    const juce::StringArray mote { "moteOne_KeyboardLine", "moteOne_joystickLine", "mote_TransportLine" };
+    const juce::StringArray moteTwo { "moteOne_KeyboardLine", "moteOne_joystickLine", "mote_TransportLine",
+                                      "moteTwo_PadsLine", "moteTwo_KnobsLine" };
+    const juce::StringArray orvex { "ORVX_KeyboardLine", "ORVX_XknobLine", "ORVX_KnobsLine", "ORVX_TranspLine",
+                                    "ORVX_ButtonLine", "ORVX_PadLine", "ORVX_SustainLine", "ORVX_XbandLine",
+                                    "ORVX_WhileLine" };
+    const juce::StringArray haldor { "HALDOR_KeyboardLine", "HALDOR_XknobLine", "HALDOR_KnobsLine", "HALDOR_TranspLine",
+                                     "HALDOR_ControlKnobsLine", "HALDOR_PadLine", "HALDOR_SustainLine",
+                                     "HALDOR_TouchSlidersLine" };
+    const Row rows[] = {
+        { 1, "Plexa 49", px49Keyboard, px49 },  { 2, "Plexa 25", px25Keyboard, px25 },
+        { 3, "KS4", ks4Keyboard, ksr },         { 4, "KS6", ks6Keyboard, ksr },
+        { 5, "KS8", ks8Keyboard, ksr },         { 6, "KS8H", ks8hKeyboard, ksr },
+        { 7, "Lumo Series", nullptr, {} },      { 8, "MOTE", moteKeyboard, mote },
+        { 9, "MOTE+", motePlusKeyboard, moteTwo }, { 10, "Orvex", orvex4Keyboard, orvex },
+        { 11, "Haldor", haldor6Keyboard, haldor },
+    };
+
+    for (auto& row : rows)
+    {
+        SCOPED_TRACE (row.model);
+        select (mc, row.id);
+
+        EXPECT_EQ (mc.modelSelector.getText(), row.model);
+        EXPECT_EQ (mc.connectedModelName, row.model);
+        EXPECT_EQ (mc.firmwareListReady, 0);
+        EXPECT_EQ (mc.readNotifyState, row.id == 10 ? mc.readNotifyState : 1);
+
+        // The page, in its viewport, the only one shown.
+        auto [view, page] = viewOf (mc, row.id);
+        ASSERT_NE (page, nullptr);
+        EXPECT_TRUE (page->isVisible());
+        EXPECT_EQ (view->getViewedComponent(), page);
+        for (auto* v : allViews (mc))
+            EXPECT_EQ (v->isVisible(), v == view) << v->getName();
+
+        // The device picture.
+        EXPECT_EQ (mc.px49BackgroundImage.isVisible(), row.picture != nullptr);
+        EXPECT_EQ (mc.whitePanelImage.isVisible(), row.picture != nullptr);
+        if (row.picture != nullptr)
+        {
+            EXPECT_EQ (mc.px49BackgroundImage.getImage(), Pictures::get (row.picture));
+            EXPECT_EQ (mc.px49BackgroundImage.getBounds(),
+                       pixels (Layout::devicePicture (row.model, {})->bounds, mc));
+        }
+
+        // Only the model's hot-spots, each on its section; no glow lit.
+        EXPECT_EQ (visibleHotSpots (mc), sorted (row.hotSpots)) << visibleHotSpots (mc).joinIntoString (", ");
+        const auto overlays = Layout::overlays (row.model, {});
+        for (auto& name : row.hotSpots)
+        {
+            auto* line = findChild (mc, name);
+            ASSERT_NE (line, nullptr) << name;
+            EXPECT_EQ (line->getBounds(), pixels (*Layout::find (overlays, name.toRawUTF8()), mc)) << name;
+        }
+
+        // The transfer controls.
+        for (auto* c : { (juce::Component*) &mc.sendButton, (juce::Component*) &mc.readButton, (juce::Component*) &mc.sourceListBox,
+                         (juce::Component*) &mc.signInButton, (juce::Component*) &mc.userIcon })
+            EXPECT_TRUE (c->isVisible());
+        EXPECT_FALSE (mc.userMenu.isVisible()) << "signed out";
+        EXPECT_EQ (mc.blankLabel.isVisible(), row.id != 7);
+        EXPECT_EQ (mc.velocityCurveButton.isVisible(), row.id != 7);
+        EXPECT_FALSE (mc.noDeviceLabel.isVisible());
+        EXPECT_EQ (mc.dividerLine.isVisible(), row.id == 2);
+        EXPECT_EQ (mc.readButton.getBounds(), row.id == 2 ? R (116, 469, 68, 68) : R (16, 423, 68, 68));
+        EXPECT_EQ (mc.deviceStatusAnimation, nullptr);
+    }
+
+    // 99 keeps everything of the Haldor and only takes the first steps.
+    auto* haldorPage = mc.haldorPage.get();
+    mc.cloudNewButton.setEnabled (true);
+    select (mc, 99);
+    EXPECT_EQ (mc.haldorPage.get(), haldorPage);
+    EXPECT_TRUE (mc.haldorPage->isVisible());
+    EXPECT_TRUE (mc.pedalViewHALDOR.isVisible());
+    EXPECT_TRUE (mc.HALDOR_KeyboardLine.isVisible());
+    EXPECT_FALSE (mc.cloudNewButton.isEnabled());
+    EXPECT_FALSE (mc.noDeviceLabel.isVisible());
+    // ... and the model's id after it applies it again, with a new page.
+    select (mc, 11);
+    EXPECT_NE (mc.haldorPage.get(), nullptr);
+    EXPECT_TRUE (mc.pedalViewHALDOR.isVisible());
+    EXPECT_EQ (mc.pedalViewHALDOR.getViewedComponent(), mc.haldorPage.get());
+
+    // No device: every on-demand page goes, the permanent ones stay hidden.
+    select (mc, 0);
+    for (auto* page : { (juce::Component*) mc.px49Page.get(), (juce::Component*) mc.px25Page.get(),
+                        (juce::Component*) mc.motePage.get(), (juce::Component*) mc.moteTwoPage.get(),
+                        (juce::Component*) mc.ksrPage.get(), (juce::Component*) mc.haldorPage.get() })
+        EXPECT_EQ (page, nullptr);
+    EXPECT_FALSE (mc.lumoSeriesPage.isVisible());
+    EXPECT_FALSE (mc.orvxPage.isVisible());
+    for (auto* v : allViews (mc))
+        EXPECT_FALSE (v->isVisible());
+    EXPECT_TRUE (visibleHotSpots (mc).isEmpty());
+    EXPECT_FALSE (mc.px49BackgroundImage.isVisible());
+    EXPECT_TRUE (mc.noDeviceLabel.isVisible());
+    EXPECT_TRUE (mc.productLogoImage.isVisible());
+    EXPECT_TRUE (mc.deviceStatusPicture.isVisible());
+    EXPECT_TRUE (mc.dividerLine.isVisible());
+    EXPECT_EQ (mc.dividerLine.getBounds(), R (20, 75, 1010, 1));
+    EXPECT_FALSE (mc.signInButton.isVisible());
+    EXPECT_FALSE (mc.sendButton.isVisible());
+    EXPECT_NE (mc.deviceStatusAnimation, nullptr) << "the animation's place is held while no model is selected";
+}
+
+TEST_F (MainWindowTest, ReselectingAFamilyBuildsANewPage)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    select (mc, 3);
+    juce::Component::SafePointer<juce::Component> first (mc.ksrPage.get());
+    select (mc, 6);
+    EXPECT_EQ (first, nullptr) << "the KS4's page is gone";
+    ASSERT_NE (mc.ksrPage, nullptr);
+    EXPECT_EQ (mc.pedalViewKSV.getViewedComponent(), mc.ksrPage.get());
+    EXPECT_EQ (mc.ksrKeyboard100.getImage(), Pictures::get (PictureNames::ks8hKeyboardGlow100));
+    EXPECT_EQ (mc.ksrKeyboard100.getBounds(), pixels ({ 0.2105f, 0.841f, 0.6f, 0.107f }, mc));
+
+    // Pages of other families stay, hidden.
+    select (mc, 1);
+    EXPECT_NE (mc.ksrPage, nullptr);
+    EXPECT_FALSE (mc.ksrPage->isVisible());
+    // The KSR overlays keep their last rectangles without a KSR model.
+    EXPECT_EQ (mc.ksrKeyboard100.getBounds(), pixels ({ 0.2105f, 0.841f, 0.6f, 0.107f }, mc));
+}
+
+TEST_F (MainWindowTest, OrvexAndHaldorFollowTheProductId)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    using namespace PictureNames;
+    struct Case { const char* productId; const char* keyboard; const char* keyboardGlow; bool faders; };
+    const Case cases[] = {
+        { "2b66", orvex6Keyboard, orvex6KeyboardGlow100, true },
+        { "2b67", orvex8Keyboard, orvex8KeyboardGlow100, true },
+        { "2b49", orvex8hKeyboard, orvex8KeyboardGlow100, true },
+        { "2b65", orvex4Keyboard, orvex4KeyboardGlow100, false },
+        { "", orvex4Keyboard, orvex4KeyboardGlow100, false },
+    };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.productId);
+        mc.usbProductIdText = c.productId;
+        select (mc, 99);
+        select (mc, 10);
+        EXPECT_EQ (mc.px49BackgroundImage.getImage(), Pictures::get (c.keyboard));
+        EXPECT_EQ (mc.orvxKeyboard100[0]->getImage(), Pictures::get (c.keyboardGlow));
+        EXPECT_EQ (mc.ORVX_FeaderLine.isVisible(), c.faders);
+        EXPECT_EQ (mc.px49BackgroundImage.getBounds(), pixels (Layout::devicePicture ("Orvex", c.productId)->bounds, mc));
+        EXPECT_EQ (mc.ORVX_KeyboardLine.getBounds(), mc.orvxKeyboard100[0]->getBounds());
+    }
+
+    mc.usbProductIdText = "2b57";
+    select (mc, 11);
+    EXPECT_EQ (mc.px49BackgroundImage.getImage(), Pictures::get (haldor8Keyboard));
+    EXPECT_EQ (mc.haldorKeyboard100[0]->getImage(), Pictures::get (haldor8KeyboardGlow100));
+    EXPECT_EQ (mc.HALDOR_KeyboardLine.getBounds(), pixels ({ 0.233f, 0.8075f, 0.56f, 0.121f }, mc));
+}
+
+TEST_F (MainWindowTest, UserMenuLookFollowsTheModel)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    EXPECT_EQ (mc.userMenu.findColour (juce::ComboBox::textColourId), juce::Colour (0xffee5712));
+    EXPECT_EQ (&mc.userMenu.getLookAndFeel(), &mc.rateSliderLookAndFeel);
+    select (mc, 4);
+    EXPECT_EQ (&mc.userMenu.getLookAndFeel(), &mc.textbuttonLookAndFeel);
+    select (mc, 10);
+    EXPECT_EQ (&mc.userMenu.getLookAndFeel(), &mc.rateSliderLookAndFeel);
+}
+
+TEST_F (MainWindowTest, SignedInUserSeesTheUserMenuAfterASwitch)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    mc.accessToken = "token";
+    mc.signedIn = 1;
+    mc.userName = "ada";
+    select (mc, 1);
+    EXPECT_FALSE (mc.signInButton.isVisible());
+    EXPECT_TRUE (mc.userIcon.isVisible());
+    EXPECT_TRUE (mc.userMenu.isVisible());
+    EXPECT_TRUE (mc.cloudNewButton.isEnabled());
+    EXPECT_EQ (mc.userMenu.findColour (juce::ComboBox::textColourId), juce::Colour (0xffde7200));
+}
+
+TEST_F (MainWindowTest, LogOutAsksAndEscapeCancels)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    mc.accessToken = "token";
+    mc.signedIn = 1;
+    mc.userName = "ada";
+    select (mc, 8);
+
+    // Cancel (Escape and closing the box answer the same): nothing changes.
+    mc.userMenu.setSelectedId (1, juce::sendNotificationSync);
+    ASSERT_EQ (platform.alerts.questions.size(), 1u);
+    EXPECT_EQ (platform.alerts.questions[0].title, "Are you sure you want to sign out your account?");
+    EXPECT_EQ (mc.userMenu.getText(), "ada");
+    ASSERT_TRUE (platform.alerts.answer (false));
+    EXPECT_EQ (mc.signedIn, 1);
+    EXPECT_EQ (mc.accessToken, "token");
+    EXPECT_TRUE (mc.userMenu.isVisible());
+
+    // OK signs out.
+    mc.userMenu.setSelectedId (1, juce::sendNotificationSync);
+    ASSERT_TRUE (platform.alerts.answer (true));
+    EXPECT_EQ (mc.signedIn, 0);
+    EXPECT_TRUE (mc.accessToken.isEmpty());
+    EXPECT_TRUE (mc.userName.isEmpty());
+    EXPECT_TRUE (mc.signInButton.isVisible());
+    EXPECT_FALSE (mc.userMenu.isVisible());
+    EXPECT_FALSE (mc.cloudNewButton.isEnabled());
+
+    // The user-name text itself asks nothing.
+    mc.userMenu.setText ("ada", juce::sendNotificationSync);
+    EXPECT_TRUE (platform.alerts.questions.empty());
+}
+
+TEST_F (MainWindowTest, AnswerAfterTheWindowIsGoneDoesNothing)
+{
+    TestPlatform platform;
+    auto mc = std::make_unique<MainComponent>();
+    mc->accessToken = "token";
+    mc->signedIn = 1;
+    select (*mc, 1);
+    mc->userMenu.setSelectedId (1, juce::sendNotificationSync);
+    mc.reset();
+    EXPECT_TRUE (platform.alerts.answer (true));
+}
+
+// Only our own dialogs are closed; a modal one is dismissed, never deleted under its loop.
+TEST_F (MainWindowTest, SwitchClosesTheDialogsWeOpened)
+{
+    TestPlatform platform;
+    MainComponent mc;
+
+    juce::Component::SafePointer<juce::Component> plain (new juce::Component());
+    auto* modal = new juce::Component();
+    juce::Component::SafePointer<juce::Component> modalSafe (modal);
+    modal->enterModalState (false, nullptr, true);   // deleted by the framework once dismissed
+    juce::Component foreign;                          // not registered: never touched
+
+    mc.trackDialog (plain.getComponent());
+    mc.trackDialog (modal);
+    EXPECT_EQ (mc.getNumTrackedDialogs(), 2);
+
+    select (mc, 2);
+    EXPECT_EQ (plain, nullptr);
+    EXPECT_FALSE (modal->isCurrentlyModal (false));
+    testing_support::pumpUntil ([&] { return modalSafe == nullptr; }, 1000);
+    EXPECT_EQ (modalSafe, nullptr);
+    EXPECT_EQ (mc.getNumTrackedDialogs(), 0);
+}
+
+TEST_F (MainWindowTest, LumoSeriesReadsOnlyWithARecentFirmware)
+{
+    struct Case { const char* version; bool output; bool read; };
+    const Case cases[] = { { "0.1.0.7", true, true }, { "0.1.1", true, true }, { "0.1.0.6", true, false },
+                           { "0.1.0.7", false, false } };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.version);
+        TestPlatform platform;
+        auto kb = platform.midi.plug ("Keyboard", "Keyboard");  // not a known port: nothing opens it at start-up
+        MainComponent mc;
+        if (c.output)
+            mc.midiOutput = platform.midi.openOutput (platform.midi.getOutputs()[0].identifier);
+        mc.deviceFirmwareVersion = c.version;
+        int clicks = 0;
+        struct Counter : juce::Button::Listener
+        {
+            int& n;
+            explicit Counter (int& count) : n (count) {}
+            void buttonClicked (juce::Button*) override { ++n; }
+        } counter (clicks);
+        mc.readButton.addListener (&counter);
+        select (mc, 99);
+        select (mc, 7);
+        testing_support::pumpMessages (50);
+        mc.readButton.removeListener (&counter);
+        EXPECT_EQ (clicks > 0, c.read);
+    }
+}
