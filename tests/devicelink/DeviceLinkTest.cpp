@@ -104,6 +104,14 @@ protected:
         pumpMessages (settleMs);
     }
 
+    // One port poll that connects this keyboard: waits for its handshake and the answers.
+    void pollUntilHandshake (const SimulatedKeyboard& keyboard)
+    {
+        mc->timerCallback();
+        EXPECT_TRUE (pumpUntil ([&] { return countOf (keyboard, identityRequest) > 0; }, 5000));
+        pumpMessages (150);
+    }
+
     juce::StringArray monitorLines() const
     {
         juce::StringArray lines;
@@ -133,7 +141,7 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
     {
         SimulatedKeyboard ks6 (platform.midi, Model::ks6);
         ks6.plug();
-        poll();
+        pollUntilHandshake (ks6);
         ASSERT_TRUE (ks6.device->inputOpen());
         ASSERT_TRUE (ks6.device->outputOpen());
         EXPECT_EQ (handshakeOf (ks6, 2), (std::vector<juce::String> { identityRequest, "F0 00 00 5B 01 51 58 01 00 05 01 00 09 F7" }));
@@ -165,7 +173,7 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
     {
         SimulatedKeyboard orvex (platform.midi, Model::orvex8);
         orvex.plug();
-        poll();
+        pollUntilHandshake (orvex);
         EXPECT_EQ (handshakeOf (orvex, 2), (std::vector<juce::String> { identityRequest, "F0 67 35 00 02 00 00 00 F7" }));
         EXPECT_EQ (mc->usbProductIdText, "2b67");
         EXPECT_EQ (mc->connectedModelName, "Orvex");
@@ -180,7 +188,7 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
     {
         SimulatedKeyboard haldor (platform.midi, Model::haldor6);
         haldor.plug();
-        poll();
+        pollUntilHandshake (haldor);
         EXPECT_EQ (handshakeOf (haldor, 2), (std::vector<juce::String> { identityRequest, modelNameQuery }));
         EXPECT_EQ (mc->modelSelector.getSelectedId(), 11);
         EXPECT_EQ (mc->usbProductIdText, "2b56");
@@ -197,7 +205,7 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
         old.firmwareVersion = "0.1.0.6";
         SimulatedKeyboard lumo (platform.midi, Model::lumo, old);
         lumo.plug();
-        poll();
+        pollUntilHandshake (lumo);
         EXPECT_EQ (handshakeOf (lumo, 2), (std::vector<juce::String> { identityRequest, modelNameQuery }));
         EXPECT_FALSE (mc->lumoQueryPending);
         EXPECT_EQ (mc->modelSelector.getSelectedId(), 7);
@@ -216,7 +224,7 @@ TEST_F (DeviceLinkTest, UsbIdsOfThePortWin)
     options.usbProductId = 0x2b57;
     SimulatedKeyboard haldor (platform.midi, Model::haldor8, options);
     haldor.plug();
-    poll();
+    pollUntilHandshake (haldor);
     EXPECT_EQ (mc->usbVendorIdText, "1c75");
     EXPECT_EQ (mc->usbProductIdText, "2b57");
     EXPECT_EQ (countOf (haldor, modelNameQuery), 1);
@@ -228,7 +236,7 @@ TEST_F (DeviceLinkTest, UsbIdsOfThePortWin)
     plain.inputName = "Haldor 8 OUT1";
     SimulatedKeyboard other (platform.midi, Model::haldor8, plain);
     other.plug();
-    poll();
+    pollUntilHandshake (other);
     EXPECT_EQ (mc->usbProductIdText, "2b57");
     EXPECT_EQ (countOf (other, modelNameQuery), 1);
 }
@@ -241,7 +249,7 @@ TEST_F (DeviceLinkTest, TwoKeyboardsNeverCrossPair)
     SimulatedKeyboard plexa (platform.midi, Model::plexa49);
     ks6.plug();
     plexa.plug();
-    poll();
+    pollUntilHandshake (plexa);
     EXPECT_TRUE (plexa.device->inputOpen());
     EXPECT_TRUE (plexa.device->outputOpen());
     EXPECT_FALSE (ks6.device->inputOpen());
@@ -255,7 +263,7 @@ TEST_F (DeviceLinkTest, TwoKeyboardsNeverCrossPair)
     plexa.unplug();
     SimulatedKeyboard second (platform.midi, Model::ks6);
     second.plug();
-    poll();
+    pollUntilHandshake (second);
     EXPECT_TRUE (second.device->inputOpen());
     EXPECT_TRUE (second.device->outputOpen());
     EXPECT_FALSE (ks6.device->outputOpen());
@@ -292,7 +300,7 @@ TEST_F (DeviceLinkTest, OnlyKnownPortsOpen)
     // another device's port now sits at its old index.
     SimulatedKeyboard ks4 (platform.midi, Model::ks4);
     ks4.plug();
-    poll();
+    pollUntilHandshake (ks4);
     EXPECT_TRUE (ks4.device->inputOpen());
     ks4.unplug();
     platform.midi.plug ("USB Drum Pad", "USB Drum Pad");
@@ -338,11 +346,11 @@ TEST_F (DeviceLinkTest, ThePortOfAReplugIsOpenedAgain)
     // Same names, new identifiers: the open port has gone, so the poll rescans.
     SimulatedKeyboard a (platform.midi, Model::mote);
     a.plug();
-    poll();
+    pollUntilHandshake (a);
     a.unplug();
     SimulatedKeyboard b (platform.midi, Model::mote);
     b.plug();
-    poll();
+    pollUntilHandshake (b);
     EXPECT_TRUE (b.device->inputOpen());
     EXPECT_TRUE (b.device->outputOpen());
     EXPECT_EQ (handshakeOf (b, 2), (std::vector<juce::String> { identityRequest, modelNameQuery }));
@@ -356,7 +364,7 @@ TEST_F (DeviceLinkTest, TheLumoQueryEndsWhenThePortsClose)
     silent.inputName = silent.outputName = "Lumo";
     SimulatedKeyboard lumo (platform.midi, Model::plexa49, silent);
     lumo.plug();
-    poll();
+    pollUntilHandshake (lumo);
     EXPECT_TRUE (mc->lumoQueryPending);
     lumo.clearReceived();
     mc->timerCallback();
@@ -379,7 +387,7 @@ TEST_F (DeviceLinkTest, TheLumoQueryEndsWhenThePortsClose)
 
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
-    poll();
+    pollUntilHandshake (ks6);
     ks6.clearReceived();
     poll();
     EXPECT_TRUE (ks6.receivedSysEx().empty());
@@ -393,13 +401,13 @@ TEST_F (DeviceLinkTest, AStartUpScanDisturbedByAPlugRescansAtTheFirstTick)
     Platform::ScopedOverride use (changing);
 
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
-    ports.changeAtListing = ports.listings + 2; // between the scan's two readings
+    ports.changeAtListing = 2; // between the two readings of the constructor's scan
     ports.onChange = [&] { ks6.plug(); };
 
     mc = std::make_unique<MainComponent>();
     mc->stopTimer();
-    mc->scanPortsAtStartUp();
     pumpMessages (100);
+    EXPECT_GE (ports.listings, 2);
     EXPECT_FALSE (ks6.device->inputOpen());
 
     poll();
@@ -415,9 +423,8 @@ TEST_F (DeviceLinkTest, StartUpScanTakesTheFirstKnownInput)
     SimulatedKeyboard ks8 (platform.midi, Model::ks8);
     ks4.plug();
     ks8.plug();
-    mc = std::make_unique<MainComponent>();
+    mc = std::make_unique<MainComponent>();   // its constructor scans the ports
     mc->stopTimer();
-    mc->scanPortsAtStartUp();
     pumpMessages (150);
     EXPECT_TRUE (ks4.device->inputOpen());
     EXPECT_TRUE (ks4.device->outputOpen());
@@ -445,7 +452,7 @@ TEST_F (DeviceLinkTest, MonitorLinesForDeviceAndOnScreenNotes)
 {
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
-    poll();
+    pollUntilHandshake (ks6);
     mc->midiMonitorLog.clear();
 
     ASSERT_TRUE (ks6.sendToProgram (Bytes { 0x90, 0x3C, 0x64 }));
@@ -480,7 +487,7 @@ TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
 {
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
-    poll();
+    pollUntilHandshake (ks6);
     mc->midiMonitorLog.clear();
     auto before = mc->getDecodedMessageCount();
 
@@ -503,7 +510,7 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
 {
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
-    poll();
+    pollUntilHandshake (ks6);
     auto& notices = platform.alerts.notices;
     notices.clear();
     ks6.clearReceived();
@@ -592,16 +599,19 @@ TEST_F (DeviceLinkTest, TeardownWhileTheKeyboardKeepsSending)
     own.answerOnOwnThread = true;
     SimulatedKeyboard ks6 (platform.midi, Model::ks6, own);
     ks6.plug();
-    poll();
+    pollUntilHandshake (ks6);
     ks6.flush();
 
     std::atomic<bool> stop { false };
     std::thread sender ([&]
     {
-        while (! stop)
+        for (int i = 0; i < 400 && ! stop; ++i)
+        {
             ks6.sendToProgram (Bytes { 0x90, 0x40, 0x40 });
+            std::this_thread::sleep_for (std::chrono::microseconds (100));
+        }
     });
-    pumpMessages (30);
+    pumpMessages (5);
     mc.reset();          // stops the input first; queued monitor lines find no owner
     pumpMessages (30);
     stop = true;
