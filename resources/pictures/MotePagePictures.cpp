@@ -16,7 +16,7 @@ const juce::Colour symbolGrey { 0xff858585 };
 void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::String& title, bool on)
 {
     const float line = juce::jmax (1.5f, a.getHeight() * 0.0042f);
-    const float titleHeight = a.getHeight() * 0.042f;
+    const float titleHeight = a.getHeight() * 0.05f;
     const float radius = juce::jmin (a.getWidth(), a.getHeight()) * 0.06f;
     auto r = a.reduced (line);
     const float top = r.getY() + titleHeight * 0.5f;
