@@ -18,43 +18,84 @@ namespace
 void silentAlsaErrorHandler (const char*, int, const char*, int, const char*, ...) {}
 
 // The USB ids of the sound card behind an ALSA sequencer client, from
-// /proc/asound/cardN/usbid ("vvvv:pppp"); false when the client has no USB card.
-bool usbIdsOfAlsaClient (int client, int& vendor, int& product)
+// /proc/asound/cardN/usbid ("vvvv:pppp"), or else from the USB device's sysfs
+// attributes; false when the client has no USB card. One sequencer handle serves a
+// whole listing; with no sound hardware it cannot be opened and no ids are known.
+class AlsaUsbIds
 {
+public:
+    AlsaUsbIds()
+    {
+        if (snd_seq_open (&seq, "default", SND_SEQ_OPEN_DUPLEX, 0) < 0)
+            seq = nullptr;
+    }
+
+    ~AlsaUsbIds()
+    {
+        if (seq != nullptr)
+            snd_seq_close (seq);
+    }
+
+    bool lookUp (int client, int& vendor, int& product) const
+    {
+        if (seq == nullptr)
+            return false;
+
+        snd_seq_client_info_t* info = nullptr;
+        snd_seq_client_info_alloca (&info);
+        int card = -1;
+        if (snd_seq_get_any_client_info (seq, client, info) == 0)
+            card = snd_seq_client_info_get_card (info);
+        if (card < 0)
+            return false;
+
+        auto text = juce::File ("/proc/asound/card" + juce::String (card) + "/usbid").loadFileAsString().trim();
+        if (text.length() == 9 && text[4] == ':')
+            return parse (text.substring (0, 4), text.substring (5), vendor, product);
+
+        auto device = juce::File ("/sys/class/sound/card" + juce::String (card) + "/device/..");
+        return parse (device.getChildFile ("idVendor").loadFileAsString().trim(),
+                      device.getChildFile ("idProduct").loadFileAsString().trim(), vendor, product);
+    }
+
+private:
+    static bool parse (const juce::String& v, const juce::String& p, int& vendor, int& product)
+    {
+        auto isHex4 = [] (const juce::String& t) { return t.length() == 4 && t.containsOnly ("0123456789abcdefABCDEF"); };
+        if (! isHex4 (v) || ! isHex4 (p))
+            return false;
+        vendor = v.getHexValue32();
+        product = p.getHexValue32();
+        return true;
+    }
+
     snd_seq_t* seq = nullptr;
-    if (snd_seq_open (&seq, "default", SND_SEQ_OPEN_DUPLEX, 0) < 0 || seq == nullptr)
-        return false;
-
-    snd_seq_client_info_t* info = nullptr;
-    snd_seq_client_info_alloca (&info);
-    int card = -1;
-    if (snd_seq_get_any_client_info (seq, client, info) == 0)
-        card = snd_seq_client_info_get_card (info);
-    snd_seq_close (seq);
-
-    if (card < 0)
-        return false;
-
-    auto text = juce::File ("/proc/asound/card" + juce::String (card) + "/usbid").loadFileAsString().trim();
-    if (text.length() != 9 || text[4] != ':')
-        return false;
-
-    vendor = text.substring (0, 4).getHexValue32();
-    product = text.substring (5).getHexValue32();
-    return true;
-}
+};
 #endif
 
-MidiPortInfo describe (const juce::MidiDeviceInfo& d)
+template <typename DeviceList>
+juce::Array<MidiPortInfo> describe (const DeviceList& devices)
 {
-    MidiPortInfo info { d.name, d.identifier };
+    juce::Array<MidiPortInfo> result;
    #if JUCE_LINUX
-    // JUCE names ALSA ports "<client>-<port>".
-    auto client = d.identifier.upToFirstOccurrenceOf ("-", false, false);
-    if (client.containsOnly ("0123456789") && client.isNotEmpty())
-        usbIdsOfAlsaClient (client.getIntValue(), info.usbVendorId, info.usbProductId);
+    std::unique_ptr<AlsaUsbIds> usbIds;
    #endif
-    return info;
+    for (auto& d : devices)
+    {
+        MidiPortInfo info { d.name, d.identifier };
+       #if JUCE_LINUX
+        // JUCE names ALSA ports "<client>-<port>".
+        auto client = d.identifier.upToFirstOccurrenceOf ("-", false, false);
+        if (client.containsOnly ("0123456789") && client.isNotEmpty())
+        {
+            if (usbIds == nullptr)
+                usbIds = std::make_unique<AlsaUsbIds>();
+            usbIds->lookUp (client.getIntValue(), info.usbVendorId, info.usbProductId);
+        }
+       #endif
+        result.add (info);
+    }
+    return result;
 }
 
 class JuceOutputPort final : public MidiOutputPort
@@ -111,18 +152,12 @@ public:
 
     juce::Array<MidiPortInfo> getInputs() override
     {
-        juce::Array<MidiPortInfo> result;
-        for (auto& d : juce::MidiInput::getAvailableDevices())
-            result.add (describe (d));
-        return result;
+        return describe (juce::MidiInput::getAvailableDevices());
     }
 
     juce::Array<MidiPortInfo> getOutputs() override
     {
-        juce::Array<MidiPortInfo> result;
-        for (auto& d : juce::MidiOutput::getAvailableDevices())
-            result.add (describe (d));
-        return result;
+        return describe (juce::MidiOutput::getAvailableDevices());
     }
 
     std::unique_ptr<MidiInputPort> openInput (const juce::String& identifier,

@@ -319,6 +319,7 @@ TEST_F (DeviceLinkTest, AHandshakeForAnOlderConnectionDoesNothing)
     SimulatedKeyboard ks8 (platform.midi, Model::ks8);
     ks8.plug();
     mc->timerCallback();   // KS6's handshake is still due when KS8 opens
+    EXPECT_TRUE (pumpUntil ([&] { return countOf (ks8, identityRequest) > 0; }));
     pumpMessages (200);
 
     EXPECT_EQ (countOf (ks8, identityRequest), 1);
@@ -401,13 +402,14 @@ TEST_F (DeviceLinkTest, AStartUpScanDisturbedByAPlugRescansAtTheFirstTick)
     Platform::ScopedOverride use (changing);
 
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
-    ports.changeAtListing = 2; // between the two readings of the constructor's scan
-    ports.onChange = [&] { ks6.plug(); };
-
     mc = std::make_unique<MainComponent>();
     mc->stopTimer();
+
+    ports.changeAtListing = ports.listings + 2; // between the scan's two readings
+    ports.onChange = [&] { ks6.plug(); };
+    mc->scanPortsAtStartUp();
     pumpMessages (100);
-    EXPECT_GE (ports.listings, 2);
+    ASSERT_TRUE (ks6.isPlugged());
     EXPECT_FALSE (ks6.device->inputOpen());
 
     poll();
@@ -423,8 +425,9 @@ TEST_F (DeviceLinkTest, StartUpScanTakesTheFirstKnownInput)
     SimulatedKeyboard ks8 (platform.midi, Model::ks8);
     ks4.plug();
     ks8.plug();
-    mc = std::make_unique<MainComponent>();   // its constructor scans the ports
+    mc = std::make_unique<MainComponent>();
     mc->stopTimer();
+    mc->scanPortsAtStartUp();
     pumpMessages (150);
     EXPECT_TRUE (ks4.device->inputOpen());
     EXPECT_TRUE (ks4.device->outputOpen());
