@@ -379,3 +379,35 @@ TEST_F (PageFixture, Screenshots)
         }
     }
 }
+
+TEST_F (PageFixture, RefreshEdges)
+{
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+
+    // An unknown curve code leaves the button's text; X pitch and plain numbers.
+    page.settingsRecord[1] = 2;
+    page.settingsRecord[2] = 20;
+    page.settingsRecord[3] = 0;
+    page.refreshFromRecord();
+    settle();
+    EXPECT_EQ (page.curveButton.getButtonText(), "Linear");
+    EXPECT_EQ (page.moteOne_joyStick_Slider_XCC.getValue(), 20.0);
+    EXPECT_EQ (page.moteOne_joyStick_slider_XCCfont.getText(), "20");
+    EXPECT_EQ (page.settingsRecord[1], 2) << "the page never writes the curve byte";
+
+    // A channel byte beyond its range is shown at the range end and stored back so.
+    page.settingsRecord[4] = 20;
+    page.refreshFromRecord();
+    settle();
+    EXPECT_EQ (page.moteOne_joyStick_Slider_XCH.getValue(), 16.0);
+    EXPECT_EQ (page.settingsRecord[4], 16);
+
+    // A command byte of 0 comes back as 1 ("Stop").
+    page.settingsRecord[19] = 0;
+    page.refreshFromRecord();
+    settle();
+    EXPECT_EQ (page.settingsRecord[19], 1);
+    EXPECT_EQ (page.Transport_slider_RecordScalefont.getText(), "Stop");
+
+}
