@@ -102,9 +102,20 @@ bool SignInProperties::dropForeignKeys()
     return dropped;
 }
 
+void SignInProperties::setValues (const juce::StringPairArray& values)
+{
+    {
+        const juce::ScopedLock sl (getLock());
+        const juce::ScopedValueSetter<bool> hold (batching, true);
+        for (int i = 0; i < values.size(); ++i)
+            setValue (values.getAllKeys()[i], values.getAllValues()[i]);
+    }
+    propertyChanged();
+}
+
 void SignInProperties::propertyChanged()
 {
-    if (dropping)
+    if (dropping || batching)
         return;
     dropForeignKeys();
     writeNow();
@@ -226,8 +237,19 @@ Restored restore (juce::PropertiesFile& properties, WebClient& web, const juce::
     if (fresh.isEmpty())
         return result;
 
-    properties.setValue ("token", fresh);
-    properties.setValue ("expirationTime", juce::String (clock.nowMillis() + tokenLifetimeMs));
+    const auto newExpiry = juce::String (clock.nowMillis() + tokenLifetimeMs);
+    if (auto* stored = dynamic_cast<SignInProperties*> (&properties))
+    {
+        juce::StringPairArray values;
+        values.set ("token", fresh);
+        values.set ("expirationTime", newExpiry);
+        stored->setValues (values);   // the token and its expiry in one write
+    }
+    else
+    {
+        properties.setValue ("token", fresh);
+        properties.setValue ("expirationTime", newExpiry);
+    }
     properties.saveIfNeeded();
 
     result.signedIn = true;

@@ -22,6 +22,9 @@ public:
     static juce::File defaultFile();
     static const juce::StringArray& storedKeys();
 
+    // Sets several keys with one write of the file (a token and its expiry together).
+    void setValues (const juce::StringPairArray& values);
+
     // False when the last write failed (the values are kept in memory for this run).
     bool lastWriteSucceeded() const noexcept { return lastWriteOk; }
 
@@ -34,6 +37,7 @@ private:
 
     bool lastWriteOk = true;
     bool dropping = false;
+    bool batching = false;
 };
 
 // Writes the bytes to the file through a temporary file in the same folder that is

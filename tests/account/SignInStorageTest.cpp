@@ -132,3 +132,36 @@ TEST (SignInStorage, UnreadableOrMissingFileGivesAnEmptySet)
     file.replaceWithText ("\x01\x02 not a properties file");
     EXPECT_TRUE (SignInProperties (file).getAllProperties().size() == 0);
 }
+
+TEST (SignInStorage, SeveralKeysGoOutInOneWrite)
+{
+    TestPlatform tp;
+    const auto file = SignInProperties::defaultFile();
+    SignInProperties p (file);
+    p.setValue ("user", "alice");
+
+    int writes = 0;
+    struct Counter final : juce::ChangeListener
+    {
+        int& n;
+        explicit Counter (int& count) : n (count) {}
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++n; }
+    } counter (writes);
+    p.addChangeListener (&counter);
+
+    juce::StringPairArray values;
+    values.set ("token", "tok-9");
+    values.set ("expirationTime", "42");
+    values.set ("pass", "never");
+    p.setValues (values);
+    p.dispatchPendingMessages();
+    p.removeChangeListener (&counter);
+
+    EXPECT_EQ (writes, 1);
+    SignInProperties reread (file);
+    EXPECT_EQ (reread.getValue ("token"), "tok-9");
+    EXPECT_EQ (reread.getValue ("expirationTime"), "42");
+    EXPECT_EQ (reread.getValue ("user"), "alice");
+    EXPECT_FALSE (reread.containsKey ("pass"));
+    EXPECT_FALSE (p.containsKey ("pass"));
+}
