@@ -2,6 +2,7 @@
 // the port poll run by hand, the message loop pumped.
 #include "app/Application.h"
 #include "app/MainComponent.h"
+#include "device/SysExCodec.h"
 #include "fakes/SimulatedKeyboard.h"
 #include "fakes/TestPlatform.h"
 
@@ -620,4 +621,44 @@ TEST_F (DeviceLinkTest, TeardownWhileTheKeyboardKeepsSending)
     stop = true;
     sender.join();
     EXPECT_FALSE (ks6.device->inputOpen());
+}
+
+TEST_F (DeviceLinkTest, TheAutomaticReadIsSilentAndALaterReadIsAnnounced)
+{
+    // Settings every MOTE control can show as they are.
+    const Bytes values { 4, 0, 33, 0, 2, 71, 3, 1, 40, 3, 5, 0, 0, 50, 1, 6, 1, 1, 60, 5, 7, 0 };
+    MOTE_SettingsRecord settings;
+    std::copy (values.begin(), values.end(), settings.bytes.begin());
+    auto block = SysEx::frameWriteBlock (settings);
+
+    SimulatedKeyboard mote (platform.midi, Model::mote);
+    mote.setPayload (Bytes (block.begin() + 8, block.end() - 1));
+    mote.plug();
+    pollUntilHandshake (mote);
+    ASSERT_TRUE (pumpUntil ([&] { return mote.readsReceived() > 0; }));
+    pumpMessages (100);
+
+    ASSERT_NE (mc->motePage, nullptr);
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 8);
+    EXPECT_EQ (mc->readNotifyState, 2);
+    auto announced = [&]
+    {
+        return (int) std::count_if (platform.alerts.notices.begin(), platform.alerts.notices.end(),
+                                    [] (auto& n) { return n.message == "Read from device successfully"; });
+    };
+    EXPECT_EQ (announced(), 0);
+    EXPECT_EQ (SysEx::frameWriteBlock (mc->motePage->settingsRecord), block);
+
+    // A dump of a family whose page does not exist changes nothing and shows nothing.
+    KSR_SettingsRecord ksr;
+    auto ksrDump = SysEx::frameWriteBlock (ksr);
+    ksrDump[9] = 0x42;
+    mote.sendToProgram (ksrDump);
+    pumpMessages (50);
+    EXPECT_EQ (announced(), 0);
+
+    // The user's read is announced.
+    mc->readButton.triggerClick();
+    ASSERT_TRUE (pumpUntil ([&] { return mote.readsReceived() > 1; }));
+    ASSERT_TRUE (pumpUntil ([&] { return announced() == 1; }));
 }
