@@ -14,6 +14,13 @@ protected:
     void SetUp() override { prepareProgramWideState(); }
     void TearDown() override { Language::reset(); }
 
+    // The main component may show an empty placeholder first; the decoded animation
+    // takes its place when the hand-over runs.
+    static bool waitForHandOver (MainComponent& mc)
+    {
+        return pumpUntil ([&] { return mc.deviceStatusAnimationReady == 1; });
+    }
+
     static void placeAnimationBesideTheProgram (TestPlatform& platform)
     {
         ASSERT_TRUE (sourceFile ("resources/gif/DeviceStatus.gif")
@@ -27,7 +34,7 @@ TEST_F (DeviceStatusAnimation, NoDeviceScreenShowsTheAnimationUntilAModelIsSelec
     placeAnimationBesideTheProgram (platform);
     MainComponent mc;
 
-    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr; }));
+    ASSERT_TRUE (waitForHandOver (mc));
     auto* animation = mc.deviceStatusAnimation.get();
     EXPECT_EQ (animation->frames.size(), 12);
     EXPECT_EQ (animation->getParentComponent(), &mc);
@@ -37,7 +44,8 @@ TEST_F (DeviceStatusAnimation, NoDeviceScreenShowsTheAnimationUntilAModelIsSelec
     EXPECT_EQ (animation->currentDelay, 80);
     EXPECT_EQ (mc.deviceStatusAnimationReady, 1);
     EXPECT_TRUE (mc.logoButton.isEnabled());
-    EXPECT_FALSE (mc.deviceStatusPicture.isVisible());
+    EXPECT_GT (mc.getIndexOfChildComponent (animation), mc.getIndexOfChildComponent (&mc.deviceStatusPicture))
+        << "the animation lies over the still picture";
 
     const int before = animation->currentFrame;
     ASSERT_TRUE (pumpUntil ([&] { return animation->currentFrame != before; }, 1000)) << "the animation runs";
@@ -60,12 +68,18 @@ TEST_F (DeviceStatusAnimation, ModelAlreadySelectedLeavesTheAnimationHidden)
     TestPlatform platform;
     placeAnimationBesideTheProgram (platform);
     MainComponent mc;
-    // The decoded frames are still on their way to the message thread.
+    ASSERT_TRUE (waitForHandOver (mc));
+    pumpMessages (50);
+
+    // A model is selected while a second run decodes the file.
     mc.modelSelector.setSelectedId (8, juce::dontSendNotification);
     const bool pictureWasVisible = mc.deviceStatusPicture.isVisible();
-    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimationReady == 1; }));
+    auto* first = mc.deviceStatusAnimation.get();
+    std::atomic<bool> keepGoing { false };
+    mc.gifstate (keepGoing);
+    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr && mc.deviceStatusAnimation.get() != first; }, 500));
 
-    ASSERT_NE (mc.deviceStatusAnimation, nullptr);
+    EXPECT_EQ (mc.deviceStatusAnimation->frames.size(), 12);
     EXPECT_EQ (mc.deviceStatusAnimation->getParentComponent(), nullptr);
     EXPECT_FALSE (mc.deviceStatusAnimation->isTimerRunning());
     EXPECT_EQ (mc.deviceStatusPicture.isVisible(), pictureWasVisible);
@@ -94,7 +108,7 @@ TEST_F (DeviceStatusAnimation, DecodedOnAWorkerThread)
     TestPlatform platform ({}, false);
     placeAnimationBesideTheProgram (platform);
     MainComponent mc;
-    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr; }));
+    ASSERT_TRUE (waitForHandOver (mc));
     EXPECT_EQ (mc.deviceStatusAnimation->frames.size(), 12);
 }
 
@@ -113,7 +127,7 @@ TEST_F (DeviceStatusAnimation, MissingFileGivesAnEmptyAnimation)
 {
     TestPlatform platform;
     MainComponent mc;
-    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr; }));
+    ASSERT_TRUE (waitForHandOver (mc));
     EXPECT_EQ (mc.deviceStatusAnimation->frames.size(), 0);
     EXPECT_EQ (mc.deviceStatusAnimationReady, 1);
     EXPECT_TRUE (pumpUntil ([&] { return ! mc.deviceStatusAnimation->isTimerRunning(); }, 1000))
@@ -130,7 +144,7 @@ TEST_F (DeviceStatusAnimation, CorruptFileLosesNothingButTheBadFrames)
     ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
 
     MainComponent mc;
-    ASSERT_TRUE (pumpUntil ([&] { return mc.deviceStatusAnimation != nullptr; }));
+    ASSERT_TRUE (waitForHandOver (mc));
     EXPECT_GT (mc.deviceStatusAnimation->frames.size(), 0);
     EXPECT_LT (mc.deviceStatusAnimation->frames.size(), 12);
 }
