@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "resources/pictures/DeviceSections.h"
 
 using R = juce::Rectangle<int>;
 
@@ -197,4 +198,43 @@ TEST_F (MainWindowTest, ResizedAppliesTheTables)
     EXPECT_EQ (mc.modelSelector.getBounds(), R (273, 35, 313, 32));
     EXPECT_EQ (mc.keyboard50.getBounds(), R (328, 600, 763, 113));
     EXPECT_EQ (mc.midiMonitorLog.getBounds(), R (410, 50, 360, 400)) << "the hidden controls keep fixed pixels";
+}
+
+// The device pictures are painted from their own section table; it must say
+// what the layout says, so that sections, glows and hot-spots line up.
+TEST (Layout, DevicePicturesAgreeWithTheLayout)
+{
+    auto near = [] (R a, R b) { return std::abs (a.getX() - b.getX()) <= 1 && std::abs (a.getY() - b.getY()) <= 1
+                                       && std::abs (a.getWidth() - b.getWidth()) <= 1
+                                       && std::abs (a.getHeight() - b.getHeight()) <= 1; };
+    auto px = [] (DeviceSections::Area a) { return Layout::toPixels ({ a.x, a.y, a.w, a.h }, 1050, 580); };
+
+    int sections = 0;
+    for (auto& device : DeviceSections::all())
+    {
+        SCOPED_TRACE (juce::String (device.model) + " " + device.productId);
+        auto picture = Layout::devicePicture (device.model, device.productId);
+        ASSERT_TRUE (picture.has_value());
+        EXPECT_STREQ (picture->picture, device.picture);
+        EXPECT_STREQ (Layout::panelPicture (picture->rowArrangement), device.panel);
+        EXPECT_TRUE (near (Layout::toPixels (picture->bounds, 1050, 580), px (device.pictureArea)));
+
+        const auto overlays = Layout::overlays (device.model, device.productId);
+        for (auto& s : device.sections)
+        {
+            ++sections;
+            auto line = Layout::find (overlays, s.hotSpot);
+            ASSERT_TRUE (line.has_value()) << s.hotSpot;
+            EXPECT_TRUE (near (Layout::toPixels (*line, 1050, 580), px (s.hotSpotArea))) << s.hotSpot;
+            for (auto& g : s.glows)
+            {
+                auto glow = Layout::find (overlays, g.component, g.element);
+                if (! glow)
+                    glow = Layout::find (overlays, g.component, -1);
+                ASSERT_TRUE (glow.has_value()) << g.component << " " << g.element;
+                EXPECT_TRUE (near (Layout::toPixels (*glow, 1050, 580), px (g.area))) << g.component << " " << g.element;
+            }
+        }
+    }
+    EXPECT_GT (sections, 60);
 }
