@@ -3,6 +3,7 @@
 #include "MainComponent.h"
 
 #include "platform/Platform.h"
+#include "presets/SendReadRules.h"
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"
 
@@ -175,22 +176,6 @@ void setGroupVisible (juce::OwnedArray<juce::ImageComponent>& group, bool visibl
 {
     for (auto* picture : group)
         picture->setVisible (visible);
-}
-
-// Version texts of dotted decimal numbers, compared part by part from the
-// left; a missing part counts as 0.
-bool versionIsLower (const juce::String& a, const juce::String& b)
-{
-    juce::StringArray pa, pb;
-    pa.addTokens (a, ".", {});
-    pb.addTokens (b, ".", {});
-    for (int i = 0; i < juce::jmax (pa.size(), pb.size()); ++i)
-    {
-        const int x = pa[i].getIntValue(), y = pb[i].getIntValue();
-        if (x != y)
-            return x < y;
-    }
-    return false;
 }
 
 // The model list's ids, their names and the velocity-curve view each uses.
@@ -676,7 +661,7 @@ void MainComponent::showModel (int id)
 
     refreshCloudPresetList();
 
-    if (lumo && midiOutput != nullptr && ! versionIsLower (deviceFirmwareVersion, "0.1.0.7"))
+    if (lumo && midiOutput != nullptr && ! SendRead::isVersionLower (deviceFirmwareVersion, SendRead::lumoMinimumFirmware))
         readButton.triggerClick();
 
     resized();
