@@ -44,15 +44,15 @@ juce::Component* MainComponent::currentModelPage() const
     return nullptr;
 }
 
-SendRead::DeviceState MainComponent::commandDeviceState()
+SendRead::DeviceState MainComponent::commandDeviceState (bool forSend)
 {
     SendRead::DeviceState s;
     s.modelText = modelSelector.getText();
     s.outputOpen = midiOutput != nullptr;
     s.firmwareVersion = deviceFirmwareVersion;
     s.presetRowSelected = sourceListBox.getSelectedRow() >= 0;
-    // Asked only where it matters: the check may raise bytes of the reference copy.
-    s.presetModified = s.presetRowSelected && isPresetModified();
+    // Only the send asks (the check may raise a byte of the reference copy).
+    s.presetModified = forSend && isPresetModified();
     s.readNotifyState = readNotifyState;
     return s;
 }
@@ -96,7 +96,7 @@ void MainComponent::sendCommand()
     using SendRead::Step;
     const auto context = captureCommandContext();
 
-    switch (SendRead::decideSend (commandDeviceState()))
+    switch (SendRead::decideSend (commandDeviceState (true)))
     {
         case Step::lumoFirmwareNotice:
             showFirmwareTooOld (true);
@@ -133,7 +133,7 @@ void MainComponent::readCommand()
     using SendRead::Step;
     const auto context = captureCommandContext();
 
-    switch (SendRead::decideRead (commandDeviceState()))
+    switch (SendRead::decideRead (commandDeviceState (false)))
     {
         case Step::lumoFirmwareNotice:
             showFirmwareTooOld (true);
