@@ -321,7 +321,7 @@ private:
     CommandContext captureCommandContext() const;
     bool isCommandContextCurrent (const CommandContext&) const;
     juce::Component* currentModelPage() const;
-    SendRead::DeviceState commandDeviceState();
+    SendRead::DeviceState commandDeviceState (bool forSend);
     void showFirmwareTooOld (bool withCancel);
     void waitForFirmwareVersion (bool isSend, const CommandContext&, int attempt);
     static constexpr int firmwareWaitStepMs = 100, firmwareWaitSteps = 20;
