@@ -94,6 +94,10 @@ public:
     void trackDialog (juce::Component* dialogWindow);
     int getNumTrackedDialogs() const;
 
+    // Gives the six transfer buttons their pictures in the language of
+    // translationFile ("translate.tnms": Chinese); the language switch calls it again.
+    void setTransferButtonPictures();
+
     // The cloud preset list of the selected model (stand-in: the sign-in part).
     void refreshCloudPresetList();
 
@@ -283,7 +287,6 @@ private:
     void addGroupPictures (juce::OwnedArray<juce::ImageComponent>&, int count, const char* name, const char* picture);
     void addPageViewport (juce::Viewport&, juce::Component* page, const char* name, bool verticalScrollBar,
                           juce::Colour thumb, bool listen);
-    void setTransferButtonPictures();
     void applyUserMenuLook (const juce::String& modelText);
 
     juce::Component* findPart (const juce::String& key, int index) const;

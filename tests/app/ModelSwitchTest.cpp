@@ -411,3 +411,17 @@ TEST_F (MainWindowTest, LumoSeriesReadsOnlyWithARecentFirmware)
         EXPECT_EQ (clicks > 0, c.read);
     }
 }
+
+TEST_F (MainWindowTest, TransferButtonsFollowTheTranslationFile)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    EXPECT_EQ (mc.sendButton.getNormalImage(), Pictures::get (PictureNames::sendButtonEnglish));
+    mc.translationFile = juce::File::getCurrentWorkingDirectory().getChildFile ("translate.tnms");
+    mc.setTransferButtonPictures();
+    EXPECT_EQ (mc.sendButton.getNormalImage(), Pictures::get (PictureNames::sendButtonChinese));
+    EXPECT_EQ (mc.cloudSaveButton.getNormalImage(), Pictures::get (PictureNames::cloudSaveButtonChinese));
+    mc.translationFile = juce::File::getCurrentWorkingDirectory().getChildFile ("translate_ES.tnms");
+    mc.setTransferButtonPictures();
+    EXPECT_EQ (mc.readButton.getNormalImage(), Pictures::get (PictureNames::readButtonEnglish));
+}
