@@ -676,9 +676,10 @@ void MainComponent::hideAllModelViews()
     }
     else if (id == 0 && deviceStatusAnimation == nullptr)
     {
-        // A placeholder until the decoded animation takes its place.
+        // A placeholder until the decoded animation takes its place; it lies
+        // below the update overlay and the side panel.
         deviceStatusAnimation = std::make_unique<AnimatedGIFComponent>();
-        addAndMakeVisible (*deviceStatusAnimation);
+        addAndMakeVisible (*deviceStatusAnimation, getIndexOfChildComponent (&updateModeLabel));
     }
 
     if (modelSelector.getText() != "Orvex")

@@ -228,7 +228,9 @@ TEST_F (MainWindowTest, ModelSwitchShowsTheModelsPageViewportPictureAndHotSpots)
     EXPECT_EQ (mc.dividerLine.getBounds(), R (20, 75, 1010, 1));
     EXPECT_FALSE (mc.signInButton.isVisible());
     EXPECT_FALSE (mc.sendButton.isVisible());
-    EXPECT_NE (mc.deviceStatusAnimation, nullptr) << "the animation's place is held while no model is selected";
+    ASSERT_NE (mc.deviceStatusAnimation, nullptr) << "the animation's place is held while no model is selected";
+    EXPECT_LT (mc.getIndexOfChildComponent (mc.deviceStatusAnimation.get()), mc.getIndexOfChildComponent (&mc.updateModeLabel));
+    EXPECT_EQ (mc.getChildren().getLast(), &mc.sidePanel);
 }
 
 TEST_F (MainWindowTest, ReselectingAFamilyBuildsANewPage)
