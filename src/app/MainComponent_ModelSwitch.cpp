@@ -30,6 +30,12 @@ template <typename, typename = void> struct HasHideSectionPanels : std::false_ty
 template <typename T>
 struct HasHideSectionPanels<T, std::void_t<decltype (std::declval<T&>().hideSectionPanels())>> : std::true_type {};
 
+template <typename, typename = void> struct HasSelectSectionOfComponents : std::false_type {};
+template <typename T>
+struct HasSelectSectionOfComponents<T, std::void_t<decltype (std::declval<T&>().selectSection (
+                                           std::declval<juce::Component*>(), std::declval<juce::Component*>(), 0))>>
+    : std::true_type {};
+
 template <typename, typename = void> struct HasSelectSection : std::false_type {};
 template <typename T>
 struct HasSelectSection<T, std::void_t<decltype (std::declval<T&>().selectSection (
@@ -141,7 +147,14 @@ template <typename Page> bool callHideSectionPanels (Page& page)
 template <typename Page>
 bool callSelectSection (Page& page, juce::Component* on, juce::Component* off, int index)
 {
-    if constexpr (HasSelectSection<Page>::value)
+    if constexpr (HasSelectSectionOfComponents<Page>::value)
+    {
+        if (on == nullptr || off == nullptr)
+            return false;
+        page.selectSection (on, off, index);
+        return true;
+    }
+    else if constexpr (HasSelectSection<Page>::value)
     {
         auto* onPicture = dynamic_cast<juce::ImageComponent*> (on);
         auto* offPicture = dynamic_cast<juce::ImageComponent*> (off);
