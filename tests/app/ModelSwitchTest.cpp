@@ -321,6 +321,13 @@ TEST_F (MainWindowTest, LogOutAsksAndEscapeCancels)
     mc.accessToken = "token";
     mc.signedIn = 1;
     mc.userName = "ada";
+    juce::PropertiesFile::Options options;
+    options.applicationName = "user";
+    options.filenameSuffix = ".properties";
+    mc.userProperties = std::make_unique<juce::PropertiesFile> (platform.temp.get().getChildFile ("user.properties"), options);
+    mc.userProperties->setValue ("user", "ada");
+    mc.userProperties->setValue ("token", "token");
+    mc.userProperties->saveIfNeeded();
     select (mc, 8);
 
     // Cancel (Escape and closing the box answer the same): nothing changes.
@@ -342,6 +349,12 @@ TEST_F (MainWindowTest, LogOutAsksAndEscapeCancels)
     EXPECT_TRUE (mc.signInButton.isVisible());
     EXPECT_FALSE (mc.userMenu.isVisible());
     EXPECT_FALSE (mc.cloudNewButton.isEnabled());
+
+    // The stored sign-in is emptied.
+    ASSERT_NE (mc.userProperties, nullptr);
+    EXPECT_TRUE (mc.userProperties->getAllProperties().getAllKeys().isEmpty());
+    juce::PropertiesFile onDisk (platform.temp.get().getChildFile ("user.properties"), options);
+    EXPECT_TRUE (onDisk.getAllProperties().getAllKeys().isEmpty());
 
     // The user-name text itself asks nothing.
     mc.userMenu.setText ("ada", juce::sendNotificationSync);
