@@ -64,9 +64,11 @@ void fillPattern (Record& r)
 SysEx::DataDump readDump (Program& program, Family family, const juce::String& productId)
 {
     auto replies = program.ask (SysEx::readRequest (family, productId));
+    std::vector<SysEx::Reply> blocks;
     for (auto& r : replies)
         if (auto* accept = std::get_if<SysEx::AcceptReply> (&r.data))
-            replies = program.ask (SysEx::blockRequest (SysEx::signatureDeviceByte (accept->family)));
+            blocks = program.ask (SysEx::blockRequest (SysEx::signatureDeviceByte (accept->family)));
+    replies.insert (replies.end(), blocks.begin(), blocks.end());
     for (auto& r : replies)
         if (auto* dump = std::get_if<SysEx::DataDump> (&r.data))
             if (dump->family == family && dump->block != 0x01)
