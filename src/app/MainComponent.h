@@ -254,7 +254,20 @@ public:
     bool rescanPorts = false;
     // Name of the open input; the MIDI thread reads it under incomingMidiLock.
     juce::String openInputName;
-    // Made on the message thread at construction; the MIDI thread posts monitor lines through copies.
+    // MIDI monitor lines prepared on any thread; the message thread writes them every 20 ms.
+    juce::CriticalSection monitorLineLock;
+    juce::StringArray pendingMonitorLines;
+    void postMonitorLine (const juce::MidiMessage& message, const juce::String& sourceName);
+    void writeMonitorLines();
+    struct MonitorWriter final : juce::Timer
+    {
+        explicit MonitorWriter (MainComponent& o) : owner (o) { startTimer (20); }
+        ~MonitorWriter() override { stopTimer(); }
+        void timerCallback() override { owner.writeMonitorLines(); }
+        MainComponent& owner;
+    };
+    MonitorWriter monitorWriter { *this };
+    // Made on the message thread at construction; posted calls reach this component through copies.
     juce::Component::SafePointer<MainComponent> messageThreadSelf { this };
     std::unique_ptr<juce::PropertiesFile> userProperties;
 

@@ -175,28 +175,44 @@ struct DeviceMessageScope
 };
 } // namespace
 
-// One MIDI monitor line, prepared where the message was seen and written on the
-// message thread. The safe pointer is a copy of the one made at construction.
-class incomingMessageCallback final : public juce::CallbackMessage
+// Any thread: the monitor line for a message of this source, written by the message
+// thread within 20 ms. Lines are written in batches on a timer rather than by a posted
+// message per line: a device that floods the input then costs one insertion per batch,
+// and the message loop is never kept busy by a stream of monitor messages.
+void MainComponent::postMonitorLine (const juce::MidiMessage& message, const juce::String& sourceName)
 {
-public:
-    incomingMessageCallback (juce::Component::SafePointer<MainComponent> o, const juce::MidiMessage& m, const juce::String& sourceName)
-        : owner (std::move (o)), message (m), source (sourceName) {}
+    // A flood faster than the editor takes lines keeps only the newest ones (the poll
+    // empties the monitor every 600 ms anyway).
+    constexpr int maxPendingLines = 2000;
 
-    void messageCallback() override
+    auto line = midi_monitor::line (message, monitorStartTime, sourceName);
+    const juce::ScopedLock sl (monitorLineLock);
+    pendingMonitorLines.add (line);
+    if (pendingMonitorLines.size() >= 2 * maxPendingLines)
+        pendingMonitorLines.removeRange (0, pendingMonitorLines.size() - maxPendingLines);
+}
+
+void MainComponent::writeMonitorLines()
+{
+    juce::StringArray lines;
     {
-        auto* mc = owner.getComponent();
-        if (mc == nullptr)
-            return;
-        mc->midiMonitorLog.moveCaretToEnd();
-        mc->midiMonitorLog.insertTextAtCaret (midi_monitor::line (message, mc->monitorStartTime, source) + "\r\n");
+        const juce::ScopedLock sl (monitorLineLock);
+        lines.swapWith (pendingMonitorLines);
     }
+    if (lines.isEmpty())
+        return;
 
-private:
-    juce::Component::SafePointer<MainComponent> owner;
-    juce::MidiMessage message;
-    juce::String source;
-};
+    // A flood between two polls starts the monitor afresh rather than letting every
+    // insertion lay out an ever longer text.
+    constexpr int maxMonitorChars = 100000;
+    if (midiMonitorLog.getTotalNumChars() > maxMonitorChars)
+        midiMonitorLog.clear();
+
+    // Every line is appended at the end, wherever the caret was, with its line break
+    // ("\n": the multi-line editor keeps "\r\n" as "\n" anyway).
+    midiMonitorLog.moveCaretToEnd();
+    midiMonitorLog.insertTextAtCaret (lines.joinIntoString ("\n") + "\n");
+}
 
 //==============================================================================
 // Port poll
@@ -544,7 +560,7 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
         const juce::ScopedLock sl (incomingMidiLock);
         source = openInputName;
     }
-    (new incomingMessageCallback (messageThreadSelf, message, source))->post();
+    postMonitorLine (message, source);
 
     const juce::ScopedLock sl (incomingMidiLock);
     incomingMidiQueue.add (message);
@@ -557,7 +573,7 @@ void MainComponent::handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int
         return;
     auto m = juce::MidiMessage::noteOn (midiChannel, midiNoteNumber, velocity);
     m.setTimeStamp (juce::Time::getMillisecondCounterHiRes() * 0.001);
-    (new incomingMessageCallback (messageThreadSelf, m, onScreenKeyboardName))->post();
+    postMonitorLine (m, onScreenKeyboardName);
 }
 
 void MainComponent::handleNoteOff (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float)
@@ -566,7 +582,7 @@ void MainComponent::handleNoteOff (juce::MidiKeyboardState*, int midiChannel, in
         return;
     auto m = juce::MidiMessage::noteOff (midiChannel, midiNoteNumber);
     m.setTimeStamp (juce::Time::getMillisecondCounterHiRes() * 0.001);
-    (new incomingMessageCallback (messageThreadSelf, m, onScreenKeyboardName))->post();
+    postMonitorLine (m, onScreenKeyboardName);
 }
 
 //==============================================================================
