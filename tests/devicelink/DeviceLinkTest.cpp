@@ -461,6 +461,7 @@ TEST_F (DeviceLinkTest, MonitorLinesForDeviceAndOnScreenNotes)
 
     ASSERT_TRUE (ks6.sendToProgram (Bytes { 0x90, 0x3C, 0x64 }));
     EXPECT_TRUE (mc->onScreenKeyboardState.isNoteOn (1, 60));
+    pumpUntil ([&] { return monitorLines().size() >= 1; });
     pumpMessages (30);
     EXPECT_EQ (monitorLines().size(), 1);
     EXPECT_TRUE (monitorHas ("90 3c 64(KS6)"));
@@ -468,6 +469,7 @@ TEST_F (DeviceLinkTest, MonitorLinesForDeviceAndOnScreenNotes)
     ks6.sendToProgram (Bytes { 0x90, 0x3C, 0x00 });   // a note-on with velocity 0 ends the note
     ks6.sendToProgram (Bytes { 0xB0, 0x78, 0x00 });
     ks6.sendToProgram (Bytes { 0xC0, 0x05 });
+    pumpUntil ([&] { return monitorLines().size() >= 4; });
     pumpMessages (30);
     EXPECT_FALSE (mc->onScreenKeyboardState.isNoteOn (1, 60));
     EXPECT_TRUE (monitorHas ("90 3c 00(KS6)"));
@@ -477,7 +479,7 @@ TEST_F (DeviceLinkTest, MonitorLinesForDeviceAndOnScreenNotes)
 
     mc->onScreenKeyboardState.noteOn (1, 62, 1.0f);
     mc->onScreenKeyboardState.noteOff (1, 62, 0.5f);
-    pumpMessages (30);
+    pumpUntil ([&] { return monitorLines().size() >= 6; });
     EXPECT_TRUE (monitorHas ("90 3e 7f(On-Screen Keyboard)"));
     EXPECT_TRUE (monitorHas ("80 3e 00(On-Screen Keyboard)"));
     EXPECT_EQ (mc->noteFromMidiInput.load(), 0);
@@ -502,7 +504,7 @@ TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
     });
     sender.join();
     ASSERT_TRUE (pumpUntil ([&] { return mc->getDecodedMessageCount() == before + 100; }));
-    pumpMessages (20);
+    pumpUntil ([&] { return monitorLines().size() >= 100; });
 
     auto lines = monitorLines();
     ASSERT_EQ (lines.size(), 100);
