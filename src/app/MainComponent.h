@@ -254,14 +254,14 @@ public:
     bool rescanPorts = false;
     // Name of the open input; the MIDI thread reads it under incomingMidiLock.
     juce::String openInputName;
-    // MIDI monitor lines prepared on any thread; the message thread writes them every 20 ms.
+    // MIDI monitor lines prepared on any thread; the message thread writes them every 50 ms.
     juce::CriticalSection monitorLineLock;
     juce::StringArray pendingMonitorLines;
     void postMonitorLine (const juce::MidiMessage& message, const juce::String& sourceName);
     void writeMonitorLines();
     struct MonitorWriter final : juce::Timer
     {
-        explicit MonitorWriter (MainComponent& o) : owner (o) { startTimer (20); }
+        explicit MonitorWriter (MainComponent& o) : owner (o) { startTimer (50); }
         ~MonitorWriter() override { stopTimer(); }
         void timerCallback() override { owner.writeMonitorLines(); }
         MainComponent& owner;

@@ -176,14 +176,14 @@ struct DeviceMessageScope
 } // namespace
 
 // Any thread: the monitor line for a message of this source, written by the message
-// thread within 20 ms. Lines are written in batches on a timer rather than by a posted
+// thread within 50 ms. Lines are written in batches on a timer rather than by a posted
 // message per line: a device that floods the input then costs one insertion per batch,
 // and the message loop is never kept busy by a stream of monitor messages.
 void MainComponent::postMonitorLine (const juce::MidiMessage& message, const juce::String& sourceName)
 {
     // A flood faster than the editor takes lines keeps only the newest ones (the poll
     // empties the monitor every 600 ms anyway).
-    constexpr int maxPendingLines = 2000;
+    constexpr int maxPendingLines = 500;
 
     auto line = midi_monitor::line (message, monitorStartTime, sourceName);
     const juce::ScopedLock sl (monitorLineLock);
@@ -204,7 +204,7 @@ void MainComponent::writeMonitorLines()
 
     // A flood between two polls starts the monitor afresh rather than letting every
     // insertion lay out an ever longer text.
-    constexpr int maxMonitorChars = 100000;
+    constexpr int maxMonitorChars = 30000;
     if (midiMonitorLog.getTotalNumChars() > maxMonitorChars)
         midiMonitorLog.clear();
 
