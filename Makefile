@@ -35,14 +35,17 @@ run: build
 test: build
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 900
 
-# The teardown tests under AddressSanitizer and ThreadSanitizer.
+# The teardown tests (a keyboard that keeps sending while the main component goes)
+# under AddressSanitizer and ThreadSanitizer.
+TEARDOWN_TESTS = ./tests/app/app_tests --gtest_filter='Teardown*' && \
+	./tests/devicelink/devicelink_tests --gtest_filter='*Teardown*'
 sanitize: deps
 	cmake -S . -B $(BUILD)-asan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=address
-	cmake --build $(BUILD)-asan -j $(JOBS) --target app_tests
-	cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=0 $(XVFB) ctest --output-on-failure -L teardown
+	cmake --build $(BUILD)-asan -j $(JOBS) --target app_tests devicelink_tests
+	cd $(BUILD)-asan && export ASAN_OPTIONS=detect_leaks=0 && $(XVFB) sh -c "$(TEARDOWN_TESTS)"
 	cmake -S . -B $(BUILD)-tsan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=thread
-	cmake --build $(BUILD)-tsan -j $(JOBS) --target app_tests
-	cd $(BUILD)-tsan && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp" $(XVFB) ctest --output-on-failure -L teardown
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target app_tests devicelink_tests
+	cd $(BUILD)-tsan && export TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" && $(XVFB) sh -c "$(TEARDOWN_TESTS)"
 
 # Fuzzers: a clang build in build-fuzz, every fuzzer runs for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60
@@ -82,6 +85,9 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONMESA_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target device_bench
 	$(BENCH_BUILD)/bench/device_bench
+
+# Every fuzz target, FUZZ_SECONDS each.
+fuzz: fuzz-decoder fuzz-gif fuzz-web
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan

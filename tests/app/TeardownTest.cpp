@@ -18,9 +18,14 @@ TEST (Teardown, InputThreadDeliveringDuringDestruction)
         std::thread sender ([&]
                             {
                                 int i = 0;
+                                // Far faster than MIDI's 3125 bytes a second, yet leaving the
+                                // message thread room to work under the sanitizers.
                                 while (running.load())
+                                {
                                     if (kb->sendToProgram (juce::MidiMessage::controllerEvent (1, 1, (i++) & 127)))
                                         ++delivered;
+                                    std::this_thread::sleep_for (std::chrono::microseconds (100));
+                                }
                             });
 
         auto mc = std::make_unique<MainComponent>();
