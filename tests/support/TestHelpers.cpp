@@ -1,5 +1,9 @@
 #include "TestHelpers.h"
 
+#include <atomic>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace testing_support
 {
 void pumpMessages (int milliseconds)
@@ -64,10 +68,20 @@ int countPixelsDifferentFrom (const juce::Image& image, juce::Colour colour, juc
     return n;
 }
 
+// Test binaries run in parallel: the folder name carries the process id and a
+// random part, and the folder is made with mkdir, which fails if it exists.
 TempFolder::TempFolder()
-    : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("tonmesa-test", {}, false))
 {
-    folder.createDirectory();
+    static std::atomic<int> counter { 0 };
+    auto tmp = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    for (;;)
+    {
+        folder = tmp.getChildFile ("tonmesa-test-" + juce::String ((int) ::getpid()) + "-"
+                                   + juce::String (++counter) + "-"
+                                   + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
+        if (::mkdir (folder.getFullPathName().toRawUTF8(), 0700) == 0)
+            break;
+    }
 }
 
 TempFolder::~TempFolder()
