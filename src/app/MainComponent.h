@@ -24,7 +24,7 @@
 #include "widgets/LookAndFeels.h"
 
 namespace SysEx { struct Reply; }
-namespace SendRead { struct DeviceState; }
+namespace SendRead { struct DeviceState; enum class Step; }
 
 // The main window's content and the controller of the whole user interface: it
 // owns every page, selector, button and picture and the shared state of the
@@ -340,6 +340,7 @@ private:
     SendRead::DeviceState commandDeviceState (bool forSend);
     void showFirmwareTooOld (bool withCancel);
     void waitForFirmwareVersion (bool isSend, const CommandContext&, int attempt);
+    bool handleFirmwareGate (SendRead::Step step, bool isSend, const CommandContext& context);
     static constexpr int firmwareWaitStepMs = 100, firmwareWaitSteps = 20;
 
     int decodedMessageCount = 0;

@@ -91,21 +91,41 @@ void MainComponent::waitForFirmwareVersion (bool isSend, const CommandContext& c
                                  });
 }
 
+// The firmware gates that send and read share; true when the step was one of them.
+bool MainComponent::handleFirmwareGate (SendRead::Step step, bool isSend, const CommandContext& context)
+{
+    switch (step)
+    {
+        case SendRead::Step::lumoFirmwareNotice:
+            showFirmwareTooOld (true);
+            return true;
+        case SendRead::Step::orvexFirmwareNotice:
+            showFirmwareTooOld (false);
+            return true;
+        case SendRead::Step::waitForFirmwareVersion:
+            waitForFirmwareVersion (isSend, context, 0);
+            return true;
+        case SendRead::Step::askModifiedPreset:
+        case SendRead::Step::go:
+            break;
+    }
+    return false;
+}
+
 void MainComponent::sendCommand()
 {
     using SendRead::Step;
     const auto context = captureCommandContext();
 
-    switch (SendRead::decideSend (commandDeviceState (true)))
+    const auto step = SendRead::decideSend (commandDeviceState (true));
+    if (handleFirmwareGate (step, true, context))
+        return;
+
+    switch (step)
     {
         case Step::lumoFirmwareNotice:
-            showFirmwareTooOld (true);
-            return;
         case Step::orvexFirmwareNotice:
-            showFirmwareTooOld (false);
-            return;
         case Step::waitForFirmwareVersion:
-            waitForFirmwareVersion (true, context, 0);
             return;
         case Step::askModifiedPreset:
         {
@@ -133,16 +153,15 @@ void MainComponent::readCommand()
     using SendRead::Step;
     const auto context = captureCommandContext();
 
-    switch (SendRead::decideRead (commandDeviceState (false)))
+    const auto step = SendRead::decideRead (commandDeviceState (false));
+    if (handleFirmwareGate (step, false, context))
+        return;
+
+    switch (step)
     {
         case Step::lumoFirmwareNotice:
-            showFirmwareTooOld (true);
-            return;
         case Step::orvexFirmwareNotice:
-            showFirmwareTooOld (false);
-            return;
         case Step::waitForFirmwareVersion:
-            waitForFirmwareVersion (false, context, 0);
             return;
         case Step::askModifiedPreset:
         case Step::go:
