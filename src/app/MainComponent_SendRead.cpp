@@ -121,52 +121,32 @@ void MainComponent::sendCommand()
     if (handleFirmwareGate (step, true, context))
         return;
 
-    switch (step)
+    if (step == Step::go)
     {
-        case Step::lumoFirmwareNotice:
-        case Step::orvexFirmwareNotice:
-        case Step::waitForFirmwareVersion:
-            return;
-        case Step::askModifiedPreset:
-        {
-            // The answer comes later: it sends only to the model, page and keyboard
-            // it was asked about.
-            const auto sendText = Language::isChinese() ? "SEND" : "Send";
-            Platform::get().alerts.askQuestion (
-                TRANS ("Modifiled Preset"), "The current preset has been modifiled, do you want to send to device?",
-                sendText, "Cancel",
-                [self = juce::Component::SafePointer<MainComponent> (this), context] (bool confirmed)
-                {
-                    if (confirmed && self != nullptr && self->isCommandContextCurrent (context))
-                        self->sendPageRecord();
-                });
-            return;
-        }
-        case Step::go:
-            sendPageRecord();
-            return;
+        sendPageRecord();
+        return;
     }
+
+    // A modified preset: the answer comes later, and it sends only to the model,
+    // page and keyboard it was asked about.
+    const auto sendText = Language::isChinese() ? "SEND" : "Send";
+    Platform::get().alerts.askQuestion (
+        TRANS ("Modifiled Preset"), "The current preset has been modifiled, do you want to send to device?",
+        sendText, "Cancel",
+        [self = juce::Component::SafePointer<MainComponent> (this), context] (bool confirmed)
+        {
+            if (confirmed && self != nullptr && self->isCommandContextCurrent (context))
+                self->sendPageRecord();
+        });
 }
 
 void MainComponent::readCommand()
 {
-    using SendRead::Step;
     const auto context = captureCommandContext();
 
     const auto step = SendRead::decideRead (commandDeviceState (false));
     if (handleFirmwareGate (step, false, context))
         return;
-
-    switch (step)
-    {
-        case Step::lumoFirmwareNotice:
-        case Step::orvexFirmwareNotice:
-        case Step::waitForFirmwareVersion:
-            return;
-        case Step::askModifiedPreset:
-        case Step::go:
-            break;
-    }
 
     // The page is about to show the keyboard's settings, not a preset of the list.
     if (sourceListBox.getSelectedRow() >= 0)
