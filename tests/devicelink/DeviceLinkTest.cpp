@@ -601,9 +601,7 @@ TEST_F (DeviceLinkTest, SendingWithoutAnOutputWarns)
 
 TEST_F (DeviceLinkTest, TeardownWhileTheKeyboardKeepsSending)
 {
-    SimulatedKeyboard::Options own;
-    own.answerOnOwnThread = true;
-    SimulatedKeyboard ks6 (platform.midi, Model::ks6, own);
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
     pollUntilHandshake (ks6);
     ks6.flush();

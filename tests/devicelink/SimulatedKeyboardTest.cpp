@@ -15,7 +15,7 @@ namespace
 // The program's side of the ports: collects what the keyboard answers.
 struct Program final : juce::MidiInputCallback
 {
-    Program (FakeMidiPorts& ports, SimulatedKeyboard& keyboard)
+    Program (FakeMidiPorts& ports, SimulatedKeyboard& k) : keyboard (k)
     {
         input = ports.openInput (keyboard.device->inputIdentifier, this);
         input->start();
@@ -26,6 +26,7 @@ struct Program final : juce::MidiInputCallback
     {
         std::lock_guard<std::mutex> g (lock);
         answers.emplace_back (m.getRawData(), m.getRawData() + m.getRawDataSize());
+        answeringThreads.push_back (std::this_thread::get_id());
     }
 
     std::vector<Bytes> take()
@@ -36,10 +37,12 @@ struct Program final : juce::MidiInputCallback
 
     void send (const Bytes& m) { output->sendMessageNow (juce::MidiMessage (m.data(), (int) m.size())); }
 
-    // Sends and returns the decoded answers, in order.
+    // Sends, waits until the keyboard's thread has answered, and returns the decoded
+    // answers, in order.
     std::vector<SysEx::Reply> ask (const Bytes& m)
     {
         send (m);
+        keyboard.flush();
         std::vector<SysEx::Reply> replies;
         for (auto& a : take())
             for (auto& r : SysEx::decodeReply (a))
@@ -47,8 +50,10 @@ struct Program final : juce::MidiInputCallback
         return replies;
     }
 
+    SimulatedKeyboard& keyboard;
     std::mutex lock;
     std::vector<Bytes> answers;
+    std::vector<std::thread::id> answeringThreads;
     std::unique_ptr<MidiInputPort> input;
     std::unique_ptr<MidiOutputPort> output;
 };
@@ -102,7 +107,7 @@ void roundTrip (Model model, Family family, const juce::String& productId, Extra
         written.bytes[25] = 1;
     }
     auto block = SysEx::frameWriteBlock (written, extra...);
-    program.send (block);
+    program.ask (block);
     EXPECT_EQ (keyboard.writesReceived(), 1) << (int) model;
 
     auto dump = readDump (program, family, productId);
@@ -234,10 +239,9 @@ TEST (SimulatedKeyboard, CurvesFlatModeAndOldFirmware)
 TEST (SimulatedKeyboard, AnswersFromItsOwnThread)
 {
     FakeMidiPorts ports;
-    SimulatedKeyboard::Options own;
-    own.answerOnOwnThread = true;
-    own.firmwareVersion = "0.1.0.7";
-    SimulatedKeyboard keyboard (ports, Model::ks6, own);
+    SimulatedKeyboard::Options options;
+    options.firmwareVersion = "0.1.0.7";
+    SimulatedKeyboard keyboard (ports, Model::ks6, options);
     keyboard.plug();
     Program program (ports, keyboard);
     program.send (SysEx::identityRequest());
@@ -247,7 +251,95 @@ TEST (SimulatedKeyboard, AnswersFromItsOwnThread)
     auto replies = SysEx::decodeReply (answers[0]);
     ASSERT_EQ (replies.size(), 1u);
     EXPECT_EQ (std::get<SysEx::IdentityReply> (replies[0].data).firmwareVersion, "0.1.0.7");
+    {
+        std::lock_guard<std::mutex> g (program.lock);
+        ASSERT_EQ (program.answeringThreads.size(), 1u);
+        EXPECT_NE (program.answeringThreads[0], std::this_thread::get_id()) << "not on the sending thread";
+    }
 
     keyboard.unplug();
     EXPECT_FALSE (keyboard.sendToProgram (SysEx::identityRequest()));
+}
+
+// A byte of 0x80 or more cannot travel inside a SysEx message: the keyboard takes such a
+// write nowhere and does not acknowledge it.
+TEST (SimulatedKeyboard, RefusesAWriteWithAByteOf0x80OrMore)
+{
+    // The MOTE write block: header, 96 data bytes, F7. Keyboard channel 3 at the first data
+    // byte, the Play number at data byte 82.
+    auto moteWrite = [] (uint8_t playNumber)
+    {
+        Bytes m { 0xF0, 0x21, 0x35, 0x00, 0x02, 0x00, 0x60, 0x00 };
+        m.resize (8 + 96, 0);
+        m[8] = 3;
+        m[8 + 82] = playNumber;
+        m.push_back (0xF7);
+        return m;
+    };
+    FakeMidiPorts ports;
+    SimulatedKeyboard keyboard (ports, Model::mote);
+    keyboard.plug();
+    Program program (ports, keyboard);
+
+    EXPECT_TRUE (program.ask (moteWrite (0x80)).empty()) << "no acknowledgement";
+    EXPECT_EQ (keyboard.writesReceived(), 0);
+    EXPECT_EQ (keyboard.messagesRefused(), 1);
+    EXPECT_EQ (keyboard.setting ("keyboardChannel"), 0) << "nothing taken over";
+    EXPECT_EQ (keyboard.setting ("play.number"), 0);
+
+    // The same write with 7F is acknowledged and taken over.
+    auto replies = program.ask (moteWrite (0x7F));
+    ASSERT_EQ (replies.size(), 1u);
+    EXPECT_EQ (replies[0].pattern, 7);
+    EXPECT_EQ (keyboard.setting ("keyboardChannel"), 3);
+    EXPECT_EQ (keyboard.setting ("play.number"), 127);
+
+    // A family without a byte map refuses as well: a KSR write with FF in a data byte.
+    SimulatedKeyboard ks6 (ports, Model::ks6);
+    ks6.plug();
+    Program ksProgram (ports, ks6);
+    Bytes ksrWrite { 0xF0, 0, 0, 0x5B, 2, 0x51, 0x58, 1, 0, 1, 0x6D, 0 };
+    ksrWrite.resize (12 + 96, 0);
+    ksrWrite[20] = 0xFF;
+    ksrWrite.push_back (0xF7);
+    EXPECT_TRUE (ksProgram.ask (ksrWrite).empty());
+    EXPECT_EQ (ks6.writesReceived(), 0);
+    EXPECT_EQ (ks6.messagesRefused(), 1);
+}
+
+// The MOTE keeps its settings by name through its own byte map: a write's data bytes land
+// in the named settings, the dump is built from them, and unused bytes go out as 00.
+TEST (SimulatedKeyboard, MoteKeepsItsSettingsThroughItsByteMap)
+{
+    FakeMidiPorts ports;
+    SimulatedKeyboard keyboard (ports, Model::mote);
+    ASSERT_TRUE (keyboard.hasByteMap());
+    EXPECT_EQ (keyboard.settings().size(), 22u);
+    keyboard.plug();
+    Program program (ports, keyboard);
+
+    Bytes write { 0xF0, 0x21, 0x35, 0x00, 0x02, 0x00, 0x60, 0x00 };
+    write.resize (8 + 96, 0);
+    write[8 + 0] = 9;     // keyboard channel
+    write[8 + 5] = 0x55;  // an unused byte
+    write[8 + 79] = 71;   // joystick Y number
+    write[8 + 93] = 4;    // Record command: Record
+    write.push_back (0xF7);
+    ASSERT_EQ (program.ask (write).size(), 1u);
+    EXPECT_EQ (keyboard.setting ("keyboardChannel"), 9);
+    EXPECT_EQ (keyboard.setting ("joystick.y.number"), 71);
+    EXPECT_EQ (keyboard.setting ("record.command"), 4);
+    EXPECT_THROW (keyboard.setting ("pad.1.note"), std::out_of_range);
+
+    keyboard.setSetting ("stop.channel", 12);
+    program.send ({ 0xF0, 0x21, 0x35, 0x00, 0x01, 0x00, 0x00, 0x00, 0xF7 });
+    keyboard.flush();
+    Bytes dump { 0xF0, 0x21, 0x35, 0x10, 0x01, 0x00, 0x60, 0x00 };
+    dump.resize (8 + 96, 0);
+    dump[8 + 0] = 9;
+    dump[8 + 79] = 71;
+    dump[8 + 89] = 12;
+    dump[8 + 93] = 4;
+    dump.push_back (0xF7);
+    EXPECT_EQ (program.take(), std::vector<Bytes> { dump });
 }

@@ -1,4 +1,10 @@
 #include "SimulatedKeyboard.h"
+#include "keyboards/KeyboardByteMap.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 
 using Bytes = std::vector<uint8_t>;
 using Model = SimulatedKeyboard::Model;
@@ -48,48 +54,84 @@ void appendSerial (Bytes& m, const juce::String& serial)
 }
 
 const juce::String port1 = juce::String::fromUTF8 (" \xe7\xab\xaf\xe5\x8f\xa3" "1");
+
+std::vector<KeyboardByteMap>& byteMaps()
+{
+    static std::vector<KeyboardByteMap> maps;
+    return maps;
+}
+
+[[noreturn]] void badMap (const char* what)
+{
+    std::fprintf (stderr, "keyboard byte map: %s\n", what);
+    std::abort();
+}
 } // namespace
+
+bool registerKeyboardByteMap (KeyboardByteMap map)
+{
+    std::set<std::string> names;
+    for (auto& s : map.settings)
+    {
+        if (s.position < 0 || s.position >= map.payloadSize)
+            badMap ("a position lies outside the payload");
+        if (! names.insert (s.name).second)
+            badMap ("a setting name is used twice");
+    }
+    for (auto model : map.models)
+    {
+        if (findKeyboardByteMap (model) != nullptr)
+            badMap ("a model has two maps");
+        if (map.payloadSize != SimulatedKeyboard::payloadSizeOf (model))
+            badMap ("the payload size is not the model's");
+    }
+    byteMaps().push_back (std::move (map));
+    return true;
+}
+
+const KeyboardByteMap* findKeyboardByteMap (Model model)
+{
+    for (auto& m : byteMaps())
+        if (std::find (m.models.begin(), m.models.end(), model) != m.models.end())
+            return &m;
+    return nullptr;
+}
 
 SimulatedKeyboard::SimulatedKeyboard (FakeMidiPorts& p, Model m) : SimulatedKeyboard (p, m, Options {}) {}
 
 SimulatedKeyboard::SimulatedKeyboard (FakeMidiPorts& p, Model m, Options o)
-    : model (m), options (std::move (o)), ports (p), data ((size_t) payloadSizeOf (m), 0)
+    : model (m), options (std::move (o)), ports (p), byteMap (findKeyboardByteMap (m))
 {
-    if (options.answerOnOwnThread)
+    store (Bytes ((size_t) payloadSizeOf (m), 0));
+    thread = std::thread ([this]
     {
-        thread = std::thread ([this]
+        std::unique_lock<std::mutex> g (queueLock);
+        for (;;)
         {
-            std::unique_lock<std::mutex> g (queueLock);
-            for (;;)
-            {
-                queueChanged.wait (g, [this] { return stopping || ! queue.empty(); });
-                if (queue.empty())
-                    return;
-                auto next = std::move (queue.front());
-                queue.pop_front();
-                busy = true;
-                g.unlock();
-                sendToProgram (next);
-                g.lock();
-                busy = false;
-                queueChanged.notify_all();
-            }
-        });
-    }
+            queueChanged.wait (g, [this] { return stopping || ! queue.empty(); });
+            if (stopping)
+                return;
+            auto next = std::move (queue.front());
+            queue.pop_front();
+            busy = true;
+            g.unlock();
+            sendToProgram (next);
+            g.lock();
+            busy = false;
+            queueChanged.notify_all();
+        }
+    });
 }
 
 SimulatedKeyboard::~SimulatedKeyboard()
 {
-    if (thread.joinable())
     {
-        {
-            std::lock_guard<std::mutex> g (queueLock);
-            stopping = true;
-            queue.clear();
-        }
-        queueChanged.notify_all();
-        thread.join();
+        std::lock_guard<std::mutex> g (queueLock);
+        stopping = true;
+        queue.clear();
     }
+    queueChanged.notify_all();
+    thread.join();
     unplug();
 }
 
@@ -158,8 +200,9 @@ void SimulatedKeyboard::plug()
     auto names = portNamesOf (model);
     auto in = options.inputName.isNotEmpty() ? options.inputName : names.first;
     auto out = options.outputName.isNotEmpty() ? options.outputName : names.second;
-    device = ports.plug (in, out, options.usbVendorId, options.usbProductId);
-    device->onReceive = [this] (const juce::MidiMessage& m) { receive (m); };
+    auto plugged = ports.plug (in, out, options.usbVendorId, options.usbProductId);
+    plugged->onReceive = [this] (const juce::MidiMessage& m) { receive (m); };
+    std::atomic_store (&device, plugged); // the keyboard's thread reads it
 }
 
 void SimulatedKeyboard::unplug()
@@ -167,7 +210,7 @@ void SimulatedKeyboard::unplug()
     if (device == nullptr)
         return;
     ports.unplug (device);
-    device.reset();
+    std::atomic_store (&device, std::shared_ptr<FakeMidiPorts::Device> {});
 }
 
 std::vector<juce::MidiMessage> SimulatedKeyboard::received() const
@@ -197,7 +240,7 @@ bool SimulatedKeyboard::sendToProgram (const std::vector<uint8_t>& bytes)
 
 bool SimulatedKeyboard::sendToProgram (const juce::MidiMessage& message)
 {
-    auto d = device;
+    auto d = std::atomic_load (&device);
     if (d == nullptr)
         return false;
     auto stamped = message;
@@ -211,17 +254,62 @@ void SimulatedKeyboard::flush()
     queueChanged.wait (g, [this] { return queue.empty() && ! busy; });
 }
 
+void SimulatedKeyboard::store (std::vector<uint8_t> bytes)
+{
+    bytes.resize ((size_t) payloadSizeOf (model), 0);
+    if (byteMap == nullptr)
+    {
+        data = std::move (bytes);
+        return;
+    }
+    for (auto& s : byteMap->settings)
+        namedSettings[s.name] = bytes[(size_t) s.position];
+}
+
+std::vector<uint8_t> SimulatedKeyboard::storedPayload() const
+{
+    if (byteMap == nullptr)
+        return data;
+    Bytes bytes ((size_t) byteMap->payloadSize, 0);
+    for (auto& s : byteMap->settings)
+        bytes[(size_t) s.position] = (uint8_t) namedSettings.at (s.name);
+    return bytes;
+}
+
 std::vector<uint8_t> SimulatedKeyboard::payload() const
 {
     std::lock_guard<std::mutex> g (stateLock);
-    return data;
+    return storedPayload();
 }
 
 void SimulatedKeyboard::setPayload (std::vector<uint8_t> bytes)
 {
     std::lock_guard<std::mutex> g (stateLock);
-    bytes.resize ((size_t) payloadSizeOf (model), 0);
-    data = std::move (bytes);
+    store (std::move (bytes));
+}
+
+int SimulatedKeyboard::setting (const std::string& name) const
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    return namedSettings.at (name);
+}
+
+void SimulatedKeyboard::setSetting (const std::string& name, int value)
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    namedSettings.at (name) = value;
+}
+
+std::map<std::string, int> SimulatedKeyboard::settings() const
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    return namedSettings;
+}
+
+int SimulatedKeyboard::messagesRefused() const
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    return refused;
 }
 
 int SimulatedKeyboard::readsReceived() const
@@ -238,24 +326,26 @@ int SimulatedKeyboard::writesReceived() const
 
 void SimulatedKeyboard::answer (std::vector<uint8_t> bytes)
 {
-    if (options.answerOnOwnThread)
     {
-        {
-            std::lock_guard<std::mutex> g (queueLock);
-            queue.push_back (std::move (bytes));
-        }
-        queueChanged.notify_all();
+        std::lock_guard<std::mutex> g (queueLock);
+        queue.push_back (std::move (bytes));
     }
-    else
-    {
-        sendToProgram (bytes);
-    }
+    queueChanged.notify_all();
 }
 
 void SimulatedKeyboard::receive (const juce::MidiMessage& message)
 {
-    if (message.isSysEx())
-        answerRequest (Bytes (message.getRawData(), message.getRawData() + message.getRawDataSize()));
+    if (! message.isSysEx())
+        return;
+    Bytes m (message.getRawData(), message.getRawData() + message.getRawDataSize());
+    // A byte of 0x80 or more is no data byte: the message is broken and taken nowhere.
+    if (m.size() < 2 || std::any_of (m.begin() + 1, m.end() - 1, [] (uint8_t b) { return b >= 0x80; }))
+    {
+        std::lock_guard<std::mutex> g (stateLock);
+        ++refused;
+        return;
+    }
+    answerRequest (m);
 }
 
 std::vector<uint8_t> SimulatedKeyboard::dump() const
@@ -278,7 +368,8 @@ std::vector<uint8_t> SimulatedKeyboard::dump() const
     }
     {
         std::lock_guard<std::mutex> g (stateLock);
-        m.insert (m.end(), data.begin(), data.end());
+        auto bytes = storedPayload();
+        m.insert (m.end(), bytes.begin(), bytes.end());
     }
     if (isKsr())
         m[106] = ksrFlatLevel; // the write sends 00 here; the dump carries the flat level
@@ -331,7 +422,7 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
     auto takeWrite = [this, &m] (size_t headerSize)
     {
         std::lock_guard<std::mutex> g (stateLock);
-        data.assign (m.begin() + (long) headerSize, m.end() - 1);
+        store (Bytes (m.begin() + (long) headerSize, m.end() - 1));
         ++writes;
     };
 
@@ -512,7 +603,7 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
                 std::lock_guard<std::mutex> g (stateLock);
                 if (! pendingHaldorWrite.empty())
                 {
-                    data = std::move (pendingHaldorWrite);
+                    store (std::move (pendingHaldorWrite));
                     pendingHaldorWrite.clear();
                     ++writes;
                     committed = true;

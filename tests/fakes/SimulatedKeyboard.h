@@ -5,15 +5,49 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
+
+struct KeyboardByteMap;
 
 // A keyboard of one of the eight families on the fake MIDI ports. It answers the
 // SysEx protocol from the settings it holds: identity, serial number and model name,
 // data dumps on read, acknowledgements on write (with the Haldor's commit step), and
-// velocity-curve data. Its settings are kept as they travel on the wire (the data bytes
-// of a write block, which a dump carries back unchanged). Plug it in and out between
-// the program's port polls.
+// velocity-curve data. Plug it in and out between the program's port polls.
+//
+// Like a real port, it answers from its own thread: a request is taken on the sending
+// thread, and every answer is queued and sent to the program by the keyboard's thread.
+// A test that sends through the program pumps the message loop until the answer has
+// arrived (or calls flush() first when it talks to the ports directly).
+//
+// It refuses every message that carries a data byte of 0x80 or more between its F0 and
+// F7: such a message is taken over nowhere and gets no answer (messagesRefused() counts it).
+//
+// Settings. A family with a byte map keeps its settings by name, the way the keyboard
+// itself knows them: a write block's data bytes go through the map into the named
+// settings, and a dump is built from them (bytes the map does not name go out as 00).
+// The map is the keyboard's own reading of the protocol, written from the byte map of
+// the family's write block, and does not use the program's codec (src/device), so a
+// road test that checks a setting checks the codec too. A family without a map keeps
+// the data bytes of its last write raw, as they travelled, and dumps them unchanged.
+//
+// Adding a family's map: create tests/fakes/keyboards/<Family>KeyboardMap.cpp (the build
+// picks up every .cpp file of that folder, nothing else to edit) holding
+//
+//     #include "fakes/keyboards/KeyboardByteMap.h"
+//     namespace
+//     {
+//     const bool registered = registerKeyboardByteMap ({
+//         { SimulatedKeyboard::Model::ks4, SimulatedKeyboard::Model::ks6 },  // the models
+//         96,                                                                // data bytes
+//         { { "keyboardChannel", 0 }, { "transport.play.number", 82 }, ... }  // name, position
+//     });
+//     }
+//
+// Positions count from the first data byte after the header of the write block (the same
+// position in the dump). See tests/fakes/keyboards/MoteKeyboardMap.cpp.
 class SimulatedKeyboard
 {
 public:
@@ -30,7 +64,6 @@ public:
         juce::String firmwareVersion = "1.0.2.0";
         juce::String serialNumber = "SN20260001";
         juce::String modelName;                 // the model-name answer; empty: the family's
-        bool answerOnOwnThread = false;         // otherwise answers on the sending thread
         bool legacyFirmware = false;            // Orvex: answers a read with the old-firmware reply
     };
 
@@ -52,15 +85,24 @@ public:
     std::vector<juce::MidiMessage> received() const;
     void clearReceived();
 
-    // Sends a message to the program's input (time-stamped now); false when the input is not open.
+    // Sends a message to the program's input at once, from the calling thread (time-stamped
+    // now); false when the input is not open.
     bool sendToProgram (const std::vector<uint8_t>& bytes);
     bool sendToProgram (const juce::MidiMessage& message);
     // Waits until the keyboard's own thread has sent everything it queued.
     void flush();
 
-    // The settings as the keyboard holds them (the data bytes of its dump).
+    // The settings as the data bytes of the keyboard's dump; setting them is taking them
+    // over as from a write (through the byte map where the family has one).
     std::vector<uint8_t> payload() const;
     void setPayload (std::vector<uint8_t> bytes);
+
+    // Families with a byte map: the settings by the map's names. setting() of a name the
+    // map does not have throws std::out_of_range.
+    bool hasByteMap() const { return byteMap != nullptr; }
+    int setting (const std::string& name) const;
+    void setSetting (const std::string& name, int value);
+    std::map<std::string, int> settings() const;
     // Plexa 25: the automatic power-off byte (block 01).
     uint8_t powerOffByte = 0;
     // Velocity curve: six points x0, y0, ..., or flat mode.
@@ -71,6 +113,7 @@ public:
 
     int readsReceived() const;
     int writesReceived() const;   // write blocks taken over (Haldor: after the commit)
+    int messagesRefused() const;  // messages with a data byte of 0x80 or more
 
     const Model model;
     const Options options;
@@ -86,12 +129,17 @@ private:
     bool isOrvex() const;
     bool isHaldor() const;
     bool isKsr() const;
+    // Takes a write block's data bytes over (through the byte map where there is one); stateLock held.
+    void store (std::vector<uint8_t> bytes);
+    std::vector<uint8_t> storedPayload() const; // stateLock held
 
     FakeMidiPorts& ports;
+    const KeyboardByteMap* const byteMap;
     mutable std::mutex stateLock;
-    std::vector<uint8_t> data;
+    std::vector<uint8_t> data;                   // without a byte map
+    std::map<std::string, int> namedSettings;    // with a byte map
     std::vector<uint8_t> pendingHaldorWrite;
-    int reads = 0, writes = 0;
+    int reads = 0, writes = 0, refused = 0;
 
     // The keyboard's own sending thread.
     std::thread thread;
