@@ -4,8 +4,24 @@
 #include <functional>
 
 // Every picture the program shows is drawn by our own code. A picture has a
-// name and a nominal pixel size (its aspect ratio, and the size code that asks
-// for it gets); it is drawn on first use and kept.
+// name and a nominal pixel size: its aspect ratio, and the size code that asks
+// for it gets. It is drawn when it is first shown, at the size it is shown
+// (times the display scale), never larger.
+//
+// How a page shows a picture:
+//
+//     PictureComponent keyboard { "mote_keyboard_frame_off" };  // or keyboard.setPicture (name)
+//     addAndMakeVisible (keyboard);
+//     keyboard.setBounds (area);          // the picture is stretched to these bounds
+//
+//     PictureButton plus;                 // a juce::ImageButton showing a picture
+//     plus.setPicture ("mote_plus");
+//
+//     Pictures::paint (g, "mote_symbol_play", area);   // inside a paint() of your own
+//
+// Use Pictures::nominalBounds (name) for a picture's size or aspect ratio.
+// Never give a component an image from Pictures::get(): that one is drawn at
+// the nominal size (up to 2400 px) and kept.
 namespace Pictures
 {
 using Painter = std::function<void (juce::Graphics&, juce::Rectangle<float> area)>;
@@ -24,15 +40,110 @@ juce::StringArray allNames();
 // The nominal size; empty for an unknown name.
 juce::Rectangle<int> nominalBounds (const juce::String& name);
 
-// The picture, drawn once and cached. Pictures whose longest side exceeds
-// maxDrawnSide are drawn smaller with the same aspect ratio (they are always
-// stretched to their bounds when shown). An unknown name gives a null image.
+// Paints the picture stretched into `area`, drawn at the resolution g paints
+// at (a drawing of that pixel size is kept until a model switch lets it go).
+void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> area, float opacity = 1.0f);
+
+// The picture drawn at exactly this pixel size, shared while anyone holds it.
+// An unknown name or an empty size gives a null image.
+juce::Image drawnAt (const juce::String& name, int pixelWidth, int pixelHeight);
+
+// Lets go of every drawn picture that no shown component needs: hidden picture
+// components drop theirs, and drawings nobody holds are freed. The model switch
+// calls it, so the pictures of the model left go.
+void releaseHidden();
+
+// How many pictures are drawn and kept, and their pixel bytes (tests, benchmark).
+int drawnCount();
+size_t drawnBytes();
+
+// The picture at its nominal size (longest side at most maxDrawnSide), drawn
+// once and kept: for tests and tools, never for showing.
 juce::Image get (const juce::String& name);
 inline constexpr int maxDrawnSide = 2400;
 
-// Draws the picture straight into an area, at that area's resolution.
+// Draws the picture straight into an area, at that area's resolution, keeping nothing.
 void draw (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> area);
 
 // Drops every cached image (tests; the language switch).
 void clearCache();
+
+// What a component showing a picture keeps: its name and its drawing at the
+// size last shown. When the shown size changes it keeps painting the old
+// drawing stretched and draws the new size once the size has been still for a
+// moment (while a window is dragged); the first drawing is made at once.
+class Holder : private juce::Timer
+{
+public:
+    explicit Holder (juce::Component& owner);
+    ~Holder() override;
+
+    void setName (const juce::String& newName);
+    const juce::String& getName() const noexcept { return name; }
+
+    // The drawing for `area` at g's resolution (null for no picture).
+    juce::Image imageFor (juce::Graphics& g, juce::Rectangle<float> area);
+    void paint (juce::Graphics& g, juce::Rectangle<float> area, float opacity = 1.0f);
+
+    void release();
+    const juce::Image& current() const noexcept { return image; }
+    juce::Component& getOwner() const noexcept { return owner; }
+
+    static constexpr int resizeSettleMs = 150;
+
+private:
+    void timerCallback() override;
+
+    juce::Component& owner;
+    juce::String name;
+    juce::Image image;
+    juce::Point<int> pendingSize;
+    bool redrawNow = false;
+};
 } // namespace Pictures
+
+// A picture stretched to the component's bounds. It is an ImageComponent, so
+// it stands where one stood; an image set with setImage() is shown only while
+// no picture name is set.
+class PictureComponent : public juce::ImageComponent
+{
+public:
+    PictureComponent();
+    explicit PictureComponent (const juce::String& pictureName);
+
+    void setPicture (const juce::String& pictureName);
+    const juce::String& getPicture() const noexcept { return holder.getName(); }
+
+    // The drawing last painted (null before the first paint or after a release).
+    const juce::Image& getDrawnImage() const noexcept { return holder.current(); }
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    Pictures::Holder holder { *this };
+};
+
+// An ImageButton showing a named picture, kept in its aspect ratio and
+// centred in the bounds, as ImageButton places its image. Normal: 96.5 %
+// opacity; under the mouse: full; down or on: a grey overlay.
+class PictureButton : public juce::ImageButton
+{
+public:
+    PictureButton();
+    explicit PictureButton (const juce::String& pictureName);
+
+    void setPicture (const juce::String& pictureName);
+    const juce::String& getPicture() const noexcept { return holder.getName(); }
+    const juce::Image& getDrawnImage() const noexcept { return holder.current(); }
+
+    float normalOpacity = 0.965f, overOpacity = 1.0f, downOpacity = 1.0f;
+    juce::Colour downOverlay { 0x42424242 };
+
+    // Where the picture lies inside the button.
+    juce::Rectangle<int> pictureArea() const;
+
+    void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
+
+private:
+    Pictures::Holder holder { *this };
+};

@@ -1,0 +1,143 @@
+#include "resources/Pictures.h"
+#include "support/TestHelpers.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr const char* wide = "panel_white"; // 1260 x 263
+
+struct PictureComponentTest : public ::testing::Test
+{
+    void SetUp() override { Pictures::clearCache(); }
+    void TearDown() override { Pictures::clearCache(); }
+};
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y).getARGB() != b.getPixelAt (x, y).getARGB())
+                return false;
+    return true;
+}
+} // namespace
+
+TEST_F (PictureComponentTest, NothingIsDrawnUntilThePictureIsPainted)
+{
+    PictureComponent picture (wide);
+    picture.setBounds (0, 0, 315, 66);
+    EXPECT_FALSE (picture.getDrawnImage().isValid());
+    EXPECT_EQ (Pictures::drawnCount(), 0);
+    EXPECT_EQ (picture.getPicture(), wide);
+}
+
+// The drawing has the pixel size of the bounds times the scale it is painted
+// at, and it is put on screen one to one: the snapshot holds its pixels unchanged.
+TEST_F (PictureComponentTest, DrawnAtTheShownSizeTimesTheScaleAndShownOneToOne)
+{
+    struct Case { int w, h; float scale; int pixelW, pixelH; };
+    const Case cases[] = { { 315, 66, 1.0f, 315, 66 }, { 315, 66, 2.0f, 630, 132 }, { 100, 100, 1.5f, 150, 150 } };
+    for (auto& c : cases)
+    {
+        Pictures::clearCache();
+        PictureComponent picture (wide);
+        picture.setBounds (0, 0, c.w, c.h);
+        auto shot = testing_support::snapshot (picture, c.scale);
+        EXPECT_EQ (picture.getDrawnImage().getBounds(), juce::Rectangle<int> (c.pixelW, c.pixelH)) << c.w << " x" << c.scale;
+        EXPECT_EQ (Pictures::drawnCount(), 1);
+        EXPECT_TRUE (samePixels (shot.convertedToFormat (juce::Image::ARGB), Pictures::drawnAt (wide, c.pixelW, c.pixelH)))
+            << c.w << " x" << c.scale;
+    }
+    // The nominal size stays what code asking for the size gets.
+    EXPECT_EQ (Pictures::nominalBounds (wide), juce::Rectangle<int> (1260, 263));
+}
+
+TEST_F (PictureComponentTest, ANewSizeIsDrawnOnceTheSizeStaysStill)
+{
+    PictureComponent picture (wide);
+    picture.setBounds (0, 0, 315, 66);
+    testing_support::snapshot (picture);
+    picture.setBounds (0, 0, 630, 132);
+    testing_support::snapshot (picture);
+    EXPECT_EQ (picture.getDrawnImage().getWidth(), 315) << "the old drawing, stretched, while the size moves";
+
+    testing_support::pumpMessages (Pictures::Holder::resizeSettleMs + 150);
+    testing_support::snapshot (picture);
+    EXPECT_EQ (picture.getDrawnImage().getBounds(), juce::Rectangle<int> (630, 132));
+    EXPECT_EQ (Pictures::drawnCount(), 1) << "the old size is let go";
+}
+
+TEST_F (PictureComponentTest, ComponentsOfOneSizeShareOneDrawing)
+{
+    PictureComponent a (wide), b (wide), c (wide);
+    for (auto* p : { &a, &b, &c })
+    {
+        p->setBounds (0, 0, 200, 42);
+        testing_support::snapshot (*p);
+    }
+    EXPECT_EQ (a.getDrawnImage().getPixelData(), b.getDrawnImage().getPixelData());
+    EXPECT_EQ (a.getDrawnImage().getPixelData(), c.getDrawnImage().getPixelData());
+    EXPECT_EQ (Pictures::drawnCount(), 1);
+}
+
+TEST_F (PictureComponentTest, ReleaseHiddenKeepsOnlyWhatIsShown)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    juce::Component window;
+    window.setBounds (0, 0, 400, 200);
+    PictureComponent shown (wide), hidden ("px49_keyboard"), other ("mote_plus");
+    for (auto* p : { &shown, &hidden, &other })
+    {
+        window.addAndMakeVisible (*p);
+        p->setBounds (0, 0, 100, 40);
+        testing_support::snapshot (*p);
+        ASSERT_TRUE (p->getDrawnImage().isValid());
+    }
+    window.addToDesktop (0);
+    window.setVisible (true);
+    hidden.setVisible (false);
+    other.setPicture ("mote_minus");
+    EXPECT_EQ (Pictures::drawnCount(), 2) << "a new name lets the old drawing go";
+
+    Pictures::releaseHidden();
+    EXPECT_TRUE (shown.getDrawnImage().isValid());
+    EXPECT_FALSE (hidden.getDrawnImage().isValid());
+    EXPECT_EQ (Pictures::drawnCount(), 1);
+    EXPECT_EQ (Pictures::drawnBytes(), (size_t) 100 * 40 * 4);
+    window.removeFromDesktop();
+}
+
+TEST_F (PictureComponentTest, PlainImageShowsWhileNoPictureIsNamed)
+{
+    PictureComponent picture;
+    juce::Image red (juce::Image::ARGB, 4, 4, true);
+    red.clear (red.getBounds(), juce::Colours::red);
+    picture.setImage (red);
+    picture.setBounds (0, 0, 4, 4);
+    auto shot = testing_support::snapshot (picture);
+    EXPECT_EQ (shot.getPixelAt (1, 1), juce::Colours::red);
+}
+
+TEST_F (PictureComponentTest, ButtonKeepsTheAspectRatioCentredAndDrawsAtThatSize)
+{
+    PictureButton button (wide);
+    button.setBounds (0, 0, 400, 200);
+    const auto area = button.pictureArea();
+    EXPECT_EQ (area.getWidth(), 400);
+    EXPECT_EQ (area.getHeight(), 83); // 400 * 263 / 1260, rounded
+    EXPECT_EQ (area.getY(), (200 - 83) / 2);
+    testing_support::snapshot (button, 2.0f);
+    EXPECT_EQ (button.getDrawnImage().getBounds(), juce::Rectangle<int> (800, 166));
+
+    // Under the mouse it is opaque, at rest slightly transparent, down it is overlaid.
+    button.setBounds (0, 0, 400, 83);
+    testing_support::pumpMessages (Pictures::Holder::resizeSettleMs + 150);
+    auto rest = testing_support::snapshot (button);
+    button.setState (juce::Button::buttonDown);
+    auto down = testing_support::snapshot (button);
+    EXPECT_NE (rest.getPixelAt (200, 42), down.getPixelAt (200, 42));
+}
