@@ -3,32 +3,56 @@
 // The rules every page's refreshFromRecord() shares when it sets its controls from
 // its settings record: how record bytes are read, how sliders, switches and the
 // velocity-curve button are set. The pages' listeners then react as to the user.
+//
+// Record bytes are unsigned (0..255). A value from outside (a dump, a preset) that lies
+// outside its control's range is limited once, here, where it arrives: the control is
+// set to the limited value, and the byte forms below write the limited value back into
+// the record, so that record and control agree even when the control already showed
+// that value and its listener does not run.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
 namespace page_refresh
 {
-// A byte that becomes a slider value, combo box id or label number is signed: 200 gives -56.
-inline int signedByte (uint8_t b) noexcept { return (int) (int8_t) b; }
+// A record byte as a value.
+inline int recordValue (uint8_t b) noexcept { return (int) b; }
 
-// A value over two bytes: low + 128 x high, both read signed.
-inline int twoByteValue (uint8_t low, uint8_t high) noexcept { return signedByte (low) + 128 * signedByte (high); }
+// A value over two bytes: low + 128 x high.
+inline int twoByteValue (uint8_t low, uint8_t high) noexcept { return (int) low + 128 * (int) high; }
 
-// A value slider: the slider rounds and clamps; its listener runs later when the value changed.
-inline void setSlider (juce::Slider& slider, double value)
+// A value limited to a whole-number slider's range.
+inline int limitToSlider (const juce::Slider& slider, int value)
 {
-    slider.setValue (value, juce::sendNotificationAsync);
+    return juce::jlimit ((int) std::ceil (slider.getMinimum()), (int) std::floor (slider.getMaximum()), value);
 }
 
-// A forced slider: 0 first, then the value, so the listener runs even when the value
-// is unchanged (unless both are 0).
-inline void setForcedSlider (juce::Slider& slider, double value)
+// A value slider: set to the value limited to its range; its listener runs later when
+// the slider's value changed. Returns the limited value.
+inline int setSlider (juce::Slider& slider, int value)
 {
+    const auto limited = limitToSlider (slider, value);
+    slider.setValue (limited, juce::sendNotificationAsync);
+    return limited;
+}
+
+// A value slider of one record byte: the byte becomes the limited value at once.
+inline void setSliderFromByte (juce::Slider& slider, uint8_t& byte)
+{
+    byte = (uint8_t) setSlider (slider, recordValue (byte));
+}
+
+// A forced slider: 0 first, then the limited value, so the listener runs even when the
+// value is unchanged (unless both are 0). Returns the limited value.
+inline int setForcedSlider (juce::Slider& slider, int value)
+{
+    const auto limited = limitToSlider (slider, value);
     slider.setValue (0.0, juce::sendNotificationAsync);
-    slider.setValue (value, juce::sendNotificationAsync);
+    slider.setValue (limited, juce::sendNotificationAsync);
+    return limited;
 }
 
 // A combo box: the item with that id (none for an id it does not hold); its listener runs later.
@@ -62,10 +86,11 @@ inline void setPostedClickSwitch (juce::Button& button, int code, int onCode, in
 }
 
 // Direct rule (MOTE and MOTE Two transport switches): every code but 0 is on; the
-// listener runs at once when the state changes.
-inline void setDirectSwitch (juce::Button& button, int code)
+// listener runs at once when the state changes. The byte becomes 1 or 0 at once.
+inline void setDirectSwitch (juce::Button& button, uint8_t& byte)
 {
-    button.setToggleState (code != 0, juce::sendNotification);
+    byte = byte != 0 ? 1 : 0;
+    button.setToggleState (byte != 0, juce::sendNotification);
 }
 
 // Forced rule (Orvex, Haldor): the switch ends at the target and its listener runs
@@ -76,10 +101,11 @@ inline void setForcedSwitch (juce::Button& button, bool target)
     button.setToggleState (target, juce::sendNotification);
 }
 
-// Silent rule (the MOTE Two pad type switch): no listener runs.
-inline void setSilentSwitch (juce::Button& button, int code)
+// Silent rule (the MOTE Two pad type switch): no listener runs. The byte becomes 1 or 0.
+inline void setSilentSwitch (juce::Button& button, uint8_t& byte)
 {
-    button.setToggleState (code != 0, juce::dontSendNotification);
+    byte = byte != 0 ? 1 : 0;
+    button.setToggleState (byte != 0, juce::dontSendNotification);
 }
 
 // Velocity-curve button ---------------------------------------------------------------
@@ -143,12 +169,6 @@ inline std::optional<CurvePicture> haldorCurvePicture (int code) noexcept
     if (code >= 1 && code <= 5)
         return pictures[code - 1];
     return std::nullopt;
-}
-
-// The curve pictures carry Chinese captions while the Chinese table is loaded.
-inline bool chineseCurvePictures (const juce::File& translationFile)
-{
-    return translationFile.getFileName() == "translate.tnms";
 }
 
 // Picture rule: the button takes the picture's size and shows it slightly faded,

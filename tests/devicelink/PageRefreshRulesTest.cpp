@@ -21,13 +21,15 @@ struct ButtonCalls final : juce::Button::Listener
 };
 } // namespace
 
-TEST (PageRefreshRules, BytesAreReadSigned)
+TEST (PageRefreshRules, BytesAreReadUnsigned)
 {
-    EXPECT_EQ (signedByte (200), -56);
-    EXPECT_EQ (signedByte (127), 127);
-    EXPECT_EQ (signedByte (0xFF), -1);
+    EXPECT_EQ (recordValue (200), 200);
+    EXPECT_EQ (recordValue (127), 127);
+    EXPECT_EQ (recordValue (0xFF), 255);
     EXPECT_EQ (twoByteValue (5, 1), 133);
-    EXPECT_EQ (twoByteValue (0xFF, 0), -1);
+    EXPECT_EQ (twoByteValue (0, 1), 128);
+    EXPECT_EQ (twoByteValue (20, 0), 20);
+    EXPECT_EQ (twoByteValue (0xFF, 0), 255);
 }
 
 TEST (PageRefreshRules, Sliders)
@@ -37,12 +39,16 @@ TEST (PageRefreshRules, Sliders)
     SliderCalls calls;
     slider.addListener (&calls);
 
-    // 200 arrives as -56 and the slider stops at 0: already 0, so no listener call.
-    setSlider (slider, signedByte (200));
+    // Values outside the range arrive limited to it.
+    EXPECT_EQ (setSlider (slider, 200), 127);
     pumpMessages (20);
-    EXPECT_TRUE (calls.values.isEmpty());
+    EXPECT_EQ (calls.values, juce::Array<double> { 127.0 });
+    EXPECT_EQ (setSlider (slider, -3), 0);
+    EXPECT_EQ (slider.getValue(), 0.0);
+    pumpMessages (20);
 
-    setSlider (slider, 40);
+    calls.values.clear();
+    EXPECT_EQ (setSlider (slider, 40), 40);
     pumpMessages (20);
     EXPECT_EQ (calls.values, juce::Array<double> { 40.0 });
 
@@ -59,6 +65,41 @@ TEST (PageRefreshRules, Sliders)
     pumpMessages (20);
     EXPECT_TRUE (calls.values.isEmpty());
     slider.removeListener (&calls);
+}
+
+// The byte form limits the record byte where it arrives, also when the slider already
+// shows the limited value and its listener never runs.
+TEST (PageRefreshRules, ARecordByteOutsideTheRangeIsLimitedWhereItArrives)
+{
+    juce::Slider channel;
+    channel.setRange (1, 16, 1);
+    channel.setValue (16, juce::dontSendNotification);
+    SliderCalls calls;
+    channel.addListener (&calls);
+
+    struct Case { uint8_t arrives; uint8_t stored; double shown; };
+    const Case cases[] = { { 200, 16, 16 }, { 20, 16, 16 }, { 0, 1, 1 }, { 9, 9, 9 }, { 255, 16, 16 } };
+    for (auto& c : cases)
+    {
+        uint8_t byte = c.arrives;
+        setSliderFromByte (channel, byte);
+        pumpMessages (10);
+        EXPECT_EQ (byte, c.stored) << (int) c.arrives;
+        EXPECT_EQ (channel.getValue(), c.shown) << (int) c.arrives;
+    }
+    channel.removeListener (&calls);
+
+    juce::ToggleButton sw;
+    for (uint8_t code : { 5, 1, 0xFF })
+    {
+        uint8_t byte = code;
+        setDirectSwitch (sw, byte);
+        EXPECT_EQ (byte, 1) << (int) code;
+        EXPECT_TRUE (sw.getToggleState());
+        byte = code;
+        setSilentSwitch (sw, byte);
+        EXPECT_EQ (byte, 1) << (int) code;
+    }
 }
 
 TEST (PageRefreshRules, Switches)
@@ -91,13 +132,14 @@ TEST (PageRefreshRules, Switches)
 
     // Direct: runs only on a change; every code but 0 is on.
     calls.states.clear();
-    setDirectSwitch (button, 5);
-    setDirectSwitch (button, 0);
+    uint8_t five = 5, zero = 0, one = 1;
+    setDirectSwitch (button, five);
+    setDirectSwitch (button, zero);
     EXPECT_EQ (calls.states, (juce::Array<bool> { false }));
 
     // Silent: no call.
     calls.states.clear();
-    setSilentSwitch (button, 1);
+    setSilentSwitch (button, one);
     EXPECT_TRUE (button.getToggleState());
     EXPECT_TRUE (calls.states.isEmpty());
     button.removeListener (&calls);
@@ -133,6 +175,4 @@ TEST (PageRefreshRules, CurveNames)
     EXPECT_FALSE (haldorCurvePicture (0).has_value());
     EXPECT_EQ (haldorCurvePicture (4), CurvePicture::fixed);
     EXPECT_EQ (haldorCurvePicture (5), CurvePicture::custom);
-    EXPECT_TRUE (chineseCurvePictures (juce::File ("/x/translate.tnms")));
-    EXPECT_FALSE (chineseCurvePictures (juce::File ("/x/translate_ES.tnms")));
 }

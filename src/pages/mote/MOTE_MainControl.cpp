@@ -1,6 +1,7 @@
 #include "MOTE_MainControl.h"
 
 #include "app/MainComponent.h"
+#include "app/PageRefreshRules.h"
 #include "resources/Fonts.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
@@ -793,19 +794,25 @@ void MOTE_MainControl::buttonClicked (juce::Button* button)
 
 void MOTE_MainControl::refreshFromRecord()
 {
-    const auto curve = settingsRecord[MoteRules::velocityCurveByte];
-    if (curve == 0)
-        curveButton.setButtonText (TRANS ("Linear"));
-    else if (curve == 1)
-        curveButton.setButtonText (TRANS ("Custom"));
+    using namespace page_refresh;
+    setCurveButtonText (curveButton, CurveTextColumn::mote, recordValue (settingsRecord[MoteRules::velocityCurveByte]));
 
     auto setKnob = [this] (const char* knobName)
     {
         auto& control = info (knobName);
-        knobOf (control).setValue (MoteRules::knobValueFromRecord (settingsRecord, control), juce::sendNotificationAsync);
+        const auto at = (size_t) control.recordByte;
+        if (control.kind != Kind::joystickXNumber)
+        {
+            setSliderFromByte (knobOf (control), settingsRecord[at]);
+            return;
+        }
+        // The joystick X number and its pitch flag make one value: 128 is pitch bend.
+        const auto arrived = twoByteValue (settingsRecord[at], settingsRecord[at + 1]);
+        const auto limited = setSlider (knobOf (control), arrived);
+        if (limited != arrived)
+            MoteRules::storeValue (settingsRecord, control, limited);
     };
-    auto setSwitch = [this] (juce::Button& sw, int byte)
-    { sw.setToggleState (settingsRecord[(size_t) byte] != 0, juce::sendNotification); };
+    auto setSwitch = [this] (juce::Button& sw, int byte) { setDirectSwitch (sw, settingsRecord[(size_t) byte]); };
 
     setKnob ("moteOne_keyboard_slider_ch");
     setKnob ("moteOne_joyStick_Slider_XCC");

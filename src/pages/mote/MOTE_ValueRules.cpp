@@ -139,17 +139,6 @@ bool storeValue (MOTE_SettingsRecord& record, const ControlInfo& control, int va
     return true;
 }
 
-int knobValueFromRecord (const MOTE_SettingsRecord& record, const ControlInfo& control)
-{
-    const auto at = (size_t) control.recordByte;
-    const int value = (int) record[at];
-
-    if (control.kind == Kind::joystickXNumber)
-        return value + 128 * (int) record[at + 1];
-
-    return value;
-}
-
 MOTE_SettingsRecord initialRecord()
 {
     MOTE_SettingsRecord r;

@@ -111,10 +111,6 @@ const ControlInfo* controlForLabelName (const juce::String& labelName);
 // writes bytes 2 and 3; a command value of 0 is never stored: false is returned).
 bool storeValue (MOTE_SettingsRecord& record, const ControlInfo& control, int value);
 
-// The knob value that shows a record byte (bytes read unsigned; the joystick X
-// knob gets byte 2 + 128 x byte 3). The knob then limits it to its range.
-int knobValueFromRecord (const MOTE_SettingsRecord& record, const ControlInfo& control);
-
 // The record a fresh page holds: every knob at 1, each transport button in its
 // command view ("MMC" on), Gate chosen, curve "Linear".
 MOTE_SettingsRecord initialRecord();

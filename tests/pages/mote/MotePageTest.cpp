@@ -410,4 +410,24 @@ TEST_F (PageFixture, RefreshEdges)
     EXPECT_EQ (page.settingsRecord[19], 1);
     EXPECT_EQ (page.Transport_slider_RecordScalefont.getText(), "Stop");
 
+    // Bytes are unsigned, and a value beyond the range is limited where it arrives, also
+    // when the control already shows the range end: the Y number is at 127 before the
+    // refresh, 200 arrives, and the record holds 127; a mode byte of 5 becomes 1.
+    page.settingsRecord[5] = 127;
+    page.refreshFromRecord();
+    settle();
+    ASSERT_EQ (page.moteOne_joyStick_Slider_YCC.getValue(), 127.0);
+    page.settingsRecord[5] = 200;
+    page.settingsRecord[2] = 5;
+    page.settingsRecord[3] = 1;
+    page.settingsRecord[7] = 5;
+    page.refreshFromRecord();
+    settle();
+    EXPECT_EQ (page.settingsRecord[5], 127);
+    EXPECT_EQ (page.moteOne_joyStick_slider_YCCfont.getText(), "127");
+    EXPECT_EQ (page.settingsRecord[2], 0) << "5 + 128 is pitch bend";
+    EXPECT_EQ (page.settingsRecord[3], 1);
+    EXPECT_EQ (page.moteOne_joyStick_slider_XCCfont.getText(), "Pitch");
+    EXPECT_EQ (page.settingsRecord[7], 1);
+
 }

@@ -146,14 +146,9 @@ TEST (MoteRules, StoringAndReadingRecordBytes)
     EXPECT_TRUE (storeValue (r, xcc, 128));
     EXPECT_EQ (r[2], 0);
     EXPECT_EQ (r[3], 1);
-    EXPECT_EQ (knobValueFromRecord (r, xcc), 128);
     EXPECT_TRUE (storeValue (r, xcc, 127));
     EXPECT_EQ (r[2], 127);
     EXPECT_EQ (r[3], 0);
-
-    r[2] = 20;
-    r[3] = 0;
-    EXPECT_EQ (knobValueFromRecord (r, xcc), 20);
 
     EXPECT_FALSE (storeValue (r, playCommand, 0)) << "a command is never 0";
     EXPECT_TRUE (storeValue (r, playCommand, 5));
@@ -161,8 +156,6 @@ TEST (MoteRules, StoringAndReadingRecordBytes)
 
     EXPECT_TRUE (storeValue (r, keyboard, 40)); // limited to the range
     EXPECT_EQ (r[0], 16);
-    r[0] = 20;
-    EXPECT_EQ (limitToRange (keyboard.kind, knobValueFromRecord (r, keyboard)), 16);
 }
 
 TEST (MoteRules, InitialRecordAgreesWithTheInitialControls)
