@@ -37,11 +37,11 @@ MainComponent::MainComponent()
     hidDevices = enumerateHidDevices();
 
     addAndMakeVisible (whitePanelImage);
-    whitePanelImage.setImage (Pictures::get (PictureNames::panelWhite), juce::RectanglePlacement::stretchToFit);
+    whitePanelImage.setPicture (PictureNames::panelWhite);
     whitePanelImage.setVisible (false);
 
     addAndMakeVisible (px49BackgroundImage);
-    px49BackgroundImage.setImage (Pictures::get (PictureNames::px49Keyboard), juce::RectanglePlacement::stretchToFit);
+    px49BackgroundImage.setPicture (PictureNames::px49Keyboard);
     px49BackgroundImage.setVisible (false);
     px49BackgroundImage.setName ("px49_bg_img");
     px49BackgroundImage.addMouseListener (this, false);
@@ -130,11 +130,7 @@ void MainComponent::setUpControls()
     cloudNewButton.setEnabled (false);
     cloudSaveButton.setEnabled (false);
 
-    auto setPicture = [] (juce::ImageButton& b, const char* picture)
-    {
-        b.setImages (true, true, true, Pictures::get (picture), 0.965f, juce::Colours::transparentBlack, {}, 1.0f,
-                     juce::Colours::transparentBlack, {}, 1.0f, juce::Colour (0x42424242), 0.0f);
-    };
+    auto setPicture = [] (PictureButton& b, const char* picture) { b.setPicture (picture); };
     addAndMakeVisible (logoButton);
     logoButton.setButtonText ("px49logo");
     logoButton.addListener (this);
@@ -156,9 +152,9 @@ void MainComponent::setUpControls()
 
     addAndMakeVisible (blankLabel);
 
-    productLogoImage.setImage (Pictures::get (PictureNames::productLogo), juce::RectanglePlacement::stretchToFit);
+    productLogoImage.setPicture (PictureNames::productLogo);
     addHidden (*this, productLogoImage);
-    deviceStatusPicture.setImage (Pictures::get (PictureNames::usbPlug), juce::RectanglePlacement::stretchToFit);
+    deviceStatusPicture.setPicture (PictureNames::usbPlug);
     addHidden (*this, deviceStatusPicture);
 
     addHidden (*this, signInButton);
@@ -170,7 +166,7 @@ void MainComponent::setUpControls()
     signInButton.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
     signInButton.setLookAndFeel (&textbuttonLookAndFeel);
 
-    userIcon.setImage (Pictures::get (PictureNames::userAvatar), juce::RectanglePlacement::stretchToFit);
+    userIcon.setPicture (PictureNames::userAvatar);
     addHidden (*this, userIcon);
 
     addHidden (*this, userMenu);
@@ -189,7 +185,7 @@ void MainComponent::setTransferButtonPictures()
 {
     using namespace PictureNames;
     const bool chinese = translationFile.getFileName() == Language::chineseFileName;
-    const std::tuple<juce::ImageButton*, const char*, const char*> pictures[] = {
+    const std::tuple<PictureButton*, const char*, const char*> pictures[] = {
         { &sendButton, sendButtonEnglish, sendButtonChinese },
         { &readButton, readButtonEnglish, readButtonChinese },
         { &exportButton, exportButtonEnglish, exportButtonChinese },
@@ -198,9 +194,7 @@ void MainComponent::setTransferButtonPictures()
         { &cloudSaveButton, cloudSaveButtonEnglish, cloudSaveButtonChinese },
     };
     for (auto& [button, english, chineseName] : pictures)
-        button->setImages (true, true, true, Pictures::get (chinese ? chineseName : english), 0.965f,
-                           juce::Colours::transparentBlack, {}, 1.0f, juce::Colours::transparentBlack, {}, 1.0f,
-                           juce::Colour (0x42424242), 0.0f);
+        button->setPicture (chinese ? chineseName : english);
 }
 
 void MainComponent::applyUserMenuLook (const juce::String& modelText)
@@ -220,9 +214,9 @@ void MainComponent::applyUserMenuLook (const juce::String& modelText)
 
 // ---- Device pictures: highlight pictures, hot-spots and page viewports -----------
 
-void MainComponent::addHighlightPicture (juce::ImageComponent& picture, const char* name, const char* pictureName)
+void MainComponent::addHighlightPicture (PictureComponent& picture, const char* name, const char* pictureName)
 {
-    picture.setImage (Pictures::get (pictureName));
+    picture.setPicture (pictureName);
     picture.setImagePlacement (juce::RectanglePlacement::stretchToFit);
     addAndMakeVisible (picture);
     picture.setName (name);
@@ -244,14 +238,14 @@ void MainComponent::addHotSpotLine (juce::Label& line, const char* name)
     partsByKey[name] = &line;
 }
 
-void MainComponent::addGroupPictures (juce::OwnedArray<juce::ImageComponent>& group, int count, const char* name,
+void MainComponent::addGroupPictures (juce::OwnedArray<PictureComponent>& group, int count, const char* name,
                                       const char* pictureName)
 {
     for (int i = 0; i < count; ++i)
     {
-        auto* picture = group.add (new juce::ImageComponent());
+        auto* picture = group.add (new PictureComponent());
         addAndMakeVisible (picture);
-        picture->setImage (Pictures::get (pictureName));
+        picture->setPicture (pictureName);
         picture->setImagePlacement (juce::RectanglePlacement::stretchToFit);
         picture->setName (name);
         picture->addMouseListener (this, false);
@@ -361,7 +355,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
     addGroupPictures (orvxFeader100, 8, "ORVX__Feader100", orvexFadersGlow100);
     addGroupPictures (orvxPad100, 8, "ORVX__Pad100", orvexPadGlow100);
     addGroupPictures (orvxSustain100, 3, "ORVX_Sustain100", orvexPedalGlow100);
-    orvxSustain100[1]->setImage (Pictures::get (orvexMiddlePedalGlow100));
+    orvxSustain100[1]->setPicture (orvexMiddlePedalGlow100);
     addGroupPictures (orvxXband100, 1, "ORVX__Xband100", orvexXBandGlow100);
     addGroupPictures (orvxWhile100, 2, "ORVX__While100", orvexWheelGlow100);
 
@@ -385,7 +379,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
     addGroupPictures (haldorControlKnobs100, 8, "HALDOR__ControlKnobs100", haldorButtonGlow100);
     addGroupPictures (haldorPad100, 8, "HALDOR__Pad100", haldorPadGlow100);
     addGroupPictures (haldorSustain100, 3, "HALDOR_Sustain100", orvexPedalGlow100);
-    haldorSustain100[1]->setImage (Pictures::get (orvexMiddlePedalGlow100));
+    haldorSustain100[1]->setPicture (orvexMiddlePedalGlow100);
     addGroupPictures (haldorTouchSliders100, 2, "HALDOR__TouchSliders100", haldorTouchSliderGlow100);
 
     addHotSpotLine (HALDOR_KeyboardLine, "HALDOR_KeyboardLine");
@@ -398,7 +392,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
     addHotSpotLine (HALDOR_TouchSlidersLine, "HALDOR_TouchSlidersLine");
 
     // The KSR pictures keep empty names and take no mouse listener.
-    const std::tuple<juce::ImageComponent*, const char*, const char*> ksrPictures[] = {
+    const std::tuple<PictureComponent*, const char*, const char*> ksrPictures[] = {
         { &ksrXKnob100, "ksrXKnob100", ksrXKnobGlow100 },    { &ksrKeyboard100, "ksrKeyboard100", ks6KeyboardGlow100 },
         { &ksrKnobs100, "ksrKnobs100", ksrKnobsGlow100 },    { &ksrTransp100, "ksrTransp100", ksrTransportGlow100 },
         { &ksrWheels100, "ksrWheels100", ksrWheelsGlow100 }, { &ksrPad100, "ksrPad100", ksrPedalGlow100 },
@@ -408,7 +402,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
     };
     for (auto& [picture, key, pictureName] : ksrPictures)
     {
-        picture->setImage (Pictures::get (pictureName));
+        picture->setPicture (pictureName);
         picture->setImagePlacement (juce::RectanglePlacement::stretchToFit);
         addAndMakeVisible (picture);
         picture->setVisible (false);
@@ -422,7 +416,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
     addHotSpotLine (KSR_PadLine, "KSR_PadLine");
     addHotSpotLine (KSR_WheelsLine, "KSR_WheelsLine");
 
-    dividerLine.setImage (Pictures::get (PictureNames::dividerLine));
+    dividerLine.setPicture (PictureNames::dividerLine);
     dividerLine.setImagePlacement (juce::RectanglePlacement::stretchToFit);
     addAndMakeVisible (dividerLine);
 
@@ -480,7 +474,7 @@ void MainComponent::applyOrvexKeyboardPicture()
         case Layout::OrvexSize::orvex8H: picture = PictureNames::orvex8KeyboardGlow100; break;
         case Layout::OrvexSize::orvex4: break;
     }
-    orvxKeyboard100[0]->setImage (Pictures::get (picture));
+    orvxKeyboard100[0]->setPicture (picture);
     orvxKeyboard100[0]->repaint();
 }
 

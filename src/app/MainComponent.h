@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 
+#include "resources/Pictures.h"
+
 #include "pages/haldor/HALDOR_MainControl.h"
 #include "pages/ksr/KSR_MainControl.h"
 #include "pages/lumo/LumoSeries_MainControl.h"
@@ -159,17 +161,17 @@ public:
     juce::ComboBox modelSelector;
     PopupLF popupLookAndFeel;
     std::unique_ptr<juce::FileChooser> presetFileChooser;
-    juce::ImageButton sendButton, readButton, exportButton, importButton, cloudNewButton, cloudSaveButton;
+    PictureButton sendButton, readButton, exportButton, importButton, cloudNewButton, cloudSaveButton;
     juce::ListBox sourceListBox { "D+D source", nullptr };
     juce::File translationFile;
-    juce::ImageButton logoButton;
+    PictureButton logoButton;
     juce::ImageButton velocityCurveButton;
-    juce::ImageButton menuButton;
-    juce::ImageComponent dividerLine;
+    PictureButton menuButton;
+    PictureComponent dividerLine;
     std::unique_ptr<AnimatedGIFComponent> deviceStatusAnimation;
     juce::Label noDeviceLabel;
-    juce::ImageComponent productLogoImage;
-    juce::ImageComponent deviceStatusPicture;
+    PictureComponent productLogoImage;
+    PictureComponent deviceStatusPicture;
     int deviceStatusAnimationReady = 0;
     ComboboxLookAndFeel comboboxLookAndFeel;
     juce::SidePanel sidePanel { {}, 300, false, nullptr, true };
@@ -201,7 +203,7 @@ public:
     juce::String connectedModelName;
     juce::DialogWindow::LaunchOptions dialogLaunchOptions;
     juce::TextButton signInButton;
-    juce::ImageComponent userIcon;
+    PictureComponent userIcon;
     TextbuttonLookAndFeel textbuttonLookAndFeel;
     RateSliderLookAndFeel rateSliderLookAndFeel;
     juce::ComboBox userMenu;
@@ -210,31 +212,31 @@ public:
     juce::Label updateModeLabel;
     juce::Viewport pedalViewPX49, pedalView25, pedalViewKSV, pedalViewMote, pedalViewMoteTwo,
         pedalViewLumoSeries, pedalViewORVX, pedalViewHALDOR;
-    juce::ImageComponent whitePanelImage;
-    juce::ImageComponent px49BackgroundImage;
+    PictureComponent whitePanelImage;
+    PictureComponent px49BackgroundImage;
     // The highlight pictures and hot-spot labels laid over the device pictures.
     // Each carries its member's name as its component name (the KSR pictures stay
     // unnamed); pages show and hide them directly. Pictures ending in 50 are the
     // hover glows, those ending in 100 the selected glows.
-    juce::ImageComponent keyboard50, keyboard100, knobs50, knobs100, TouchPad50, TouchPad100,
+    PictureComponent keyboard50, keyboard100, knobs50, knobs100, TouchPad50, TouchPad100,
         TransportLeft50, TransportLeft100, TransportRight50, TransportRight100;
-    juce::ImageComponent moteOne_keyboard50, moteOne_keyboard100, moteOne_joystick50, moteOne_joystick100,
+    PictureComponent moteOne_keyboard50, moteOne_keyboard100, moteOne_joystick50, moteOne_joystick100,
         mote_transport50, mote_transport100, moteTwo_knobs50, moteTwo_knobs100, moteTwo_pads50, moteTwo_pads100;
     juce::Label KeyboardLine, KnobsLine, TouchLine, TranspLeftLine, TranspRightLine;
     juce::Label moteOne_KeyboardLine, moteOne_joystickLine, moteTwo_PadsLine, moteTwo_KnobsLine, mote_TransportLine;
     juce::Label PX25_KeyboardLine, PX25_KnobsLine, PX25_TouchLine, PX25_TranspLine, PX25_PadLine, PX25_ArpLine;
-    juce::ImageComponent PX25_Keyboard100, PX25_Knobs100, PX25_Touch100, PX25_Transp100, PX25_Pad100, PX25_Arp100;
-    juce::ImageComponent ksrXKnob100, ksrKeyboard100, ksrKnobs100, ksrTransp100, ksrWheels100, ksrPad100;
-    juce::ImageComponent ksrXKnob50, ksrKeyboard50, ksrKnobs50, ksrTransp50, ksrWheels50, ksrPad50;
+    PictureComponent PX25_Keyboard100, PX25_Knobs100, PX25_Touch100, PX25_Transp100, PX25_Pad100, PX25_Arp100;
+    PictureComponent ksrXKnob100, ksrKeyboard100, ksrKnobs100, ksrTransp100, ksrWheels100, ksrPad100;
+    PictureComponent ksrXKnob50, ksrKeyboard50, ksrKnobs50, ksrTransp50, ksrWheels50, ksrPad50;
     juce::Label KSR_KeyboardLine, KSR_KnobsLine, KSR_X_KnobLine, KSR_TranspLine, KSR_PadLine, KSR_WheelsLine;
     juce::Label HALDOR_KeyboardLine, HALDOR_XknobLine, HALDOR_KnobsLine, HALDOR_TranspLine, HALDOR_ControlKnobsLine,
         HALDOR_PadLine, HALDOR_SustainLine, HALDOR_TouchSlidersLine;
     // Highlight groups: every picture of a group bears the group's component name.
-    juce::OwnedArray<juce::ImageComponent> haldorKeyboard100, haldorXknob100, haldorKnobs100, haldorTransp100,
+    juce::OwnedArray<PictureComponent> haldorKeyboard100, haldorXknob100, haldorKnobs100, haldorTransp100,
         haldorControlKnobs100, haldorPad100, haldorSustain100, haldorTouchSliders100;
     juce::Label ORVX_KeyboardLine, ORVX_XknobLine, ORVX_KnobsLine, ORVX_TranspLine, ORVX_ButtonLine,
         ORVX_FeaderLine, ORVX_PadLine, ORVX_SustainLine, ORVX_XbandLine, ORVX_WhileLine;
-    juce::OwnedArray<juce::ImageComponent> orvxKeyboard100, orvxXknob100, orvxKnobs100, orvxTransp100, orvxButton100,
+    juce::OwnedArray<PictureComponent> orvxKeyboard100, orvxXknob100, orvxKnobs100, orvxTransp100, orvxButton100,
         orvxFeader100, orvxPad100, orvxSustain100, orvxXband100, orvxWhile100;
     int velocityDialogSendFlags[2] = { 0, 0 };
     juce::HyperlinkButton supportLink;
@@ -295,9 +297,9 @@ private:
     void buildPlexaAndMoteOverlays();
     void buildOrvexHaldorAndKsrOverlays();
     void buildHotSpotTable();
-    void addHighlightPicture (juce::ImageComponent&, const char* name, const char* picture);
+    void addHighlightPicture (PictureComponent&, const char* name, const char* picture);
     void addHotSpotLine (juce::Label&, const char* name);
-    void addGroupPictures (juce::OwnedArray<juce::ImageComponent>&, int count, const char* name, const char* picture);
+    void addGroupPictures (juce::OwnedArray<PictureComponent>&, int count, const char* name, const char* picture);
     void addPageViewport (juce::Viewport&, juce::Component* page, const char* name, bool verticalScrollBar,
                           juce::Colour thumb, bool listen);
     void applyUserMenuLook (const juce::String& modelText);
@@ -347,7 +349,7 @@ private:
 
     std::vector<HotSpot> hotSpots;
     std::map<juce::String, juce::Component*> partsByKey;
-    std::map<juce::String, juce::OwnedArray<juce::ImageComponent>*> groupsByName;
+    std::map<juce::String, juce::OwnedArray<PictureComponent>*> groupsByName;
     juce::Array<juce::Component::SafePointer<juce::Component>> trackedDialogs;
 
     // Worker threads are owned and joined before any member goes.

@@ -185,7 +185,7 @@ void setAllVisible (std::initializer_list<juce::Component*> components, bool vis
         c->setVisible (visible);
 }
 
-void setGroupVisible (juce::OwnedArray<juce::ImageComponent>& group, bool visible)
+void setGroupVisible (juce::OwnedArray<PictureComponent>& group, bool visible)
 {
     for (auto* picture : group)
         picture->setVisible (visible);
@@ -211,7 +211,7 @@ const ModelRow modelRows[] = {
 void MainComponent::buildHotSpotTable()
 {
     using F = HotSpotFamily;
-    auto group = [] (juce::OwnedArray<juce::ImageComponent>& g)
+    auto group = [] (juce::OwnedArray<PictureComponent>& g)
     {
         juce::Array<juce::Component*> pictures;
         for (auto* p : g)
@@ -270,7 +270,7 @@ void MainComponent::buildHotSpotTable()
     add (KSR_PadLine, F::ksr, { &ksrPad50 }, { &ksrPad50, &ksrPad100 }, "pedas", "pedas");
     add (KSR_WheelsLine, F::ksr, { &ksrWheels50 }, { &ksrWheels50, &ksrWheels100 }, "Wheels", "Wheels");
 
-    const std::tuple<juce::Label*, juce::OwnedArray<juce::ImageComponent>*, const char*, int> orvex[] = {
+    const std::tuple<juce::Label*, juce::OwnedArray<PictureComponent>*, const char*, int> orvex[] = {
         { &ORVX_KeyboardLine, &orvxKeyboard100, "Orvx_Keyboard_combine", 39 },
         { &ORVX_XknobLine, &orvxXknob100, "Orvx_Xknob_combine", 0 },
         { &ORVX_KnobsLine, &orvxKnobs100, "Orvx_Knob_combine", 13 },
@@ -285,7 +285,7 @@ void MainComponent::buildHotSpotTable()
     for (auto& [line, pictures, section, index] : orvex)
         add (*line, F::orvex, group (*pictures), group (*pictures), section, section, {}, {}, index);
 
-    const std::pair<juce::Label*, juce::OwnedArray<juce::ImageComponent>*> haldor[] = {
+    const std::pair<juce::Label*, juce::OwnedArray<PictureComponent>*> haldor[] = {
         { &HALDOR_KeyboardLine, &haldorKeyboard100 },     { &HALDOR_XknobLine, &haldorXknob100 },
         { &HALDOR_KnobsLine, &haldorKnobs100 },           { &HALDOR_TranspLine, &haldorTransp100 },
         { &HALDOR_ControlKnobsLine, &haldorControlKnobs100 }, { &HALDOR_PadLine, &haldorPad100 },
@@ -486,6 +486,9 @@ void MainComponent::switchModel()
         showNoDevice();
     else if (id >= 1 && id <= (int) std::size (modelRows))
         showModel (id);
+
+    // The pictures of the model left go; the new model's are drawn as they are shown.
+    Pictures::releaseHidden();
 }
 
 void MainComponent::showNoDevice()
@@ -585,12 +588,11 @@ void MainComponent::showModel (int id)
     const auto device = Layout::devicePicture (model, usbProductIdText);
     if (! lumo && device)
     {
-        whitePanelImage.setImage (Pictures::get (Layout::panelPicture (device->rowArrangement)),
-                                  juce::RectanglePlacement::stretchToFit);
+        whitePanelImage.setPicture (Layout::panelPicture (device->rowArrangement));
         whitePanelImage.setBounds (Layout::toPixels (*Layout::find (Layout::transferArrangement (device->rowArrangement),
                                                                     "whitePanelImage"),
                                                      w, h));
-        px49BackgroundImage.setImage (Pictures::get (device->picture), juce::RectanglePlacement::stretchToFit);
+        px49BackgroundImage.setPicture (device->picture);
         px49BackgroundImage.setBounds (Layout::toPixels (device->bounds, w, h));
         whitePanelImage.setVisible (true);
         px49BackgroundImage.setVisible (true);
@@ -616,8 +618,8 @@ void MainComponent::showModel (int id)
                     { ks4KeyboardGlow100, ks4KeyboardGlow50 }, { ks6KeyboardGlow100, ks6KeyboardGlow50 },
                     { ks8KeyboardGlow100, ks8KeyboardGlow50 }, { ks8hKeyboardGlow100, ks8hKeyboardGlow50 },
                 };
-                ksrKeyboard100.setImage (Pictures::get (keyboards[id - 3].first), juce::RectanglePlacement::stretchToFit);
-                ksrKeyboard50.setImage (Pictures::get (keyboards[id - 3].second), juce::RectanglePlacement::stretchToFit);
+                ksrKeyboard100.setPicture (keyboards[id - 3].first);
+                ksrKeyboard50.setPicture (keyboards[id - 3].second);
                 applyPlacements (Layout::ksrOverlays (model));
                 setAllVisible ({ &KSR_KeyboardLine, &KSR_KnobsLine, &KSR_X_KnobLine, &KSR_TranspLine, &KSR_PadLine,
                                  &KSR_WheelsLine },
@@ -644,7 +646,7 @@ void MainComponent::showModel (int id)
                 applyOrvexKeyboardPicture();
                 const bool eight = size == Layout::OrvexSize::orvex8 || size == Layout::OrvexSize::orvex8H;
                 for (auto* picture : orvxFeader100)
-                    picture->setImage (Pictures::get (eight ? orvex8FadersGlow100 : orvexFadersGlow100));
+                    picture->setPicture (eight ? orvex8FadersGlow100 : orvexFadersGlow100);
                 break;
             }
             case 11:
@@ -654,7 +656,7 @@ void MainComponent::showModel (int id)
                                  &HALDOR_TouchSlidersLine },
                                true);
                 const bool eight = Layout::haldorSize (pid) == Layout::HaldorSize::haldor8;
-                haldorKeyboard100[0]->setImage (Pictures::get (eight ? haldor8KeyboardGlow100 : haldor6KeyboardGlow100));
+                haldorKeyboard100[0]->setPicture (eight ? haldor8KeyboardGlow100 : haldor6KeyboardGlow100);
                 break;
             }
             default: break;

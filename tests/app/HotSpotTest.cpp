@@ -38,7 +38,7 @@ protected:
     }
 };
 
-bool allVisible (juce::OwnedArray<juce::ImageComponent>& group, bool visible)
+bool allVisible (juce::OwnedArray<PictureComponent>& group, bool visible)
 {
     for (auto* p : group)
         if (p->isVisible() != visible)

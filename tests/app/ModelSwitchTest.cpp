@@ -94,9 +94,9 @@ TEST_F (MainWindowTest, NothingOfAModelIsVisibleAfterConstruction)
     EXPECT_FALSE (mc.ORVX_KeyboardLine.isVisible()) << "no Orvex hot-spot takes the mouse on the no-device screen";
     EXPECT_FALSE (mc.HALDOR_TouchSlidersLine.isVisible());
     EXPECT_EQ (mc.orvxKnobs100.size(), 8);
-    EXPECT_EQ (mc.orvxSustain100[1]->getImage(), Pictures::get (PictureNames::orvexMiddlePedalGlow100));
-    EXPECT_EQ (mc.orvxSustain100[0]->getImage(), Pictures::get (PictureNames::orvexPedalGlow100));
-    EXPECT_EQ (mc.orvxKeyboard100[0]->getImage(), Pictures::get (PictureNames::orvex4KeyboardGlow100));
+    EXPECT_EQ (mc.orvxSustain100[1]->getPicture(), juce::String (PictureNames::orvexMiddlePedalGlow100));
+    EXPECT_EQ (mc.orvxSustain100[0]->getPicture(), juce::String (PictureNames::orvexPedalGlow100));
+    EXPECT_EQ (mc.orvxKeyboard100[0]->getPicture(), juce::String (PictureNames::orvex4KeyboardGlow100));
     EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), &mc.lumoSeriesPage);
     EXPECT_EQ (mc.pedalViewORVX.getViewedComponent(), &mc.orvxPage);
     EXPECT_FALSE (mc.pedalViewKSV.getVerticalScrollBar().isEnabled());
@@ -165,7 +165,7 @@ TEST_F (MainWindowTest, ModelSwitchShowsTheModelsPageViewportPictureAndHotSpots)
         EXPECT_EQ (mc.whitePanelImage.isVisible(), row.picture != nullptr);
         if (row.picture != nullptr)
         {
-            EXPECT_EQ (mc.px49BackgroundImage.getImage(), Pictures::get (row.picture));
+            EXPECT_EQ (mc.px49BackgroundImage.getPicture(), juce::String (row.picture));
             EXPECT_EQ (mc.px49BackgroundImage.getBounds(),
                        pixels (Layout::devicePicture (row.model, {})->bounds, mc));
         }
@@ -243,7 +243,7 @@ TEST_F (MainWindowTest, ReselectingAFamilyBuildsANewPage)
     EXPECT_EQ (first, nullptr) << "the KS4's page is gone";
     ASSERT_NE (mc.ksrPage, nullptr);
     EXPECT_EQ (mc.pedalViewKSV.getViewedComponent(), mc.ksrPage.get());
-    EXPECT_EQ (mc.ksrKeyboard100.getImage(), Pictures::get (PictureNames::ks8hKeyboardGlow100));
+    EXPECT_EQ (mc.ksrKeyboard100.getPicture(), juce::String (PictureNames::ks8hKeyboardGlow100));
     EXPECT_EQ (mc.ksrKeyboard100.getBounds(), pixels ({ 0.2105f, 0.841f, 0.6f, 0.107f }, mc));
 
     // Pages of other families stay, hidden.
@@ -273,8 +273,8 @@ TEST_F (MainWindowTest, OrvexAndHaldorFollowTheProductId)
         mc.usbProductIdText = c.productId;
         select (mc, 99);
         select (mc, 10);
-        EXPECT_EQ (mc.px49BackgroundImage.getImage(), Pictures::get (c.keyboard));
-        EXPECT_EQ (mc.orvxKeyboard100[0]->getImage(), Pictures::get (c.keyboardGlow));
+        EXPECT_EQ (mc.px49BackgroundImage.getPicture(), juce::String (c.keyboard));
+        EXPECT_EQ (mc.orvxKeyboard100[0]->getPicture(), juce::String (c.keyboardGlow));
         EXPECT_EQ (mc.ORVX_FeaderLine.isVisible(), c.faders);
         EXPECT_EQ (mc.px49BackgroundImage.getBounds(), pixels (Layout::devicePicture ("Orvex", c.productId)->bounds, mc));
         EXPECT_EQ (mc.ORVX_KeyboardLine.getBounds(), mc.orvxKeyboard100[0]->getBounds());
@@ -282,8 +282,8 @@ TEST_F (MainWindowTest, OrvexAndHaldorFollowTheProductId)
 
     mc.usbProductIdText = "2b57";
     select (mc, 11);
-    EXPECT_EQ (mc.px49BackgroundImage.getImage(), Pictures::get (haldor8Keyboard));
-    EXPECT_EQ (mc.haldorKeyboard100[0]->getImage(), Pictures::get (haldor8KeyboardGlow100));
+    EXPECT_EQ (mc.px49BackgroundImage.getPicture(), juce::String (haldor8Keyboard));
+    EXPECT_EQ (mc.haldorKeyboard100[0]->getPicture(), juce::String (haldor8KeyboardGlow100));
     EXPECT_EQ (mc.HALDOR_KeyboardLine.getBounds(), pixels ({ 0.233f, 0.8075f, 0.56f, 0.121f }, mc));
 }
 
@@ -431,12 +431,12 @@ TEST_F (MainWindowTest, TransferButtonsFollowTheTranslationFile)
 {
     TestPlatform platform;
     MainComponent mc;
-    EXPECT_EQ (mc.sendButton.getNormalImage(), Pictures::get (PictureNames::sendButtonEnglish));
+    EXPECT_EQ (mc.sendButton.getPicture(), juce::String (PictureNames::sendButtonEnglish));
     mc.translationFile = juce::File::getCurrentWorkingDirectory().getChildFile ("translate.tnms");
     mc.setTransferButtonPictures();
-    EXPECT_EQ (mc.sendButton.getNormalImage(), Pictures::get (PictureNames::sendButtonChinese));
-    EXPECT_EQ (mc.cloudSaveButton.getNormalImage(), Pictures::get (PictureNames::cloudSaveButtonChinese));
+    EXPECT_EQ (mc.sendButton.getPicture(), juce::String (PictureNames::sendButtonChinese));
+    EXPECT_EQ (mc.cloudSaveButton.getPicture(), juce::String (PictureNames::cloudSaveButtonChinese));
     mc.translationFile = juce::File::getCurrentWorkingDirectory().getChildFile ("translate_ES.tnms");
     mc.setTransferButtonPictures();
-    EXPECT_EQ (mc.readButton.getNormalImage(), Pictures::get (PictureNames::readButtonEnglish));
+    EXPECT_EQ (mc.readButton.getPicture(), juce::String (PictureNames::readButtonEnglish));
 }

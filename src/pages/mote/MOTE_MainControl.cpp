@@ -161,9 +161,9 @@ void MOTE_MainControl::listenTo (juce::Component& child)
 void MOTE_MainControl::buildSectionPictures()
 {
     const bool chinese = Language::isChinese();
-    auto picture = [chinese] (const juce::String& name) { return Pictures::get (chinese ? name + "_cn" : name); };
+    auto picture = [chinese] (const juce::String& name) { return chinese ? name + "_cn" : name; };
 
-    struct Entry { juce::ImageComponent& component; const char* name; const char* picture; bool on; };
+    struct Entry { PictureComponent& component; const char* name; const char* picture; bool on; };
     const Entry entries[] = {
         { moteOne_keyboard_bg_on, "moteOne_keyboard_bg_on", "mote_keyboard_frame_on", true },
         { moteOne_keyboard_bg_off, "moteOne_keyboard_bg_off", "mote_keyboard_frame_off", false },
@@ -177,8 +177,7 @@ void MOTE_MainControl::buildSectionPictures()
     };
     for (auto& e : entries)
     {
-        e.component.setImage (e.picture != nullptr ? picture (e.picture) : Pictures::get ("mote_transport_line"));
-        e.component.setImagePlacement (juce::RectanglePlacement::stretchToFit);
+        e.component.setPicture (e.picture != nullptr ? picture (e.picture) : juce::String ("mote_transport_line"));
         addAndMakeVisible (e.component);
         if (e.on)
             e.component.setVisible (false);
@@ -242,13 +241,11 @@ void MOTE_MainControl::buildRangeLabel (juce::Label& label, const juce::String& 
     label.setFont (juce::Font (12.0f, juce::Font::plain));
 }
 
-void MOTE_MainControl::buildStepButton (juce::ImageButton& button, const juce::String& name, bool plus)
+void MOTE_MainControl::buildStepButton (PictureButton& button, const juce::String& name, bool plus)
 {
     addAndMakeVisible (button);
     button.addListener (this);
-    auto image = Pictures::get (plus ? "mote_plus" : "mote_minus");
-    button.setImages (true, true, true, image, 0.965f, juce::Colours::transparentBlack, {}, 1.0f,
-                      juce::Colours::transparentBlack, {}, 1.0f, juce::Colour (0x42424242), 0.0f);
+    button.setPicture (plus ? "mote_plus" : "mote_minus");
     button.setName (name);
     listenTo (button);
 }
@@ -312,8 +309,7 @@ void MOTE_MainControl::buildJoystickSection()
 {
     for (auto* frame : { &moteOne_joyStick_Ximg, &moteOne_joyStick_Yimg })
     {
-        frame->setImage (Pictures::get ("mote_joystick_axis_frame"));
-        frame->setImagePlacement (juce::RectanglePlacement::stretchToFit);
+        frame->setPicture ("mote_joystick_axis_frame");
         addAndMakeVisible (*frame);
         frame->setName (frame == &moteOne_joyStick_Ximg ? "moteOne_joyStick_Ximg" : "moteOne_joyStick_Yimg");
         listenTo (*frame);
@@ -332,7 +328,7 @@ void MOTE_MainControl::buildJoystickSection()
     struct Unit
     {
         juce::Slider& knob; juce::Label& value; juce::Label& caption; juce::Label& low; juce::Label& high;
-        juce::ImageButton& plus; juce::ImageButton& minus; const char* axis; bool number;
+        PictureButton& plus; PictureButton& minus; const char* axis; bool number;
     };
     Unit units[] = {
         { moteOne_joyStick_Slider_XCC, moteOne_joyStick_slider_XCCfont, moteOne_joyStick_slider_XCCText,
@@ -370,14 +366,13 @@ void MOTE_MainControl::buildJoystickSection()
 
 void MOTE_MainControl::buildTransportSection()
 {
-    struct SymbolEntry { juce::ImageComponent& symbol; const char* picture; };
+    struct SymbolEntry { PictureComponent& symbol; const char* picture; };
     const SymbolEntry symbols[] = { { recordSymbol, "mote_symbol_record" },
                                     { playSymbol, "mote_symbol_play" },
                                     { stopSymbol, "mote_symbol_stop" } };
     for (auto& s : symbols)
     {
-        s.symbol.setImage (Pictures::get (s.picture));
-        s.symbol.setImagePlacement (juce::RectanglePlacement::stretchToFit);
+        s.symbol.setPicture (s.picture);
         addAndMakeVisible (s.symbol);
         s.symbol.setName ("Transport_PlayMode");
         listenTo (s.symbol);
@@ -412,11 +407,11 @@ void MOTE_MainControl::buildTransportSection()
     struct Numeric
     {
         juce::Slider& knob; juce::Label& value; juce::Label& caption; juce::Label& low; juce::Label& high;
-        juce::ImageButton& plus; juce::ImageButton& minus; const char* labelPrefix; const char* minusName; bool number;
+        PictureButton& plus; PictureButton& minus; const char* labelPrefix; const char* minusName; bool number;
     };
     struct Command
     {
-        juce::Slider& knob; juce::Label& value; juce::Label& caption; juce::ImageButton& plus; juce::ImageButton& minus;
+        juce::Slider& knob; juce::Label& value; juce::Label& caption; PictureButton& plus; PictureButton& minus;
         const char* labelPrefix;
     };
     auto buildNumeric = [this] (const Numeric& n)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/Pictures.h"
+
 #include "MOTE_SettingsRecord.h"
 #include "MOTE_ValueRules.h"
 #include "widgets/LookAndFeels.h"
@@ -82,7 +84,7 @@ public:
     MainComponent* owner;
     MOTE_SettingsRecord settingsRecord;
 
-    juce::ImageComponent moteOne_keyboard_bg_on, moteOne_keyboard_bg_off, moteOne_joyStick_bg_on,
+    PictureComponent moteOne_keyboard_bg_on, moteOne_keyboard_bg_off, moteOne_joyStick_bg_on,
         moteOne_joyStick_bg_off, moteOne_transport_bg_on, moteOne_transport_bg_off;
 
     ChannelSliderLookAndFeel channelSliderLookAndFeel;
@@ -97,97 +99,97 @@ public:
     juce::Slider moteOne_keyboard_slider_ch;
     juce::Label moteOne_keyboard_slider_chfont, moteOne_keyboard_slider_chText, moteOne_keyboard_slider_chText1,
         moteOne_keyboard_slider_chText16;
-    juce::ImageButton moteOne_keyboard_slider_add, moteOne_keyboard_slider_del;
+    PictureButton moteOne_keyboard_slider_add, moteOne_keyboard_slider_del;
 
     // Joystick frames and captions.
-    juce::ImageComponent moteOne_joyStick_Ximg, moteOne_joyStick_Yimg;
+    PictureComponent moteOne_joyStick_Ximg, moteOne_joyStick_Yimg;
     juce::Label moteOne_joyStick_Mode3, moteOne_joyStick_Mode4;
 
     // Joystick X number (128 = pitch bend), X channel, Y number, Y channel.
     juce::Slider moteOne_joyStick_Slider_XCC;
     juce::Label moteOne_joyStick_slider_XCCfont, moteOne_joyStick_slider_XCCText, moteOne_joyStick_slider_XCCText1,
         moteOne_joyStick_slider_XCCText127;
-    juce::ImageButton moteOne_joyStick_slider_XCCAdd, moteOne_joyStick_slider_XCCDel;
+    PictureButton moteOne_joyStick_slider_XCCAdd, moteOne_joyStick_slider_XCCDel;
 
     juce::Slider moteOne_joyStick_Slider_XCH;
     juce::Label moteOne_joyStick_slider_XCHfont, moteOne_joyStick_slider_XCHText, moteOne_joyStick_slider_XCHText1,
         moteOne_joyStick_slider_XCHText16;
-    juce::ImageButton moteOne_joyStick_slider_XCHAdd, moteOne_joyStick_slider_XCHDel;
+    PictureButton moteOne_joyStick_slider_XCHAdd, moteOne_joyStick_slider_XCHDel;
 
     juce::Slider moteOne_joyStick_Slider_YCC;
     juce::Label moteOne_joyStick_slider_YCCfont, moteOne_joyStick_slider_YCCText, moteOne_joyStick_slider_YCCText1,
         moteOne_joyStick_slider_YCCText127;
-    juce::ImageButton moteOne_joyStick_slider_YCCAdd, moteOne_joyStick_slider_YCCDel;
+    PictureButton moteOne_joyStick_slider_YCCAdd, moteOne_joyStick_slider_YCCDel;
 
     juce::Slider moteOne_joyStick_Slider_YCH;
     juce::Label moteOne_joyStick_slider_YCHfont, moteOne_joyStick_slider_YCHText, moteOne_joyStick_slider_YCHText1,
         moteOne_joyStick_slider_YCHText16;
-    juce::ImageButton moteOne_joyStick_slider_YCHAdd, moteOne_joyStick_slider_YCHDel;
+    PictureButton moteOne_joyStick_slider_YCHAdd, moteOne_joyStick_slider_YCHDel;
 
-    juce::ImageComponent moteOne_transport_play_line, moteOne_transport_stop_line, moteOne_transport_record_line;
+    PictureComponent moteOne_transport_play_line, moteOne_transport_stop_line, moteOne_transport_record_line;
 
     // Record button.
     juce::Label Transport_RecordText, recordCcLabel, recordMmcLabel;
     jux::SwitchButton Transport_RecordSwitch { "GBQ", false, false };
-    juce::ImageComponent recordSymbol;
+    PictureComponent recordSymbol;
     juce::Label recordGateLabel, recordToggleLabel;
     jux::SwitchButton Transport_RecordSwitch4 { "GBQ", false, false };
 
     juce::Slider Slider_RecordNumber;
     juce::Label Transport_slider_RecordNumberfont, Transport_slider_RecordNumberText,
         Transport_slider_RecordNumberText1, Transport_slider_RecordNumberText127;
-    juce::ImageButton Transport_slider_RecordNumberAdd, Transport_slider_RecordNumberDel;
+    PictureButton Transport_slider_RecordNumberAdd, Transport_slider_RecordNumberDel;
 
     juce::Slider Slider_RecordChannel;
     juce::Label Transport_slider_RecordChannelfont, Transport_slider_RecordChannelText,
         Transport_slider_RecordChannelText1, Transport_slider_RecordChannelText16;
-    juce::ImageButton Transport_slider_RecordChannelAdd, Transport_slider_RecordChannelDel;
+    PictureButton Transport_slider_RecordChannelAdd, Transport_slider_RecordChannelDel;
 
     juce::Slider Slider_RecordScale;
     juce::Label Transport_slider_RecordScalefont, Transport_slider_RecordScaleText;
-    juce::ImageButton Transport_slider_RecordScaleAdd, Transport_slider_RecordScaleDel;
+    PictureButton Transport_slider_RecordScaleAdd, Transport_slider_RecordScaleDel;
 
     // Stop button.
     juce::Label Transport_StopText, stopCcLabel, stopMmcLabel;
     jux::SwitchButton Transport_StopSwitch { "GBQ", false, false };
-    juce::ImageComponent stopSymbol;
+    PictureComponent stopSymbol;
     juce::Label stopGateLabel, stopToggleLabel;
     jux::SwitchButton Transport_StopSwitch3 { "GBQ", false, false };
 
     juce::Slider Slider_StopNumber;
     juce::Label Transport_slider_StopNumberfont, Transport_slider_StopNumberText, Transport_slider_StopNumberText1,
         Transport_slider_StopNumberText127;
-    juce::ImageButton Transport_slider_StopNumberAdd, Transport_slider_StipNumberDel;
+    PictureButton Transport_slider_StopNumberAdd, Transport_slider_StipNumberDel;
 
     juce::Slider Slider_StopChannel;
     juce::Label Transport_slider_StopChannelfont, Transport_slider_StopChannelText,
         Transport_slider_StopChannelText1, Transport_slider_StopChannelText16;
-    juce::ImageButton Transport_slider_StopChannelAdd, Transport_slider_StopChannelDel;
+    PictureButton Transport_slider_StopChannelAdd, Transport_slider_StopChannelDel;
 
     juce::Slider Slider_StopScale;
     juce::Label Transport_slider_StopScalefont, Transport_slider_StopScaleText;
-    juce::ImageButton Transport_slider_StopScaleAdd, Transport_slider_StopScaleDel;
+    PictureButton Transport_slider_StopScaleAdd, Transport_slider_StopScaleDel;
 
     // Play button.
     juce::Label Transport_PlayText, playCcLabel, playMmcLabel;
     jux::SwitchButton Transport_PlaySwitch { "GBQ", false, false };
-    juce::ImageComponent playSymbol;
+    PictureComponent playSymbol;
     juce::Label playGateLabel, playToggleLabel;
     jux::SwitchButton Transport_PlaySwitch2 { "GBQ", false, false };
 
     juce::Slider Slider_PlayNumber;
     juce::Label Transport_slider_Numberfont, Transport_slider_NumberText, Transport_slider_NumberText1,
         Transport_slider_NumberText127;
-    juce::ImageButton Transport_slider_NumberAdd, Transport_slider_NumberDel;
+    PictureButton Transport_slider_NumberAdd, Transport_slider_NumberDel;
 
     juce::Slider Slider_PlayChannel;
     juce::Label Transport_slider_Channelfont, Transport_slider_ChannelText, Transport_slider_ChannelText1,
         Transport_slider_ChannelText16;
-    juce::ImageButton Transport_slider_ChannelAdd, Transport_slider_ChannelDel;
+    PictureButton Transport_slider_ChannelAdd, Transport_slider_ChannelDel;
 
     juce::Slider Slider_PlayScale;
     juce::Label Transport_slider_Scalefont, Transport_slider_ScaleText;
-    juce::ImageButton Transport_slider_ScaleAdd, Transport_slider_ScaleDel;
+    PictureButton Transport_slider_ScaleAdd, Transport_slider_ScaleDel;
 
     OrderSliderLookAndFeel orderSliderLookAndFeel;
     juce::Point<int> lastMousePosition;
@@ -220,7 +222,7 @@ private:
     void buildValueLabel (juce::Label& label, const juce::String& name, const juce::String& text, float height);
     void buildCaption (juce::Label& label, const juce::String& name, const juce::String& text, float height, float kerning);
     void buildRangeLabel (juce::Label& label, const juce::String& name, const juce::String& text);
-    void buildStepButton (juce::ImageButton& button, const juce::String& name, bool plus);
+    void buildStepButton (PictureButton& button, const juce::String& name, bool plus);
     void buildSwitchLabel (juce::Label& label, const juce::String& name, const juce::String& text);
     void buildSwitch (juce::Button& sw, const juce::String& name);
     void listenTo (juce::Component& child);

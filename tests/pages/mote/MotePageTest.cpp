@@ -319,7 +319,7 @@ TEST_F (PageFixture, ChineseTextsAndPicturesFollowTheProgramsLanguage)
     EXPECT_NE (page.moteOne_keyboard_slider_chText.getText(), "Channel");
     EXPECT_EQ (page.Transport_slider_Scalefont.getText(), TRANS ("Stop"));
     EXPECT_EQ (Language::currentFile().getFileName(), "translate.tnms") << "the page installs no table of its own";
-    EXPECT_EQ (page.moteOne_keyboard_bg_on.getImage().getHeight(), 542);
+    EXPECT_EQ (page.moteOne_keyboard_bg_on.getPicture(), "mote_keyboard_frame_on_cn");
 }
 
 TEST_F (PageFixture, ReplacingThePageKeepsTheProgramsLookAndFeel)
