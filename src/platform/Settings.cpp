@@ -2,6 +2,9 @@
 #include "Platform.h"
 #include "WebClient.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace
 {
 juce::String withoutTrailingSlash (juce::String s)
@@ -9,18 +12,6 @@ juce::String withoutTrailingSlash (juce::String s)
     while (s.endsWithChar ('/'))
         s = s.dropLastCharacters (1);
     return s;
-}
-
-juce::String hostOf (const juce::String& address)
-{
-    // scheme://host[:port][/path]; an IPv6 host is written in brackets.
-    auto rest = address.fromFirstOccurrenceOf ("://", false, false);
-    rest = rest.upToFirstOccurrenceOf ("/", false, false).upToFirstOccurrenceOf ("?", false, false);
-    if (rest.containsChar ('@'))
-        return {};   // no user names or passwords in a service address
-    if (rest.startsWithChar ('['))
-        return rest.fromFirstOccurrenceOf ("[", false, false).upToFirstOccurrenceOf ("]", false, false);
-    return rest.upToFirstOccurrenceOf (":", false, false);
 }
 } // namespace
 
@@ -33,16 +24,39 @@ ServiceAddresses defaults()
 
 bool isAcceptableBaseAddress (const juce::String& address)
 {
-    if (address.containsAnyOf (" \t\r\n"))
+    const auto a = parseWebAddress (address, false);
+    if (! a)
         return false;
-    const auto host = hostOf (address);
-    if (host.isEmpty())
-        return false;
-    if (address.startsWithIgnoreCase ("https://"))
+    if (a->scheme == "https")
         return true;
-    if (address.startsWithIgnoreCase ("http://"))
-        return host == "127.0.0.1" || host.equalsIgnoreCase ("localhost") || host == "::1";
-    return false;
+    return a->host == "127.0.0.1" || a->host == "localhost" || a->host == "::1";
+}
+
+juce::String checkFile (const void* data, size_t size)
+{
+    if (size > maxFileBytes)
+        return "larger than " + juce::String ((int) maxFileBytes) + " bytes";
+    auto* bytes = static_cast<const char*> (data);
+    if (size > 0 && std::memchr (bytes, 0, size) != nullptr)
+        return "a zero byte";
+    if (! isStrictUtf8 (bytes, size))
+        return "not UTF-8 text";
+    juce::StringArray lines;
+    lines.addLines (juce::String::fromUTF8 (bytes, (int) size));
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        const auto& line = lines[i];
+        for (auto p = line.getCharPointer(); ! p.isEmpty(); ++p)
+            if (*p < ' ' && *p != '\t')
+                return "a control character in line " + juce::String (i + 1);
+        const auto content = line.upToFirstOccurrenceOf ("#", false, false).trim();
+        if (content.isEmpty())
+            continue;
+        const auto key = content.upToFirstOccurrenceOf ("=", false, false).trim();
+        if (! content.containsChar ('=') || key.isEmpty() || ! key.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"))
+            return "line " + juce::String (i + 1) + " is not \"key = value\"";
+    }
+    return {};
 }
 
 ServiceAddresses parse (const juce::String& text, const ServiceAddresses& base)
@@ -67,7 +81,8 @@ ServiceAddresses parse (const juce::String& text, const ServiceAddresses& base)
         if (isAcceptableBaseAddress (value))
             *target = value;
         else
-            DBG ("settings.conf: ignoring " << key << " (not https, nor http on this machine)");
+            std::fprintf (stderr, "Tonmesa: settings.conf: ignoring %s (not https, nor http on this machine)\n",
+                          key.toRawUTF8());
     }
     return result;
 }
@@ -78,11 +93,26 @@ ServiceAddresses serviceAddresses()
     if (folder == juce::File())
         return defaults();
     const auto file = folder.getChildFile (fileName);
-    if (! file.existsAsFile() || file.getSize() > 64 * 1024)
+    if (! file.existsAsFile())
         return defaults();
+
+    // Read at most one byte more than a settings file may hold, then check it
+    // before the parser sees it: a damaged file counts as absent.
     juce::MemoryBlock data;
-    if (! file.loadFileAsData (data))
+    juce::String problem;
+    juce::FileInputStream in (file);
+    if (! in.openedOk())
+        problem = "cannot be read";
+    else
+        in.readIntoMemoryBlock (data, (ssize_t) maxFileBytes + 1);
+    if (problem.isEmpty())
+        problem = checkFile (data.getData(), data.getSize());
+    if (problem.isNotEmpty())
+    {
+        std::fprintf (stderr, "Tonmesa: %s is damaged (%s); using the default service addresses\n",
+                      file.getFullPathName().toRawUTF8(), problem.toRawUTF8());
         return defaults();
-    return parse (textFromBytes (data.getData(), data.getSize()), defaults());
+    }
+    return parse (juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()), defaults());
 }
 } // namespace Settings

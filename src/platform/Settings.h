@@ -27,16 +27,24 @@ struct ServiceAddresses
 namespace Settings
 {
 inline constexpr const char* fileName = "settings.conf";
+inline constexpr size_t maxFileBytes = 64 * 1024;
 
 ServiceAddresses defaults();
 
 // The defaults with the overrides of the settings file in Platform::get().folders.userConfig,
-// read on every call (a missing or unreadable file gives the defaults).
+// read on every call. A missing file gives the defaults; so does a damaged one (too
+// large, not UTF-8 text, a control character, a line that is not a comment or
+// "key = value"), which is said on stderr.
 ServiceAddresses serviceAddresses();
 
 // The same from the text of a settings file (for tests and tools).
 ServiceAddresses parse (const juce::String& text, const ServiceAddresses& base);
 
-// True for https addresses with a host, and for http addresses of this machine.
+// Why the bytes of a settings file are not one; empty when they are.
+juce::String checkFile (const void* data, size_t size);
+
+// True for https addresses and for http addresses of this machine (127.0.0.1,
+// localhost, ::1), each with a host, an optional port and path, and no user info,
+// query or fragment.
 bool isAcceptableBaseAddress (const juce::String& address);
 } // namespace Settings

@@ -2,69 +2,155 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
+
+#include <curl/curl.h>
 
 namespace
 {
 std::atomic<WebClient*> replacement { nullptr };
 
-class JuceWebClient final : public WebClient
+juce::String formEncoded (const juce::StringPairArray& parameters)
+{
+    juce::StringArray pairs;
+    const auto& keys = parameters.getAllKeys();
+    const auto& values = parameters.getAllValues();
+    for (int i = 0; i < keys.size(); ++i)
+        pairs.add (juce::URL::addEscapeChars (keys[i], true) + "=" + juce::URL::addEscapeChars (values[i], true));
+    return pairs.joinIntoString ("&");
+}
+
+bool isRedirectStatus (int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+class CurlWebClient final : public WebClient
 {
 public:
+    CurlWebClient()
+    {
+        static std::once_flag once;
+        std::call_once (once, [] { curl_global_init (CURL_GLOBAL_DEFAULT); });
+    }
+
     WebResponse perform (const WebRequest& request) override
     {
-        WebResponse response;
-
-        juce::URL url (request.url);
-        const auto& keys = request.parameters.getAllKeys();
-        const auto& values = request.parameters.getAllValues();
-        for (int i = 0; i < keys.size(); ++i)
-            url = url.withParameter (keys[i], values[i]);
-
         const auto timeout = request.timeoutMs > 0 ? request.timeoutMs : defaultTimeoutMs;
-        int status = 0;
-        auto options = juce::URL::InputStreamOptions (request.post ? juce::URL::ParameterHandling::inPostData
-                                                                   : juce::URL::ParameterHandling::inAddress)
-                           .withConnectionTimeoutMs (timeout)
-                           .withExtraHeaders (formatHeaders (request.headers))
-                           .withStatusCode (&status)
-                           .withNumRedirectsToFollow (request.post ? 0 : 5)
-                           .withHttpRequestCmd (request.post ? "POST" : "GET");
+        const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeout;
+        const auto parameters = formEncoded (request.parameters);
 
-        auto stream = url.createInputStream (options);
-        if (stream == nullptr)
-            return response;
+        auto address = request.url;
+        if (! request.post && parameters.isNotEmpty())
+            address << (address.containsChar ('?') ? "&" : "?") << parameters;
 
-        response.opened = true;
-        response.statusCode = status;
-
-        juce::MemoryOutputStream data;
-        char buffer[8192];
-        for (;;)
+        for (int redirects = 0;; ++redirects)
         {
-            const auto room = (int) juce::jmin ((juce::int64) sizeof (buffer),
-                                                (juce::int64) maxBodyBytes - (juce::int64) data.getDataSize());
-            if (room <= 0)
+            const auto left = (long) (deadline - juce::Time::getMillisecondCounterHiRes());
+            if (left <= 0)
+                return {};
+
+            Transfer t;
+            if (! transfer (address, request, parameters, left, t))
+                return {};   // no answer within the deadline
+
+            if (! request.post && isRedirectStatus (t.status) && t.location.isNotEmpty())
             {
-                response.truncated = ! stream->isExhausted();
-                break;
+                if (redirects >= maxRedirects || ! isAllowedRedirect (address, t.location))
+                    return {};
+                address = t.location;
+                continue;
             }
-            const auto n = stream->read (buffer, room);
-            if (n <= 0)
-                break;
-            data.write (buffer, (size_t) n);
+
+            WebResponse response;
+            response.opened = true;
+            response.statusCode = t.status;
+            response.truncated = t.truncated;
+            response.body = textFromBytes (t.body.getData(), t.body.getSize());
+            return response;
         }
-        response.body = textFromBytes (data.getData(), data.getDataSize());
-        return response;
+    }
+
+private:
+    struct Transfer
+    {
+        int status = 0;
+        juce::MemoryBlock body;
+        bool truncated = false;
+        juce::String location;
+    };
+
+    static size_t write (char* data, size_t size, size_t count, void* user)
+    {
+        auto& t = *static_cast<Transfer*> (user);
+        const auto n = size * count;
+        const auto room = (size_t) maxBodyBytes - t.body.getSize();
+        if (n > room)
+        {
+            t.body.append (data, room);
+            t.truncated = true;
+            return 0;   // ends the transfer: the rest is not wanted
+        }
+        t.body.append (data, n);
+        return n;
+    }
+
+    static bool transfer (const juce::String& address, const WebRequest& request, const juce::String& parameters,
+                          long timeoutMs, Transfer& t)
+    {
+        std::unique_ptr<CURL, decltype (&curl_easy_cleanup)> curl (curl_easy_init(), &curl_easy_cleanup);
+        if (curl == nullptr)
+            return false;
+
+        struct curl_slist* headerList = nullptr;
+        juce::StringArray lines;
+        lines.addLines (formatHeaders (request.headers));
+        lines.add ("Expect:");   // no waiting for "100 Continue"
+        for (auto& line : lines)
+            if (line.isNotEmpty())
+                headerList = curl_slist_append (headerList, line.toRawUTF8());
+        std::unique_ptr<curl_slist, decltype (&curl_slist_free_all)> headers (headerList, &curl_slist_free_all);
+
+        auto* c = curl.get();
+        const auto url = address.toStdString();
+        const auto body = parameters.toStdString();
+        bool ok = curl_easy_setopt (c, CURLOPT_URL, url.c_str()) == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs) == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_USERAGENT, "Tonmesa") == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_HTTPHEADER, headers.get()) == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_WRITEFUNCTION, &CurlWebClient::write) == CURLE_OK
+               && curl_easy_setopt (c, CURLOPT_WRITEDATA, &t) == CURLE_OK;
+        if (ok && request.post)
+            ok = curl_easy_setopt (c, CURLOPT_POST, 1L) == CURLE_OK
+              && curl_easy_setopt (c, CURLOPT_POSTFIELDSIZE, (long) body.size()) == CURLE_OK
+              && curl_easy_setopt (c, CURLOPT_COPYPOSTFIELDS, body.c_str()) == CURLE_OK;
+        if (! ok)
+            return false;
+
+        const auto result = curl_easy_perform (c);
+        if (result != CURLE_OK && ! (result == CURLE_WRITE_ERROR && t.truncated))
+            return false;
+
+        long status = 0;
+        curl_easy_getinfo (c, CURLINFO_RESPONSE_CODE, &status);
+        t.status = (int) status;
+        char* location = nullptr;
+        if (curl_easy_getinfo (c, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location != nullptr)
+            t.location = textFromBytes (location, std::strlen (location));
+        return true;
     }
 };
 } // namespace
 
-namespace
-{
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF (JUCE's own
 // check lets overlong forms through, and its strings then miscount their bytes).
-bool isStrictUtf8 (const unsigned char* p, size_t size)
+bool isStrictUtf8 (const void* data, size_t size)
 {
+    auto* p = static_cast<const unsigned char*> (data);
     size_t i = 0;
     while (i < size)
     {
@@ -94,7 +180,6 @@ bool isStrictUtf8 (const unsigned char* p, size_t size)
     }
     return true;
 }
-} // namespace
 
 juce::String textFromBytes (const void* data, size_t size)
 {
@@ -102,7 +187,7 @@ juce::String textFromBytes (const void* data, size_t size)
     size = ::strnlen (bytes, size);   // a string ends at its first zero byte
     if (size == 0)
         return {};
-    if (isStrictUtf8 (reinterpret_cast<const unsigned char*> (bytes), size))
+    if (isStrictUtf8 (bytes, size))
         return juce::String::fromUTF8 (bytes, (int) size);
 
     juce::String text;
@@ -130,7 +215,7 @@ juce::String formatHeaders (const juce::StringPairArray& headers)
 
 std::unique_ptr<WebClient> createSystemWebClient()
 {
-    return std::make_unique<JuceWebClient>();
+    return std::make_unique<CurlWebClient>();
 }
 
 WebClient& WebClient::get()
@@ -146,4 +231,110 @@ WebClient::ScopedOverride::ScopedOverride (WebClient& r) : previous (replacement
 WebClient::ScopedOverride::~ScopedOverride()
 {
     replacement.store (previous);
+}
+
+namespace
+{
+bool isHostCharacter (juce::juce_wchar c)
+{
+    return (c < 128 && juce::CharacterFunctions::isLetterOrDigit (c)) || c == '-' || c == '.';
+}
+
+bool isPathCharacter (juce::juce_wchar c)
+{
+    return (c < 128 && juce::CharacterFunctions::isLetterOrDigit (c)) || juce::String ("-._~/%+=,;:!$*()&'").containsChar (c);
+}
+} // namespace
+
+std::optional<WebAddress> parseWebAddress (const juce::String& text, bool allowQuery)
+{
+    if (text.isEmpty() || text.length() > 2048)
+        return {};
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+        if (*p <= ' ' || *p >= 127)
+            return {};   // no spaces, control characters or anything outside ASCII
+
+    WebAddress a;
+    const auto schemeEnd = text.indexOf ("://");
+    if (schemeEnd <= 0)
+        return {};
+    a.scheme = text.substring (0, schemeEnd).toLowerCase();
+    if (a.scheme != "http" && a.scheme != "https")
+        return {};
+
+    auto rest = text.substring (schemeEnd + 3);
+    if (rest.containsChar ('#'))
+        return {};
+    const auto queryStart = rest.indexOfChar ('?');
+    if (queryStart >= 0)
+    {
+        if (! allowQuery)
+            return {};
+        a.query = rest.substring (queryStart + 1);
+        rest = rest.substring (0, queryStart);
+    }
+
+    const auto pathStart = rest.indexOfChar ('/');
+    const auto authority = pathStart >= 0 ? rest.substring (0, pathStart) : rest;
+    a.path = pathStart >= 0 ? rest.substring (pathStart) : juce::String();
+    if (authority.containsChar ('@') || authority.containsChar ('\\'))
+        return {};   // no user names or passwords
+    for (auto p = a.path.getCharPointer(); ! p.isEmpty(); ++p)
+        if (! isPathCharacter (*p))
+            return {};
+
+    juce::String portText;
+    if (authority.startsWithChar ('['))
+    {
+        const auto close = authority.indexOfChar (']');
+        if (close < 0)
+            return {};
+        a.host = authority.substring (1, close).toLowerCase();
+        if (a.host.isEmpty() || ! a.host.containsOnly ("0123456789abcdef:.") || ! a.host.containsChar (':'))
+            return {};
+        const auto after = authority.substring (close + 1);
+        if (after.isNotEmpty())
+        {
+            if (! after.startsWithChar (':'))
+                return {};
+            portText = after.substring (1);
+            if (portText.isEmpty())
+                return {};
+        }
+    }
+    else
+    {
+        const auto colon = authority.indexOfChar (':');
+        a.host = (colon >= 0 ? authority.substring (0, colon) : authority).toLowerCase();
+        if (colon >= 0)
+        {
+            portText = authority.substring (colon + 1);
+            if (portText.isEmpty())
+                return {};
+        }
+        if (a.host.isEmpty() || a.host.startsWithChar ('.') || a.host.startsWithChar ('-'))
+            return {};
+        for (auto p = a.host.getCharPointer(); ! p.isEmpty(); ++p)
+            if (! isHostCharacter (*p))
+                return {};
+    }
+
+    if (portText.isNotEmpty())
+    {
+        if (portText.length() > 5 || ! portText.containsOnly ("0123456789"))
+            return {};
+        a.port = portText.getIntValue();
+        if (a.port < 1 || a.port > 65535)
+            return {};
+    }
+    return a;
+}
+
+bool isAllowedRedirect (const juce::String& from, const juce::String& to)
+{
+    const auto a = parseWebAddress (from, true);
+    const auto b = parseWebAddress (to, true);
+    if (! a || ! b || a->host != b->host)
+        return false;
+    return b->scheme == "https" || a->scheme == "http";
 }

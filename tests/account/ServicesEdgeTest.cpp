@@ -42,6 +42,25 @@ TEST (ServiceSettings, OnlyHttpsOrThisMachineIsAccepted)
         { "https://", false },
         { "https://a b", false },
         { "", false },
+        { "http://127.0.0.1?@evil.example", false },   // a query: the rest would become the body
+        { "http://127.0.0.1#@evil.example", false },
+        { "http://127.0.0.1:80@evil.example", false },
+        { "http://127.0.0.1\\@evil.example", false },
+        { "https://api.example.com/base?x=1", false },
+        { "https://api.example.com/base#top", false },
+        { "https://api.example.com:", false },
+        { "http://127.0.0.1:0", false },
+        { "http://127.0.0.1:65536", false },
+        { "http://[::2]:9", false },
+        { "http://[::1", false },
+        { "http://localhost.evil.example", false },
+        { "https://ex%41mple.com", false },
+        { "https://ex_ample.com", false },
+        { "https://api.example.com/a b", false },
+        { "HTTPS://API.Example.com", true },
+        { "http://LOCALHOST", true },
+        { "http://[::1]", true },
+        { "http://127.0.0.1:65535/base/v2", true },
     };
     for (auto& c : cases)
         EXPECT_EQ (Settings::isAcceptableBaseAddress (c.address), c.accepted) << c.address;
@@ -121,4 +140,85 @@ TEST (WebClientEdge, TextFromOutsideBytesIsAlwaysAValidString)
         EXPECT_EQ (t, c.text) << c.bytes;
         EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (t.toRawUTF8(), (int) t.getNumBytesAsUTF8() + 1));
     }
+}
+
+TEST (ServiceSettings, AddressesAreTakenApartAsUrls)
+{
+    const auto a = parseWebAddress ("HTTP://[::1]:8080/api/v2", false);
+    ASSERT_TRUE (a.has_value());
+    EXPECT_EQ (a->scheme, "http");
+    EXPECT_EQ (a->host, "::1");
+    EXPECT_EQ (a->port, 8080);
+    EXPECT_EQ (a->path, "/api/v2");
+
+    const auto b = parseWebAddress ("https://Files.Example.com/x?y=1", true);
+    ASSERT_TRUE (b.has_value());
+    EXPECT_EQ (b->host, "files.example.com");
+    EXPECT_EQ (b->port, -1);
+    EXPECT_EQ (b->path, "/x");
+    EXPECT_EQ (b->query, "y=1");
+    EXPECT_FALSE (parseWebAddress ("https://files.example.com/x?y=1", false).has_value());
+    EXPECT_FALSE (parseWebAddress ("https://u@files.example.com/x", true).has_value());
+}
+
+TEST (ServiceSettings, ADamagedSettingsFileGivesTheDefaultsAndSaysSo)
+{
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string good = "accountService = http://127.0.0.1:1234\n";
+    const Case cases[] = {
+        { "not UTF-8", good + "versionService = http://127.0.0.1:1\xff\n" },
+        { "a zero byte", good + std::string ("#\0\n", 3) },
+        { "a control character", good + "\x1b[2J\n" },
+        { "a line that is no setting", good + "garbage line\n" },
+        { "a key that is no word", good + "account service = https://a.example.com\n" },
+        { "too large", good + "# " + std::string (Settings::maxFileBytes, 'x') + "\n" },
+    };
+    for (auto& c : cases)
+    {
+        TestPlatform tp;
+        const auto file = tp.platform.folders.userConfig.getChildFile (Settings::fileName);
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
+
+        testing::internal::CaptureStderr();
+        const auto s = Settings::serviceAddresses();
+        const auto err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ (s, Settings::defaults()) << c.what;
+        EXPECT_NE (err.find ("settings.conf is damaged"), std::string::npos) << c.what;
+    }
+
+    TestPlatform tp;
+    const auto file = tp.platform.folders.userConfig.getChildFile (Settings::fileName);
+    file.getParentDirectory().createDirectory();
+    ASSERT_TRUE (file.replaceWithText ("\t# fine\r\n\n" + good));
+    EXPECT_EQ (Settings::serviceAddresses().account, "http://127.0.0.1:1234");
+}
+
+TEST (WebClientEdge, RedirectsStayOnTheHostAndOnHttps)
+{
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    const Case cases[] = {
+        { "https://files.example.com/a", "https://files.example.com/b?x=1", true },
+        { "https://files.example.com/a", "https://FILES.example.com:8443/b", true },
+        { "https://files.example.com/a", "http://files.example.com/b", false },
+        { "https://files.example.com/a", "https://evil.example/b", false },
+        { "https://files.example.com/a", "https://files.example.com.evil.example/b", false },
+        { "https://files.example.com/a", "https://user@files.example.com/b", false },
+        { "https://files.example.com/a", "ftp://files.example.com/b", false },
+        { "https://files.example.com/a", "/relative", false },
+        { "http://127.0.0.1:8080/a", "http://127.0.0.1:8080/b", true },
+        { "http://127.0.0.1:8080/a", "https://127.0.0.1/b", true },
+        { "http://127.0.0.1:8080/a", "http://localhost:8080/b", false },
+    };
+    for (auto& c : cases)
+        EXPECT_EQ (isAllowedRedirect (c.from, c.to), c.allowed) << c.from << " -> " << c.to;
 }
