@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,11 +61,68 @@ bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock
     if (ok)
         ok = std::rename (pattern.c_str(), file.getFullPathName().toRawUTF8()) == 0;
     if (! ok)
+    {
         ::unlink (pattern.c_str());
-    return ok;
+        return false;
+    }
+
+    // The rename itself reaches the disk only with the folder.
+    const int dir = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0)
+    {
+        ::fsync (dir);
+        ::close (dir);
+    }
+    return true;
 }
 
-SignInProperties::SignInProperties (const juce::File& f) : juce::PropertiesFile (f, storageOptions())
+namespace
+{
+juce::MemoryBlock binaryForm (const juce::StringArray& keys, const juce::StringArray& values)
+{
+    // JUCE's binary properties layout: "PROP", the number of pairs, then each key and
+    // value as UTF-8 ending in a zero byte.
+    juce::MemoryOutputStream out;
+    out.writeInt ((int) juce::ByteOrder::makeInt ('P', 'R', 'O', 'P'));
+    out.writeInt (keys.size());
+    for (int i = 0; i < keys.size(); ++i)
+    {
+        out.writeString (keys[i]);
+        out.writeString (values[i]);
+    }
+    return out.getMemoryBlock();
+}
+
+// Checks the stored file before JUCE's reader sees it. A damaged file reads as
+// absent: it is said on stderr and replaced at once by an empty one, so that no
+// parser ever reads it.
+juce::File checkedBeforeReading (const juce::File& file)
+{
+    if (! file.exists())
+        return file;
+
+    juce::String problem;
+    juce::MemoryBlock data;
+    juce::FileInputStream in (file);
+    if (! in.openedOk())
+        problem = "cannot be read";
+    else
+        in.readIntoMemoryBlock (data, (ssize_t) SignIn::maxFileBytes + 1);
+    if (problem.isEmpty())
+        problem = SignIn::checkStoredFile (data.getData(), data.getSize());
+    if (problem.isEmpty())
+        return file;
+
+    std::fprintf (stderr, "Tonmesa: %s is damaged (%s); signed out\n", file.getFullPathName().toRawUTF8(),
+                  problem.toRawUTF8());
+    if (! writePrivateFileAtomically (file, binaryForm ({}, {})))
+        ::chmod (file.getFullPathName().toRawUTF8(), 0);   // the folder is read-only: at least no reading it
+    return file;
+}
+} // namespace
+
+SignInProperties::SignInProperties (const juce::File& f)
+    : juce::PropertiesFile (checkedBeforeReading (f), storageOptions())
 {
     // A file from elsewhere may hold more than it should, or be readable by others.
     if (dropForeignKeys())
@@ -124,7 +182,7 @@ void SignInProperties::propertyChanged()
 
 bool SignInProperties::writeNow()
 {
-    juce::MemoryOutputStream out;
+    juce::MemoryBlock data;
     {
         const juce::ScopedLock sl (getLock());
         auto& props = getAllProperties();
@@ -136,21 +194,49 @@ bool SignInProperties::writeNow()
                 values.add (props[k]);
             }
 
-        // JUCE's binary properties layout, which PropertiesFile reads back.
-        out.writeInt ((int) juce::ByteOrder::makeInt ('P', 'R', 'O', 'P'));
-        out.writeInt (keys.size());
-        for (int i = 0; i < keys.size(); ++i)
-        {
-            out.writeString (keys[i]);
-            out.writeString (values[i]);
-        }
+        data = binaryForm (keys, values);
     }
-    lastWriteOk = writePrivateFileAtomically (getFile(), out.getMemoryBlock());
+    lastWriteOk = writePrivateFileAtomically (getFile(), data);
     return lastWriteOk;
 }
 
 namespace SignIn
 {
+juce::String checkStoredFile (const void* data, size_t size)
+{
+    if (size > maxFileBytes)
+        return "larger than " + juce::String ((int) maxFileBytes) + " bytes";
+    auto* p = static_cast<const char*> (data);
+    const auto* end = p + size;
+    if (size < 8 || std::memcmp (p, "PROP", 4) != 0)
+        return "not a sign-in file";
+    const auto count = (juce::int32) juce::ByteOrder::littleEndianInt (p + 4);
+    if (count < 0 || count > maxStoredPairs)
+        return "a count of " + juce::String (count) + " entries";
+    p += 8;
+
+    juce::StringArray keys;
+    for (int i = 0; i < count * 2; ++i)
+    {
+        const auto* zero = static_cast<const char*> (std::memchr (p, 0, (size_t) (end - p)));
+        if (zero == nullptr)
+            return "cut short";
+        if (! isStrictUtf8 (p, (size_t) (zero - p)))
+            return "not UTF-8 text";
+        if (i % 2 == 0)
+        {
+            const auto key = juce::String::fromUTF8 (p, (int) (zero - p));
+            if (key.isEmpty() || keys.contains (key))
+                return "an empty or repeated key";
+            keys.add (key);
+        }
+        p = zero + 1;
+    }
+    if (p != end)
+        return "bytes after the last entry";
+    return {};
+}
+
 juce::int64 parseExpiry (const juce::String& text)
 {
     auto p = text.getCharPointer();

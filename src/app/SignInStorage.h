@@ -12,6 +12,9 @@
 // out of the file and is dropped from memory. Every change is written at once,
 // atomically (a temporary file renamed over the old one), with mode 0600;
 // saveIfNeeded() has nothing left to do.
+//
+// Opening checks the file before JUCE's reader sees it (SignIn::checkStoredFile): a
+// damaged file reads as signed out, is said on stderr and replaced by an empty one.
 class SignInProperties final : public juce::PropertiesFile
 {
 public:
@@ -41,8 +44,9 @@ private:
 };
 
 // Writes the bytes to the file through a temporary file in the same folder that is
-// renamed over it; the file is created with mode 0600. Creates the folder (0700)
-// when it is missing. False on failure, leaving the old file as it was.
+// renamed over it; the file is created with mode 0600, and the file and then the
+// folder are synced to disk. Creates the folder (0700) when it is missing. False on
+// failure, leaving the old file as it was.
 bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data);
 
 namespace SignIn
@@ -50,6 +54,13 @@ namespace SignIn
 inline constexpr juce::int64 tokenLifetimeMs = 518400000;   // six days
 inline constexpr int refreshTimeoutMs = 5000;
 inline constexpr const char* refreshPath = "/api/v2/auth/refresh";
+inline constexpr size_t maxFileBytes = 64 * 1024;
+inline constexpr int maxStoredPairs = 16;
+
+// Why the bytes are not a sign-in file in JUCE's binary properties layout ("PROP",
+// a little-endian count, then each key and value as UTF-8 ending in a zero byte,
+// nothing after the last); empty when they are one.
+juce::String checkStoredFile (const void* data, size_t size);
 
 // The leading decimal number of the text as a signed 64-bit value; 0 when there is none.
 juce::int64 parseExpiry (const juce::String& text);

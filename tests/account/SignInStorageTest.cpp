@@ -2,6 +2,7 @@
 
 #include "app/SignInStorage.h"
 #include "fakes/TestPlatform.h"
+#include "platform/WebClient.h"
 
 #include <sys/stat.h>
 
@@ -164,4 +165,95 @@ TEST (SignInStorage, SeveralKeysGoOutInOneWrite)
     EXPECT_EQ (reread.getValue ("user"), "alice");
     EXPECT_FALSE (reread.containsKey ("pass"));
     EXPECT_FALSE (p.containsKey ("pass"));
+}
+
+namespace
+{
+std::string le32 (juce::uint32 v)
+{
+    return { (char) (v & 0xff), (char) ((v >> 8) & 0xff), (char) ((v >> 16) & 0xff), (char) (v >> 24) };
+}
+
+std::string entry (const std::string& key, const std::string& value)
+{
+    return key + std::string (1, '\0') + value + std::string (1, '\0');
+}
+} // namespace
+
+TEST (SignInStorage, ADamagedFileReadsAsSignedOutSaysSoAndIsReplaced)
+{
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string head = "PROP";
+    const Case cases[] = {
+        { "XML head then 0xFF", "<PROPERTIES>\xff" },
+        { "JUCE's XML form", "<?xml version=\"1.0\"?>\n<PROPERTIES>\n  <VALUE name=\"token\" val=\"t\"/>\n"
+                             "  <VALUE name=\"user\" val=\"u\"/>\n</PROPERTIES>\n" },
+        { "JUCE's compressed form", "CPRP\x1f\x8b" },
+        { "no count", head },
+        { "cut inside a key", head + le32 (1) + "tok" },
+        { "a value missing", head + le32 (1) + std::string ("token\0", 6) },
+        { "a huge count", head + le32 (0x7fffffff) + entry ("token", "t") },
+        { "a negative count", head + le32 (0xffffffff) },
+        { "bytes after the last entry", head + le32 (1) + entry ("user", "u") + "x" },
+        { "a value that is not UTF-8", head + le32 (1) + entry ("user", "\xc0\xaf") },
+        { "a repeated key", head + le32 (2) + entry ("user", "a") + entry ("user", "b") },
+        { "larger than a sign-in file", head + le32 (1) + entry ("token", std::string (SignIn::maxFileBytes, 'x')) },
+    };
+
+    for (auto& c : cases)
+    {
+        TestPlatform tp;
+        const auto file = SignInProperties::defaultFile();
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
+
+        testing::internal::CaptureStderr();
+        auto p = std::make_unique<SignInProperties> (file);
+        const auto err = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ (p->getAllProperties().size(), 0) << c.what;
+        EXPECT_NE (err.find ("user.properties is damaged"), std::string::npos) << c.what;
+
+        // Replaced at once by an empty file in the stored form, mode 0600.
+        juce::MemoryBlock now;
+        file.loadFileAsData (now);
+        EXPECT_EQ (now, juce::MemoryBlock ("PROP\0\0\0\0", 8)) << c.what;
+        EXPECT_EQ (modeOf (file), 0600) << c.what;
+
+        // The start-up restore: signed out.
+        auto& web = WebClient::get();
+        EXPECT_FALSE (SignIn::restore (*p, web, "http://127.0.0.1:9", tp.clock).signedIn) << c.what;
+
+        // The next sign-in is stored and read back.
+        p->setValue ("user", "alice");
+        p.reset();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ (SignInProperties (file).getValue ("user"), "alice") << c.what;
+        EXPECT_EQ (testing::internal::GetCapturedStderr(), "") << c.what;
+    }
+}
+
+TEST (SignInStorage, WhatTheWriterWritesPassesTheCheck)
+{
+    TestPlatform tp;
+    const auto file = SignInProperties::defaultFile();
+    {
+        SignInProperties p (file);
+        juce::StringPairArray values;
+        values.set ("user", juce::String::fromUTF8 ("李雷"));
+        values.set ("token", "tok-1");
+        values.set ("expirationTime", "1700000000000");
+        p.setValues (values);
+    }
+    juce::MemoryBlock data;
+    ASSERT_TRUE (file.loadFileAsData (data));
+    EXPECT_EQ (SignIn::checkStoredFile (data.getData(), data.getSize()), "");
+    EXPECT_EQ (SignInProperties (file).getValue ("user"), juce::String::fromUTF8 ("李雷"));
+
+    const std::string empty ("PROP\0\0\0\0", 8);
+    EXPECT_EQ (SignIn::checkStoredFile (empty.data(), empty.size()), "");
 }
