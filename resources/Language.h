@@ -10,8 +10,16 @@ namespace Language
 inline constexpr const char* chineseFileName = "translate.tnms";
 inline constexpr const char* englishFileName = "translate_ES.tnms";
 
+inline constexpr size_t maxTableBytes = 1024 * 1024;
+
+// Why the bytes are not a translation table; empty when they are one. A table is
+// UTF-8 text of at most maxTableBytes with no zero byte; every line has its quotes
+// in pairs, and a line that starts with a quote is "text" = "translation".
+juce::String checkTable (const void* data, size_t size);
+
 // Installs the table in the file as JUCE's current translation and remembers the
-// file. A missing, unreadable or empty file changes nothing and returns false.
+// file. A missing, unreadable, empty or damaged file (checkTable, said on stderr)
+// changes nothing and returns false.
 bool load (const juce::File& translationFile);
 
 // The file of the table in use; empty while the built-in English texts are used.

@@ -48,3 +48,56 @@ TEST_F (LanguageTest, BothTablesTranslateTheSameTexts)
     enKeys.sort (false);
     EXPECT_EQ (zhKeys, enKeys);
 }
+
+TEST_F (LanguageTest, ADamagedTableKeepsTheCurrentTextsAndSaysSo)
+{
+    ASSERT_TRUE (Language::load (testing_support::sourceFile ("resources/translations/translate.tnms")));
+
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { "an unclosed quote", "\"b" },
+        { "an unclosed translation", "\"Log out\" = \"Sign out\n" },
+        { "a quote escaped to the end", "\"Log out\" = \"Sign out\\\"\n" },
+        { "three texts", "\"Log out\" = \"a\" \"b\" = \"c\"\n" },
+        { "no equals sign", "\"Log out\" \"Sign out\"\n" },
+        { "an odd quote on another line", "language: English\nnote \"\n\"Log out\" = \"Sign out\"\n" },
+        { "not UTF-8", "\"Log out\" = \"\xc0\xaf\"\n" },
+        { "a zero byte", std::string ("\"Log out\" = \"Sign\0out\"\n", 24) },
+        { "too large", "\"Log out\" = \"" + std::string (Language::maxTableBytes, 'x') + "\"\n" },
+    };
+    for (auto& c : cases)
+    {
+        auto file = temp.get().getChildFile ("translate_ES.tnms");
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE (Language::load (file)) << c.what;
+        const auto err = testing::internal::GetCapturedStderr();
+
+        EXPECT_NE (err.find ("is damaged"), std::string::npos) << c.what;
+        EXPECT_TRUE (Language::isChinese()) << c.what;
+        EXPECT_EQ (TRANS ("Log out"), juce::String::fromUTF8 ("退出登录")) << c.what;
+    }
+}
+
+TEST_F (LanguageTest, WellFormedTablesPassTheCheck)
+{
+    for (auto* name : { "translate.tnms", "translate_ES.tnms" })
+    {
+        juce::MemoryBlock data;
+        ASSERT_TRUE (testing_support::sourceFile (juce::String ("resources/translations/") + name).loadFileAsData (data));
+        EXPECT_EQ (Language::checkTable (data.getData(), data.getSize()), "") << name;
+    }
+
+    const std::string escaped = "language: Test\n\n\"Say \\\"hi\\\"\" = \"Sag \\\"hallo\\\"\"\n  \"Log out\"=\"Abmelden\"  \r\n";
+    EXPECT_EQ (Language::checkTable (escaped.data(), escaped.size()), "");
+    auto file = temp.get().getChildFile ("translate_ES.tnms");
+    ASSERT_TRUE (file.replaceWithData (escaped.data(), escaped.size()));
+    ASSERT_TRUE (Language::load (file));
+    EXPECT_EQ (TRANS ("Log out"), "Abmelden");
+    EXPECT_EQ (TRANS ("Say \"hi\""), "Sag \"hallo\"");
+}
