@@ -102,7 +102,7 @@ TEST_F (PageFixture, ButtonsStepTheirOwnControlAndStopAtTheEnds)
     {
         c.knob.setValue (c.start, juce::sendNotificationAsync);
         settle();
-        page.buttonClicked (&c.button);
+        c.button.triggerClick();
         settle();
         EXPECT_EQ ((int) c.knob.getValue(), c.value) << c.button.getName();
         EXPECT_EQ (c.label.getText(), c.text) << c.button.getName();

@@ -1,10 +1,10 @@
 // One edit from end to end with a simulated MOTE keyboard: plug in, the handshake
-// selects "MOTE", the automatic read fills the page, three values are changed through
-// the page's own controls, send, the write block on the wire, the keyboard's record,
-// the acknowledgement's notice; and unplugging in the middle of it.
+// selects "MOTE", the automatic read fills the page, three values are changed by
+// clicking the page's own controls, send, the write block on the wire, the keyboard's
+// settings, the acknowledgement's notice; and unplugging in the middle of it. The
+// keyboard answers from its own thread, and keeps its settings through its own byte map.
 #include "app/Application.h"
 #include "app/MainComponent.h"
-#include "device/SysExMessages.h"
 #include "fakes/SimulatedKeyboard.h"
 #include "fakes/TestPlatform.h"
 #include "pages/mote/MOTE_MainControl.h"
@@ -18,17 +18,25 @@ using Bytes = std::vector<uint8_t>;
 
 namespace
 {
-// The keyboard's own settings, different from a fresh page's in every control kind.
-const Bytes keyboardSettings { 4, 0, 33, 0, 2, 71, 3, 1, 40, 3, 5, 0, 0, 50, 1, 6, 1, 1, 60, 5, 7, 0 };
+// The keyboard's own settings, different from a fresh page's in every control kind. The
+// transport commands are the keyboard's codes (0 Stop .. 4 Record); the page shows them
+// one higher (1 Stop .. 5 Record).
+const std::map<std::string, int> keyboardSettings {
+    { "keyboardChannel", 4 }, { "velocityCurve", 0 },
+    { "joystick.x.number", 33 }, { "joystick.x.pitch", 0 }, { "joystick.x.channel", 2 },
+    { "joystick.y.number", 71 }, { "joystick.y.channel", 3 },
+    { "play.mode", 1 }, { "play.number", 40 }, { "play.command", 2 }, { "play.channel", 5 }, { "play.toggle", 0 },
+    { "stop.mode", 0 }, { "stop.number", 50 }, { "stop.command", 0 }, { "stop.channel", 6 }, { "stop.toggle", 1 },
+    { "record.mode", 1 }, { "record.number", 60 }, { "record.command", 4 }, { "record.channel", 7 }, { "record.toggle", 0 },
+};
 
-// The settings as the keyboard keeps them: the data bytes of the MOTE write block
-// (the 96 bytes between its 8-byte header and the closing F7).
-Bytes wireDataOf (const Bytes& settings)
+// The same settings as the page's record holds them.
+const Bytes pageRecord { 4, 0, 33, 0, 2, 71, 3, 1, 40, 3, 5, 0, 0, 50, 1, 6, 1, 1, 60, 5, 7, 0 };
+
+void give (SimulatedKeyboard& keyboard, const std::map<std::string, int>& settings)
 {
-    MOTE_SettingsRecord r;
-    std::copy (settings.begin(), settings.end(), r.bytes.begin());
-    const auto block = SysEx::frameWriteBlock (r);
-    return Bytes (block.begin() + 8, block.end() - 1);
+    for (auto& [name, value] : settings)
+        keyboard.setSetting (name, value);
 }
 
 class MoteRoadTest : public ::testing::Test
@@ -73,7 +81,7 @@ protected:
 TEST_F (MoteRoadTest, ReadEditSendAcknowledge)
 {
     SimulatedKeyboard mote (platform.midi, Model::mote);
-    mote.setPayload (wireDataOf (keyboardSettings));
+    give (mote, keyboardSettings);
     mote.plug();
     poll();
 
@@ -81,65 +89,79 @@ TEST_F (MoteRoadTest, ReadEditSendAcknowledge)
     ASSERT_NE (mc->motePage, nullptr);
     auto& page = *mc->motePage;
 
-    // The automatic read brings the keyboard's record into the page and its controls.
-    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == keyboardSettings; }, 3000))
+    // The automatic read brings the keyboard's settings into the page and its controls.
+    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == pageRecord; }, 3000))
         << "the page holds the keyboard's settings after the automatic read; reads " << mote.readsReceived()
         << " record " << juce::String::toHexString (page.settingsRecord.bytes.data(), 22) << "\n"
         << mc->midiMonitorLog.getText();
     pumpMessages (100);
-    EXPECT_EQ (bytesOf (page.settingsRecord), keyboardSettings) << "showing the record changed nothing";
+    EXPECT_EQ (bytesOf (page.settingsRecord), pageRecord) << "showing the record changed nothing";
     EXPECT_EQ (page.moteOne_keyboard_slider_chfont.getText(), "4");
     EXPECT_EQ (page.Transport_slider_Numberfont.getText(), "40");
+    EXPECT_EQ (page.Transport_slider_Scalefont.getText(), "Fast Forward");
     EXPECT_TRUE (page.Transport_PlaySwitch.getToggleState());
     EXPECT_FALSE (page.Transport_StopSwitch.getToggleState());
 
-    // Three edits through the page's own controls: a knob, a switch, a transport command.
-    page.buttonClicked (&page.moteOne_joyStick_slider_YCCAdd);    // knob: joystick Y number 71 -> 72
-    page.Transport_StopSwitch3.triggerClick();                    // switch: Stop Gate -> ... Toggle state flips
-    page.buttonClicked (&page.Transport_slider_RecordScaleDel);   // command: Record 5 "Record" -> 4 "Rewind"
-    pumpMessages (100);
+    // Three edits by clicking the page's controls: a knob's "+", a switch, a command's "-".
+    page.moteOne_joyStick_slider_YCCAdd.triggerClick();     // joystick Y number 71 -> 72
+    page.Transport_StopSwitch3.triggerClick();              // Stop: Toggle -> Gate
+    page.Transport_slider_RecordScaleDel.triggerClick();    // Record: "Record" -> "Rewind"
+    pumpMessages (150);
 
-    auto edited = keyboardSettings;
-    edited[5] = 72;
-    edited[16] = 0; // the Stop toggle byte was 1
-    edited[19] = 4;
-    ASSERT_EQ (bytesOf (page.settingsRecord), edited);
+    EXPECT_EQ (page.moteOne_joyStick_slider_YCCfont.getText(), "72");
+    EXPECT_FALSE (page.Transport_StopSwitch3.getToggleState());
     EXPECT_EQ (page.Transport_slider_RecordScalefont.getText(), "Rewind");
 
-    // Send: exactly the MOTE write block of the edited record goes out, the keyboard
-    // takes it over, and its acknowledgement brings the notice.
+    // Send: exactly one MOTE write block goes out, the keyboard takes it over, and its
+    // acknowledgement brings the notice.
     mote.clearReceived();
     const int writesBefore = mote.writesReceived();
     mc->sendButton.triggerClick();
     ASSERT_TRUE (pumpUntil ([&] { return mote.writesReceived() > writesBefore; }, 3000));
-    mote.flush();
-    pumpMessages (150);
+    ASSERT_TRUE (pumpUntil ([&] { return noticeShown ("Data has been sent to device successfully"); }, 3000));
+
+    // The write block: header, channel and curve, 74 unused bytes, then the joystick
+    // (X number, pitch, X channel, Y number, Y channel) and Play, Stop, Record (mode,
+    // number, command - 1, channel, toggle).
+    Bytes expected { 0xF0, 0x21, 0x35, 0x00, 0x02, 0x00, 0x60, 0x00, 4, 0 };
+    expected.insert (expected.end(), 74, 0x00);
+    const Bytes tail { 33, 0, 2, 72, 3,
+                       1, 40, 2, 5, 0,
+                       0, 50, 0, 6, 0,
+                       1, 60, 3, 7, 0,
+                       0xF7 };
+    expected.insert (expected.end(), tail.begin(), tail.end());
+    ASSERT_EQ (expected.size(), 105u);
 
     const auto sent = mote.receivedSysEx();
     ASSERT_EQ (sent.size(), 1u);
-    EXPECT_EQ (sent.front(), SysEx::frameWriteBlock (page.settingsRecord));
-    EXPECT_EQ (mote.payload(), wireDataOf (bytesOf (page.settingsRecord))) << "the keyboard's record equals the page's";
-    EXPECT_EQ (mote.payload(), wireDataOf (edited));
-    EXPECT_TRUE (noticeShown ("Data has been sent to device successfully"));
+    EXPECT_EQ (sent.front(), expected);
+
+    // The keyboard's settings now hold the three edits and nothing else changed.
+    auto edited = keyboardSettings;
+    edited["joystick.y.number"] = 72;
+    edited["stop.toggle"] = 0;
+    edited["record.command"] = 3; // Rewind
+    EXPECT_EQ (mote.settings(), edited);
 }
 
 TEST_F (MoteRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
 {
     SimulatedKeyboard mote (platform.midi, Model::mote);
-    mote.setPayload (wireDataOf (keyboardSettings));
+    give (mote, keyboardSettings);
     mote.plug();
     poll();
     ASSERT_NE (mc->motePage, nullptr);
     auto* page = mc->motePage.get();
-    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page->settingsRecord) == keyboardSettings; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page->settingsRecord) == pageRecord; }, 3000));
 
-    // An edit whose notification is still pending when the keyboard goes away; the
-    // program has not polled the ports yet, so the page is still shown.
-    page->buttonClicked (&page->moteOne_keyboard_slider_add); // 4 -> 5
+    // An edit still pending when the keyboard goes away; the program has not polled
+    // the ports yet, so the page is still shown.
+    page->moteOne_keyboard_slider_add.triggerClick(); // 4 -> 5
     mote.unplug();
     pumpMessages (100);
 
-    auto expected = keyboardSettings;
+    auto expected = pageRecord;
     expected[0] = 5;
     ASSERT_EQ (mc->motePage.get(), page);
     EXPECT_EQ (bytesOf (page->settingsRecord), expected);
@@ -154,7 +176,7 @@ TEST_F (MoteRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
 
     // Another edit pending while the next poll notices the unplug: the program
     // clears the model (its own rule removes the page), and nothing crashes.
-    page->buttonClicked (&page->moteOne_joyStick_slider_XCCAdd);
+    page->moteOne_joyStick_slider_XCCAdd.triggerClick();
     poll();
     pumpMessages (100);
     EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
@@ -164,7 +186,7 @@ TEST_F (MoteRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
     mote.plug();
     poll();
     ASSERT_NE (mc->motePage, nullptr);
-    EXPECT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == keyboardSettings; }, 3000));
+    EXPECT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == pageRecord; }, 3000));
 }
 
 TEST_F (MoteRoadTest, WindowScreenshots)
@@ -182,11 +204,11 @@ TEST_F (MoteRoadTest, WindowScreenshots)
         mc->stopTimer();
 
         SimulatedKeyboard mote (platform.midi, Model::mote);
-        mote.setPayload (wireDataOf (keyboardSettings));
+        give (mote, keyboardSettings);
         mote.plug();
         poll();
         ASSERT_NE (mc->motePage, nullptr);
-        ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == keyboardSettings; }, 3000));
+        ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == pageRecord; }, 3000));
 
         const char* sections[] = { "keyboard", "joystick", "transport" };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
