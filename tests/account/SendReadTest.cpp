@@ -205,19 +205,6 @@ protected:
         ASSERT_EQ (mc->sourceListBox.getSelectedRow(), 0);
     }
 
-    // What the record sender itself puts on the wire for the current model.
-    size_t messagesOfOneSend (SimulatedKeyboard& keyboard)
-    {
-        keyboard.flush();
-        keyboard.clearReceived();
-        mc->sendPageRecord();
-        keyboard.flush();
-        const auto n = keyboard.receivedSysEx().size();
-        keyboard.clearReceived();
-        platform.alerts.notices.clear();
-        return n;
-    }
-
     void click (juce::Button& b, int settleMs = 50)
     {
         b.triggerClick();
@@ -362,11 +349,15 @@ TEST_F (SendReadCommands, OrvexFirmwareGateComparesVersions)
         SimulatedKeyboard orvex (platform.midi, Model::orvex6, options);
         connect (orvex, "Orvex", 10);
         ASSERT_EQ (mc->deviceFirmwareVersion, c.version);
-        const auto oneSend = messagesOfOneSend (orvex);
-
+        // The Orvex page holds no settings yet, so a send puts nothing on the wire: the
+        // command that passes the gate shows by reaching the record sender, which clears
+        // the velocity dialog's send flags; one held back leaves them set.
+        mc->velocityDialogSendFlags[0] = mc->velocityDialogSendFlags[1] = 1;
         click (mc->sendButton);
         orvex.flush();
-        EXPECT_EQ (orvex.receivedSysEx().size(), c.passes ? oneSend : 0u) << c.version;
+        EXPECT_EQ (mc->velocityDialogSendFlags[0], c.passes ? 0 : 1) << c.version;
+        EXPECT_EQ (mc->velocityDialogSendFlags[1], c.passes ? 0 : 1) << c.version;
+        EXPECT_EQ (orvex.writesReceived(), 0) << c.version;
         if (! c.passes)
         {
             ASSERT_EQ (platform.alerts.notices.size(), 1u);
@@ -396,38 +387,47 @@ TEST_F (SendReadCommands, AnUnknownOrvexVersionWaitsForTheIdentityReply)
 {
     SimulatedKeyboard orvex (platform.midi, Model::orvex6);
     connect (orvex, "Orvex", 10);
-    const auto oneSend = messagesOfOneSend (orvex);
+    // The Orvex page holds no settings yet: a send that goes on shows by reaching the
+    // record sender, which clears the velocity dialog's send flags.
+    auto senderReached = [&] { return mc->velocityDialogSendFlags[0] == 0 && mc->velocityDialogSendFlags[1] == 0; };
+    auto armSenderFlags = [&] { mc->velocityDialogSendFlags[0] = mc->velocityDialogSendFlags[1] = 1; };
 
     // The reply arrives while the command waits: the command goes on.
     mc->deviceFirmwareVersion = {};
+    armSenderFlags();
     click (mc->sendButton, 250);
     orvex.flush();
     EXPECT_TRUE (orvex.receivedSysEx().empty());
+    EXPECT_FALSE (senderReached()) << "still waiting";
     EXPECT_TRUE (platform.alerts.notices.empty());
     mc->deviceFirmwareVersion = "1.0.4.0";
     pumpMessages (200);
     orvex.flush();
-    EXPECT_EQ (orvex.receivedSysEx().size(), oneSend);
+    EXPECT_TRUE (senderReached());
     EXPECT_TRUE (platform.alerts.notices.empty());
 
     // No reply at all: after the wait the keyboard counts as too old.
     orvex.clearReceived();
     mc->deviceFirmwareVersion = {};
+    armSenderFlags();
     click (mc->sendButton);
     EXPECT_TRUE (pumpUntil ([&] { return ! platform.alerts.notices.empty(); }, 4000));
     orvex.flush();
     EXPECT_TRUE (orvex.receivedSysEx().empty());
+    EXPECT_FALSE (senderReached());
     ASSERT_FALSE (platform.alerts.notices.empty());
     EXPECT_EQ (platform.alerts.notices[0].title, firmwareTooOld);
 
     // The model changes during the wait: the command is dropped.
     platform.alerts.notices.clear();
+    armSenderFlags();
     click (mc->sendButton, 150);
     mc->modelSelector.setSelectedId (8, juce::sendNotificationSync);
     mc->deviceFirmwareVersion = "1.0.4.0";
     pumpMessages (300);
     orvex.flush();
     EXPECT_TRUE (orvex.receivedSysEx().empty());
+    EXPECT_FALSE (senderReached());
     EXPECT_TRUE (platform.alerts.notices.empty());
 }
 

@@ -2,6 +2,10 @@
 #include "fakes/TestPlatform.h"
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace testing_support;
 
 // A keyboard that never stops talking: its own thread delivers messages while
@@ -43,10 +47,45 @@ TEST (Teardown, InputThreadDeliveringDuringDestruction)
     }
 }
 
+// The start-up worker reads the device-status animation. Here that file is a pipe the
+// test feeds, so the worker is held inside its read while the component is destroyed:
+// the destruction must wait until the worker has finished, which it can only do once the
+// test closes the pipe, well after the destruction began.
 TEST (Teardown, WorkersAreJoinedBeforeTheComponentGoes)
 {
     TestPlatform platform ({}, false);
+    const auto pipe = platform.temp.get().getChildFile ("bin").getChildFile ("DeviceStatus.gif");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    std::atomic<bool> destroying { false }, workerReading { false }, pipeClosed { false };
+    std::thread feeder ([&]
+    {
+        // Opening for writing without waiting succeeds once the worker has the pipe open.
+        int fd = -1;
+        for (int i = 0; i < 500 && fd < 0; ++i)
+        {
+            fd = ::open (pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0)
+                std::this_thread::sleep_for (std::chrono::milliseconds (10));
+        }
+        if (fd < 0)
+            return;
+        workerReading = true;
+        const char start[] = "GIF89a";
+        juce::ignoreUnused (::write (fd, start, 6));
+        while (! destroying)
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        std::this_thread::sleep_for (std::chrono::milliseconds (300));
+        pipeClosed = true;
+        ::close (fd);
+    });
+
     auto mc = std::make_unique<MainComponent>();
-    mc.reset(); // the start-up worker is joined here; a leak or use-after-free shows under the sanitizers
-    SUCCEED();
+    const bool held = pumpUntil ([&] { return workerReading.load(); }, 5000);
+    destroying = true;
+    mc.reset();
+    const bool closedBeforeTheComponentWent = pipeClosed.load();
+    feeder.join();
+    ASSERT_TRUE (held) << "the worker opened the animation";
+    EXPECT_TRUE (closedBeforeTheComponentWent) << "the destruction waited for the busy worker";
 }

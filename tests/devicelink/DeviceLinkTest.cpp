@@ -129,8 +129,6 @@ protected:
         return false;
     }
 
-    int readClicksSoFar() const { return mc->readButton.isEnabled() ? readClicks.clicks : -1; }
-
     TestPlatform platform;
     std::unique_ptr<MainComponent> mc;
     ClickCounter readClicks;
@@ -154,10 +152,10 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
         EXPECT_EQ (mc->midiInputSelector.getSelectedId(), 1);
         EXPECT_EQ (mc->midiOutputSelector.getSelectedId(), 1);
         EXPECT_TRUE (monitorHas ("f0 7e 7f 06 02 00 02 01 00 02 00 f7(KS6)")) << mc->midiMonitorLog.getText();
-        if (readClicksSoFar() >= 0)
-        {
-            EXPECT_EQ (readClicksSoFar(), 1);
-        }
+        // The handshake's automatic read: one click on the enabled read button, one read request.
+        EXPECT_TRUE (mc->readButton.isEnabled());
+        EXPECT_EQ (readClicks.clicks, 1);
+        EXPECT_EQ (countOf (ks6, "F0 00 00 5B 01 51 58 01 00 02 00 00 F7"), 1);
 
         std::regex lineForm (R"(^\d\d:\d\d:\d\d\.\d\d\d -(::)?[0-9a-f]{2}( [0-9a-f]{2})*\(.+\)$)");
         for (auto& line : monitorLines())
@@ -201,7 +199,7 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
     // Lumo (TRV09): chosen by its model-name answer, no automatic read.
     {
         // (Old firmware, so that the model switch does not read either.)
-        auto clicksBefore = readClicksSoFar();
+        auto clicksBefore = readClicks.clicks;
         SimulatedKeyboard::Options old;
         old.firmwareVersion = "0.1.0.6";
         SimulatedKeyboard lumo (platform.midi, Model::lumo, old);
@@ -213,7 +211,7 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
         EXPECT_EQ (mc->connectedModelName, "Lumo Series");
         EXPECT_EQ (mc->deviceSerialNumber, "TRV09");
         EXPECT_TRUE (monitorHas ("f0 00 01 3c 7f 54 52 56 30 39 f7(Lumo )"));
-        EXPECT_EQ (readClicksSoFar(), clicksBefore);
+        EXPECT_EQ (readClicks.clicks, clicksBefore);
     }
 }
 
@@ -332,7 +330,7 @@ TEST_F (DeviceLinkTest, UnplugMidHandshake)
 {
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
-    auto clicksBefore = readClicksSoFar();
+    auto clicksBefore = readClicks.clicks;
     mc->timerCallback();
     ks6.unplug();
     mc->timerCallback();
@@ -340,7 +338,7 @@ TEST_F (DeviceLinkTest, UnplugMidHandshake)
     EXPECT_EQ (mc->midiInput, nullptr);
     EXPECT_EQ (mc->midiOutput, nullptr);
     EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
-    EXPECT_EQ (readClicksSoFar(), clicksBefore);
+    EXPECT_EQ (readClicks.clicks, clicksBefore);
 }
 
 TEST_F (DeviceLinkTest, ThePortOfAReplugIsOpenedAgain)

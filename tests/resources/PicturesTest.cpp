@@ -54,6 +54,14 @@ juce::Rectangle<float> inWindow (DeviceSections::Area a, float w, float h)
     return { a.x * w, a.y * h, a.w * w, a.h * h };
 }
 
+// Where the contact sheet draws a picture in its cell: centred, as large as fits, and at
+// least two pixels thick so that hairlines show too.
+juce::Rectangle<float> placeOnSheet (const juce::Image& image, juce::Rectangle<float> frame)
+{
+    auto placed = juce::RectanglePlacement (juce::RectanglePlacement::centred).appliedTo (image.getBounds().toFloat(), frame);
+    return placed.withSizeKeepingCentre (juce::jmax (2.0f, placed.getWidth()), juce::jmax (2.0f, placed.getHeight()));
+}
+
 float maxAlpha (const juce::Image& image)
 {
     juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
@@ -188,8 +196,7 @@ TEST (Pictures, ContactSheets)
             g.setColour (juce::Colour (0xff202024));
             g.drawRect (cell);
             auto label = cell.removeFromBottom (30.0f);
-            g.drawImageWithin (image, (int) cell.getX() + 6, (int) cell.getY() + 6, (int) cell.getWidth() - 12, (int) cell.getHeight() - 12,
-                               juce::RectanglePlacement::centred);
+            g.drawImage (image, placeOnSheet (image, cell.reduced (6.0f)), juce::RectanglePlacement::stretchToFit);
             g.setColour (juce::Colours::white);
             g.setFont (12.0f);
             g.drawText (names[i] + "  " + juce::String (nominal.getWidth()) + " x " + juce::String (nominal.getHeight()),
@@ -198,6 +205,16 @@ TEST (Pictures, ContactSheets)
     }
     auto file = testing_support::writePng (sheet, "pictures-contact-sheet.png");
     EXPECT_TRUE (file.existsAsFile());
+
+    // Every cell shows its picture: a part of where it lies differs from the background
+    // (outlines and frames cover little of their rectangle, filled pictures much).
+    for (int i = 0; i < names.size(); ++i)
+    {
+        juce::Rectangle<float> frame ((float) (cellW * (i % cols)), (float) (cellH * (i / cols)), (float) cellW, (float) cellH - 30.0f);
+        const auto placed = placeOnSheet (Pictures::get (names[i]), frame.reduced (6.0f)).getSmallestIntegerContainer();
+        EXPECT_GT (testing_support::countPixelsDifferentFrom (sheet, juce::Colour (0xff050506), placed), placed.getWidth() * placed.getHeight() / 200)
+            << names[i] << " shows on the sheet";
+    }
 
     const float w = 2100.0f, h = 1160.0f;
     auto crop = inWindow ({ 0.15f, 0.72f, 0.7f, 0.26f }, w, h);
@@ -250,4 +267,49 @@ TEST (Pictures, ContactSheets)
         }
     }
     testing_support::writePng (bare, "pictures-devices.png");
+
+    // What the sheets show: each device covers most of its picture's rectangle, and each
+    // section's glow lights its area in the family's accent (cyan for the KSR family,
+    // orange to red for the others) over the bare keyboard.
+    int row = 0;
+    for (auto& d : devices)
+    {
+        const juce::Rectangle<int> rowArea (0, (int) crop.getHeight() * row, (int) crop.getWidth(), (int) crop.getHeight());
+        auto onSheet = [&] (DeviceSections::Area a)
+        {
+            return inWindow (a, w, h).translated (-crop.getX(), -crop.getY() + crop.getHeight() * (float) row)
+                       .toNearestInt().getIntersection (rowArea);
+        };
+        const auto picture = onSheet (d.pictureArea);
+        ASSERT_FALSE (picture.isEmpty()) << d.name;
+        EXPECT_GT (testing_support::countPixelsDifferentFrom (bare, juce::Colours::black, picture), picture.getWidth() * picture.getHeight() / 2)
+            << d.name << " is drawn over its rectangle";
+
+        const bool cyan = juce::String (d.model).startsWith ("KS");
+        for (auto& s : d.sections)
+            for (auto& glow : s.glows)
+            {
+                if (juce::String (glow.component).endsWith ("50"))
+                    continue; // the hover glows are not laid over the sheet
+                const auto area = onSheet (glow.area);
+                ASSERT_FALSE (area.isEmpty()) << d.name << " " << glow.picture;
+                juce::Image::BitmapData lit (overlay, juce::Image::BitmapData::readOnly);
+                juce::Image::BitmapData unlit (bare, juce::Image::BitmapData::readOnly);
+                int changed = 0;
+                double red = 0, blue = 0;
+                for (int y = area.getY(); y < area.getBottom(); ++y)
+                    for (int x = area.getX(); x < area.getRight(); ++x)
+                    {
+                        auto c = lit.getPixelColour (x, y);
+                        if (c == unlit.getPixelColour (x, y))
+                            continue;
+                        ++changed;
+                        red += c.getRed();
+                        blue += c.getBlue();
+                    }
+                EXPECT_GT (changed, area.getWidth() * area.getHeight() / 20) << d.name << " " << glow.picture << " lights its area";
+                EXPECT_EQ (blue > red, cyan) << d.name << " " << glow.picture << " red " << red << " blue " << blue;
+            }
+        ++row;
+    }
 }
