@@ -181,15 +181,13 @@ struct DeviceMessageScope
 // and the message loop is never kept busy by a stream of monitor messages.
 void MainComponent::postMonitorLine (const juce::MidiMessage& message, const juce::String& sourceName)
 {
-    // A flood faster than the editor takes lines keeps only the newest ones (the poll
+    // A flood faster than the monitor takes lines keeps only the newest ones (the poll
     // empties the monitor every 600 ms anyway).
-    constexpr int maxPendingLines = 500;
-
     auto line = midi_monitor::line (message, monitorStartTime, sourceName);
     const juce::ScopedLock sl (monitorLineLock);
     pendingMonitorLines.add (line);
-    if (pendingMonitorLines.size() >= 2 * maxPendingLines)
-        pendingMonitorLines.removeRange (0, pendingMonitorLines.size() - maxPendingLines);
+    if (pendingMonitorLines.size() > midi_monitor::maxWaitingLines)
+        pendingMonitorLines.removeRange (0, pendingMonitorLines.size() - midi_monitor::maxWaitingLines);
 }
 
 void MainComponent::writeMonitorLines()
@@ -199,13 +197,17 @@ void MainComponent::writeMonitorLines()
         const juce::ScopedLock sl (monitorLineLock);
         lines.swapWith (pendingMonitorLines);
     }
+    lines.removeRange (0, midi_monitor::firstOfNewestFitting (lines, midi_monitor::maxShownChars));
     if (lines.isEmpty())
         return;
 
     // A flood between two polls starts the monitor afresh rather than letting every
-    // insertion lay out an ever longer text.
-    constexpr int maxMonitorChars = 30000;
-    if (midiMonitorLog.getTotalNumChars() > maxMonitorChars)
+    // insertion lay out an ever longer text; the monitor never holds more than
+    // maxShownChars characters.
+    int incoming = 0;
+    for (auto& l : lines)
+        incoming += l.length() + 1;
+    if (midiMonitorLog.getTotalNumChars() + incoming > midi_monitor::maxShownChars)
         midiMonitorLog.clear();
 
     // Every line is appended at the end, wherever the caret was, with its line break

@@ -8,6 +8,21 @@
 
 namespace midi_monitor
 {
+// Under a flood the monitor keeps the newest: at most this many lines wait for the
+// message thread, and the monitor never holds more than this many characters.
+inline constexpr int maxWaitingLines = 500;
+inline constexpr int maxShownChars = 30000;
+
+// The index of the first of the newest lines whose text, each line with its line break,
+// fits in maxChars (lines.size() when not even the newest fits).
+inline int firstOfNewestFitting (const juce::StringArray& lines, int maxChars)
+{
+    int first = lines.size(), chars = 0;
+    while (first > 0 && chars + lines[first - 1].length() + 1 <= maxChars)
+        chars += lines[--first].length() + 1;
+    return first;
+}
+
 // "%02d:%02d:%02d.%03d" of the seconds since the start; hours wrap after a day.
 // A time before the start (a message without a time stamp) shows as 00:00:00.000.
 inline juce::String timeText (double secondsSinceStart)

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/MainComponent.h"
 #include "device/SysExCodec.h"
+#include "device/MidiMonitorText.h"
 #include "fakes/SimulatedKeyboard.h"
 #include "fakes/TestPlatform.h"
 
@@ -508,6 +509,70 @@ TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
     ASSERT_EQ (lines.size(), 100);
     for (int i = 0; i < 100; ++i)
         EXPECT_TRUE (lines[i].endsWith ("-b0 10 " + juce::String::toHexString (i).paddedLeft ('0', 2) + "(KS6)")) << lines[i];
+}
+
+// A keyboard that floods the input between two port polls: at most 500 lines wait for the
+// message thread and the monitor never holds more than 30,000 characters, while the
+// newest lines still show.
+TEST_F (DeviceLinkTest, MonitorStaysBoundedUnderAFlood)
+{
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ks6.plug();
+    pollUntilHandshake (ks6);
+    mc->midiMonitorLog.clear();
+
+    std::atomic<bool> done { false };
+    std::atomic<int> mostWaiting { 0 };
+    std::thread flood ([&]
+    {
+        for (int i = 0; i < 20000; ++i)
+        {
+            // Long lines too, so that the character bound is reached before the line bound.
+            if (i % 10 == 0)
+            {
+                Bytes sysEx { 0xF0 };
+                sysEx.insert (sysEx.end(), 200, (uint8_t) (i & 0x7f));
+                sysEx.push_back (0xF7);
+                ks6.sendToProgram (sysEx);
+            }
+            else
+            {
+                ks6.sendToProgram (Bytes { 0xB0, 0x10, (uint8_t) (i & 0x7f) });
+            }
+            const juce::ScopedLock sl (mc->monitorLineLock);
+            mostWaiting = juce::jmax (mostWaiting.load(), mc->pendingMonitorLines.size());
+        }
+        done = true;
+    });
+
+    int mostShown = 0;
+    while (! done)
+    {
+        pumpMessages (5);
+        mostShown = juce::jmax (mostShown, mc->midiMonitorLog.getTotalNumChars());
+    }
+    flood.join();
+    pumpMessages (120);
+    mostShown = juce::jmax (mostShown, mc->midiMonitorLog.getTotalNumChars());
+
+    EXPECT_LE (mostWaiting.load(), 500);
+    EXPECT_GE (mostWaiting.load(), 400) << "the flood outran the monitor, or this shows nothing";
+    EXPECT_LE (mostShown, 30000);
+    EXPECT_GT (mostShown, 20000) << "the monitor filled up";
+    const auto lines = monitorLines();
+    ASSERT_FALSE (lines.isEmpty());
+    EXPECT_TRUE (lines[lines.size() - 1].endsWith ("-b0 10 " + juce::String::toHexString (19999 & 0x7f).paddedLeft ('0', 2) + "(KS6)"))
+        << "the newest line shows: " << lines[lines.size() - 1];
+}
+
+TEST (MidiMonitorText, TheNewestLinesThatFit)
+{
+    const juce::StringArray lines { "aaaa", "bbb", "cc", "d" };
+    EXPECT_EQ (midi_monitor::firstOfNewestFitting (lines, 100), 0);
+    EXPECT_EQ (midi_monitor::firstOfNewestFitting (lines, 5), 2);   // "cc\n" + "d\n"
+    EXPECT_EQ (midi_monitor::firstOfNewestFitting (lines, 4), 3);
+    EXPECT_EQ (midi_monitor::firstOfNewestFitting (lines, 1), 4);
+    EXPECT_EQ (midi_monitor::firstOfNewestFitting ({}, 10), 0);
 }
 
 TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
