@@ -9,6 +9,7 @@ const std::vector<Pictures::Entry>& all()
         std::vector<Pictures::Entry> e;
         addMainWindowPictures (e);
         addMotePagePictures (e);
+        addMoteTwoPagePictures (e);
         return e;
     }();
     return entries;

@@ -3,6 +3,7 @@
 // the joystick axes and the transport buttons, the "+" and "-" buttons and the
 // three transport symbols.
 #include "Catalogue.h"
+#include "MotePagePainting.h"
 #include "Painting.h"
 #include "../Fonts.h"
 
@@ -10,13 +11,17 @@ namespace
 {
 const juce::Colour accent { 0xffee5712 };
 const juce::Colour symbolGrey { 0xff858585 };
+} // namespace
 
+namespace MotePagePainting
+{
 // An open frame: a top line broken by the title with a wedge on each side pointing
 // outward, two sides and a bottom edge with rounded lower corners.
-void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::String& title, bool on)
+void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::String& title, bool on,
+                   float titleFraction)
 {
     const float line = juce::jmax (1.5f, a.getHeight() * 0.0042f);
-    const float titleHeight = a.getHeight() * 0.05f;
+    const float titleHeight = a.getHeight() * titleFraction;
     const float radius = juce::jmin (a.getWidth(), a.getHeight()) * 0.06f;
     auto r = a.reduced (line);
     const float top = r.getY() + titleHeight * 0.5f;
@@ -77,6 +82,12 @@ void dashedRoundedRect (juce::Graphics& g, juce::Rectangle<float> a, float corne
     g.setColour (colour);
     g.fillPath (dashed);
 }
+} // namespace MotePagePainting
+
+namespace
+{
+using MotePagePainting::dashedRoundedRect;
+using MotePagePainting::sectionFrame;
 
 void stepButton (juce::Graphics& g, juce::Rectangle<float> a, bool plus)
 {

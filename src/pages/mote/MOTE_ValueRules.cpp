@@ -23,14 +23,18 @@ int limitToRange (Kind kind, int value)
 
 Step step (Kind kind, int value, Direction direction, int size)
 {
-    auto l = limits (kind);
+    return stepWithin (limits (kind), value, direction, size);
+}
+
+Step stepWithin (const KindLimits& l, int value, Direction direction, int size)
+{
     const bool raising = direction == Direction::raise;
     const int bound = raising ? l.raiseBound : l.lowerBound;
 
     if (raising ? value < bound : value > bound)
     {
         const int target = raising ? value + size : value - size;
-        return { Step::Outcome::moved, target, limitToRange (kind, target) };
+        return { Step::Outcome::moved, target, juce::jlimit (l.minimum, l.maximum, target) };
     }
 
     if (value == bound)
@@ -46,14 +50,19 @@ Direction wheelDirection (float deltaY)
 
 DragMove dragMove (float x, float y, int lastY, int pageWidth)
 {
+    return dragMove (x, y, lastY, pageWidth, 2);
+}
+
+DragMove dragMove (float x, float y, int lastY, int pageWidth, int threshold)
+{
     const int band = pageWidth / 20;
     const bool inBand = x > 0.0f && x < (float) band;
 
     if (! inBand)
         return DragMove::none;
-    if (y > (float) (lastY + 2))
+    if (y > (float) (lastY + threshold))
         return DragMove::lower;
-    if (y < (float) (lastY - 2))
+    if (y < (float) (lastY - threshold))
         return DragMove::raise;
     return DragMove::none;
 }

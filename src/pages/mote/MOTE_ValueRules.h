@@ -66,6 +66,9 @@ struct Step
 // One step of the given size from value v.
 Step step (Kind kind, int value, Direction direction, int size);
 
+// The same step within the given limits (pages whose controls have other ranges).
+Step stepWithin (const KindLimits& limits, int value, Direction direction, int size);
+
 // A wheel event: up raises, anything else (also a purely horizontal scroll) lowers.
 Direction wheelDirection (float deltaY);
 
@@ -80,6 +83,9 @@ enum class DragMove
 // position and the page's width: more than 2 pixels of travel inside the band
 // 0 < x < pageWidth / 20 makes one step.
 DragMove dragMove (float x, float y, int lastY, int pageWidth);
+
+// The same with another travel than 2 pixels.
+DragMove dragMove (float x, float y, int lastY, int pageWidth, int threshold);
 
 // The command names, untranslated ("Stop" .. "Record"); empty outside 1..5.
 juce::String commandName (int value);
