@@ -67,7 +67,8 @@ MOTETwo_MainControl::MOTETwo_MainControl (MainComponent& ownerComponent) : owner
         transport[(size_t) button].modeSwitch.setToggleState (true, juce::dontSendNotification);
         showTransportView (button, true);
     }
-    selectSection (Section::transport);
+    moteTwo_transport_bg_on.setVisible (true);
+    moteTwo_transport_bg_off.setVisible (false);
 }
 
 MOTETwo_MainControl::~MOTETwo_MainControl()
