@@ -95,9 +95,9 @@ void MOTETwo_MainControl::listenTo (juce::Component& child)
 void MOTETwo_MainControl::buildSectionPictures()
 {
     const bool chinese = Language::isChinese();
-    auto picture = [chinese] (const juce::String& name) { return Pictures::get (chinese ? name + "_cn" : name); };
+    auto picture = [chinese] (const juce::String& name) { return chinese ? name + "_cn" : name; };
 
-    struct Entry { juce::ImageComponent& component; const char* name; const char* picture; bool on; };
+    struct Entry { PictureComponent& component; const char* name; const char* picture; bool on; };
     const Entry entries[] = {
         { moteTwo_keyboard_bg_on, "moteTwo_keyboard_bg_on", "motetwo_keyboard_frame_on", true },
         { moteTwo_keyboard_bg_off, "moteTwo_keyboard_bg_off", "motetwo_keyboard_frame_off", false },
@@ -115,7 +115,7 @@ void MOTETwo_MainControl::buildSectionPictures()
     };
     for (auto& e : entries)
     {
-        e.component.setImage (e.picture != nullptr ? picture (e.picture) : Pictures::get ("motetwo_transport_line"));
+        e.component.setPicture (e.picture != nullptr ? picture (e.picture) : juce::String ("motetwo_transport_line"));
         e.component.setImagePlacement (juce::RectanglePlacement::stretchToFit);
         addAndMakeVisible (e.component);
         if (e.on)
@@ -187,14 +187,13 @@ void MOTETwo_MainControl::buildRangeLabels (ValueControl& c)
 
 void MOTETwo_MainControl::buildStepButtons (ValueControl& c)
 {
+    // Drawn at 96.5 % opacity, fully under the mouse, darkened while pressed.
     for (auto* button : { &c.plus, &c.minus })
     {
         const bool plus = button == &c.plus;
         addAndMakeVisible (*button);
         button->addListener (this);
-        button->setImages (true, true, true, Pictures::get (plus ? "mote_plus" : "mote_minus"), 0.965f,
-                           juce::Colours::transparentBlack, {}, 1.0f, juce::Colours::transparentBlack, {}, 1.0f,
-                           juce::Colour (0x42424242), 0.0f);
+        button->setPicture (plus ? "mote_plus" : "mote_minus");
         button->setName (plus ? c.info->plusName : c.info->minusName);
         listenTo (*button);
     }
@@ -255,7 +254,7 @@ void MOTETwo_MainControl::buildJoystickSection()
 {
     for (auto* frame : { &moteTwo_joyStick_Ximg, &moteTwo_joyStick_Yimg })
     {
-        frame->setImage (Pictures::get ("motetwo_dashed_frame"));
+        frame->setPicture ("motetwo_dashed_frame");
         frame->setImagePlacement (juce::RectanglePlacement::stretchToFit);
         addAndMakeVisible (*frame);
         frame->setName (frame == &moteTwo_joyStick_Ximg ? "moteTwo_joyStick_Ximg" : "moteTwo_joyStick_Yimg");
@@ -293,7 +292,7 @@ void MOTETwo_MainControl::buildKnobSection()
     for (int k = 0; k < 4; ++k)
     {
         auto& panel = knobPanels[(size_t) k];
-        panel.setImage (Pictures::get ("motetwo_dashed_frame"));
+        panel.setPicture ("motetwo_dashed_frame");
         panel.setImagePlacement (juce::RectanglePlacement::stretchToFit);
         addAndMakeVisible (panel);
         panel.setName ("moteTwo_knobs_K" + juce::String (k + 1) + "Img");
@@ -344,7 +343,7 @@ void MOTETwo_MainControl::buildPadSection()
     padLabel (padRightLabels, "CC", 0.04f, juce::Justification::left);
     padLabel (padRightLabels, "Toggle", 0.04f, juce::Justification::left);
 
-    moteTwo_pads_bank_bg.setImage (Pictures::get ("motetwo_bank_frame"));
+    moteTwo_pads_bank_bg.setPicture ("motetwo_bank_frame");
     moteTwo_pads_bank_bg.setImagePlacement (juce::RectanglePlacement::stretchToFit);
     addAndMakeVisible (moteTwo_pads_bank_bg);
     moteTwo_pads_bank_bg.setName ("moteTwo_pads_bank_bg");
@@ -411,7 +410,7 @@ void MOTETwo_MainControl::buildTransportSection()
     for (int button : { record, play, stop })
     {
         auto& symbol = transport[(size_t) button].symbol;
-        symbol.setImage (Pictures::get (names[button].symbol));
+        symbol.setPicture (names[button].symbol);
         symbol.setImagePlacement (juce::RectanglePlacement::stretchToFit);
         addAndMakeVisible (symbol);
         symbol.setName ("Transport_PlayMode");
@@ -559,7 +558,7 @@ void MOTETwo_MainControl::selectSection (Section section)
     deselectAllSections();
     hideSectionLines();
 
-    struct Row { Section section; juce::ImageComponent& on; juce::ImageComponent& off; const char* highlight; };
+    struct Row { Section section; juce::Component& on; juce::Component& off; const char* highlight; };
     const Row rows[] = { { Section::keyboard, moteTwo_keyboard_bg_on, moteTwo_keyboard_bg_off, "moteOne_keyboard100" },
                          { Section::joystick, moteTwo_joyStick_bg_on, moteTwo_joyStick_bg_off, "moteOne_joystick100" },
                          { Section::knobs, moteTwo_KnobOn, moteTwo_KnobOff, "moteTwo_knobs100" },
@@ -707,21 +706,22 @@ void MOTETwo_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce:
 
 void MOTETwo_MainControl::loadPad (const MoteTwoRules::PadView& view)
 {
-    const auto load = MoteTwoRules::padLoad (settingsRecord, view);
-    if (load.number.has_value())
+    // A byte outside its control's range is limited once, here, as the refresh does.
+    const auto bytes = MoteTwoRules::padBytes (view);
+    if (bytes.number >= 0)
     {
-        padNumber.knob.setValue (*load.number, juce::sendNotificationAsync);
+        page_refresh::setSliderFromByte (padNumber.knob, settingsRecord[(size_t) bytes.number]);
         padNumber.value.setText (textFor (padNumber, (int) padNumber.knob.getValue()), juce::dontSendNotification);
     }
-    if (load.channel.has_value())
+    if (bytes.channel >= 0)
     {
-        padChannel.knob.setValue (*load.channel, juce::sendNotificationAsync);
+        page_refresh::setSliderFromByte (padChannel.knob, settingsRecord[(size_t) bytes.channel]);
         padChannel.value.setText (juce::String ((int) padChannel.knob.getValue()), juce::dontSendNotification);
     }
-    if (load.toggle.has_value())
-        page_refresh::setSilentSwitch (moteTwo_PADs_type_Switch, *load.toggle ? 1 : 0);
-    if (load.label.isNotEmpty())
-        padSelector.value.setText (load.label, juce::dontSendNotification);
+    if (bytes.toggle >= 0)
+        page_refresh::setSilentSwitch (moteTwo_PADs_type_Switch, settingsRecord[(size_t) bytes.toggle]);
+    if (bytes.label.isNotEmpty())
+        padSelector.value.setText (bytes.label, juce::dontSendNotification);
 }
 
 void MOTETwo_MainControl::showPadView (bool ccView)
@@ -872,14 +872,14 @@ void MOTETwo_MainControl::buttonClicked (juce::Button* button)
 void MOTETwo_MainControl::refreshFromRecord()
 {
     using namespace page_refresh;
-    const auto& r = settingsRecord;
+    auto& r = settingsRecord;
 
-    setCurveButtonText (curveNameButton, CurveTextColumn::mote, r[MoteTwoRules::velocityCurveByte]);
+    setCurveButtonText (curveNameButton, CurveTextColumn::mote, recordValue (r[MoteTwoRules::velocityCurveByte]));
 
     for (int k = 0; k < 4; ++k)
     {
-        setSlider (knobNumbers[(size_t) k].knob, r[(size_t) MoteTwoRules::knobNumberByte (k)]);
-        setSlider (knobChannels[(size_t) k].knob, r[(size_t) MoteTwoRules::knobChannelByte (k)]);
+        setSliderFromByte (knobNumbers[(size_t) k].knob, r[(size_t) MoteTwoRules::knobNumberByte (k)]);
+        setSliderFromByte (knobChannels[(size_t) k].knob, r[(size_t) MoteTwoRules::knobChannelByte (k)]);
     }
 
     const auto mode = r[MoteTwoRules::padModeByte];
@@ -890,19 +890,25 @@ void MOTETwo_MainControl::refreshFromRecord()
     // shows the note's name, as every other way of loading a pad does.
     loadPad (padView());
 
-    setSlider (keyboardChannel.knob, r[MoteTwoRules::keyboardChannelByte]);
-    setSlider (joystickXNumber.knob, MoteTwoRules::knobValueFromRecord (r, *joystickXNumber.info));
-    setSlider (joystickXChannel.knob, r[78]);
-    setSlider (joystickYNumber.knob, r[79]);
-    setSlider (joystickYChannel.knob, r[80]);
+    setSliderFromByte (keyboardChannel.knob, r[MoteTwoRules::keyboardChannelByte]);
+
+    // The joystick X number and its pitch flag make one value: 128 is pitch bend.
+    const auto arrived = twoByteValue (r[MoteTwoRules::joystickXByte], r[MoteTwoRules::joystickXPitchByte]);
+    const auto limited = setSlider (joystickXNumber.knob, arrived);
+    if (limited != arrived)
+        MoteTwoRules::storeValue (r, *joystickXNumber.info, limited);
+
+    setSliderFromByte (joystickXChannel.knob, r[78]);
+    setSliderFromByte (joystickYNumber.knob, r[79]);
+    setSliderFromByte (joystickYChannel.knob, r[80]);
 
     for (int k = 0; k < 3; ++k)
     {
         auto& t = transport[(size_t) k];
         setDirectSwitch (t.modeSwitch, r[(size_t) MoteTwoRules::transportModeByte (k)]);
-        setSlider (t.number.knob, r[(size_t) MoteTwoRules::transportNumberByte (k)]);
-        setSlider (t.command.knob, r[(size_t) MoteTwoRules::transportCommandByte (k)]);
-        setSlider (t.channel.knob, r[(size_t) MoteTwoRules::transportChannelByte (k)]);
+        setSliderFromByte (t.number.knob, r[(size_t) MoteTwoRules::transportNumberByte (k)]);
+        setSliderFromByte (t.command.knob, r[(size_t) MoteTwoRules::transportCommandByte (k)]);
+        setSliderFromByte (t.channel.knob, r[(size_t) MoteTwoRules::transportChannelByte (k)]);
         setDirectSwitch (t.typeSwitch, r[(size_t) MoteTwoRules::transportToggleByte (k)]);
     }
 }

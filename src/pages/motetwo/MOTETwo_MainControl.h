@@ -2,6 +2,7 @@
 
 #include "MOTETwo_SettingsRecord.h"
 #include "MOTETwo_ValueRules.h"
+#include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
 
@@ -85,7 +86,7 @@ public:
     {
         juce::Slider knob;
         juce::Label value, caption, low, high;
-        juce::ImageButton plus, minus;
+        PictureButton plus, minus;
         const MoteTwoRules::ControlInfo* info = nullptr;
     };
 
@@ -94,7 +95,7 @@ public:
     // and its number, channel and command controls.
     struct TransportButton
     {
-        juce::ImageComponent symbol;
+        PictureComponent symbol;
         juce::Label caption, ccLabel, mmcLabel;
         jux::SwitchButton modeSwitch { "GBQ", false, false };
         juce::Label momentaryLabel, toggleLabel;
@@ -108,7 +109,7 @@ public:
     MainComponent* owner;
     MOTETwo_SettingsRecord settingsRecord;
 
-    juce::ImageComponent moteTwo_keyboard_bg_on, moteTwo_keyboard_bg_off, moteTwo_KnobOn, moteTwo_KnobOff,
+    PictureComponent moteTwo_keyboard_bg_on, moteTwo_keyboard_bg_off, moteTwo_KnobOn, moteTwo_KnobOff,
         moteTwo_joyStick_bg_on, moteTwo_joyStick_bg_off, moteTwo_PadsOn, moteTwo_PadsOff, moteTwo_transport_bg_on,
         moteTwo_transport_bg_off;
 
@@ -127,12 +128,12 @@ public:
     ValueControl keyboardChannel;
 
     // Joystick section.
-    juce::ImageComponent moteTwo_joyStick_Ximg, moteTwo_joyStick_Yimg;
+    PictureComponent moteTwo_joyStick_Ximg, moteTwo_joyStick_Yimg;
     juce::Label moteTwo_joyStick_Mode3, moteTwo_joyStick_Mode4;
     ValueControl joystickXNumber, joystickXChannel, joystickYNumber, joystickYChannel;
 
     // Knob section, K1 to K4.
-    std::array<juce::ImageComponent, 4> knobPanels;
+    std::array<PictureComponent, 4> knobPanels;
     std::array<juce::Label, 4> knobCaptions;
     std::array<ValueControl, 4> knobNumbers, knobChannels;
 
@@ -142,13 +143,13 @@ public:
     juce::OwnedArray<juce::Label> padTypeLabels;  // [0] "TYPE"
     juce::OwnedArray<juce::Label> padLeftLabels;  // [0] "Note", [1] "Gate"
     juce::OwnedArray<juce::Label> padRightLabels; // [0] "CC", [1] "Toggle"
-    juce::ImageComponent moteTwo_pads_bank_bg;
+    PictureComponent moteTwo_pads_bank_bg;
     std::array<juce::ToggleButton, 4> bankButtons; // A, B, C, D
     ValueControl padNumber, padChannel, padSelector;
 
     // Transport section. The MODE and TYPE captions: index 0 Record, 1 Stop, 2 Play.
     juce::OwnedArray<juce::Label> transportModeCaptions, transportTypeCaptions;
-    juce::ImageComponent moteTwo_transport_play_line, moteTwo_transport_stop_line, moteTwo_transport_record_line;
+    PictureComponent moteTwo_transport_play_line, moteTwo_transport_stop_line, moteTwo_transport_record_line;
     std::array<TransportButton, 3> transport; // play, stop, record
 
     juce::Point<int> dragAnchor;

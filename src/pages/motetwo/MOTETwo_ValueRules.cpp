@@ -364,39 +364,23 @@ bool storePadToggle (MOTETwo_SettingsRecord& record, const PadView& view, bool t
     return true;
 }
 
-PadLoad padLoad (const MOTETwo_SettingsRecord& record, const PadView& view)
+PadBytes padBytes (const PadView& view)
 {
-    PadLoad load;
+    PadBytes bytes;
     const int slot = padSlot (view.pad, view.bank);
-    if (view.ccView)
-    {
-        if (slot >= 0)
-        {
-            load.number = (int) record[(size_t) padNumberByte (slot)];
-            load.channel = (int) record[(size_t) padChannelByte (slot)];
-            load.toggle = record[(size_t) padToggleByte (slot)] != 0;
-            load.label = padLabel (view.pad, view.bank);
-        }
-        return load;
-    }
     if (slot >= 0)
     {
-        load.number = (int) record[(size_t) padNoteByte (slot)];
-        load.label = padLabel (view.pad, view.bank);
+        bytes.number = view.ccView ? padNumberByte (slot) : padNoteByte (slot);
+        bytes.label = padLabel (view.pad, view.bank);
+        if (view.ccView)
+        {
+            bytes.channel = padChannelByte (slot);
+            bytes.toggle = padToggleByte (slot);
+        }
     }
-    load.channel = (int) record[padNoteChannelByte];
-    return load;
-}
-
-int knobValueFromRecord (const MOTETwo_SettingsRecord& record, const ControlInfo& control)
-{
-    if (control.recordByte < 0)
-        return 0;
-    const auto at = (size_t) control.recordByte;
-    const int value = (int) record[at];
-    if (control.kind == Kind::joystickXNumber)
-        return value + 128 * (int) record[at + 1];
-    return value;
+    if (! view.ccView)
+        bytes.channel = padNoteChannelByte;
+    return bytes;
 }
 
 MOTETwo_SettingsRecord initialRecord()

@@ -165,21 +165,19 @@ bool storePadChannel (MOTETwo_SettingsRecord& record, const PadView& view, int v
 // The pad type switch: byte 60 + p; nothing without a slot.
 bool storePadToggle (MOTETwo_SettingsRecord& record, const PadView& view, bool toggle);
 
-// What loading the shown pad sets: the number and channel knobs' values (the knobs
-// then limit them to their ranges), the type switch and the selector's label; an
-// empty optional leaves that control as it is.
-struct PadLoad
+// The record bytes that loading the shown pad puts into the pad controls: the number
+// knob's, the channel knob's and the type switch's (-1 leaves that control as it is),
+// and the selector's label (empty leaves it). The CC view loads the slot's number,
+// channel and type; the note view the slot's note and the one note channel (also
+// without a slot).
+struct PadBytes
 {
-    std::optional<int> number;
-    std::optional<int> channel;
-    std::optional<bool> toggle;
+    int number = -1;
+    int channel = -1;
+    int toggle = -1;
     juce::String label;
 };
-PadLoad padLoad (const MOTETwo_SettingsRecord& record, const PadView& view);
-
-// The knob value that shows a record byte (the joystick X knob gets byte 76 + 128 x
-// byte 77). Bytes are read unsigned; the knob then limits the value to its range.
-int knobValueFromRecord (const MOTETwo_SettingsRecord& record, const ControlInfo& control);
+PadBytes padBytes (const PadView& view);
 
 // The record a fresh page holds, agreeing with its controls: keyboard channel 1,
 // every other knob at 1, pad 1 of bank A shown in the note view, each transport button

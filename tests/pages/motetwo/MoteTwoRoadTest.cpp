@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/MainComponent.h"
 #include "fakes/SimulatedKeyboard.h"
+#include "fakes/keyboards/KeyboardByteMap.h"
 #include "fakes/TestPlatform.h"
 #include "pages/motetwo/MOTETwo_MainControl.h"
 #include "resources/Language.h"
@@ -167,6 +168,24 @@ TEST_F (MoteTwoRoadTest, ReadEditSendAcknowledge)
     EXPECT_EQ (sent.front(), writeFrameOf (edited));
     EXPECT_EQ (sent.front().size(), 105u);
     EXPECT_EQ (settingsOfWire (keyboard.payload()), bytesOf (page.settingsRecord)) << "the keyboard's settings are the page's";
+
+    // The keyboard's own settings, by its own names: the edited ones, and every one the
+    // page's byte of the same position (the commands in the keyboard's codes 0..4).
+    ASSERT_TRUE (keyboard.hasByteMap());
+    EXPECT_EQ (keyboard.setting ("knob.2.number"), 22);
+    EXPECT_EQ (keyboard.setting ("pads.mode"), 1);
+    EXPECT_EQ (keyboard.setting ("pad.slot6.number"), 57);
+    EXPECT_EQ (keyboard.setting ("play.mode"), 0);
+    EXPECT_EQ (keyboard.setting ("play.command"), 1) << "Play";
+    EXPECT_EQ (keyboard.setting ("record.command"), 4) << "Record";
+    const auto* map = findKeyboardByteMap (Model::moteTwo);
+    ASSERT_NE (map, nullptr);
+    ASSERT_EQ (map->settings.size(), 96u);
+    for (auto& s : map->settings)
+    {
+        const bool command = juce::String (s.name).endsWith (".command");
+        EXPECT_EQ (keyboard.setting (s.name), page.settingsRecord[(size_t) s.position] - (command ? 1 : 0)) << s.name;
+    }
     EXPECT_TRUE (noticeShown ("Data has been sent to device successfully"));
 }
 

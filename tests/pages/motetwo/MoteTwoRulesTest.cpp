@@ -220,7 +220,6 @@ TEST (MoteTwoRules, StoringAndLoading)
     EXPECT_TRUE (storeValue (r, xcc, 128));
     EXPECT_EQ (r[76], 0);
     EXPECT_EQ (r[77], 1);
-    EXPECT_EQ (knobValueFromRecord (r, xcc), 128);
     EXPECT_TRUE (storeValue (r, xcc, 127));
     EXPECT_EQ (r[76], 127);
     EXPECT_EQ (r[77], 0);
@@ -248,19 +247,27 @@ TEST (MoteTwoRules, StoringAndLoading)
     EXPECT_FALSE (storePadToggle (r, noSlot, false));
     EXPECT_EQ (r.bytes, before.bytes) << "no slot, nothing written";
 
-    auto loadCc = padLoad (r, cc);
-    EXPECT_EQ (loadCc.number, 70);
-    EXPECT_EQ (loadCc.channel, 11);
-    EXPECT_EQ (loadCc.toggle, true);
-    EXPECT_EQ (loadCc.label, "PAD10");
-    auto loadNote = padLoad (r, note);
-    EXPECT_EQ (loadNote.number, 60);
-    EXPECT_EQ (loadNote.channel, 9);
-    EXPECT_FALSE (loadNote.toggle.has_value()) << "the type switch is not loaded in the note view";
-    auto loadNoBank = padLoad (r, PadView { 2, -1, false });
-    EXPECT_FALSE (loadNoBank.number.has_value());
-    EXPECT_EQ (loadNoBank.channel, 9) << "the note channel is shared by every pad";
-    EXPECT_TRUE (loadNoBank.label.isEmpty());
+}
+
+TEST (MoteTwoRules, TheBytesThatLoadingAPadShows)
+{
+    struct Case { int pad, bank; bool ccView; int number, channel, toggle; const char* label; };
+    const Case cases[] = {
+        { 2, 2, true, 34, 50, 66, "PAD10" },
+        { 2, 2, false, 17, 27, -1, "PAD10" },  // the note view: the shared channel, no type
+        { 2, 1, true, 33, 49, 65, "PAD6" },
+        { 4, 3, true, 43, 59, 75, "PAD16" },
+        { 2, -1, false, -1, 27, -1, "" },      // no bank: only the note channel
+        { 0, 0, true, -1, -1, -1, "" },        // no pad: nothing
+    };
+    for (auto& c : cases)
+    {
+        const auto b = padBytes ({ c.pad, c.bank, c.ccView });
+        EXPECT_EQ (b.number, c.number) << c.pad << "/" << c.bank << " " << c.ccView;
+        EXPECT_EQ (b.channel, c.channel) << c.pad << "/" << c.bank << " " << c.ccView;
+        EXPECT_EQ (b.toggle, c.toggle) << c.pad << "/" << c.bank << " " << c.ccView;
+        EXPECT_EQ (b.label, c.label) << c.pad << "/" << c.bank << " " << c.ccView;
+    }
 }
 
 TEST (MoteTwoRules, SectionNameListsAndScrollNames)
