@@ -267,6 +267,8 @@ TEST_F (MoteTwoRoadTest, WindowScreenshots)
             for (auto& [section, name] : sections)
             {
                 mc->moteTwoPage->selectSection (section);
+                // The transport section lies below the view's first screen: scroll to it.
+                mc->pedalViewMoteTwo.setViewPosition (0, section == Section::transport ? 10000 : 0);
                 snapshot (*mc);
                 pumpMessages (120); // the switches slide their knobs after the first paint
                 auto image = snapshot (*mc);
