@@ -428,3 +428,23 @@ TEST_F (MoteTwoPageTest, LayoutAndFontSets)
         EXPECT_FALSE (page.transport[MOTETwo_MainControl::stop].caption.getFont().isBold());
     }
 }
+
+TEST_F (MoteTwoPageTest, SectionPicturesFollowTheProgramsLanguage)
+{
+    MainComponent mc;
+    {
+        MOTETwo_MainControl page (mc);
+        EXPECT_EQ (page.moteTwo_KnobOff.getPicture(), "motetwo_knobs_frame_off");
+        EXPECT_EQ (page.moteTwo_PadsOn.getPicture(), "motetwo_pads_frame_on");
+        EXPECT_EQ (Pictures::nominalBounds (page.moteTwo_transport_bg_on.getPicture()), juce::Rectangle<int> (1839, 388));
+    }
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    const auto* table = juce::LocalisedStrings::getCurrentMappings();
+    {
+        MOTETwo_MainControl page (mc);
+        EXPECT_EQ (page.moteTwo_KnobOff.getPicture(), "motetwo_knobs_frame_off_cn");
+        EXPECT_EQ (Pictures::nominalBounds (page.moteTwo_transport_bg_on.getPicture()), juce::Rectangle<int> (1839, 391));
+        EXPECT_EQ (page.moteTwo_transport_play_line.getPicture(), "motetwo_transport_line");
+    }
+    EXPECT_EQ (juce::LocalisedStrings::getCurrentMappings(), table) << "the page installs no table of its own";
+}
