@@ -2,8 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The one embedded typeface ("Tonmesa Sans": Latin and the Chinese of our
-// translation tables). It is made once, owned by the program, and lives until
+// The one embedded typeface ("Tonmesa Sans": Latin-1, the whole GB2312 set and the
+// Chinese of our translation tables). It is made once, owned by the program, and lives until
 // JUCE shuts down; look-and-feels that draw their own text take it from here.
 namespace Fonts
 {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Remakes resources/font/TonmesaSans.otf: the Simplified Chinese face of Noto Sans CJK
-# Medium (Debian's fonts-noto-cjk-extra, SIL OFL 1.1), cut down to Latin, common
-# punctuation and every character that our translation files use, renamed "Tonmesa Sans".
-# Run it again whenever a translation file gains characters.
+# Medium (Debian's fonts-noto-cjk-extra, SIL OFL 1.1), cut down to Latin-1, common
+# punctuation, the whole GB2312 character set (its 6,763 Han characters, punctuation,
+# full-width forms and the other symbols it holds, so that names users type in Chinese
+# show) and every character that our translation files use, renamed "Tonmesa Sans".
+# Run it again whenever a translation file gains characters outside these.
+# Needs: TONMESA_TOOLS=1 bash scripts/install-deps.sh (fonttools, fonts-noto-cjk-extra).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 src=/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc
@@ -13,6 +16,17 @@ trap 'rm -rf "$tmp"' EXIT
 cat "$here"/resources/translations/*.tnms > "$tmp/text.txt"
 # Characters that code draws outside the translation files (keyboard labels, units).
 printf '%s\n' '°±×÷·•…—–‘’“”←→↑↓▲▼►◄■□●○♪♯♭' >> "$tmp/text.txt"
+# Every character of GB2312: each two-byte code (rows and columns A1..FE) that decodes.
+/usr/bin/python3 - >> "$tmp/text.txt" <<'PY'
+chars = []
+for row in range(0xA1, 0xFF):
+    for column in range(0xA1, 0xFF):
+        try:
+            chars.append(bytes([row, column]).decode("gb2312"))
+        except UnicodeDecodeError:
+            pass
+print("".join(chars))
+PY
 
 /usr/bin/python3 -m fontTools.subset "$src" --font-number=2 \
     --unicodes='U+0020-007E,U+00A0-00FF,U+2000-206F,U+3000-303F,U+FF00-FFEF' \

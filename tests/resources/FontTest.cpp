@@ -2,6 +2,8 @@
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 namespace
 {
 int inkOf (const juce::String& text, float height = 40.0f)
@@ -13,6 +15,38 @@ int inkOf (const juce::String& text, float height = 40.0f)
     g.setFont (Fonts::font (height));
     g.drawSingleLineText (text, 4, 56);
     return testing_support::countPixelsDifferentFrom (image, juce::Colours::black);
+}
+
+// True when the embedded typeface draws the character with a glyph of its own (a
+// character it lacks gets no outline: the subset's fallback glyph is blank).
+bool hasGlyph (juce::juce_wchar c)
+{
+    juce::Path outline;
+    return Fonts::embeddedTypeface()->getOutlineForGlyph ((int) c, outline) && ! outline.isEmpty();
+}
+
+// Every character of GB2312, decoded by the C library from each two-byte code
+// (rows and columns A1..FE) that is a character.
+juce::Array<juce::juce_wchar> gb2312Characters()
+{
+    juce::Array<juce::juce_wchar> result;
+    auto cd = iconv_open ("UTF-32LE", "GB2312");
+    if (cd == (iconv_t) -1)
+        return result;
+    for (int row = 0xA1; row <= 0xFE; ++row)
+        for (int column = 0xA1; column <= 0xFE; ++column)
+        {
+            char in[2] = { (char) row, (char) column };
+            uint8_t out[8] {};
+            char* inPtr = in;
+            char* outPtr = reinterpret_cast<char*> (out);
+            size_t inLeft = 2, outLeft = sizeof (out);
+            iconv (cd, nullptr, nullptr, nullptr, nullptr);
+            if (iconv (cd, &inPtr, &inLeft, &outPtr, &outLeft) != (size_t) -1 && inLeft == 0 && outLeft == 4)
+                result.add ((juce::juce_wchar) (out[0] | (out[1] << 8) | (out[2] << 16) | (out[3] << 24)));
+        }
+    iconv_close (cd);
+    return result;
 }
 
 juce::String allTranslationText()
@@ -60,4 +94,73 @@ TEST (Font, DefaultLookAndFeelUsesTheEmbeddedTypeface)
     label.setFont (juce::Font (30.0f));
     auto image = testing_support::snapshot (label);
     EXPECT_GT (testing_support::countPixelsDifferentFrom (image, juce::Colours::black), 200);
+}
+
+// Names that users type (presets, user names, web replies) carry any common Chinese,
+// not only our translation tables': the font holds all of GB2312 and Latin-1.
+TEST (Font, EveryCharacterOfGb2312AndLatin1HasAGlyph)
+{
+    // A character the font lacks shows as missing, so the check can fail.
+    EXPECT_FALSE (hasGlyph (0x0E01)) << "a Thai letter is not in the font";
+
+    const auto gb2312 = gb2312Characters();
+    ASSERT_EQ (gb2312.size(), 7445);
+    int han = 0;
+    juce::StringArray missing;
+    auto check = [&missing] (juce::juce_wchar c)
+    {
+        if (! hasGlyph (c))
+            missing.add ("U+" + juce::String::toHexString ((int) c).toUpperCase());
+    };
+    for (auto c : gb2312)
+    {
+        han += (c >= 0x4E00 && c <= 0x9FFF) ? 1 : 0;
+        if (c != 0x3000) // the ideographic space has no outline
+            check (c);
+    }
+    EXPECT_EQ (han, 6763);
+    // Latin-1's printable characters (not the no-break space, which has no outline).
+    for (juce::juce_wchar c = 0x21; c <= 0x7E; ++c)
+        check (c);
+    for (juce::juce_wchar c = 0xA1; c <= 0xFF; ++c)
+        check (c);
+    EXPECT_TRUE (missing.isEmpty()) << missing.size() << " without a glyph, first "
+                                    << missing.joinIntoString (" ").substring (0, 200);
+}
+
+// A preset name typed in Chinese, with characters our translation tables never use,
+// is drawn whole: every character has its glyph, and a label shows it.
+TEST (Font, APresetNameTypedInChineseIsDrawnWhole)
+{
+    const auto name = juce::String::fromUTF8 ("蝴蝶泉边·夜曲（贰）—藕荷");
+    const auto tables = allTranslationText();
+    int outsideTables = 0;
+    for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        outsideTables += tables.containsChar (*p) ? 0 : 1;
+        EXPECT_TRUE (hasGlyph (*p)) << "no glyph for U+" << juce::String::toHexString ((int) *p);
+    }
+    EXPECT_GE (outsideTables, 8) << "the name is mostly outside the translation tables";
+
+    Fonts::installAsDefault();
+    juce::Label label ({}, name);
+    label.setBounds (0, 0, 560, 48);
+    label.setColour (juce::Label::textColourId, juce::Colours::white);
+    label.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+    label.setFont (juce::Font (30.0f));
+    const auto image = testing_support::snapshot (label);
+    testing_support::writePng (image, "font-preset-name-zh.png");
+
+    // Each of the fourteen characters leaves ink in its own column of the label.
+    juce::Array<int> glyphs;
+    juce::Array<float> offsets;
+    label.getFont().getGlyphPositions (name, glyphs, offsets);
+    ASSERT_EQ (glyphs.size(), name.length());
+    const auto textLeft = label.getBorderSize().getLeft();
+    for (int i = 0; i < glyphs.size(); ++i)
+    {
+        const auto column = juce::Rectangle<float> (textLeft + offsets[i], 0.0f, offsets[i + 1] - offsets[i], 48.0f).toNearestInt();
+        EXPECT_GT (testing_support::countPixelsDifferentFrom (image, juce::Colours::black, column), 10)
+            << "character " << i << " U+" << juce::String::toHexString ((int) name[i]);
+    }
 }
