@@ -68,6 +68,7 @@ TEST_F (DeviceStatusAnimation, ModelAlreadySelectedLeavesTheAnimationHidden)
     TestPlatform platform;
     placeAnimationBesideTheProgram (platform);
     MainComponent mc;
+    mc.stopTimer(); // the port poll would take the animation away once a model is selected
     ASSERT_TRUE (waitForHandOver (mc));
     pumpMessages (50);
 
