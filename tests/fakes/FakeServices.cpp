@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
 std::string FakeServices::Request::header (const std::string& name) const
@@ -12,8 +13,15 @@ std::string FakeServices::Request::header (const std::string& name) const
     return {};
 }
 
+std::string FakeServices::Request::param (const std::string& name) const
+{
+    auto it = params.find (name);
+    return it != params.end() ? it->second : std::string();
+}
+
 FakeServices::FakeServices() : server (std::make_unique<httplib::Server>())
 {
+    addCloudRoutes();
     server->set_keep_alive_max_count (1);   // one request per connection: stop() never waits on an idle one
 
     server->Post ("/api/v2/auth/refresh", [this] (const httplib::Request& req, httplib::Response& res)
@@ -133,6 +141,9 @@ void FakeServices::record (const httplib::Request& req)
     r.method = req.method;
     r.path = req.path;
     r.body = req.body;
+    r.target = req.target;
+    for (auto& p : req.params)
+        r.params.emplace (p.first, p.second);
     for (auto& h : req.headers)
         r.headers.emplace (h.first, h.second);
     std::lock_guard<std::mutex> g (lock);
@@ -152,4 +163,157 @@ int FakeServices::requestCount (const std::string& path) const
     for (auto& r : received)
         n += r.path == path ? 1 : 0;
     return n;
+}
+
+// ---- Cloud presets ----------------------------------------------------------------------
+
+namespace
+{
+std::string jsonString (const std::string& s)
+{
+    return juce::JSON::toString (juce::var (juce::String::fromUTF8 (s.c_str()))).toStdString();
+}
+} // namespace
+
+void FakeServices::setCloudMode (CloudMode m)
+{
+    std::lock_guard<std::mutex> g (lock);
+    cloudMode = m;
+}
+
+void FakeServices::setCloudToken (const std::string& t)
+{
+    std::lock_guard<std::mutex> g (lock);
+    cloudToken = t;
+}
+
+int FakeServices::addCloudPreset (const std::string& sn, const std::string& device, const std::string& name,
+                                  const std::string& data)
+{
+    std::lock_guard<std::mutex> g (lock);
+    presets.push_back ({ nextPresetId, sn, device, name, data });
+    return nextPresetId++;
+}
+
+std::vector<FakeServices::CloudPreset> FakeServices::cloudPresets() const
+{
+    std::lock_guard<std::mutex> g (lock);
+    return presets;
+}
+
+bool FakeServices::answerCloudFailure (const httplib::Request& req, void* response, bool isList)
+{
+    auto& res = *static_cast<httplib::Response*> (response);
+    CloudMode m;
+    int delay;
+    std::string expectedToken;
+    {
+        std::lock_guard<std::mutex> g (lock);
+        m = cloudMode;
+        delay = slowDelayMs;
+        expectedToken = cloudToken;
+    }
+    switch (m)
+    {
+        case CloudMode::normal: break;
+        case CloudMode::serverError:
+            res.status = 500;
+            res.set_content ("{\"message\":\"internal error\"}", "application/json");
+            return true;
+        case CloudMode::errorPage:
+            res.set_content ("<!DOCTYPE html>\n<html lang=\"en\"><head><title>Error</title></head>"
+                             "<body>Service unavailable</body></html>",
+                             "text/html");
+            return true;
+        case CloudMode::garbage:
+            res.set_content (std::string ("[{\"id\":1,\"name\x01\xff", 15) + "]]{", "application/json");
+            return true;
+        case CloudMode::wrongShape:
+            res.set_content (isList ? "{\"data\":[]}" : "[]", "application/json");
+            return true;
+        case CloudMode::slow:
+        {
+            std::unique_lock<std::mutex> g (lock);
+            wake.wait_for (g, std::chrono::milliseconds (delay), [this] { return stopping; });
+            res.set_content (isList ? "[]" : "{\"data\":{}}", "application/json");
+            return true;
+        }
+    }
+    if (req.get_header_value ("Authorization") != "Bearer " + expectedToken)
+    {
+        res.status = 401;
+        res.set_content ("{\"message\":\"unauthorized\"}", "application/json");
+        return true;
+    }
+    return false;
+}
+
+void FakeServices::addCloudRoutes()
+{
+    server->Get ("/api/v2/device/config", [this] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerCloudFailure (req, &res, true))
+            return;
+        std::string body = "[";
+        std::lock_guard<std::mutex> g (lock);
+        for (auto& p : presets)
+            if (p.serialNumber == req.get_param_value ("device_sn") && p.deviceName == req.get_param_value ("device_name"))
+                body += std::string (body.size() > 1 ? "," : "") + "{\"id\":" + std::to_string (p.id)
+                        + ",\"name\":" + jsonString (p.name) + ",\"data\":" + jsonString (p.data) + "}";
+        res.set_content (body + "]", "application/json");
+    });
+
+    // Save (no id: a new preset, or the one of that name gets the new text) and rename (id).
+    server->Post ("/api/v2/device/config", [this] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerCloudFailure (req, &res, false))
+            return;
+        const auto sn = req.get_param_value ("device_sn"), device = req.get_param_value ("device_name");
+        const auto name = req.get_param_value ("key"), data = req.get_param_value ("data");
+        std::lock_guard<std::mutex> g (lock);
+        CloudPreset* target = nullptr;
+        for (auto& p : presets)
+            if (req.has_param ("id") ? std::to_string (p.id) == req.get_param_value ("id")
+                                     : (p.serialNumber == sn && p.deviceName == device && p.name == name))
+                target = &p;
+        if (target == nullptr && req.has_param ("id"))
+        {
+            res.status = 404;
+            res.set_content ("{\"message\":\"no such preset\"}", "application/json");
+            return;
+        }
+        if (target == nullptr)
+        {
+            presets.push_back ({ nextPresetId++, sn, device, name, data });
+            target = &presets.back();
+        }
+        target->name = name;
+        target->data = data;
+        res.set_content ("{\"data\":{\"id\":" + std::to_string (target->id) + "},\"code\":0}", "application/json");
+    });
+
+    server->Get ("/api/v2/device/config/delete", [this] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerCloudFailure (req, &res, false))
+            return;
+        std::lock_guard<std::mutex> g (lock);
+        const auto before = presets.size();
+        presets.erase (std::remove_if (presets.begin(), presets.end(), [&] (const CloudPreset& p)
+                                       {
+                                           return p.serialNumber == req.get_param_value ("device_sn")
+                                                  && p.deviceName == req.get_param_value ("device_name")
+                                                  && p.name == req.get_param_value ("key");
+                                       }),
+                       presets.end());
+        if (presets.size() == before)
+        {
+            res.status = 404;
+            res.set_content ("{\"message\":\"no such preset\"}", "application/json");
+            return;
+        }
+        res.set_content ("{\"msg\":\"\\u79fb\\u9664\\u6210\\u529f\"}", "application/json");
+    });
 }

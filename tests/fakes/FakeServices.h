@@ -35,9 +35,37 @@ public:
     struct Request
     {
         std::string method, path, body;
+        std::string target;                                 // path and query string as sent
         std::multimap<std::string, std::string> headers;   // names as sent
+        std::multimap<std::string, std::string> params;    // query string and form body, decoded
         std::string header (const std::string& name) const;
+        std::string param (const std::string& name) const;
+        bool hasParam (const std::string& name) const { return params.count (name) != 0; }
     };
+
+    // The cloud presets ("/api/v2/device/config": GET list, POST save and rename;
+    // "/api/v2/device/config/delete": GET). Presets are filed under (device_sn,
+    // device_name); a request without "Authorization: Bearer <cloud token>" gets 401.
+    enum class CloudMode
+    {
+        normal,
+        serverError,   // 500 with a JSON error body
+        errorPage,     // 200 with the service's HTML error page
+        garbage,       // 200, bytes that are no JSON
+        wrongShape,    // 200, JSON of another shape ({"data": ...} for a list, [] for a save)
+        slow           // answers only after the delay (longer than the client waits)
+    };
+    struct CloudPreset
+    {
+        int id = 0;
+        std::string serialNumber, deviceName, name, data;
+    };
+    void setCloudMode (CloudMode mode);
+    void setCloudToken (const std::string& token);
+    // Files a preset as if it had been saved before; returns its id.
+    int addCloudPreset (const std::string& serialNumber, const std::string& deviceName, const std::string& name,
+                        const std::string& data);
+    std::vector<CloudPreset> cloudPresets() const;
 
     FakeServices();
     ~FakeServices();
@@ -60,6 +88,9 @@ public:
 
 private:
     void record (const httplib::Request& req);
+    void addCloudRoutes();
+    // The mode's failure answer, or false when the request is to be served normally.
+    bool answerCloudFailure (const httplib::Request& req, void* response, bool isList);
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -72,4 +103,8 @@ private:
     std::string token = "fresh-token-1";
     int slowDelayMs = 4000;
     std::vector<Request> received;
+    CloudMode cloudMode = CloudMode::normal;
+    std::string cloudToken = "cloud-token-1";
+    std::vector<CloudPreset> presets;
+    int nextPresetId = 101;
 };
