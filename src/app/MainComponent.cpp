@@ -565,15 +565,6 @@ MainComponent::~MainComponent()
     pedalViewKSV.getVerticalScrollBar().removeListener (this);
 }
 
-int MainComponent::getNumRows()
-{
-    return 0;
-}
-
-void MainComponent::paintListBoxItem (int, juce::Graphics&, int, int, bool) {}
-
-void MainComponent::listBoxItemClicked (int, const juce::MouseEvent&) {}
-
 // ---- Painting and layout ---------------------------------------------------------------
 
 void MainComponent::paint (juce::Graphics& g)
@@ -613,16 +604,4 @@ void MainComponent::resized()
     for (auto& p : Layout::hiddenControls())
         if (auto* c = findPart (p.key, -1))
             c->setBounds (p.bounds);
-}
-
-void MainComponent::buttonClicked (juce::Button* button)
-{
-    if (button == &emptyButton)
-        midiMonitorLog.clear();
-    else if (button == &sentMidiButton && midiOutputSelector.getSelectedId() == 1)
-        midiMonitorLog.clear();
-    else if (button == &sendButton)
-        sendCommand();
-    else if (button == &readButton)
-        readCommand();
 }

@@ -20,6 +20,8 @@
 #include "platform/MidiPorts.h"
 #include "platform/Platform.h"
 #include "platform/Workers.h"
+#include "presets/CloudPresets.h"
+#include "presets/PresetFormat.h"
 #include "updates/HidDevices.h"
 #include "velocity/NthGraph.h"
 #include "widgets/AnimatedGIFComponent.h"
@@ -100,8 +102,33 @@ public:
     // translationFile ("translate.tnms": Chinese); the language switch calls it again.
     void setTransferButtonPictures();
 
-    // The cloud preset list of the selected model (stand-in: the sign-in part).
+    // Shows the signed-in widgets and loads the selected model's cloud presets.
     void refreshCloudPresetList();
+
+    // ---- Presets (MainComponent_Presets.cpp) ----
+    // The shown model's record as the preset commands see it: its format, the page's
+    // bytes (null while the page keeps no record), the family's reference copy and, for
+    // Orvex, the backup that is written together with the record.
+    struct PresetRecord
+    {
+        const Presets::ModelFormat* format = nullptr;
+        uint8_t* bytes = nullptr;
+        uint8_t* reference = nullptr;
+        uint8_t* backup = nullptr;
+    };
+    PresetRecord presetRecord();
+    // Number of built-in rows of the shown model (0 for no model).
+    int builtInPresetCount();
+    // Stores a preset text into the record and the reference copy; a text that is not
+    // exactly one record is refused with a notice and changes nothing.
+    bool applyPresetText (const juce::String& text, bool fromCloud);
+    void exportPresetFile (const juce::Array<juce::File>& chosen, const juce::String& modelText);
+    void importPresetFile (const juce::Array<juce::File>& chosen, const juce::String& modelText);
+    void handlePresetMenuResult (int row, int result);
+    void cloudSaveCommand();
+    void newPresetCommand();
+    // Reloads the cloud list after a change; a failed reload keeps the list and says so.
+    bool reloadCloudPresetList (bool deselect, const juce::String& errorTitle);
 
     // Opens "user.properties" and restores the stored sign-in, refreshing an expired token.
     void restoreSignInState();
@@ -178,7 +205,8 @@ public:
     juce::Label blankLabel;
     NthGraph curveGraph;
     PX25NthGraph px25CurveGraph;
-    juce::StringArray cloudPresetTokens;
+    // The signed-in user's cloud presets of the connected model, as the service listed them.
+    std::vector<CloudPresets::Preset> cloudPresets;
     // The read-only preset tables: (name, preset text) pairs of the factory presets.
     juce::StringArray px49ReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::plexa49) };
     juce::StringArray px25ReadOnlyPresets { ReadOnlyPresets::table (ReadOnlyPresets::Family::plexa25) };
@@ -199,6 +227,10 @@ public:
     std::array<uint8_t, 96> moteTwoReferenceCopy {};
     std::array<uint8_t, 121> haldorReferenceCopy {};
     int cloudPresetCount = 0;
+    // The preset list row last painted as selected or left-clicked; -1 before any.
+    int selectedPresetRow = -1;
+    // How long a cloud request may take (the requests block the message thread).
+    int cloudRequestTimeoutMs = 8000;
     juce::String deviceSerialNumber;
     juce::String connectedModelName;
     juce::DialogWindow::LaunchOptions dialogLaunchOptions;
@@ -326,6 +358,18 @@ private:
     void selectModelForPort (int modelId);
     void sendToDevice (const std::vector<uint8_t>& message);
     void showDeviceStatusAnimation (const GifFrameSet& frameSet);
+
+    // Preset dialogs (name questions and confirmations), tracked so a model switch closes them.
+    struct PresetDialog;
+    void launchPresetDialog (const PresetDialog&, std::function<void (bool ok, const juce::String& name)> onAnswer);
+    CloudPresets::Account cloudAccount();
+    const juce::StringArray* readOnlyPresetsOf (SysEx::Family family) const;
+    void showPresetNotice (const juce::String& message, const juce::String& title = {});
+    void showCloudFailure (CloudPresets::Outcome outcome, const juce::String& errorPageTitle = {});
+    bool fetchCloudListForNameCheck();
+    void renamePreset (const CloudPresets::Preset& preset);
+    void saveAsPreset();
+    void deletePreset (const CloudPresets::Preset& preset);
 
     // What a send or read was asked for; an answer that comes later acts only while
     // model, page and keyboard connection are still these.

@@ -754,7 +754,7 @@ void MainComponent::askToSignOut()
                                             mc.cloudNewButton.setEnabled (false);
                                             mc.userMenu.setVisible (false);
                                             mc.cloudPresetCount = 0;
-                                            mc.cloudPresetTokens.clear();
+                                            mc.cloudPresets.clear();
                                             mc.sourceListBox.updateContent();
                                             mc.accessToken = {};
                                             mc.signedIn = 0;
@@ -766,21 +766,3 @@ void MainComponent::askToSignOut()
                                         });
 }
 
-// Stand-in until the preset list arrives: the sign-in part of the refresh
-// (the cloud request itself comes with the preset list's own code).
-void MainComponent::refreshCloudPresetList()
-{
-    if (accessToken.isEmpty())
-        return;
-
-    signInButton.setVisible (false);
-    userIcon.setVisible (true);
-    applyUserMenuLook (modelSelector.getText());
-    if (signedIn == 1)
-        userMenu.setVisible (true);
-    cloudNewButton.setEnabled (true);
-    cloudPresetCount = 0;
-    sourceListBox.deselectAllRows();
-    cloudPresetTokens.clear();
-    sourceListBox.updateContent();
-}

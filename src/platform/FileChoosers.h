@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <functional>
+#include <memory>
+
+// File choosers for opening and saving. Asynchronous: choose() returns at once and the
+// answer arrives later on the message thread. The program uses JUCE's own file browser
+// dialog; a test installs a replacement with ScopedOverride and answers for the user.
+struct FileChooserRequest
+{
+    juce::String title;
+    juce::File initialFile;     // a folder, or a proposed file in its folder
+    juce::String patterns;      // "*.MOTE;*.KS6;..."
+    bool save = false;          // save mode (one file); otherwise open mode
+    bool several = false;       // open mode: several files may be chosen
+};
+
+class FileChoosers
+{
+public:
+    virtual ~FileChoosers() = default;
+
+    // Shows a chooser kept alive by holder (the caller owns it; a new choice replaces
+    // the earlier chooser). onChosen gets the chosen files, none when the user cancelled.
+    virtual void choose (std::unique_ptr<juce::FileChooser>& holder, const FileChooserRequest& request,
+                         std::function<void (const juce::Array<juce::File>&)> onChosen) = 0;
+
+    static FileChoosers& get();
+
+    class ScopedOverride
+    {
+    public:
+        explicit ScopedOverride (FileChoosers& replacement);
+        ~ScopedOverride();
+
+    private:
+        FileChoosers* previous;
+    };
+};
