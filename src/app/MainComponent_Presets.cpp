@@ -249,7 +249,7 @@ void MainComponent::launchPresetDialog (const PresetDialog& d,
                                         std::function<void (bool ok, const juce::String& name)> onAnswer)
 {
     auto* window = new juce::AlertWindow (d.title, d.message, juce::MessageBoxIconType::NoIcon, this);
-    window->setName ("presetDialog");
+    window->setComponentID ("presetDialog");
     if (d.withName)
     {
         window->addTextEditor ("option", d.initialName, {}, false);

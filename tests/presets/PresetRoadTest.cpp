@@ -1,0 +1,638 @@
+// The presets in the main window, driven as a user drives them: rows of the preset list
+// clicked with the mouse, the Export, Import, cloud save and new-preset buttons, the
+// file chooser answered, the dialogs' editors filled and their buttons clicked; the
+// cloud presets against the fake services on 127.0.0.1.
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "fakes/FakeFileChoosers.h"
+#include "fakes/FakeServices.h"
+#include "fakes/TestPlatform.h"
+#include "resources/Language.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using Bytes = std::vector<uint8_t>;
+
+namespace
+{
+// One row per model whose page keeps its record: the selector id, the model text, and
+// a record that the page shows and keeps unchanged (every byte within its control's
+// range). A page adds its row here when it gets its settingsRecord.
+struct RoadCase
+{
+    int modelId;
+    const char* modelText;
+    Bytes record;
+};
+
+const RoadCase roadCases[] = {
+    { 8, "MOTE", { 4, 0, 33, 0, 2, 71, 3, 1, 40, 3, 5, 0, 0, 50, 1, 6, 1, 1, 60, 5, 7, 0 } },
+};
+
+const char* const serial = "0123456789ABCDEF0123456789ABCDEF";
+const char* const token = "cloud-token-1";
+
+class PresetRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        prepareProgramWideState();
+        services.pointSettingsAt (platform.platform.folders.userConfig);
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer();
+        mc->setSize (1050, 580);
+        mc->cloudRequestTimeoutMs = 1000;
+        pumpMessages (20);
+    }
+
+    void TearDown() override
+    {
+        closeDialogs();
+        mc.reset();
+        pumpMessages (10);
+        Language::reset();
+    }
+
+    void select (int id)
+    {
+        pumpMessages (5);
+        mc->modelSelector.setSelectedId (id, juce::sendNotificationSync);
+        pumpMessages (20);
+    }
+
+    void signIn()
+    {
+        mc->accessToken = token;
+        mc->signedIn = 1;
+        mc->deviceSerialNumber = serial;
+        mc->refreshCloudPresetList();
+    }
+
+    // The page's record as the preset commands reach it.
+    Bytes record()
+    {
+        auto r = mc->presetRecord();
+        return r.bytes == nullptr ? Bytes() : Bytes (r.bytes, r.bytes + r.format->recordSize);
+    }
+    void setRecord (const Bytes& bytes)
+    {
+        auto r = mc->presetRecord();
+        ASSERT_NE (r.bytes, nullptr);
+        std::copy (bytes.begin(), bytes.end(), r.bytes);
+        mc->refreshPageControls();
+        pumpMessages (50);
+    }
+
+    // A mouse press on a row of the preset list, as the list box's row hands it on.
+    void clickRow (int row, bool right = false)
+    {
+        auto& list = mc->sourceListBox;
+        list.updateContent();
+        list.scrollToEnsureRowIsOnscreen (row);
+        // The row's own component, as the mouse finds it under the pointer.
+        const auto centre = list.getRowPosition (row, true).getCentre();
+        auto* rowComponent = list.getComponentAt (centre);
+        ASSERT_NE (rowComponent, nullptr) << "row " << row;
+        ASSERT_EQ (list.getRowContainingPosition (centre.x, centre.y), row);
+        const auto mods = right ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier;
+        const auto at = rowComponent->getLocalPoint (&list, centre).toFloat();
+        const juce::MouseEvent e (juce::Desktop::getInstance().getMainMouseSource(), at, mods, 1.0f, 0, 0, 0, 0,
+                                  rowComponent, rowComponent, juce::Time::getCurrentTime(), at,
+                                  juce::Time::getCurrentTime(), 1, false);
+        rowComponent->mouseDown (e);
+        rowComponent->mouseUp (e.withNewPosition (at));
+        pumpMessages (30);
+    }
+
+    juce::StringArray rowNames()
+    {
+        juce::StringArray names;
+        const int k = mc->builtInPresetCount();
+        for (int r = 0; r < mc->getNumRows(); ++r)
+            names.add (r < k ? mc->moteReadOnlyPresets[2 * r] : mc->cloudPresets[(size_t) (r - k)].name);
+        return names;
+    }
+
+    static juce::AlertWindow* openDialog()
+    {
+        auto& mcm = *juce::ModalComponentManager::getInstance();
+        for (int i = 0; i < mcm.getNumModalComponents(); ++i)
+            if (auto* w = dynamic_cast<juce::AlertWindow*> (mcm.getModalComponent (i)))
+                return w;
+        return nullptr;
+    }
+
+    // Fills the dialog's name (if it has one) and clicks its button.
+    static void answerDialog (const juce::String& button, const juce::String& name = {}, bool setName = false)
+    {
+        auto* w = openDialog();
+        ASSERT_NE (w, nullptr) << "no dialog open";
+        if (setName)
+        {
+            auto* editor = w->getTextEditor ("option");
+            ASSERT_NE (editor, nullptr);
+            editor->setText (name, true);
+        }
+        juce::Button* target = nullptr;
+        for (auto* child : w->getChildren())
+            if (auto* b = dynamic_cast<juce::Button*> (child))
+                if (b->getButtonText() == button)
+                    target = b;
+        ASSERT_NE (target, nullptr) << "no button " << button;
+        target->triggerClick();
+        ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 2000));
+        pumpMessages (30);
+    }
+
+    static void closeDialogs()
+    {
+        while (auto* w = openDialog())
+        {
+            w->exitModalState (0);
+            pumpMessages (20);
+        }
+    }
+
+    bool noticeHas (const juce::String& text) const
+    {
+        for (auto& n : platform.alerts.notices)
+            if (n.message.contains (text) || n.title.contains (text))
+                return true;
+        return false;
+    }
+
+    // The newest request of this method to this path.
+    FakeServices::Request lastRequest (const std::string& method, const std::string& path = "/api/v2/device/config")
+    {
+        auto all = services.requests();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->method == method && it->path == path)
+                return *it;
+        return {};
+    }
+    int cloudRequestCount() { return services.requestCount ("/api/v2/device/config") + services.requestCount ("/api/v2/device/config/delete"); }
+
+    TestPlatform platform;
+    FakeServices services;
+    FakeFileChoosers choosers;
+    std::unique_ptr<MainComponent> mc;
+};
+
+juce::String textOf (const Bytes& b)
+{
+    juce::String s;
+    for (auto v : b)
+        s << (int) v << ' ';
+    return s;
+}
+} // namespace
+
+// ---- Files -------------------------------------------------------------------------------
+
+// Export then import gives back the same record, for every model that has a page.
+TEST_F (PresetRoadTest, ExportThenImportGivesBackTheSameRecord)
+{
+    for (auto& c : roadCases)
+    {
+        SCOPED_TRACE (c.modelText);
+        select (c.modelId);
+        ASSERT_EQ (mc->modelSelector.getText(), c.modelText);
+        setRecord (c.record);
+        ASSERT_EQ (record(), c.record) << "the page keeps the case's record";
+
+        mc->exportButton.triggerClick();
+        pumpMessages (20);
+        ASSERT_FALSE (choosers.opened.empty());
+        const auto& request = choosers.opened.back().request;
+        EXPECT_TRUE (request.save);
+        EXPECT_EQ (request.title, "Export your preset...");
+        EXPECT_EQ (request.initialFile.getFileName(), "MyFile");
+        EXPECT_TRUE (request.patterns.contains (juce::String ("*") + Presets::formatOf (c.modelText)->extension + ";"));
+        const auto chosen = platform.temp.get().getChildFile ("road.txt");
+        ASSERT_TRUE (choosers.answer ({ chosen }));
+        const auto written = platform.temp.get().getChildFile (juce::String ("road") + Presets::formatOf (c.modelText)->extension);
+        ASSERT_TRUE (written.existsAsFile());
+        EXPECT_FALSE (chosen.exists());
+
+        // Another record on the page (the first factory preset), then the file again.
+        clickRow (0);
+        ASSERT_NE (record(), c.record);
+        mc->importButton.triggerClick();
+        pumpMessages (20);
+        EXPECT_FALSE (choosers.opened.back().request.save);
+        EXPECT_TRUE (choosers.opened.back().request.several);
+        ASSERT_TRUE (choosers.answer ({ written }));
+        pumpMessages (50);
+        EXPECT_EQ (record(), c.record);
+        EXPECT_TRUE (platform.alerts.notices.empty());
+    }
+}
+
+TEST_F (PresetRoadTest, ExportAsksBeforeReplacingAFile)
+{
+    select (8);
+    const Bytes first (22, 1), second (22, 0);
+    setRecord (roadCases[0].record);
+    const auto target = platform.temp.get().getChildFile ("set.MOTE");
+    target.replaceWithText ("old content");
+
+    mc->exportButton.triggerClick();
+    pumpMessages (20);
+    ASSERT_TRUE (choosers.answer ({ target }));
+    pumpMessages (30);
+    auto* dialog = openDialog();
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (mc->getNumTrackedDialogs(), 1);
+    writePng (snapshot (*dialog), "preset-dialog-replace-file.png");
+    answerDialog ("Cancel");
+    EXPECT_EQ (target.loadFileAsString(), "old content");
+
+    mc->exportButton.triggerClick();
+    pumpMessages (20);
+    ASSERT_TRUE (choosers.answer ({ target }));
+    pumpMessages (30);
+    answerDialog ("OK");
+    const auto back = Presets::readPresetFile (target, *Presets::formatOf ("MOTE"));
+    ASSERT_TRUE (back.ok()) << back.error;
+    EXPECT_EQ (back.bytes, roadCases[0].record);
+
+    // Cancelling the chooser writes nothing.
+    const auto count = platform.temp.get().getNumberOfChildFiles (juce::File::findFiles);
+    mc->exportButton.triggerClick();
+    pumpMessages (20);
+    ASSERT_TRUE (choosers.answer ({}));
+    EXPECT_EQ (platform.temp.get().getNumberOfChildFiles (juce::File::findFiles), count);
+}
+
+// Damaged and foreign files: the warning, and the record as it was.
+TEST_F (PresetRoadTest, ImportRefusesBadFilesAndLeavesTheRecordUnchanged)
+{
+    select (8);
+    setRecord (roadCases[0].record);
+    auto fileOf = [&] (const char* name, const std::string& bytes)
+    {
+        const auto f = platform.temp.get().getChildFile (name);
+        f.replaceWithData (bytes.data(), bytes.size());
+        return f;
+    };
+    auto valuesFile = [] (const std::string& tag, int count, const std::string& value = "1")
+    {
+        std::string s = tag + '\0';
+        for (int i = 0; i < count; ++i)
+            s += value + '\0';
+        return s;
+    };
+    std::string with200 = valuesFile ("MOTE", 21) + "200" + '\0';
+
+    struct Case { const char* name; juce::File file; };
+    const Case cases[] = {
+        { "wrong model tag", fileOf ("a.MOTE", valuesFile ("MOTE+", 22)) },
+        { "too few values", fileOf ("b.MOTE", valuesFile ("MOTE", 21)) },
+        { "too many values", fileOf ("c.MOTE", valuesFile ("MOTE", 23)) },
+        { "a value of 200", fileOf ("d.MOTE", with200) },
+        { "empty file", fileOf ("e.MOTE", "") },
+        { "file of NULs", fileOf ("f.MOTE", std::string (200, '\0')) },
+        { "missing file", platform.temp.get().getChildFile ("none.MOTE") },
+    };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        platform.alerts.notices.clear();
+        mc->importButton.triggerClick();
+        pumpMessages (20);
+        ASSERT_TRUE (choosers.answer ({ c.file }));
+        pumpMessages (30);
+        ASSERT_EQ (platform.alerts.notices.size(), 1u);
+        EXPECT_TRUE (platform.alerts.notices[0].message.startsWith ("Unable to load file, please verify and try again"));
+        EXPECT_TRUE (platform.alerts.notices[0].message.contains (c.file.getFileName()));
+        EXPECT_EQ (record(), roadCases[0].record);
+    }
+
+    // Several files at once: each is read on its own, the bad one refused, the good one loaded.
+    Bytes other (22, 0);
+    other[0] = 2;
+    const auto good = Presets::toPresetFile (*Presets::formatOf ("MOTE"), other.data(), other.size());
+    const auto goodFile = fileOf ("good.MOTE", std::string (static_cast<const char*> (good.getData()), good.getSize()));
+    platform.alerts.notices.clear();
+    mc->importButton.triggerClick();
+    pumpMessages (20);
+    ASSERT_TRUE (choosers.answer ({ cases[0].file, goodFile }));
+    pumpMessages (50);
+    EXPECT_EQ (platform.alerts.notices.size(), 1u);
+    EXPECT_EQ (record()[0], 2);
+}
+
+// ---- The list and change detection --------------------------------------------------------
+
+TEST_F (PresetRoadTest, LoadChangeAndChangeBack)
+{
+    select (8);
+    ASSERT_NE (mc->motePage, nullptr);
+    auto& page = *mc->motePage;
+    ASSERT_EQ (mc->getNumRows(), 1);
+
+    clickRow (0);
+    EXPECT_EQ (mc->selectedPresetRow, 0);
+    EXPECT_EQ (textOf (record()), "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 0 ");
+    EXPECT_FALSE (mc->isPresetModified());
+    EXPECT_FALSE (mc->cloudSaveButton.isEnabled());
+
+    // One value changed through the page: modified; changed back: not.
+    page.moteOne_joyStick_slider_YCCAdd.triggerClick();
+    pumpMessages (100);
+    EXPECT_EQ (record()[5], 2);
+    EXPECT_TRUE (mc->isPresetModified());
+    page.moteOne_joyStick_slider_YCCDel.triggerClick();
+    pumpMessages (100);
+    EXPECT_EQ (record()[5], 1);
+    EXPECT_FALSE (mc->isPresetModified());
+
+    // With a row selected, a send of a modified record asks first.
+    page.moteOne_joyStick_slider_YCCAdd.triggerClick();
+    pumpMessages (100);
+    ASSERT_GE (mc->sourceListBox.getSelectedRow(), 0);
+    mc->sendButton.triggerClick();
+    pumpMessages (30);
+    ASSERT_EQ (platform.alerts.questions.size(), 1u);
+    EXPECT_EQ (platform.alerts.questions[0].title, "Modifiled Preset");
+}
+
+TEST_F (PresetRoadTest, DamagedCloudTextIsRefusedAndChangesNothing)
+{
+    services.addCloudPreset (serial, "MOTE", "Short", "1 2 3 ");
+    services.addCloudPreset (serial, "MOTE", "Wraps", "300 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 0 ");
+    select (8);
+    signIn();
+    ASSERT_EQ (mc->getNumRows(), 3);
+    setRecord (roadCases[0].record);
+    for (int row : { 1, 2 })
+    {
+        platform.alerts.notices.clear();
+        clickRow (row);
+        EXPECT_EQ (record(), roadCases[0].record);
+        ASSERT_EQ (platform.alerts.notices.size(), 1u);
+        EXPECT_TRUE (platform.alerts.notices[0].message.startsWith ("The preset cannot be loaded"));
+        EXPECT_FALSE (mc->cloudSaveButton.isEnabled());
+    }
+}
+
+TEST_F (PresetRoadTest, ScreenshotOfTheListWithFactoryAndCloudRows)
+{
+    services.addCloudPreset (serial, "MOTE+", "Studio drums", "1 ");
+    services.addCloudPreset (serial, "MOTE+", "Live keys", "1 ");
+    services.addCloudPreset (serial, "MOTE+", "A name much longer than the list is wide", "1 ");
+    select (9);
+    signIn();
+    ASSERT_EQ (mc->getNumRows(), 5);
+    clickRow (3);
+    EXPECT_EQ (mc->selectedPresetRow, 3);
+
+    // In the window the list shows about three rows at a time.
+    mc->sourceListBox.getViewport()->setViewPosition (0, mc->sourceListBox.getRowHeight());
+    pumpMessages (30);
+    writePng (snapshot (*mc), "preset-list-main-window.png");
+
+    // Every row at once: the list made tall enough for all five.
+    auto& list = mc->sourceListBox;
+    list.setBounds (list.getX(), 100, 240, 5 * list.getRowHeight());
+    pumpMessages (30);
+    const auto shot = snapshot (list, 2.0f);
+    writePng (shot, "preset-list-mote-plus.png");
+    // The selected cloud row is drawn in the family's colour; the factory rows in white.
+    const int rowH = list.getRowHeight() * 2;
+    EXPECT_GT (countPixelsDifferentFrom (shot, juce::Colour (0xff1a1a1a), { 0, 0, 300, rowH }), 20);
+    int accentPixels = 0;
+    for (int y = 3 * rowH; y < 4 * rowH; ++y)
+        for (int x = 0; x < shot.getWidth(); ++x)
+            accentPixels += shot.getPixelAt (x, y).getRed() > 200 && shot.getPixelAt (x, y).getBlue() < 80 ? 1 : 0;
+    EXPECT_GT (accentPixels, 20);
+    mc->resized();
+}
+
+// ---- Cloud -------------------------------------------------------------------------------
+
+TEST_F (PresetRoadTest, CloudListFollowsTheModelAndSaysWhenItFails)
+{
+    services.addCloudPreset (serial, "MOTE", "Live", "1 0 0 1 0 1 0 1 20 2 0 0 1 10 1 0 0 1 11 5 0 0 ");
+    services.addCloudPreset (serial, "MOTE", "Studio", "1 0 0 1 0 1 0 1 21 2 0 0 1 10 1 0 0 1 11 5 0 0 ");
+    select (8);
+    signIn();
+    EXPECT_EQ (rowNames(), juce::StringArray ({ "Preset 1(Read only)", "Live", "Studio" }));
+    const auto list = lastRequest ("GET");
+    EXPECT_EQ (list.target, std::string ("/api/v2/device/config?device_sn=") + serial + "&device_name=MOTE");
+    EXPECT_EQ (list.header ("Authorization"), "Bearer cloud-token-1");
+
+    // A cloud row loads its text and enables the cloud save.
+    clickRow (2);
+    EXPECT_EQ (record()[8], 21);
+    EXPECT_TRUE (mc->cloudSaveButton.isEnabled());
+    EXPECT_FALSE (mc->isPresetModified());
+
+    services.setSlowDelayMs (2500);
+    for (auto mode : { FakeServices::CloudMode::errorPage, FakeServices::CloudMode::garbage,
+                       FakeServices::CloudMode::slow, FakeServices::CloudMode::serverError })
+    {
+        SCOPED_TRACE ((int) mode);
+        services.setCloudMode (mode);
+        platform.alerts.notices.clear();
+        mc->refreshCloudPresetList();
+        EXPECT_EQ (mc->getNumRows(), 1);
+        ASSERT_EQ (platform.alerts.notices.size(), 1u);
+        const auto expected = mode == FakeServices::CloudMode::errorPage || mode == FakeServices::CloudMode::serverError
+                                  ? "Please connect the device"
+                                  : "Network abnormal, please check your network connection";
+        EXPECT_EQ (platform.alerts.notices[0].message, expected);
+    }
+
+    // Signed out: nothing is asked.
+    services.setCloudMode (FakeServices::CloudMode::normal);
+    mc->accessToken = {};
+    const int before = cloudRequestCount();
+    mc->refreshCloudPresetList();
+    mc->cloudSaveButton.setEnabled (true);
+    mc->cloudSaveButton.triggerClick();
+    pumpMessages (30);
+    EXPECT_EQ (cloudRequestCount(), before);
+    EXPECT_TRUE (noticeHas ("Please log in first"));
+}
+
+TEST_F (PresetRoadTest, CloudSaveSendsTheRecordAndFailureKeepsItModified)
+{
+    services.addCloudPreset (serial, "MOTE", "Live", "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 1 ");
+    select (8);
+    signIn();
+    clickRow (1);
+    ASSERT_TRUE (mc->cloudSaveButton.isEnabled());
+    mc->motePage->moteOne_joyStick_slider_YCCAdd.triggerClick();
+    pumpMessages (100);
+    ASSERT_TRUE (mc->isPresetModified());
+    const auto edited = record();
+
+    // A failing service: said so, the page stays modified, the list as it was.
+    for (auto mode : { FakeServices::CloudMode::serverError, FakeServices::CloudMode::garbage,
+                       FakeServices::CloudMode::errorPage, FakeServices::CloudMode::wrongShape })
+    {
+        SCOPED_TRACE ((int) mode);
+        services.setCloudMode (mode);
+        platform.alerts.notices.clear();
+        mc->cloudSaveButton.triggerClick();
+        pumpMessages (30);
+        EXPECT_TRUE (noticeHas ("Network abnormal, please check your network connection"));
+        EXPECT_TRUE (mc->isPresetModified());
+        EXPECT_EQ (rowNames(), juce::StringArray ({ "Preset 1(Read only)", "Live" }));
+        EXPECT_EQ (services.cloudPresets()[0].data, "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 1 ");
+    }
+
+    services.setCloudMode (FakeServices::CloudMode::normal);
+    platform.alerts.notices.clear();
+    mc->cloudSaveButton.triggerClick();
+    pumpMessages (30);
+    const auto save = [&]
+    {
+        for (auto& r : services.requests())
+            if (r.method == "POST")
+                return r;
+        return FakeServices::Request();
+    }();
+    EXPECT_EQ (save.body, std::string ("device_sn=") + serial + "&device_name=MOTE&key=Live&data="
+                              + juce::URL::addEscapeChars (textOf (edited), true).toStdString());
+    EXPECT_EQ (save.header ("Authorization"), "Bearer cloud-token-1");
+    EXPECT_EQ (services.cloudPresets()[0].data, textOf (edited).toStdString());
+    EXPECT_TRUE (noticeHas ("Saved successfully"));
+    EXPECT_FALSE (mc->isPresetModified());
+}
+
+TEST_F (PresetRoadTest, NewPresetRenameSaveAsAndDelete)
+{
+    services.addCloudPreset (serial, "MOTE", "Live", "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 1 ");
+    select (8);
+    signIn();
+
+    // New preset: the name dialog, then the model's starting text is saved.
+    mc->cloudNewButton.triggerClick();
+    pumpMessages (30);
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (openDialog()->getComponentID(), "presetDialog");
+    EXPECT_EQ (openDialog()->getName(), "New  preset");
+    writePng (snapshot (*openDialog()), "preset-dialog-new.png");
+    answerDialog ("OK", "Studio", true);
+    auto r = lastRequest ("POST");
+    EXPECT_EQ (r.param ("key"), "Studio");
+    EXPECT_EQ (rowNames(), juce::StringArray ({ "Preset 1(Read only)", "Live", "Studio" }));
+    EXPECT_EQ (services.cloudPresets()[1].data, "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 0");
+
+    // The same name again, an invalid one, a read-only one: refused, nothing saved.
+    for (auto* name : { "Studio", "a/b", "MCU(Read only)", "" })
+    {
+        SCOPED_TRACE (name);
+        platform.alerts.notices.clear();
+        mc->cloudNewButton.triggerClick();
+        pumpMessages (30);
+        answerDialog ("OK", name, true);
+        EXPECT_EQ (platform.alerts.notices.size(), 1u);
+        EXPECT_EQ (services.cloudPresets().size(), 2u);
+    }
+
+    // Rename: the dialog starts with the name; the own name is a duplicate.
+    platform.alerts.notices.clear();
+    mc->handlePresetMenuResult (1, 1);
+    pumpMessages (30);
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (openDialog()->getTextEditor ("option")->getText(), "Live");
+    writePng (snapshot (*openDialog()), "preset-dialog-rename.png");
+    answerDialog ("OK");
+    EXPECT_TRUE (noticeHas ("A preset with the same name already exists"));
+
+    mc->handlePresetMenuResult (1, 1);
+    pumpMessages (30);
+    answerDialog ("OK", "Live 2", true);
+    r = lastRequest ("POST");
+    EXPECT_EQ (r.param ("id"), "101");
+    EXPECT_EQ (r.param ("key"), "Live 2");
+    EXPECT_EQ (r.param ("data"), "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 1 ");
+    EXPECT_FALSE (r.hasParam ("token"));
+    EXPECT_EQ (rowNames(), juce::StringArray ({ "Preset 1(Read only)", "Live 2", "Studio" }));
+
+    // Save as on the built-in row: the page's settings under a new name.
+    setRecord (roadCases[0].record);
+    mc->handlePresetMenuResult (0, 2);
+    pumpMessages (30);
+    writePng (snapshot (*openDialog()), "preset-dialog-save-as.png");
+    answerDialog ("OK", "Mine", true);
+    EXPECT_EQ (lastRequest ("POST").param ("data"), textOf (roadCases[0].record).toStdString());
+    EXPECT_EQ (rowNames(), juce::StringArray ({ "Preset 1(Read only)", "Live 2", "Studio", "Mine" }));
+
+    // Delete: confirmed; a failing service changes nothing and says so.
+    mc->handlePresetMenuResult (2, 3);
+    pumpMessages (30);
+    ASSERT_NE (openDialog(), nullptr);
+    writePng (snapshot (*openDialog()), "preset-dialog-delete.png");
+    answerDialog ("Cancel");
+    EXPECT_EQ (services.cloudPresets().size(), 3u);
+
+    services.setCloudMode (FakeServices::CloudMode::garbage);
+    platform.alerts.notices.clear();
+    mc->handlePresetMenuResult (2, 3);
+    pumpMessages (30);
+    answerDialog ("OK");
+    EXPECT_TRUE (noticeHas ("Network abnormal"));
+    EXPECT_EQ (rowNames(), juce::StringArray ({ "Preset 1(Read only)", "Live 2", "Studio", "Mine" }));
+
+    services.setCloudMode (FakeServices::CloudMode::normal);
+    mc->handlePresetMenuResult (2, 3);
+    pumpMessages (30);
+    answerDialog ("OK");
+    r = lastRequest ("GET", "/api/v2/device/config/delete");
+    EXPECT_EQ (r.target, std::string ("/api/v2/device/config/delete?device_sn=") + serial + "&device_name=MOTE&key=Studio");
+    EXPECT_EQ (rowNames(), juce::StringArray ({ "Preset 1(Read only)", "Live 2", "Mine" }));
+    EXPECT_LT (mc->sourceListBox.getSelectedRow(), 0);
+}
+
+TEST_F (PresetRoadTest, SaveAsChecksNamesAndAModelSwitchClosesTheDialog)
+{
+    select (8);
+    signIn();
+    struct Case { const char* name; juce::StringArray notices; };
+    const Case cases[] = {
+        { "a\\b", { "The name contains invalid characters, please change the name and try again" } },
+        { "", { "Please enter the preset name" } },
+        { "DAW(Read only)", { "The default default name cannot be the same" } },
+    };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        platform.alerts.notices.clear();
+        mc->handlePresetMenuResult (0, 2);
+        pumpMessages (30);
+        answerDialog ("OK", c.name, true);
+        juce::StringArray shown;
+        for (auto& n : platform.alerts.notices)
+            shown.add (n.message);
+        EXPECT_EQ (shown, c.notices);
+        EXPECT_TRUE (services.cloudPresets().empty());
+    }
+
+    // No keyboard (no serial number) and an empty name: both said, nothing sent.
+    mc->deviceSerialNumber = {};
+    platform.alerts.notices.clear();
+    mc->handlePresetMenuResult (0, 2);
+    pumpMessages (30);
+    answerDialog ("OK", "", true);
+    ASSERT_EQ (platform.alerts.notices.size(), 2u);
+    EXPECT_EQ (platform.alerts.notices[1].message, "Save failed, device not connected");
+
+    // A dialog still open when the model changes is closed and does nothing.
+    mc->deviceSerialNumber = serial;
+    mc->handlePresetMenuResult (0, 2);
+    pumpMessages (30);
+    ASSERT_NE (openDialog(), nullptr);
+    openDialog()->getTextEditor ("option")->setText ("Late");
+    const int before = cloudRequestCount();
+    select (9);
+    ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 2000));
+    pumpMessages (30);
+    EXPECT_EQ (services.cloudPresets().size(), 0u);
+    EXPECT_EQ (services.requestCount ("/api/v2/device/config"), before + 1);   // only the new model's list
+}
