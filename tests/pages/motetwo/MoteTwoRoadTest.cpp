@@ -141,18 +141,21 @@ TEST_F (MoteTwoRoadTest, ReadEditSendAcknowledge)
     click (page.moteTwo_PADs_Mode_Switch);
     click (page.bankButtons[2]);
     click (page.padSelector.plus);
-    EXPECT_EQ (page.padSelector.value.getText(), "PAD10");
-    EXPECT_EQ (page.padNumber.value.getText(), "56");
+    // (A loaded machine may deliver the posted clicks late: wait for what each shows.)
+    EXPECT_TRUE (pumpUntil ([&] { return page.padSelector.value.getText() == "PAD10"; }, 2000));
+    EXPECT_TRUE (pumpUntil ([&] { return page.padNumber.value.getText() == "56"; }, 2000));
     click (page.padNumber.plus);
     click (page.transport[MOTETwo_MainControl::play].modeSwitch);
-    EXPECT_TRUE (page.transport[MOTETwo_MainControl::play].number.knob.isVisible());
 
     auto edited = keyboardSettings();
     edited[4] = 22;  // K2 CC
     edited[10] = 1;  // pads in the CC view
     edited[34] = 57; // pad 2 of bank C: slot 6
     edited[81] = 0;  // Play sends a controller
-    ASSERT_EQ (bytesOf (page.settingsRecord), edited);
+    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == edited; }, 3000));
+    pumpMessages (100);
+    ASSERT_EQ (bytesOf (page.settingsRecord), edited) << "and nothing else changed after";
+    EXPECT_TRUE (page.transport[MOTETwo_MainControl::play].number.knob.isVisible());
 
     // Send: exactly the MOTE+ write frame of the edited settings goes out, the keyboard
     // takes them over, and its acknowledgement brings the notice.
@@ -209,7 +212,7 @@ TEST_F (MoteTwoRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
     auto expected = keyboardSettings();
     expected[0] = 6;
     ASSERT_EQ (mc->moteTwoPage.get(), page);
-    EXPECT_EQ (bytesOf (page->settingsRecord), expected);
+    EXPECT_TRUE (pumpUntil ([&] { return bytesOf (page->settingsRecord) == expected; }, 2000));
     EXPECT_EQ (page->keyboardChannel.value.getText(), "6");
 
     // Send reaches nothing: no success notice, the page and its record stay as they were.
