@@ -12,7 +12,7 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # Tests that need a window run under a virtual X server when there is no display.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif fuzz-web
+.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif fuzz-web fuzz-presets
 
 all: build
 
@@ -79,6 +79,13 @@ fuzz-web: fuzz-configure
 	$(FUZZ_BUILD)/bin/WebReplyFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/web
 
+# Preset files, preset texts and the cloud preset replies.
+fuzz-presets: fuzz-configure
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target PresetFuzz
+	mkdir -p $(FUZZ_BUILD)/corpus/presets
+	$(FUZZ_BUILD)/bin/PresetFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/presets
+
 # Benchmarks: a Release build in build-bench.
 BENCH_BUILD ?= build-bench
 bench: deps
@@ -87,7 +94,7 @@ bench: deps
 	$(BENCH_BUILD)/bench/device_bench
 
 # Every fuzz target, FUZZ_SECONDS each.
-fuzz: fuzz-decoder fuzz-gif fuzz-web
+fuzz: fuzz-decoder fuzz-gif fuzz-web fuzz-presets
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan

@@ -640,3 +640,48 @@ TEST_F (PresetRoadTest, SaveAsChecksNamesAndAModelSwitchClosesTheDialog)
     EXPECT_EQ (services.cloudPresets().size(), 0u);
     EXPECT_EQ (services.requestCount ("/api/v2/device/config"), before + 1);   // only the new model's list
 }
+
+// A right click opens the preset menu; the item chosen there starts its command for the
+// row that was clicked.
+TEST_F (PresetRoadTest, RightClickMenuStartsTheCommandOfItsRow)
+{
+    services.addCloudPreset (serial, "MOTE", "Live", "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 0 ");
+    select (8);
+    signIn();
+
+    auto openMenu = []() -> juce::Component*
+    {
+        auto& mcm = *juce::ModalComponentManager::getInstance();
+        return mcm.getNumModalComponents() > 0 ? mcm.getModalComponent (0) : nullptr;
+    };
+    auto choose = [&] (int row, int item)
+    {
+        clickRow (row, true);
+        ASSERT_TRUE (pumpUntil ([&] { return openMenu() != nullptr; }, 2000));
+        ASSERT_EQ (dynamic_cast<juce::AlertWindow*> (openMenu()), nullptr) << "a menu, not a dialog";
+        openMenu()->exitModalState (item);   // the item the user picks
+        pumpMessages (50);
+    };
+
+    // "Delete" on the cloud row asks about that preset.
+    choose (1, 3);
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (openDialog()->getName(), "Are you want to delete the preset?");
+    answerDialog ("OK");
+    EXPECT_TRUE (services.cloudPresets().empty());
+    EXPECT_EQ (mc->getNumRows(), 1);
+
+    // "Save as" works on the built-in row; "Rename" there does nothing.
+    choose (0, 1);
+    EXPECT_EQ (openDialog(), nullptr);
+    choose (0, 2);
+    ASSERT_NE (openDialog(), nullptr);
+    EXPECT_EQ (openDialog()->getName(), "Save as new preset");
+    answerDialog ("Cancel");
+
+    // Dismissing the menu (result 0) does nothing.
+    const int before = (int) services.requests().size();
+    choose (0, 0);
+    EXPECT_EQ (openDialog(), nullptr);
+    EXPECT_EQ ((int) services.requests().size(), before);
+}
