@@ -248,7 +248,8 @@ void MainComponent::listBoxItemClicked (int row, const juce::MouseEvent& e)
 void MainComponent::launchPresetDialog (const PresetDialog& d,
                                         std::function<void (bool ok, const juce::String& name)> onAnswer)
 {
-    auto* window = new juce::AlertWindow (d.title, d.message, juce::MessageBoxIconType::NoIcon, this);
+    // Centred on the screen: the window holds no pointer to this component, which may go first.
+    auto* window = new juce::AlertWindow (d.title, d.message, juce::MessageBoxIconType::NoIcon, nullptr);
     window->setComponentID ("presetDialog");
     if (d.withName)
     {

@@ -685,3 +685,21 @@ TEST_F (PresetRoadTest, RightClickMenuStartsTheCommandOfItsRow)
     EXPECT_EQ (openDialog(), nullptr);
     EXPECT_EQ ((int) services.requests().size(), before);
 }
+
+// The main component going away while a preset dialog is open takes the dialog with it;
+// nothing is sent afterwards.
+TEST_F (PresetRoadTest, ClosingTheWindowWithADialogOpen)
+{
+    select (8);
+    signIn();
+    mc->handlePresetMenuResult (0, 2);
+    pumpMessages (30);
+    ASSERT_NE (openDialog(), nullptr);
+    openDialog()->getTextEditor ("option")->setText ("Late");
+    const auto before = services.requests().size();
+    mc.reset();
+    ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 2000));
+    pumpMessages (50);
+    EXPECT_EQ (services.requests().size(), before);
+    EXPECT_TRUE (services.cloudPresets().empty());
+}
