@@ -703,3 +703,32 @@ TEST_F (PresetRoadTest, ClosingTheWindowWithADialogOpen)
     EXPECT_EQ (services.requests().size(), before);
     EXPECT_TRUE (services.cloudPresets().empty());
 }
+
+TEST_F (PresetRoadTest, NewPresetWithoutSerialNumberAndLumoImportCancel)
+{
+    // A keyboard that has not told its serial number is filed under 32 "F".
+    select (8);
+    mc->accessToken = token;
+    mc->signedIn = 1;
+    mc->refreshCloudPresetList();
+    EXPECT_EQ (mc->deviceSerialNumber, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
+    EXPECT_EQ (lastRequest ("GET").param ("device_sn"), "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
+    mc->cloudNewButton.triggerClick();
+    pumpMessages (30);
+    answerDialog ("OK", "First", true);
+    const auto save = lastRequest ("POST");
+    EXPECT_EQ (save.param ("device_sn"), "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
+    EXPECT_EQ (save.param ("key"), "First");
+    EXPECT_EQ (mc->getNumRows(), 2);
+
+    // Lumo Series: Import clears the list's selection and the cloud save, also when cancelled.
+    select (7);
+    clickRow (1);
+    ASSERT_EQ (mc->sourceListBox.getSelectedRow(), 1);
+    mc->cloudSaveButton.setEnabled (true);
+    mc->importButton.triggerClick();
+    pumpMessages (20);
+    ASSERT_TRUE (choosers.answer ({}));
+    EXPECT_LT (mc->sourceListBox.getSelectedRow(), 0);
+    EXPECT_FALSE (mc->cloudSaveButton.isEnabled());
+}
