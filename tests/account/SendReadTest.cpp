@@ -218,16 +218,28 @@ protected:
 
 TEST_F (SendReadCommands, MoteSendsItsRecordAndReadsItBack)
 {
+    // The keyboard's settings come into the page with the automatic read, and the send
+    // writes them back: channel 2, joystick Y number 9, the Play command Fast Forward (2).
     SimulatedKeyboard mote (platform.midi, Model::mote);
+    mote.setSetting ("keyboardChannel", 2);
+    mote.setSetting ("joystick.y.number", 9);
+    mote.setSetting ("play.command", 2);
     connect (mote, "MOTE");
     ASSERT_NE (mc->motePage, nullptr);
+    ASSERT_TRUE (pumpUntil ([&] { return mc->motePage->settingsRecord[0] == 2; }, 3000));
+    pumpMessages (100);
 
     click (mc->sendButton);
     mote.flush();
     auto sent = mote.receivedSysEx();
     ASSERT_EQ (sent.size(), 1u);
-    EXPECT_EQ (sent[0], SysEx::frameWriteBlock (mc->motePage->settingsRecord));
-    EXPECT_EQ (sent[0].size(), 105u);
+    // The MOTE write block: header, channel and curve, 74 unused bytes, the joystick, then
+    // Play, Stop and Record (mode, number, command - 1, channel, toggle).
+    Bytes expected { 0xF0, 0x21, 0x35, 0x00, 0x02, 0x00, 0x60, 0x00, 2, 0 };
+    expected.insert (expected.end(), 74, 0x00);
+    const Bytes tail { 0, 0, 0, 9, 0,  0, 0, 2, 0, 0,  0, 0, 0, 0, 0,  0, 0, 0, 0, 0,  0xF7 };
+    expected.insert (expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ (sent[0], expected);
     EXPECT_TRUE (platform.alerts.questions.empty());
 
     mote.clearReceived();

@@ -688,14 +688,21 @@ TEST_F (DeviceLinkTest, TeardownWhileTheKeyboardKeepsSending)
 
 TEST_F (DeviceLinkTest, TheAutomaticReadIsSilentAndALaterReadIsAnnounced)
 {
-    // Settings every MOTE control can show as they are.
+    // Settings every MOTE control can show as they are, as the keyboard holds them
+    // (commands 0 Stop .. 4 Record) and as the page's record holds them (1 .. 5).
+    const std::map<std::string, int> keyboardSettings {
+        { "keyboardChannel", 4 }, { "velocityCurve", 0 },
+        { "joystick.x.number", 33 }, { "joystick.x.pitch", 0 }, { "joystick.x.channel", 2 },
+        { "joystick.y.number", 71 }, { "joystick.y.channel", 3 },
+        { "play.mode", 1 }, { "play.number", 40 }, { "play.command", 2 }, { "play.channel", 5 }, { "play.toggle", 0 },
+        { "stop.mode", 0 }, { "stop.number", 50 }, { "stop.command", 0 }, { "stop.channel", 6 }, { "stop.toggle", 1 },
+        { "record.mode", 1 }, { "record.number", 60 }, { "record.command", 4 }, { "record.channel", 7 }, { "record.toggle", 0 },
+    };
     const Bytes values { 4, 0, 33, 0, 2, 71, 3, 1, 40, 3, 5, 0, 0, 50, 1, 6, 1, 1, 60, 5, 7, 0 };
-    MOTE_SettingsRecord settings;
-    std::copy (values.begin(), values.end(), settings.bytes.begin());
-    auto block = SysEx::frameWriteBlock (settings);
 
     SimulatedKeyboard mote (platform.midi, Model::mote);
-    mote.setPayload (Bytes (block.begin() + 8, block.end() - 1));
+    for (auto& [name, value] : keyboardSettings)
+        mote.setSetting (name, value);
     mote.plug();
     pollUntilHandshake (mote);
     ASSERT_TRUE (pumpUntil ([&] { return mote.readsReceived() > 0; }));
@@ -710,12 +717,13 @@ TEST_F (DeviceLinkTest, TheAutomaticReadIsSilentAndALaterReadIsAnnounced)
                                     [] (auto& n) { return n.message == "Read from device successfully"; });
     };
     EXPECT_EQ (announced(), 0);
-    EXPECT_EQ (SysEx::frameWriteBlock (mc->motePage->settingsRecord), block);
+    EXPECT_EQ (Bytes (mc->motePage->settingsRecord.bytes.begin(), mc->motePage->settingsRecord.bytes.end()), values);
 
-    // A dump of a family whose page does not exist changes nothing and shows nothing.
-    KSR_SettingsRecord ksr;
-    auto ksrDump = SysEx::frameWriteBlock (ksr);
-    ksrDump[9] = 0x42;
+    // A dump of a family whose page does not exist changes nothing and shows nothing:
+    // the KSR dump, its header and 96 data bytes.
+    Bytes ksrDump { 0xF0, 0, 0, 0x5B, 2, 0x51, 0x58, 1, 0, 0x42, 0x6D, 0 };
+    ksrDump.resize (12 + 96, 0);
+    ksrDump.push_back (0xF7);
     mote.sendToProgram (ksrDump);
     pumpMessages (50);
     EXPECT_EQ (announced(), 0);
