@@ -27,10 +27,17 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# `make run` starts an optimised build, in its own folder; `make test` stays a debug build.
+RUN_BUILD ?= build-release
+RUN_TYPE  ?= Release
+RUN_FLAGS  = -G Ninja -DCMAKE_BUILD_TYPE=$(RUN_TYPE) -DBUILD_TESTING=OFF
+
+run: deps
+	cmake -S . -B $(RUN_BUILD) $(RUN_FLAGS)
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target Tonmesa
 	@if [ -z "$$DISPLAY" ]; then \
 	    echo "No display: Tonmesa needs an X display. Run it as: xvfb-run -a make run"; exit 1; fi
-	$(BUILD)/bin/Tonmesa
+	$(RUN_BUILD)/bin/Tonmesa
 
 test: build
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 900
@@ -86,12 +93,14 @@ fuzz-presets: fuzz-configure
 	$(FUZZ_BUILD)/bin/PresetFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/presets
 
-# Benchmarks: a Release build in build-bench.
-BENCH_BUILD ?= build-bench
+# Benchmarks, in the build `make run` makes: the codec, then the program's start,
+# memory, model switch and plug-in beside a minimal JUCE window (BENCH_REPEATS runs per model).
+BENCH_BUILD ?= $(RUN_BUILD)
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONMESA_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target device_bench
+	cmake -S . -B $(BENCH_BUILD) $(RUN_FLAGS) -DTONMESA_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target device_bench startup_bench minimal_window
 	$(BENCH_BUILD)/bench/device_bench
+	$(XVFB) $(BENCH_BUILD)/bench/startup_bench
 
 # Every fuzz target, FUZZ_SECONDS each.
 fuzz: fuzz-decoder fuzz-gif fuzz-web fuzz-presets

@@ -1,0 +1,348 @@
+// Start-up benchmark of the program as `make run` builds it, beside a minimal
+// JUCE window of the same size built in the same run (bench/MinimalWindow.cpp).
+//
+//   startup_bench                  runs everything and prints the table (medians)
+//   startup_bench app T MODEL      one start of the program spawned at T (monotonic ms):
+//                                  first painted frame, memory on the no-device screen,
+//                                  then the switch to MODEL (1-11) to its next painted
+//                                  frame and the memory with its page shown
+//   startup_bench plugin           every model plugged in on simulated ports, no window:
+//                                  the message thread's own work from the plug-in to
+//                                  the page filled from the dump, then one paint
+//
+// Times drift on a shared machine; the ratio to the minimal window is the figure.
+#include "BenchClock.h"
+
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "fakes/FakeAlerts.h"
+#include "fakes/FakeMidiPorts.h"
+#include "fakes/SimulatedKeyboard.h"
+#include "platform/Platform.h"
+#include "resources/Pictures.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace
+{
+const char* const modelNames[] = { "Plexa 49", "Plexa 25", "KS4", "KS6", "KS8", "KS8H",
+                                   "Lumo Series", "MOTE", "MOTE+", "Orvex", "Haldor" };
+constexpr int modelCount = 11;
+constexpr int settleMs = 700;
+
+void say (const juce::String& line)
+{
+    std::fputs ((line + "\n").toRawUTF8(), stdout);
+    std::fflush (stdout);
+}
+
+// A one-pixel component laid over everything: it is painted last in every frame
+// that paints the window's corner, and tells when.
+class FrameProbe final : public juce::Component
+{
+public:
+    FrameProbe() { setInterceptsMouseClicks (false, false); }
+    std::function<void()> onFrame;
+
+    void paint (juce::Graphics&) override
+    {
+        if (auto f = std::exchange (onFrame, nullptr))
+            juce::MessageManager::callAsync (f);
+        painted = bench::monotonicMs();
+    }
+    double painted = 0.0;
+};
+
+void after (int ms, std::function<void()> f)
+{
+    juce::Timer::callAfterDelay (ms, std::move (f));
+}
+
+//==============================================================================
+// One start of the program, as its application object starts it.
+class AppRun
+{
+public:
+    AppRun (ZorvankaControllerEditorApplication& app, double spawn, int model) : spawnMs (spawn), modelId (model)
+    {
+        mc = dynamic_cast<MainComponent*> (app.mainWindow->getContentComponent());
+        jassert (mc != nullptr);
+        mc->addAndMakeVisible (probe);
+        probe.setBounds (0, 0, 1, 1);
+        probe.onFrame = [this] { firstFrame(); };
+    }
+
+private:
+    void firstFrame()
+    {
+        startMs = probe.painted - spawnMs;
+        after (settleMs, [this] { noDeviceSettled(); });
+    }
+
+    void noDeviceSettled()
+    {
+        rssNoDevice = bench::residentKib();
+        if (modelId < 1)
+            return finish();
+        const auto t0 = bench::monotonicMs();
+        probe.onFrame = [this, t0] { switchMs = probe.painted - t0; after (settleMs, [this] { pageSettled(); }); };
+        mc->modelSelector.setSelectedId (modelId, juce::sendNotificationSync);
+        buildMs = bench::monotonicMs() - t0;
+        probe.toFront (false);
+        probe.repaint();
+    }
+
+    void pageSettled()
+    {
+        rssPage = bench::residentKib();
+        finish();
+    }
+
+    void finish()
+    {
+        say (juce::String::formatted ("start_ms=%.2f rss_nodevice_kib=%ld switch_ms=%.2f build_ms=%.2f rss_page_kib=%ld "
+                                      "pictures_kib=%ld",
+                                      startMs, rssNoDevice, switchMs, buildMs, rssPage,
+                                      (long) (Pictures::drawnBytes() / 1024)));
+        juce::JUCEApplicationBase::quit();
+    }
+
+    double spawnMs;
+    int modelId;
+    MainComponent* mc = nullptr;
+    FrameProbe probe;
+    double startMs = -1, switchMs = -1, buildMs = -1;
+    long rssNoDevice = -1, rssPage = -1;
+};
+
+//==============================================================================
+// Every model plugged in on simulated ports, the main component off screen.
+class PlugInRun : private juce::Timer
+{
+public:
+    explicit PlugInRun (int onlyModel)
+        : only (onlyModel), platform (ports, alerts, clock, AppFolders::system(), {}, false), scope (platform)
+    {
+        prepareProgramWideState();
+        mc = std::make_unique<MainComponent>();
+        mc->setSize (1050, 580);
+        after (settleMs, [this] { next(); });
+    }
+
+private:
+    static SimulatedKeyboard::Model keyboardOf (int id)
+    {
+        using M = SimulatedKeyboard::Model;
+        const M models[] = { M::plexa49, M::plexa25, M::ks4, M::ks6, M::ks8, M::ks8h,
+                             M::lumo, M::mote, M::moteTwo, M::orvex4, M::haldor6 };
+        return models[id - 1];
+    }
+
+    // The idle cost of the message thread (timers) over a while, then the plug-in.
+    void next()
+    {
+        if (only > 0 && modelId < only)
+            modelId = only - 1;
+        if (++modelId > (only > 0 ? only : modelCount))
+        {
+            juce::JUCEApplicationBase::quit();
+            return;
+        }
+        idleCpu0 = bench::threadCpuMs();
+        idleWall0 = bench::monotonicMs();
+        after (600, [this] { plugIn(); });
+    }
+
+    void plugIn()
+    {
+        idleRate = (bench::threadCpuMs() - idleCpu0) / (bench::monotonicMs() - idleWall0);
+        keyboard = std::make_unique<SimulatedKeyboard> (ports, keyboardOf (modelId));
+        cpu0 = bench::threadCpuMs();
+        wall0 = bench::monotonicMs();
+        keyboard->plug();
+        startTimer (20);
+    }
+
+    void timerCallback() override
+    {
+        const auto wall = bench::monotonicMs() - wall0;
+        const bool filled = mc->modelSelector.getSelectedId() == modelId && mc->readNotifyState == 2;
+        if (! filled && wall < 2500.0)
+            return;
+        stopTimer();
+        const auto own = bench::threadCpuMs() - cpu0 - idleRate * wall;
+
+        const auto p0 = bench::monotonicMs();
+        auto frame = mc->createComponentSnapshot (mc->getLocalBounds());
+        const auto paint = bench::monotonicMs() - p0;
+        juce::ignoreUnused (frame);
+        say (juce::String::formatted ("model=%d filled=%d own_ms=%.2f paint_ms=%.2f", modelId, filled ? 1 : 0, own, paint));
+
+        keyboard->unplug();
+        waitUnplugged();
+    }
+
+    void waitUnplugged()
+    {
+        if (mc->modelSelector.getSelectedId() != 0)
+            return after (50, [this] { waitUnplugged(); });
+        keyboard.reset();
+        next();
+    }
+
+    int only;
+    FakeMidiPorts ports;
+    FakeAlerts alerts;
+    SystemClock clock;
+    Platform platform;
+    Platform::ScopedOverride scope;
+    std::unique_ptr<MainComponent> mc;
+    std::unique_ptr<SimulatedKeyboard> keyboard;
+    int modelId = 0;
+    double idleCpu0 = 0, idleWall0 = 0, idleRate = 0, cpu0 = 0, wall0 = 0;
+};
+
+//==============================================================================
+// The driver: spawns the runs, interleaving the minimal window and the program.
+using Fields = std::map<juce::String, double>;
+
+Fields parse (const juce::String& line)
+{
+    Fields f;
+    for (auto& token : juce::StringArray::fromTokens (line, " \n", {}))
+        if (token.contains ("="))
+            f[token.upToFirstOccurrenceOf ("=", false, false)] = token.fromFirstOccurrenceOf ("=", false, false).getDoubleValue();
+    return f;
+}
+
+// Runs a child to its end; an argument "T" becomes the time of the spawn.
+juce::StringArray spawn (juce::StringArray args)
+{
+    juce::ChildProcess child;
+    const auto stampAt = args.indexOf ("T");
+    if (stampAt >= 0)
+        args.set (stampAt, juce::String (bench::monotonicMs(), 3));
+    if (! child.start (args))
+        return {};
+    auto out = child.readAllProcessOutput();
+    child.waitForProcessToFinish (60000);
+    return juce::StringArray::fromLines (out);
+}
+
+double median (std::vector<double> v)
+{
+    v.erase (std::remove_if (v.begin(), v.end(), [] (double x) { return x < 0.0; }), v.end());
+    if (v.empty())
+        return -1.0;
+    std::sort (v.begin(), v.end());
+    return v.size() % 2 == 1 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+juce::String ms (double v) { return v < 0 ? juce::String ("n/a") : juce::String (v, 1) + " ms"; }
+juce::String mib (double kib) { return kib < 0 ? juce::String ("n/a") : juce::String (kib / 1024.0, 1) + " MiB"; }
+juce::String col (const juce::String& s, int w) { return s.paddedRight (' ', w); }
+
+void drive()
+{
+    const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+    const auto minimal = self.getSiblingFile ("minimal_window");
+    const int repeats = juce::jmax (1, juce::SystemStats::getEnvironmentVariable ("BENCH_REPEATS", "3").getIntValue());
+    const int only = juce::SystemStats::getEnvironmentVariable ("BENCH_MODEL", "0").getIntValue(); // one model, while working
+
+    std::vector<double> minStart, minRss, appStart, appRss;
+    std::map<int, std::vector<double>> switchMs, buildMs, pageRss, ownMs, paintMs;
+    std::map<int, int> filledCount;
+
+    for (int r = 0; r < repeats; ++r)
+    {
+        for (int model = 1; model <= modelCount; ++model)
+        {
+            if (only > 0 && model != only)
+                continue;
+            for (auto& line : spawn ({ minimal.getFullPathName(), "T" }))
+                if (line.startsWith ("start_ms"))
+                {
+                    auto f = parse (line);
+                    minStart.push_back (f["start_ms"]);
+                    minRss.push_back (f["rss_kib"]);
+                }
+            for (auto& line : spawn ({ self.getFullPathName(), "app", "T", juce::String (model) }))
+                if (line.startsWith ("start_ms"))
+                {
+                    auto f = parse (line);
+                    appStart.push_back (f["start_ms"]);
+                    appRss.push_back (f["rss_nodevice_kib"]);
+                    switchMs[model].push_back (f["switch_ms"]);
+                    buildMs[model].push_back (f["build_ms"]);
+                    pageRss[model].push_back (f["rss_page_kib"]);
+                }
+        }
+        for (auto& line : spawn ({ self.getFullPathName(), "plugin", juce::String (only) }))
+            if (line.startsWith ("model="))
+            {
+                auto f = parse (line);
+                const int model = (int) f["model"];
+                filledCount[model] += (int) f["filled"];
+                ownMs[model].push_back (f["filled"] > 0 ? f["own_ms"] : -1.0);
+                paintMs[model].push_back (f["paint_ms"]);
+            }
+    }
+
+    const auto ms0 = median (minStart), ms1 = median (appStart);
+    say ("Tonmesa start-up benchmark: the build `make run` makes, medians of " + juce::String (repeats * modelCount)
+         + " starts (" + juce::String (repeats) + " per model), beside a minimal JUCE window of 1050 x 580 built in the same run.");
+    say ({});
+    say (col ("measure", 44) + col ("minimal", 12) + col ("Tonmesa", 12) + col ("ratio", 8) + "goal");
+    say (col ("start to first painted frame", 44) + col (ms (ms0), 12) + col (ms (ms1), 12)
+         + col (juce::String (ms1 / ms0, 2), 8) + "ratio <= 2");
+    say (col ("resident memory, no-device screen", 44) + col (mib (median (minRss)), 12) + col (mib (median (appRss)), 12)
+         + col ({}, 8) + "<= 32 MiB");
+    say ({});
+    say (col ("model", 13) + col ("switch to next frame", 22) + col ("(switch call)", 15) + col ("memory, page shown", 20)
+         + col ("plug-in own work", 18) + "+ one paint");
+    for (int model = 1; model <= modelCount; ++model)
+        say (col (modelNames[model - 1], 13) + col (ms (median (switchMs[model])), 22) + col ("(" + ms (median (buildMs[model])) + ")", 15)
+             + col (mib (median (pageRss[model])), 20)
+             + col (filledCount[model] > 0 ? ms (median (ownMs[model])) : juce::String ("not filled"), 18)
+             + ms (median (paintMs[model])));
+    say (col ("goal", 13) + col ("<= 20 ms", 22) + col ({}, 15) + col ("<= 40 MiB", 20) + col ("<= 5 ms", 18) + "one paint");
+}
+
+//==============================================================================
+class BenchApp final : public ZorvankaControllerEditorApplication
+{
+public:
+    void initialise (const juce::String& commandLine) override
+    {
+        auto args = juce::StringArray::fromTokens (commandLine, true);
+        if (args[0] == "app")
+        {
+            ZorvankaControllerEditorApplication::initialise (commandLine);
+            if (mainWindow != nullptr)
+                run = std::make_unique<AppRun> (*this, args[1].getDoubleValue(), args[2].getIntValue());
+        }
+        else if (args[0] == "plugin")
+            plugIn = std::make_unique<PlugInRun> (args[1].getIntValue());
+        else
+        {
+            drive();
+            quit();
+        }
+    }
+
+    void shutdown() override
+    {
+        run.reset();
+        plugIn.reset();
+        ZorvankaControllerEditorApplication::shutdown();
+    }
+
+private:
+    std::unique_ptr<AppRun> run;
+    std::unique_ptr<PlugInRun> plugIn;
+};
+} // namespace
+
+START_JUCE_APPLICATION (BenchApp)
