@@ -155,6 +155,16 @@ size_t drawnBytes()
     return bytes;
 }
 
+std::vector<Drawn> drawnPictures()
+{
+    std::vector<Drawn> drawn;
+    for (auto& [key, image] : cache().sized)
+        drawn.push_back ({ std::get<0> (key), image.getWidth(), image.getHeight() });
+    for (auto& [name, image] : cache().nominal)
+        drawn.push_back ({ name, image.getWidth(), image.getHeight() });
+    return drawn;
+}
+
 juce::Image get (const juce::String& name)
 {
     JUCE_ASSERT_MESSAGE_THREAD

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
+#include <vector>
 
 // Every picture the program shows is drawn by our own code. A picture has a
 // name and a nominal pixel size: its aspect ratio, and the size code that asks
@@ -53,9 +54,16 @@ juce::Image drawnAt (const juce::String& name, int pixelWidth, int pixelHeight);
 // calls it, so the pictures of the model left go.
 void releaseHidden();
 
-// How many pictures are drawn and kept, and their pixel bytes (tests, benchmark).
+// How many pictures are drawn and kept, their pixel bytes, and which at what
+// pixel size (tests, benchmark).
 int drawnCount();
 size_t drawnBytes();
+struct Drawn
+{
+    juce::String name;
+    int width, height;
+};
+std::vector<Drawn> drawnPictures();
 
 // The picture at its nominal size (longest side at most maxDrawnSide), drawn
 // once and kept: for tests and tools, never for showing.
