@@ -175,6 +175,56 @@ TEST_F (PageFixture, WheelAndDragOnValueLabels)
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
 }
 
+// The same through the window system's road: the page is on the (virtual) screen and
+// the wheel and the drag arrive at the point where the value label lies, so JUCE finds
+// the label under the mouse and tells the page, as it does for a user.
+TEST_F (PageFixture, WheelAndDragReachTheValueLabelThroughTheWindow)
+{
+    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
+        GTEST_SKIP() << "no display";
+
+    MainComponent mc;
+    MOTE_MainControl page (mc);
+    page.setSize (1260, 370);
+    page.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    page.setVisible (true);
+    auto* peer = page.getPeer();
+    ASSERT_NE (peer, nullptr);
+    page.selectSection (Section::transport);
+    page.Transport_StopSwitch.setToggleState (false, juce::sendNotification); // Stop's controller view
+    page.Slider_StopNumber.setValue (50, juce::sendNotificationAsync);
+    settle();
+
+    auto& label = page.Transport_slider_StopNumberfont;
+    ASSERT_TRUE (label.isShowing());
+    const auto at = label.getBounds().getCentre().toFloat();
+    ASSERT_EQ (page.getComponentAt (at.toInt()), &label) << "the label is what lies under the mouse";
+    using Source = juce::MouseInputSource::InputSourceType;
+    auto time = juce::Time::currentTimeMillis();
+
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = 0.5f;
+    peer->handleMouseEvent (Source::mouse, at, {}, 0.0f, 0.0f, ++time); // the mouse arrives
+    peer->handleMouseWheel (Source::mouse, at, ++time, wheel);
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 51.0) << "one turn, one step";
+    EXPECT_EQ (label.getText(), "51");
+    EXPECT_EQ (page.settingsRecord[13], 51);
+
+    // Press, drag up by more than two pixels inside the band at the page's left edge
+    // (x below a twentieth of its width, relative to the label), release.
+    const auto bandX = (float) label.getX() + 10.0f;
+    const juce::Point<float> press (bandX, at.y);
+    peer->handleMouseEvent (Source::mouse, press, {}, 0.0f, 0.0f, ++time);
+    peer->handleMouseEvent (Source::mouse, press, juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
+    peer->handleMouseEvent (Source::mouse, press.translated (0.0f, -3.0f), juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
+    peer->handleMouseEvent (Source::mouse, press.translated (0.0f, -3.0f), {}, 0.0f, 0.0f, ++time);
+    settle();
+    EXPECT_EQ (page.Slider_StopNumber.getValue(), 55.0) << "a drag up raises by four";
+    EXPECT_EQ (page.settingsRecord[13], 55);
+    page.removeFromDesktop();
+}
+
 TEST_F (PageFixture, ModeAndToggleSwitches)
 {
     MainComponent mc;
