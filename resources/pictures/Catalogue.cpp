@@ -10,6 +10,7 @@ const std::vector<Pictures::Entry>& all()
         addMainWindowPictures (e);
         addMotePagePictures (e);
         addMoteTwoPagePictures (e);
+        addPlexa49PagePictures (e);
         return e;
     }();
     return entries;

@@ -11,4 +11,5 @@ const std::vector<Pictures::Entry>& all();
 void addMainWindowPictures (std::vector<Pictures::Entry>& entries);
 void addMotePagePictures (std::vector<Pictures::Entry>& entries);
 void addMoteTwoPagePictures (std::vector<Pictures::Entry>& entries);
+void addPlexa49PagePictures (std::vector<Pictures::Entry>& entries);
 } // namespace PictureCatalogue

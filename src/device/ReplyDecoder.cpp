@@ -285,16 +285,6 @@ namespace
 {
     uint8_t plusOne (uint8_t v) noexcept { return uint8_t (v + 1); }
 
-    // Plexa 49: the byte the second selector value chooses.
-    uint8_t narrowed (uint8_t v) noexcept
-    {
-        if (v >= 7)
-            return 1;
-        if (v >= 3)
-            return uint8_t (v - 1);
-        return v;
-    }
-
     bool headerIs (const uint8_t* m, std::size_t size, std::size_t length, std::size_t first,
                    std::initializer_list<uint8_t> values)
     {
@@ -318,7 +308,7 @@ bool storePlexa49Dump (const uint8_t* m, std::size_t size, PX49_SettingsRecord& 
         r[rr + 1] = m[mm + 1];
         r[rr + 2] = m[mm + 2];
         r[rr + 3] = m[mm + 3];
-        r[rr + 4] = narrowed (m[mm + 3]);
+        r[rr + 4] = m[mm + 3]; // the keyboard's command code, as the page stores it
     }
     r[30] = m[36];
     r[31] = m[37];

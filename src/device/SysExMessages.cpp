@@ -17,7 +17,7 @@ namespace
         return m;
     }
 
-    // Plexa 49: the narrowed byte is chosen by a 1-based selector (1 or 2).
+    // Plexa 49: the channel or the command byte, chosen by the 1-based mode (1 CC, 2 MMC).
     uint8_t choose (uint8_t selector, uint8_t whenOne, uint8_t whenTwo)
     {
         // A selector that is neither 1 nor 2 sends the first byte.

@@ -42,8 +42,8 @@ TEST (DumpMaps, Plexa49)
     sent.bytes[15] = 1;
     sent.bytes[20] = 2;
     sent.bytes[25] = 1;
-    sent.bytes[18] = 9;     // the narrowed copy of 9 is 1
-    sent.bytes[24] = 4;     // sent in m27: r23 = 4, r24 = 3
+    sent.bytes[18] = 9;     // CC: the channel goes out and comes back into both r18 and r19
+    sent.bytes[24] = 4;     // MMC: the command code goes out in m27 and comes back unchanged
     sent.bytes[28] = 2;
     const auto dumpMessage = asDump (frameWriteBlock (sent), { { 9, 0x42 } });
 
@@ -54,15 +54,16 @@ TEST (DumpMaps, Plexa49)
     for (size_t i : { 0, 1, 2, 3, 4, 15, 16, 17, 20, 21, 22, 25, 26, 27, 30, 31, 35, 36, 45, 46, 47 })
         EXPECT_EQ (got.bytes[i], sent.bytes[i]) << i;
     EXPECT_EQ (got.bytes[18], 9);
-    EXPECT_EQ (got.bytes[19], 1);
+    EXPECT_EQ (got.bytes[19], 9);
     EXPECT_EQ (got.bytes[23], 4);
-    EXPECT_EQ (got.bytes[24], 3);
+    EXPECT_EQ (got.bytes[24], 4);
     EXPECT_EQ (got.bytes[28], 2);
     EXPECT_EQ (got.bytes[29], 2);
     for (size_t i : { 5, 14, 32, 37, 44, 48, 59 })
         EXPECT_EQ (got.bytes[i], untouched.bytes[i]) << i;
 
-    // Narrowed values over the whole wire range.
+    // The shared channel/command byte is stored as it came, over the whole wire range
+    // (the page shows a command code it does not know as "Stop").
     for (int v = 0; v < 128; ++v)
     {
         auto m = dumpMessage;
@@ -70,7 +71,7 @@ TEST (DumpMaps, Plexa49)
         PX49_SettingsRecord r;
         ASSERT_TRUE (storePlexa49Dump (m.data(), m.size(), r));
         EXPECT_EQ (r.bytes[18], v);
-        EXPECT_EQ (r.bytes[19], v >= 7 ? 1 : v >= 3 ? v - 1 : v) << v;
+        EXPECT_EQ (r.bytes[19], v) << v;
     }
 }
 
