@@ -13,13 +13,17 @@ const juce::Colour cyan { 0xff00eaff };
 const juce::Colour symbolGrey { 0xff858585 };
 
 // A rounded frame whose top edge is broken by the title, with a small arrowhead on
-// each side of the title pointing at it. "On" frames are drawn solid in the accent
-// and carry a faint wash of it inside the top; "off" frames are a white outline.
-void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::String& title, bool on, juce::Colour accent)
+// each side of the title pointing at it. "On" frames are drawn in the accent with a
+// heavier line, "off" frames as a white outline; inside, every frame is transparent.
+// The frames stand at different heights of the page (pageShare); their titles and
+// lines are sized from the page's height so that all five match.
+void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::String& title, bool on, juce::Colour accent,
+                   float pageShare)
 {
     const float shortSide = juce::jmin (a.getWidth(), a.getHeight());
-    const float line = juce::jmax (1.5f, shortSide * 0.006f);
-    const float titleHeight = juce::jlimit (10.0f, 60.0f, juce::jmin (a.getHeight() * 0.055f, a.getWidth() * 0.09f));
+    const float pageHeight = a.getHeight() / pageShare;
+    const float line = juce::jmax (1.5f, pageHeight * 0.004f);
+    const float titleHeight = juce::jmax (9.0f, pageHeight * 0.04f);
     const float radius = shortSide * 0.05f;
     auto r = a.reduced (line);
     const float top = r.getY() + titleHeight * 0.5f;
@@ -33,16 +37,6 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     const float gapRight = cx + textWidth * 0.5f + pad * 2.0f + arrow;
 
     const auto colour = on ? accent : juce::Colours::white;
-
-    if (on)
-    {
-        juce::ColourGradient wash (accent.withAlpha (0.16f), cx, top, accent.withAlpha (0.0f), cx,
-                                   top + r.getHeight() * 0.35f, false);
-        g.setGradientFill (wash);
-        juce::Path inside;
-        inside.addRoundedRectangle (r.getX(), top, r.getWidth(), r.getBottom() - top, radius);
-        g.fillPath (inside);
-    }
 
     g.setColour (colour);
     juce::Path frame;
@@ -106,10 +100,12 @@ void plexaStepButton (juce::Graphics& g, juce::Rectangle<float> a, bool plus)
         g.fillRoundedRectangle (juce::Rectangle<float> (thick, arm * 2.0f).withCentre (c), thick * 0.45f);
 }
 
-Pictures::Painter frame (const char* title, bool on, juce::Colour accent = orange)
+// Page heights: the keyboard, transport and arpeggio frames 0.91, the touch pad 0.5059,
+// the knobs 0.384.
+Pictures::Painter frame (const char* title, bool on, float pageShare = 0.91f, juce::Colour accent = orange)
 {
-    return [title, on, accent] (juce::Graphics& g, juce::Rectangle<float> a)
-    { sectionFrame (g, a, juce::String::fromUTF8 (title), on, accent); };
+    return [title, on, accent, pageShare] (juce::Graphics& g, juce::Rectangle<float> a)
+    { sectionFrame (g, a, juce::String::fromUTF8 (title), on, accent, pageShare); };
 }
 } // namespace
 
@@ -120,14 +116,14 @@ void addPlexa49PagePictures (std::vector<Pictures::Entry>& e)
     // Section frames, English titles, then Chinese titles.
     e.push_back ({ "px49_keyboard_frame_on", 425, 905, frame ("KEYBOARD", true) });
     e.push_back ({ "px49_keyboard_frame_off", 283, 603, frame ("KEYBOARD", false) });
-    e.push_back ({ "px49_arp_frame_on", 605, 905, frame ("ARPEGGIO", true, cyan) });
+    e.push_back ({ "px49_arp_frame_on", 605, 905, frame ("ARPEGGIO", true, 0.91f, cyan) });
     e.push_back ({ "px49_arp_frame_off", 605, 905, frame ("ARPEGGIO", false) });
     e.push_back ({ "px49_transport_frame_on", 1170, 905, frame ("TRANSPORT", true) });
     e.push_back ({ "px49_transport_frame_off", 780, 603, frame ("TRANSPORT", false) });
-    e.push_back ({ "px49_touchpad_frame_on", 1163, 518, frame ("TOUCH PAD", true) });
-    e.push_back ({ "px49_touchpad_frame_off", 775, 345, frame ("TOUCH PAD", false) });
-    e.push_back ({ "px49_knobs_frame_on", 1163, 368, frame ("KNOBS", true) });
-    e.push_back ({ "px49_knobs_frame_off", 775, 245, frame ("KNOBS", false) });
+    e.push_back ({ "px49_touchpad_frame_on", 1163, 518, frame ("TOUCH PAD", true, 0.5059f) });
+    e.push_back ({ "px49_touchpad_frame_off", 775, 345, frame ("TOUCH PAD", false, 0.5059f) });
+    e.push_back ({ "px49_knobs_frame_on", 1163, 368, frame ("KNOBS", true, 0.384f) });
+    e.push_back ({ "px49_knobs_frame_off", 775, 245, frame ("KNOBS", false, 0.384f) });
 
     const char* keyboard = "\xe9\x94\xae\xe7\x9b\x98";                 // keyboard
     const char* arpeggio = "\xe7\x90\xb6\xe9\x9f\xb3";                 // arpeggio
@@ -136,14 +132,14 @@ void addPlexa49PagePictures (std::vector<Pictures::Entry>& e)
     const char* knobs = "\xe6\x97\x8b\xe9\x92\xae";                    // knobs
     e.push_back ({ "px49_keyboard_frame_on_cn", 425, 911, frame (keyboard, true) });
     e.push_back ({ "px49_keyboard_frame_off_cn", 283, 607, frame (keyboard, false) });
-    e.push_back ({ "px49_arp_frame_on_cn", 605, 911, frame (arpeggio, true, cyan) });
+    e.push_back ({ "px49_arp_frame_on_cn", 605, 911, frame (arpeggio, true, 0.91f, cyan) });
     e.push_back ({ "px49_arp_frame_off_cn", 605, 911, frame (arpeggio, false) });
     e.push_back ({ "px49_transport_frame_on_cn", 780, 607, frame (transport, true) });
     e.push_back ({ "px49_transport_frame_off_cn", 780, 607, frame (transport, false) });
-    e.push_back ({ "px49_touchpad_frame_on_cn", 1163, 524, frame (touchPad, true) });
-    e.push_back ({ "px49_touchpad_frame_off_cn", 775, 349, frame (touchPad, false) });
-    e.push_back ({ "px49_knobs_frame_on_cn", 1163, 374, frame (knobs, true) });
-    e.push_back ({ "px49_knobs_frame_off_cn", 775, 249, frame (knobs, false) });
+    e.push_back ({ "px49_touchpad_frame_on_cn", 1163, 524, frame (touchPad, true, 0.5059f) });
+    e.push_back ({ "px49_touchpad_frame_off_cn", 775, 349, frame (touchPad, false, 0.5059f) });
+    e.push_back ({ "px49_knobs_frame_on_cn", 1163, 374, frame (knobs, true, 0.384f) });
+    e.push_back ({ "px49_knobs_frame_off_cn", 775, 249, frame (knobs, false, 0.384f) });
 
     e.push_back ({ "px49_symbol_play", 12, 14, [] (juce::Graphics& g, juce::Rectangle<float> a)
                    {

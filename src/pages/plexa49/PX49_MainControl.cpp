@@ -183,11 +183,10 @@ void PX49_MainControl::listenTo (juce::Component& child)
     child.addMouseListener (this, false);
 }
 
-void PX49_MainControl::buildPicture (juce::ImageComponent& picture, const juce::String& name,
+void PX49_MainControl::buildPicture (PictureComponent& picture, const juce::String& name,
                                      const juce::String& pictureName)
 {
-    picture.setImage (Pictures::get (pictureName));
-    picture.setImagePlacement (juce::RectanglePlacement::stretchToFit);
+    picture.setPicture (pictureName);
     addAndMakeVisible (picture);
     picture.setName (name);
     listenTo (picture);
@@ -196,7 +195,7 @@ void PX49_MainControl::buildPicture (juce::ImageComponent& picture, const juce::
 void PX49_MainControl::buildSectionPictures()
 {
     const juce::String suffix = Language::isChinese() ? "_cn" : "";
-    struct Entry { juce::ImageComponent& component; const char* name; const char* picture; bool on; };
+    struct Entry { PictureComponent& component; const char* name; const char* picture; bool on; };
     const Entry entries[] = {
         { keyboard_bg_on, "keyboard_bg_on", "px49_keyboard_frame_on", true },
         { keyboard_bg_off, "keyboard_bg_off", "px49_keyboard_frame_off", false },
@@ -231,14 +230,12 @@ void PX49_MainControl::buildLabel (juce::Label& label, const juce::String& name,
     listenTo (label);
 }
 
-void PX49_MainControl::buildStepButton (juce::ImageButton& button, const juce::String& name, bool plus)
+void PX49_MainControl::buildStepButton (PictureButton& button, const juce::String& name, bool plus)
 {
     addAndMakeVisible (button);
     button.setButtonText (name);
     button.addListener (this);
-    auto image = Pictures::get (plus ? "plexa_plus" : "plexa_minus");
-    button.setImages (true, true, true, image, 0.965f, juce::Colours::transparentBlack, {}, 1.0f,
-                      juce::Colours::transparentBlack, {}, 1.0f, juce::Colour (0x42424242), 0.0f);
+    button.setPicture (plus ? "plexa_plus" : "plexa_minus");
     button.setName (name);
     listenTo (button);
 }
@@ -495,8 +492,8 @@ void PX49_MainControl::selectSection (Section section, bool hideOwnerHighlights)
     if (hideOwnerHighlights)
         hideHighlightImages();
 
-    juce::ImageComponent* on = nullptr;
-    juce::ImageComponent* off = nullptr;
+    PictureComponent* on = nullptr;
+    PictureComponent* off = nullptr;
     switch (section)
     {
         case Section::arpeggiator: on = &keyboard_bg_on2; off = &keyboard_bg_off2; break;

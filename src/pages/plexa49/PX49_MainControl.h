@@ -2,6 +2,7 @@
 
 #include "PX49_SettingsRecord.h"
 #include "PX49_ValueRules.h"
+#include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
 
@@ -88,7 +89,7 @@ public:
     {
         juce::Slider knob;
         juce::Label valueLabel, caption, low, high;
-        juce::ImageButton plus, minus;
+        PictureButton plus, minus;
         const Px49Rules::ControlInfo* info = nullptr;
     };
 
@@ -97,7 +98,7 @@ public:
     struct TransportButton
     {
         juce::Label caption, ccLabel, mmcLabel, momentaryLabel, toggleLabel;
-        juce::ImageComponent symbol, dashedFrame;
+        PictureComponent symbol, dashedFrame;
         jux::SwitchButton modeSwitch { "ORG", false, false };
         jux::SwitchButton toggleSwitch { "ORG", false, false };
         int number = 0, channel = 0, command = 0;
@@ -120,7 +121,7 @@ public:
     PX49_SettingsRecord settingsRecord;
     juce::Point<int> lastMousePosition;
 
-    juce::ImageComponent keyboard_bg_on, keyboard_bg_off, keyboard_bg_on2, keyboard_bg_off2, transport_bg_on,
+    PictureComponent keyboard_bg_on, keyboard_bg_off, keyboard_bg_on2, keyboard_bg_off2, transport_bg_on,
         transport_bg_off, touchpad_bg_on, touchpad_bg_off, knobs_bg_on, knobs_bg_off;
 
     // The twenty value controls, in the order of Px49Rules::controls().
@@ -136,13 +137,13 @@ public:
     // Touch pad and knobs: switch, captions and the four dashed frames.
     jux::SwitchButton TouchPad_Switch { "ORG", false, false };
     juce::Label touchPadModeCaption, pitchModLabel, xyPadLabel, xAxisLabel, yAxisLabel, k1Caption, k2Caption;
-    std::array<juce::ImageComponent, 4> touchPadFrames; // X, Y, K1, K2
+    std::array<PictureComponent, 4> touchPadFrames; // X, Y, K1, K2
 
     // Arpeggiator and clock.
     jux::SwitchButton Arp_Switch { "ORG", false, false };
     juce::Label clockSourceLabel, internalClockLabel, usbClockLabel;
     juce::Label Arp_slider_LSBCCText, Arp_slider_LSBCCText2;
-    juce::ImageButton Arp_slider_LSBCCAdd, Arp_slider_LSBCCDel;
+    PictureButton Arp_slider_LSBCCAdd, Arp_slider_LSBCCDel;
     juce::ComboBox Arp_Order, Arp_Range, Arp_Swing, Arp_Rate;
     juce::Label Arp_OrderText, Arp_RangeText, Arp_SwingText, Arp_RateText;
 
@@ -161,9 +162,9 @@ private:
     void buildValueControl (ValueControl& c, const juce::String& captionText);
     void buildLabel (juce::Label& label, const juce::String& name, const juce::String& text, juce::Colour textColour,
                      juce::Colour background);
-    void buildStepButton (juce::ImageButton& button, const juce::String& name, bool plus);
+    void buildStepButton (PictureButton& button, const juce::String& name, bool plus);
     void buildSwitch (juce::Button& sw, const juce::String& name);
-    void buildPicture (juce::ImageComponent& picture, const juce::String& name, const juce::String& pictureName);
+    void buildPicture (PictureComponent& picture, const juce::String& name, const juce::String& pictureName);
     void buildComboBox (juce::ComboBox& box, const juce::String& name, const juce::StringArray& items,
                         juce::Label& caption, const juce::String& captionName, const juce::String& captionText);
     void listenTo (juce::Component& child);
