@@ -11,6 +11,8 @@
 //                                  the page filled from the dump, then one paint
 //
 // Times drift on a shared machine; the ratio to the minimal window is the figure.
+// The model switch also shows the message thread's CPU time from the switch to
+// the end of its frame, which a loaded machine stretches less than wall time.
 #include "BenchClock.h"
 
 #include "app/Application.h"
@@ -87,7 +89,13 @@ private:
         if (modelId < 1)
             return finish();
         const auto t0 = bench::monotonicMs();
-        probe.onFrame = [this, t0] { switchMs = probe.painted - t0; after (settleMs, [this] { pageSettled(); }); };
+        const auto cpu0 = bench::threadCpuMs();
+        probe.onFrame = [this, t0, cpu0]
+        {
+            switchMs = probe.painted - t0;
+            switchCpuMs = bench::threadCpuMs() - cpu0;
+            after (settleMs, [this] { pageSettled(); });
+        };
         mc->modelSelector.setSelectedId (modelId, juce::sendNotificationSync);
         buildMs = bench::monotonicMs() - t0;
         probe.toFront (false);
@@ -102,9 +110,9 @@ private:
 
     void finish()
     {
-        say (juce::String::formatted ("start_ms=%.2f rss_nodevice_kib=%ld switch_ms=%.2f build_ms=%.2f rss_page_kib=%ld "
-                                      "pictures_kib=%ld",
-                                      startMs, rssNoDevice, switchMs, buildMs, rssPage,
+        say (juce::String::formatted ("start_ms=%.2f rss_nodevice_kib=%ld switch_ms=%.2f switch_cpu_ms=%.2f build_ms=%.2f "
+                                      "rss_page_kib=%ld pictures_kib=%ld",
+                                      startMs, rssNoDevice, switchMs, switchCpuMs, buildMs, rssPage,
                                       (long) (Pictures::drawnBytes() / 1024)));
         juce::JUCEApplicationBase::quit();
     }
@@ -113,7 +121,7 @@ private:
     int modelId;
     MainComponent* mc = nullptr;
     FrameProbe probe;
-    double startMs = -1, switchMs = -1, buildMs = -1;
+    double startMs = -1, switchMs = -1, switchCpuMs = -1, buildMs = -1;
     long rssNoDevice = -1, rssPage = -1;
 };
 
@@ -252,7 +260,7 @@ void drive()
     const int only = juce::SystemStats::getEnvironmentVariable ("BENCH_MODEL", "0").getIntValue(); // one model, while working
 
     std::vector<double> minStart, minRss, appStart, appRss;
-    std::map<int, std::vector<double>> switchMs, buildMs, pageRss, ownMs, paintMs;
+    std::map<int, std::vector<double>> switchMs, switchCpu, buildMs, pageRss, ownMs, paintMs;
     std::map<int, int> filledCount;
 
     for (int r = 0; r < repeats; ++r)
@@ -275,6 +283,7 @@ void drive()
                     appStart.push_back (f["start_ms"]);
                     appRss.push_back (f["rss_nodevice_kib"]);
                     switchMs[model].push_back (f["switch_ms"]);
+                    switchCpu[model].push_back (f["switch_cpu_ms"]);
                     buildMs[model].push_back (f["build_ms"]);
                     pageRss[model].push_back (f["rss_page_kib"]);
                 }
@@ -291,7 +300,7 @@ void drive()
     }
 
     const auto ms0 = median (minStart), ms1 = median (appStart);
-    say ("Tonmesa start-up benchmark: the build `make run` makes, medians of " + juce::String (repeats * modelCount)
+    say ("Tonmesa start-up benchmark: the build `make run` makes, medians of " + juce::String ((int) appStart.size())
          + " starts (" + juce::String (repeats) + " per model), beside a minimal JUCE window of 1050 x 580 built in the same run.");
     say ({});
     say (col ("measure", 44) + col ("minimal", 12) + col ("Tonmesa", 12) + col ("ratio", 8) + "goal");
@@ -300,14 +309,15 @@ void drive()
     say (col ("resident memory, no-device screen", 44) + col (mib (median (minRss)), 12) + col (mib (median (appRss)), 12)
          + col ({}, 8) + "<= 32 MiB");
     say ({});
-    say (col ("model", 13) + col ("switch to next frame", 22) + col ("(switch call)", 15) + col ("memory, page shown", 20)
+    say (col ("model", 13) + col ("switch to next frame", 22) + col ("(switch call)", 15) + col ("(thread CPU)", 14) + col ("memory, page shown", 20)
          + col ("plug-in own work", 18) + "+ one paint");
     for (int model = 1; model <= modelCount; ++model)
         say (col (modelNames[model - 1], 13) + col (ms (median (switchMs[model])), 22) + col ("(" + ms (median (buildMs[model])) + ")", 15)
+             + col ("(" + ms (median (switchCpu[model])) + ")", 14)
              + col (mib (median (pageRss[model])), 20)
              + col (filledCount[model] > 0 ? ms (median (ownMs[model])) : juce::String ("not filled"), 18)
              + ms (median (paintMs[model])));
-    say (col ("goal", 13) + col ("<= 20 ms", 22) + col ({}, 15) + col ("<= 40 MiB", 20) + col ("<= 5 ms", 18) + "one paint");
+    say (col ("goal", 13) + col ("<= 20 ms", 22) + col ({}, 15) + col ({}, 14) + col ("<= 40 MiB", 20) + col ("<= 5 ms", 18) + "one paint");
 }
 
 //==============================================================================
