@@ -103,7 +103,7 @@ void roundTrip (Model model, Family family, const juce::String& productId, Extra
     if constexpr (std::is_same_v<Record, PX49_SettingsRecord>)
     {
         written.bytes[15] = 1;
-        written.bytes[20] = 1;   // 2 would send r24, which comes back narrowed
+        written.bytes[20] = 1;   // CC: the channel byte goes out (MMC would send the command in its place)
         written.bytes[25] = 1;
     }
     auto block = SysEx::frameWriteBlock (written, extra...);

@@ -121,6 +121,7 @@ TEST_F (Px49RoadTest, ReadEditSendAcknowledge)
         << juce::String::toHexString (page.settingsRecord.bytes.data(), 60) << "\n"
         << mc->midiMonitorLog.getText();
     pumpMessages (150);
+    EXPECT_GE (plexa.readsReceived(), 1) << "the automatic read asked for the settings block";
     EXPECT_EQ (page.settingsRecord.bytes, afterRead) << "showing the record changed nothing";
     EXPECT_EQ (page.control ("Slider_PlayScale").valueLabel.getText(), "Fast Forward");
     EXPECT_EQ (page.control ("Slider_RecordScale").valueLabel.getText(), "Record");
