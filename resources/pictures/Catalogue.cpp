@@ -11,6 +11,7 @@ const std::vector<Pictures::Entry>& all()
         addMotePagePictures (e);
         addMoteTwoPagePictures (e);
         addPlexa49PagePictures (e);
+        addHaldorPagePictures (e);
         return e;
     }();
     return entries;

@@ -12,4 +12,5 @@ void addMainWindowPictures (std::vector<Pictures::Entry>& entries);
 void addMotePagePictures (std::vector<Pictures::Entry>& entries);
 void addMoteTwoPagePictures (std::vector<Pictures::Entry>& entries);
 void addPlexa49PagePictures (std::vector<Pictures::Entry>& entries);
+void addHaldorPagePictures (std::vector<Pictures::Entry>& entries);
 } // namespace PictureCatalogue

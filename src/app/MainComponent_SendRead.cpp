@@ -192,8 +192,9 @@ uint8_t* recordBytesOf (Page* page, size_t expectedSize)
 } // namespace
 
 // The current family's record against its reference copy (the preset last loaded
-// or saved). Plexa 25, Orvex and Haldor first raise one byte of the copy from 0 to
-// 1; Orvex compares only the shared block while a read-only scene (1 to 10) is shown.
+// or saved). Plexa 25 and Orvex first raise one byte of the copy from 0 to 1; Orvex
+// compares only the shared block while a read-only scene (1 to 10) is shown. (The
+// Haldor page keeps its scale-mode byte through a refresh, so its copy is taken as it is.)
 bool MainComponent::isPresetModified()
 {
     using SysEx::Family;
@@ -222,7 +223,7 @@ bool MainComponent::isPresetModified()
         case Family::none:    return false;
     }
 
-    const size_t raised = family == Family::plexa25 ? 120 : family == Family::orvex ? 6 : family == Family::haldor ? 76 : 0;
+    const size_t raised = family == Family::plexa25 ? 120 : family == Family::orvex ? 6 : 0;
     if (raised != 0 && copy[raised] == 0)
         copy[raised] = 1;
 

@@ -1,18 +1,196 @@
 #pragma once
 
+#include "HALDOR_SettingsRecord.h"
+#include "HALDOR_ValueRules.h"
+#include "widgets/LookAndFeels.h"
+#include "widgets/SwitchButton.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MainComponent;
 
-// Empty stand-in: the Haldor page arrives with its own work. It already has the
-// page's place in MainComponent so that model switching can create and show it.
-class HALDOR_MainControl : public juce::Component
+// The Haldor 6 and Haldor 8 editor page: nine sections (keyboard, X-knob, knobs,
+// transport buttons, control buttons, pads, the two pedals, the two touch strips)
+// on eight framed panels, every value a knob with a value label and "+"/"-"
+// buttons, five switches and the velocity-curve picture button. It holds the
+// keyboard's 121 settings bytes; MainComponent's device and preset code read and
+// write them in place and then call refreshFromRecord().
+//
+// The record and the controls agree from the moment the page is built: the
+// constructor sets every control from the record itself, nothing is posted.
+class HALDOR_MainControl : public juce::Component,
+                           public juce::Slider::Listener,
+                           public juce::Button::Listener,
+                           public juce::ComboBox::Listener,
+                           public juce::Label::Listener
 {
 public:
-    explicit HALDOR_MainControl (MainComponent& owner) : mainComponent (owner) { setName ("HALDOR_MainControl"); }
+    explicit HALDOR_MainControl (MainComponent& owner);
+    ~HALDOR_MainControl() override;
 
-    MainComponent& mainComponent;
+    void mouseEnter (const juce::MouseEvent&) override {}
+    void mouseExit (const juce::MouseEvent&) override {}
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+    void paint (juce::Graphics&) override {}
+    void resized() override;
+
+    void buttonClicked (juce::Button*) override;
+    void sliderValueChanged (juce::Slider*) override;
+    void comboBoxChanged (juce::ComboBox*) override {}
+    void labelTextChanged (juce::Label*) override {}
+
+    // Sets the controls from the record (after a device dump, a preset or an import):
+    // the curve picture and its bounds, then the knobs with asynchronous
+    // notifications (modes and the knob selector forced) and the scale-mode and pad
+    // mode switches with click notifications. The handlers then store the same
+    // values back, so a record within the controls' ranges comes out unchanged.
+    void refreshFromRecord();
+
+    // Re-texts the captions and value texts and swaps the section and curve pictures
+    // to the program's language choice (after the side panel switched it).
+    void applyLanguage();
+
+    // The panel drawn selected; none while no section was pressed.
+    HaldorRules::Panel selectedPanel() const;
+
+    // The font look of the page: every text takes the program's one embedded
+    // typeface. The page gives it to itself, so its own children draw with it; the
+    // program's default look-and-feel is left alone.
+    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
+    {
+    public:
+        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
+    };
+
+    // Members, in declaration order: each look-and-feel before every control that uses it.
+    CustomFontLookAndFeel customFontLookAndFeel;
+    MainComponent* mainComponent;
+    HALDOR_SettingsRecord settingsRecord;
+    juce::Label backgroundLabel;
+    ORVXSliderLookAndFeel sliderLookAndFeel;
+    ScaleSliderLookAndFeel valueLabelLookAndFeel;
+
+    juce::ImageComponent keyboardSelectedPicture, keyboardPicture, xKnobSelectedPicture, xKnobPicture,
+        knobSelectedPicture, knobPicture, transportSelectedPicture, transportPicture, controlButtonSelectedPicture,
+        controlButtonPicture, padSelectedPicture, padPicture, sustainSelectedPicture, sustainPicture,
+        touchSelectedPicture, touchPicture;
+
+    juce::OwnedArray<juce::Slider> keyboardSliders;
+    juce::OwnedArray<juce::Label> keyboardValueLabels, keyboardTextLabels;
+    juce::OwnedArray<juce::ImageButton> keyboardPlusButtons, keyboardMinusButtons;
+    juce::Label scaleModeCaption, scaleModeLearnCaption, scaleModeEasyCaption;
+    jux::SwitchButton scaleModeSwitch { "HALDOR", false, true };
+    juce::ImageButton curvePictureButton;
+    juce::Label velocityCurveCaption;
+
+    juce::OwnedArray<juce::Slider> xKnobSliders;
+    juce::OwnedArray<juce::Label> xKnobValueLabels, xKnobTextLabels;
+    juce::OwnedArray<juce::ImageButton> xKnobPlusButtons, xKnobMinusButtons;
+
+    juce::OwnedArray<juce::Slider> knobSliders;
+    juce::OwnedArray<juce::Label> knobValueLabels, knobTextLabels;
+    juce::OwnedArray<juce::ImageButton> knobPlusButtons, knobMinusButtons;
+
+    juce::OwnedArray<juce::Slider> transportSliders;
+    juce::OwnedArray<juce::Label> transportValueLabels, transportTextLabels;
+    juce::OwnedArray<juce::ImageButton> transportPlusButtons, transportMinusButtons;
+    juce::Label transportTypeCaption, transportToggleCaption, transportGateCaption;
+    jux::SwitchButton transportTypeSwitch { "HALDOR", false, true };
+
+    juce::OwnedArray<juce::Slider> controlButtonSliders;
+    juce::OwnedArray<juce::Label> controlButtonValueLabels, controlButtonTextLabels;
+    juce::OwnedArray<juce::ImageButton> controlButtonPlusButtons, controlButtonMinusButtons;
+    juce::Label controlButtonTypeCaption, controlButtonToggleCaption, controlButtonGateCaption;
+    jux::SwitchButton controlButtonTypeSwitch { "HALDOR", false, true };
+
+    juce::Label padModeCaption, padNoteCaption, padCCCaption;
+    jux::SwitchButton padModeSwitch { "HALDOR", false, true };
+    juce::OwnedArray<juce::Slider> padSliders;
+    juce::OwnedArray<juce::Label> padValueLabels, padTextLabels;
+    juce::OwnedArray<juce::ImageButton> padPlusButtons, padMinusButtons;
+    juce::Label padTypeCaption, padToggleCaption, padGateCaption;
+    jux::SwitchButton padTypeSwitch { "HALDOR", false, true };
+
+    juce::ImageComponent sustainFrame;
+    juce::Label sustainCaption;
+    juce::ImageComponent expressionFrame;
+    juce::Label expressionCaption;
+    juce::OwnedArray<juce::Slider> sustainSliders;
+    juce::OwnedArray<juce::Label> sustainValueLabels, sustainTextLabels;
+    juce::OwnedArray<juce::ImageButton> sustainPlusButtons, sustainMinusButtons;
+    juce::OwnedArray<juce::Slider> expressionSliders;
+    juce::OwnedArray<juce::Label> expressionValueLabels, expressionTextLabels;
+    juce::OwnedArray<juce::ImageButton> expressionPlusButtons, expressionMinusButtons;
+
+    juce::ImageComponent pitchFrame;
+    juce::Label pitchCaption;
+    juce::ImageComponent modulationFrame;
+    juce::Label modulationCaption;
+    juce::OwnedArray<juce::Slider> touchSliders;
+    juce::OwnedArray<juce::Label> touchValueLabels, touchTextLabels;
+    juce::OwnedArray<juce::ImageButton> touchPlusButtons, touchMinusButtons;
+
+    juce::StringArray wheelScrollNames;
+    juce::Point<int> lastMouseDownPosition;
 
 private:
+    using Section = HaldorRules::Section;
+
+    // The five parallel arrays of a section; element i of each forms item i.
+    struct Group
+    {
+        Section section;
+        juce::OwnedArray<juce::Slider>& sliders;
+        juce::OwnedArray<juce::Label>& valueLabels;
+        juce::OwnedArray<juce::Label>& textLabels;
+        juce::OwnedArray<juce::ImageButton>& plusButtons;
+        juce::OwnedArray<juce::ImageButton>& minusButtons;
+    };
+
+    struct PicturePair
+    {
+        HaldorRules::Panel panel;
+        juce::ImageComponent& selected;
+        juce::ImageComponent& unselected;
+        const char* pictureName; // without the "_on"/"_off" and "_cn" endings
+    };
+
+    // Construction.
+    void makeCaptionLabel (juce::Label& label, const juce::String& text, const juce::String& name);
+    void buildGroup (const Group& group, std::initializer_list<const char*> firstTexts,
+                     std::initializer_list<const char*> captions);
+    void buildSwitch (juce::Button& sw, const juce::String& name);
+    void buildFrame (juce::ImageComponent& frame, const juce::String& name);
+    void buildKeyboardSection();
+    void buildSections();
+    void setSectionImages (bool chinese);
+    void setSelectedSectionImages (bool chinese);
+    void setCurvePicture (int curveByte, bool chinese);
+    void placeCurveButtonForLanguage (bool chinese);
+
+    // The record shown at once, without notifications (the constructor).
+    void showRecordNow();
+
+    // Slider handling.
+    const Group* groupOf (const juce::Slider*, int& item) const;
+    const Group& groupFor (Section section) const;
+    HaldorRules::ItemContext itemContext() const;
+    void storeAndShow (const Group& group, int item, int v);
+    void writeValueLabel (const Group& group, int item, int v);
+    void loadSelectedItem (Section section, juce::NotificationType notification);
+    void setKnob (juce::Slider& slider, int value, juce::NotificationType notification);
+    void showXKnobMode();
+    void showTransportMode();
+    void showControlButtonMode();
+    void showPadView();
+    void step (juce::Slider& slider, juce::Label& valueLabel, HaldorRules::Move move);
+
+    bool isChineseChoice() const;
+
+    std::vector<Group> groups;
+    std::vector<PicturePair> picturePairs;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HALDOR_MainControl)
 };

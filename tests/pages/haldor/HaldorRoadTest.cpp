@@ -1,0 +1,282 @@
+// The Haldor road from end to end with a simulated Haldor 8 and Haldor 6: plug in,
+// the handshake selects "Haldor", the automatic read fills the page, four edits
+// through the page's own buttons, send, the write block on the wire, the keyboard's
+// commit step and its acknowledgement's notice; unplugging in the middle of it; and
+// screenshots of every section in both languages.
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "fakes/SimulatedKeyboard.h"
+#include "fakes/TestPlatform.h"
+#include "pages/haldor/HALDOR_MainControl.h"
+#include "resources/Language.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using Model = SimulatedKeyboard::Model;
+using Bytes = std::vector<uint8_t>;
+
+namespace
+{
+// The keyboard's settings as they travel on the wire (the 121 data bytes of its
+// dump): scale 3 "Japan1", transport "MCU" (3), B3 a Gate button (byte 14 = 0), the
+// first touch strip on controller 127 (bytes 115, 116 = 0, 127); every other byte
+// differs from a fresh page's.
+Bytes keyboardSettings()
+{
+    Bytes b (121, 0);
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] = (uint8_t) ((i * 7 + 3) % 17);   // channels and numbers within every range
+    b[0] = 1;                                     // X-knob "CC"
+    b[5] = 3;                                     // transport "MCU"
+    for (size_t i = 8; i <= 23; i += 3)
+        b[i] = i == 14 ? 0 : 1;                   // Toggle/Gate
+    b[40] = 1;                                    // control buttons "CC"
+    for (size_t i = 43; i <= 72; i += 4)
+        b[i] = 1;
+    b[73] = 9;
+    b[74] = 2;                                    // curve "Soft"
+    b[75] = 3;
+    b[76] = 1;                                    // "Learn"
+    b[77] = 0;                                    // pads send notes
+    for (size_t i = 89; i <= 110; i += 3)
+        b[i] = 0;
+    b[115] = 0;
+    b[116] = 127;
+    b[120] = 100;
+    return b;
+}
+
+// A Haldor write block: F0 01 00 <model> 00 01 00 79, the 121 data bytes, F7.
+Bytes writeBlock (uint8_t model, const Bytes& data)
+{
+    Bytes m { 0xF0, 0x01, 0x00, model, 0x00, 0x01, 0x00, 0x79 };
+    m.insert (m.end(), data.begin(), data.end());
+    m.push_back (0xF7);
+    return m;
+}
+
+// The keyboard answers from its own thread, as a real one does.
+SimulatedKeyboard::Options ownThread()
+{
+    SimulatedKeyboard::Options o;
+    o.answerOnOwnThread = true;
+    return o;
+}
+
+juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
+}
+
+class HaldorRoadTest : public ::testing::TestWithParam<Model>
+{
+protected:
+    void SetUp() override
+    {
+        prepareProgramWideState();
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer(); // the port poll runs by hand
+        pumpMessages (20);
+    }
+
+    void TearDown() override
+    {
+        mc.reset();
+        pumpMessages (10);
+        Language::reset();
+    }
+
+    void poll (int settleMs = 200)
+    {
+        mc->timerCallback();
+        pumpMessages (settleMs);
+    }
+
+    static Bytes bytesOf (const HALDOR_SettingsRecord& r) { return Bytes (r.bytes.begin(), r.bytes.end()); }
+
+    bool noticeShown (const juce::String& text) const
+    {
+        for (auto& n : platform.alerts.notices)
+            if (n.message == text || n.title == text)
+                return true;
+        return false;
+    }
+
+    void click (juce::Button& b, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+        {
+            b.triggerClick();
+            pumpMessages (30);
+        }
+    }
+
+    TestPlatform platform;
+    std::unique_ptr<MainComponent> mc;
+};
+} // namespace
+
+TEST_P (HaldorRoadTest, ReadEditSendCommitAcknowledge)
+{
+    const auto model = GetParam();
+    const uint8_t modelNumber = model == Model::haldor8 ? 2 : 1;
+    SimulatedKeyboard haldor (platform.midi, model, ownThread());
+    haldor.setPayload (keyboardSettings());
+    haldor.plug();
+    poll();
+
+    ASSERT_EQ (mc->modelSelector.getText(), "Haldor");
+    ASSERT_NE (mc->haldorPage, nullptr);
+    auto& page = *mc->haldorPage;
+
+    // The automatic read brings the keyboard's record into the page and its controls.
+    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == keyboardSettings(); }, 3000))
+        << "reads " << haldor.readsReceived() << "\n" << mc->midiMonitorLog.getText();
+    pumpMessages (150);
+    EXPECT_EQ (bytesOf (page.settingsRecord), keyboardSettings()) << "showing the record changed nothing";
+    EXPECT_EQ (page.keyboardValueLabels[0]->getText(), "Japan1");
+    EXPECT_EQ (page.keyboardValueLabels[1]->getText(), "9");
+    EXPECT_EQ (page.transportValueLabels[0]->getText(), "MCU");
+    EXPECT_FALSE (page.scaleModeSwitch.getToggleState()) << "Learn";
+    EXPECT_EQ (page.touchValueLabels[0]->getText(), "127");
+
+    // Four edits through the page's own buttons: the scale, the transport mode to
+    // "CC", B3 to "Toggle", the first touch strip to "Pitch".
+    click (*page.keyboardPlusButtons[0]);
+    click (*page.transportPlusButtons[0], 2);
+    ASSERT_EQ (page.transportValueLabels[0]->getText(), "CC");
+    click (*page.transportPlusButtons[1], 2);
+    ASSERT_EQ (page.transportValueLabels[1]->getText(), "B3");
+    ASSERT_TRUE (page.transportTypeSwitch.getToggleState()) << "B3 is a Gate button";
+    click (page.transportTypeSwitch);
+    click (*page.touchPlusButtons[0]);
+    EXPECT_EQ (page.keyboardValueLabels[0]->getText(), "Japan2");
+    EXPECT_EQ (page.touchValueLabels[0]->getText(), "Pitch");
+
+    // The edited settings as the keyboard must receive them: byte 5 goes out as 01 for "CC".
+    auto expected = keyboardSettings();
+    const struct { size_t byte; uint8_t value; } edits[] = {
+        { 75, 4 }, { 5, 0x01 }, { 14, 1 }, { 115, 1 }, { 116, 0 },
+    };
+    for (auto& e : edits)
+        expected[e.byte] = e.value;
+    EXPECT_EQ (page.settingsRecord[5], 5) << "the record keeps 5 for CC";
+
+    // Send: exactly the write block goes out, the keyboard's echo brings the commit,
+    // and the acknowledgement after the commit brings the notice.
+    haldor.clearReceived();
+    const int writesBefore = haldor.writesReceived();
+    mc->sendButton.triggerClick();
+    ASSERT_TRUE (pumpUntil ([&] { return haldor.writesReceived() > writesBefore; }, 3000));
+    haldor.flush();
+    ASSERT_TRUE (pumpUntil ([&] { return noticeShown ("Data has been sent to device successfully"); }, 3000));
+
+    const auto sent = haldor.receivedSysEx();
+    ASSERT_EQ (sent.size(), 2u);
+    EXPECT_EQ (sent[0], writeBlock (modelNumber, expected));
+    EXPECT_EQ (sent[1], (Bytes { 0xF0, 0x01, 0x00, modelNumber, 0x00, 0x03, 0x00, 0x00, 0xF7 })) << "the commit";
+    EXPECT_EQ (haldor.payload(), expected) << "the keyboard took the edited settings over";
+}
+
+TEST_P (HaldorRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
+{
+    SimulatedKeyboard haldor (platform.midi, GetParam(), ownThread());
+    haldor.setPayload (keyboardSettings());
+    haldor.plug();
+    poll();
+    ASSERT_NE (mc->haldorPage, nullptr);
+    auto* page = mc->haldorPage.get();
+    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page->settingsRecord) == keyboardSettings(); }, 3000));
+    pumpMessages (150);
+
+    // An edit whose click is still pending when the keyboard goes away; the program
+    // has not polled the ports yet, so the page is still shown.
+    page->sustainPlusButtons[0]->triggerClick();
+    haldor.unplug();
+    pumpMessages (100);
+
+    auto expected = keyboardSettings();
+    expected[111] = (uint8_t) (expected[111] + 1);
+    ASSERT_EQ (mc->haldorPage.get(), page);
+    EXPECT_EQ (bytesOf (page->settingsRecord), expected);
+
+    mc->sendButton.triggerClick();
+    pumpMessages (200);
+    ASSERT_EQ (mc->haldorPage.get(), page);
+    EXPECT_EQ (bytesOf (page->settingsRecord), expected);
+    EXPECT_FALSE (noticeShown ("Data has been sent to device successfully"));
+
+    // Another edit pending while the next poll notices the unplug: the model is
+    // cleared (which removes the page) and nothing crashes.
+    page->touchPlusButtons[2]->triggerClick();
+    poll();
+    pumpMessages (100);
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
+
+    haldor.plug();
+    poll();
+    ASSERT_NE (mc->haldorPage, nullptr);
+    EXPECT_TRUE (pumpUntil ([&] { return bytesOf (mc->haldorPage->settingsRecord) == keyboardSettings(); }, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P (BothSizes, HaldorRoadTest, ::testing::Values (Model::haldor8, Model::haldor6),
+                          [] (const ::testing::TestParamInfo<Model>& p) { return p.param == Model::haldor8 ? "Haldor8" : "Haldor6"; });
+
+TEST (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
+{
+    prepareProgramWideState();
+    TestPlatform platform;
+    for (bool chinese : { false, true })
+    {
+        Language::reset();
+        if (chinese)
+        {
+            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+        }
+        auto mc = std::make_unique<MainComponent>();
+        mc->stopTimer();
+
+        SimulatedKeyboard haldor (platform.midi, Model::haldor8, ownThread());
+        haldor.setPayload (keyboardSettings());
+        haldor.plug();
+        mc->timerCallback();
+        pumpMessages (200);
+        ASSERT_NE (mc->haldorPage, nullptr);
+        auto& page = *mc->haldorPage;
+        ASSERT_TRUE (pumpUntil ([&] { return Bytes (page.settingsRecord.bytes.begin(), page.settingsRecord.bytes.end()) == keyboardSettings(); }, 3000));
+
+        const std::pair<const char*, juce::Component*> sections[] = {
+            { "keyboard", &page.keyboardPicture },       { "xknob", &page.xKnobPicture },
+            { "knob", &page.knobPicture },               { "transport", &page.transportPicture },
+            { "control-buttons", &page.controlButtonPicture }, { "pad", &page.padPicture },
+            { "pedal", &page.sustainPicture },           { "touch-strip", &page.touchPicture },
+        };
+        for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
+        {
+            mc->setSize (size.x, size.y);
+            for (auto& [name, picture] : sections)
+            {
+                page.mouseDown (mouseEventOn (*picture, 5, 5));
+                // The sections below the fold are scrolled into view, as a user does.
+                auto& view = mc->pedalViewHALDOR;
+                view.setViewPosition (0, juce::jmax (0, picture->getBottom() + 10 - view.getHeight()));
+                snapshot (*mc);
+                pumpMessages (100); // the switches slide their knobs after the first paint
+                auto image = snapshot (*mc);
+                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->pedalViewHALDOR.getBoundsInParent()),
+                           20000);
+                writePng (image, juce::String ("haldor-window-") + name + "-" + juce::String (size.x) + "x"
+                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+            }
+        }
+        haldor.unplug();
+        mc->timerCallback();
+        pumpMessages (50);
+        mc.reset();
+        pumpMessages (10);
+    }
+    Language::reset();
+}
