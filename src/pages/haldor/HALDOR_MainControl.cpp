@@ -29,11 +29,6 @@ juce::String curvePictureName (page_refresh::CurvePicture curve, bool chinese)
     return chinese ? juce::String (name) + "_cn" : juce::String (name);
 }
 
-void setStepImages (juce::ImageButton& button, const juce::Image& image)
-{
-    button.setImages (true, true, true, image, 0.965f, juce::Colours::transparentBlack, {}, 1.0f,
-                      juce::Colours::transparentBlack, {}, 1.0f, juce::Colour (0x42424242), 0.0f);
-}
 } // namespace
 
 juce::Typeface::Ptr HALDOR_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
@@ -183,13 +178,12 @@ void HALDOR_MainControl::buildGroup (const Group& g, std::initializer_list<const
 
     for (auto* buttons : { &g.plusButtons, &g.minusButtons })
     {
-        const auto picture = Pictures::get (buttons == &g.plusButtons ? "haldor_plus" : "haldor_minus");
+        const auto picture = buttons == &g.plusButtons ? "haldor_plus" : "haldor_minus";
         for (int i = 0; i < n; ++i)
         {
-            auto* b = buttons->add (new juce::ImageButton());
+            auto* b = buttons->add (new PictureButton (picture));
             addAndMakeVisible (b);
             b->addListener (this);
-            setStepImages (*b, picture);
             b->setName (combine);
             b->addMouseListener (this, false);
         }
@@ -204,10 +198,9 @@ void HALDOR_MainControl::buildSwitch (juce::Button& sw, const juce::String& name
     sw.addMouseListener (this, false);
 }
 
-void HALDOR_MainControl::buildFrame (juce::ImageComponent& frame, const juce::String& name)
+void HALDOR_MainControl::buildFrame (PictureComponent& frame, const juce::String& name)
 {
-    frame.setImage (Pictures::get ("haldor_frame"));
-    frame.setImagePlacement (juce::RectanglePlacement::stretchToFit);
+    frame.setPicture ("haldor_frame");
     addAndMakeVisible (frame);
     frame.setName (name);
     frame.addMouseListener (this, false);
@@ -223,7 +216,7 @@ void HALDOR_MainControl::buildKeyboardSection()
 
     addAndMakeVisible (curvePictureButton);
     curvePictureButton.addListener (this);
-    setStepImages (curvePictureButton, Pictures::get (curvePictureName (page_refresh::CurvePicture::normal, isChineseChoice())));
+    curvePictureButton.setPicture (curvePictureName (page_refresh::CurvePicture::normal, isChineseChoice()));
     curvePictureButton.setName ("Hald_Keyboard_combine");
     curvePictureButton.addMouseListener (this, false);
 
@@ -286,7 +279,7 @@ void HALDOR_MainControl::setSectionImages (bool chinese)
     for (auto& pair : picturePairs)
     {
         auto name = juce::String (pair.pictureName) + "_off" + (chinese ? "_cn" : "");
-        pair.unselected.setImage (Pictures::get (name), juce::RectanglePlacement::stretchToFit);
+        pair.unselected.setPicture (name);
         pair.unselected.setName (HaldorRules::combineName (pair.panel == Panel::keyboard ? Section::keyboard
                                                           : pair.panel == Panel::xKnob ? Section::xKnob
                                                           : pair.panel == Panel::knob ? Section::knob
@@ -304,7 +297,7 @@ void HALDOR_MainControl::setSelectedSectionImages (bool chinese)
     for (auto& pair : picturePairs)
     {
         auto name = juce::String (pair.pictureName) + "_on" + (chinese ? "_cn" : "");
-        pair.selected.setImage (Pictures::get (name), juce::RectanglePlacement::stretchToFit);
+        pair.selected.setPicture (name);
         pair.selected.setName (pair.unselected.getName());
         pair.selected.addMouseListener (this, false);
     }
@@ -313,7 +306,7 @@ void HALDOR_MainControl::setSelectedSectionImages (bool chinese)
 void HALDOR_MainControl::setCurvePicture (int curveByte, bool chinese)
 {
     if (auto curve = page_refresh::haldorCurvePicture (curveByte))
-        page_refresh::setCurvePicture (curvePictureButton, Pictures::get (curvePictureName (*curve, chinese)));
+        curvePictureButton.setPicture (curvePictureName (*curve, chinese));
 }
 
 void HALDOR_MainControl::placeCurveButtonForLanguage (bool chinese)
@@ -371,25 +364,25 @@ void HALDOR_MainControl::showRecordNow()
     const auto& r = settingsRecord;
     const auto silent = juce::dontSendNotification;
 
-    setKnob (*keyboardSliders[0], page_refresh::signedByte (r[HaldorRules::scaleByte]), silent);
-    setKnob (*keyboardSliders[1], page_refresh::signedByte (r[HaldorRules::keyboardChannelByte]), silent);
+    setKnob (*keyboardSliders[0], page_refresh::recordValue (r[HaldorRules::scaleByte]), silent);
+    setKnob (*keyboardSliders[1], page_refresh::recordValue (r[HaldorRules::keyboardChannelByte]), silent);
     scaleModeSwitch.setToggleState (HaldorRules::switchOnForInvertedByte (r[HaldorRules::scaleModeByte]), silent);
     setKnob (*xKnobSliders[0], HaldorRules::xKnobModeFromRecord (r[HaldorRules::xKnobModeByte]), silent);
     setKnob (*knobSliders[0], 1, silent);
-    setKnob (*transportSliders[0], page_refresh::signedByte (r[HaldorRules::transportModeByte]), silent);
+    setKnob (*transportSliders[0], page_refresh::recordValue (r[HaldorRules::transportModeByte]), silent);
     setKnob (*transportSliders[1], 1, silent);
-    setKnob (*controlButtonSliders[0], page_refresh::signedByte (r[HaldorRules::controlModeByte]), silent);
+    setKnob (*controlButtonSliders[0], page_refresh::recordValue (r[HaldorRules::controlModeByte]), silent);
     setKnob (*controlButtonSliders[1], 1, silent);
     padModeSwitch.setToggleState (r[HaldorRules::padModeByte] == 1, silent);
     setKnob (*padSliders[0], 1, silent);
-    setKnob (*sustainSliders[0], page_refresh::signedByte (r[111]), silent);
-    setKnob (*sustainSliders[1], page_refresh::signedByte (r[112]), silent);
-    setKnob (*expressionSliders[0], page_refresh::signedByte (r[113]), silent);
-    setKnob (*expressionSliders[1], page_refresh::signedByte (r[114]), silent);
+    setKnob (*sustainSliders[0], page_refresh::recordValue (r[111]), silent);
+    setKnob (*sustainSliders[1], page_refresh::recordValue (r[112]), silent);
+    setKnob (*expressionSliders[0], page_refresh::recordValue (r[113]), silent);
+    setKnob (*expressionSliders[1], page_refresh::recordValue (r[114]), silent);
     setKnob (*touchSliders[0], HaldorRules::touchStripFromRecord (r[115], r[116]), silent);
-    setKnob (*touchSliders[1], page_refresh::signedByte (r[117]), silent);
-    setKnob (*touchSliders[2], page_refresh::signedByte (r[118]), silent);
-    setKnob (*touchSliders[3], page_refresh::signedByte (r[119]), silent);
+    setKnob (*touchSliders[1], page_refresh::recordValue (r[117]), silent);
+    setKnob (*touchSliders[2], page_refresh::recordValue (r[118]), silent);
+    setKnob (*touchSliders[3], page_refresh::recordValue (r[119]), silent);
 
     for (auto s : { Section::xKnob, Section::knob, Section::transport, Section::controlButtons, Section::pad })
         loadSelectedItem (s, silent);
@@ -406,45 +399,52 @@ void HALDOR_MainControl::showRecordNow()
 void HALDOR_MainControl::refreshFromRecord()
 {
     using namespace page_refresh;
-    const auto& r = settingsRecord;
+    auto& r = settingsRecord;
 
     const bool chinese = isChineseChoice();
     setCurvePicture (r[HaldorRules::velocityCurveByte], chinese);
     placeCurveButtonForLanguage (chinese);
 
-    setSlider (*keyboardSliders[0], page_refresh::signedByte (r[HaldorRules::scaleByte]));
-    setSlider (*keyboardSliders[1], page_refresh::signedByte (r[HaldorRules::keyboardChannelByte]));
+    setSliderFromByte (*keyboardSliders[0], r[HaldorRules::scaleByte]);
+    setSliderFromByte (*keyboardSliders[1], r[HaldorRules::keyboardChannelByte]);
     // The scale mode comes from its own byte (1 "Learn" shows the switch off).
     setForcedSwitch (scaleModeSwitch, HaldorRules::switchOnForInvertedByte (r[HaldorRules::scaleModeByte]));
     setForcedSlider (*xKnobSliders[0], HaldorRules::xKnobModeFromRecord (r[HaldorRules::xKnobModeByte]));
-    setSlider (*xKnobSliders[1], page_refresh::signedByte (r[2]));
-    setSlider (*xKnobSliders[2], page_refresh::signedByte (r[1]));
+    setSliderFromByte (*xKnobSliders[1], r[2]);
+    setSliderFromByte (*xKnobSliders[2], r[1]);
     setForcedSlider (*knobSliders[0], 1);
-    setForcedSlider (*transportSliders[0], page_refresh::signedByte (r[HaldorRules::transportModeByte]));
-    setForcedSlider (*controlButtonSliders[0], page_refresh::signedByte (r[HaldorRules::controlModeByte]));
+    setForcedSlider (*transportSliders[0], recordValue (r[HaldorRules::transportModeByte]));
+    setForcedSlider (*controlButtonSliders[0], recordValue (r[HaldorRules::controlModeByte]));
     setForcedSwitch (padModeSwitch, r[HaldorRules::padModeByte] == 1);
-    setSlider (*sustainSliders[0], page_refresh::signedByte (r[111]));
-    setSlider (*sustainSliders[1], page_refresh::signedByte (r[112]));
-    setSlider (*expressionSliders[0], page_refresh::signedByte (r[113]));
-    setSlider (*expressionSliders[1], page_refresh::signedByte (r[114]));
-    setSlider (*touchSliders[0], twoByteValue (r[116], r[115]));
-    setSlider (*touchSliders[1], page_refresh::signedByte (r[117]));
-    setSlider (*touchSliders[2], page_refresh::signedByte (r[118]));
-    setSlider (*touchSliders[3], page_refresh::signedByte (r[119]));
+    setSliderFromByte (*sustainSliders[0], r[111]);
+    setSliderFromByte (*sustainSliders[1], r[112]);
+    setSliderFromByte (*expressionSliders[0], r[113]);
+    setSliderFromByte (*expressionSliders[1], r[114]);
+    const auto strip = HaldorRules::splitTouchStrip (
+        setSlider (*touchSliders[0], twoByteValue (r[HaldorRules::pitchStripLowByte], r[HaldorRules::pitchStripHighByte])));
+    r[HaldorRules::pitchStripHighByte] = strip.high;
+    r[HaldorRules::pitchStripLowByte] = strip.low;
+    setSliderFromByte (*touchSliders[1], r[117]);
+    setSliderFromByte (*touchSliders[2], r[118]);
+    setSliderFromByte (*touchSliders[3], r[119]);
 }
 
 void HALDOR_MainControl::loadSelectedItem (Section section, juce::NotificationType notification)
 {
     const auto& g = groupFor (section);
     const auto c = itemContext();
-    const auto& r = settingsRecord;
+    auto& r = settingsRecord;
 
     auto load = [&] (int item)
     {
         if (auto byte = HaldorRules::recordByte (section, item, c))
         {
-            setKnob (*g.sliders[item], page_refresh::signedByte (r[(size_t) *byte]), notification);
-            writeValueLabel (g, item, (int) g.sliders[item]->getValue());
+            // A byte the knob cannot hold is limited where it arrives, and written back.
+            auto& slider = *g.sliders[item];
+            const int value = page_refresh::limitToSlider (slider, page_refresh::recordValue (r[(size_t) *byte]));
+            r[(size_t) *byte] = (uint8_t) value;
+            setKnob (slider, value, notification);
+            writeValueLabel (g, item, value);
         }
     };
     const auto switchNotification = notification == juce::dontSendNotification ? juce::dontSendNotification
@@ -791,7 +791,7 @@ void HALDOR_MainControl::buttonClicked (juce::Button* button)
     {
         for (auto* buttons : { &g.plusButtons, &g.minusButtons })
         {
-            const int k = buttons->indexOf (dynamic_cast<juce::ImageButton*> (button));
+            const int k = buttons->indexOf (dynamic_cast<PictureButton*> (button));
             if (k < 0)
                 continue;
             auto& slider = *g.sliders[k];
@@ -1032,7 +1032,7 @@ void HALDOR_MainControl::applyLanguage()
     set (*keyboardValueLabels[0], tr (HaldorRules::scaleName ((int) keyboardSliders[0]->getValue()).toRawUTF8()));
     set (velocityCurveCaption, tr ("Vel. Curve"));
 
-    const int curve = page_refresh::signedByte (settingsRecord[HaldorRules::velocityCurveByte]);
+    const int curve = page_refresh::recordValue (settingsRecord[HaldorRules::velocityCurveByte]);
     setCurvePicture (curve == 0 ? 1 : curve, chinese);
     placeCurveButtonForLanguage (chinese);
 

@@ -3,6 +3,7 @@
 #include "HALDOR_SettingsRecord.h"
 #include "HALDOR_ValueRules.h"
 #include "widgets/LookAndFeels.h"
+#include "resources/Pictures.h"
 #include "widgets/SwitchButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -72,36 +73,36 @@ public:
     ORVXSliderLookAndFeel sliderLookAndFeel;
     ScaleSliderLookAndFeel valueLabelLookAndFeel;
 
-    juce::ImageComponent keyboardSelectedPicture, keyboardPicture, xKnobSelectedPicture, xKnobPicture,
+    PictureComponent keyboardSelectedPicture, keyboardPicture, xKnobSelectedPicture, xKnobPicture,
         knobSelectedPicture, knobPicture, transportSelectedPicture, transportPicture, controlButtonSelectedPicture,
         controlButtonPicture, padSelectedPicture, padPicture, sustainSelectedPicture, sustainPicture,
         touchSelectedPicture, touchPicture;
 
     juce::OwnedArray<juce::Slider> keyboardSliders;
     juce::OwnedArray<juce::Label> keyboardValueLabels, keyboardTextLabels;
-    juce::OwnedArray<juce::ImageButton> keyboardPlusButtons, keyboardMinusButtons;
+    juce::OwnedArray<PictureButton> keyboardPlusButtons, keyboardMinusButtons;
     juce::Label scaleModeCaption, scaleModeLearnCaption, scaleModeEasyCaption;
     jux::SwitchButton scaleModeSwitch { "HALDOR", false, true };
-    juce::ImageButton curvePictureButton;
+    PictureButton curvePictureButton;
     juce::Label velocityCurveCaption;
 
     juce::OwnedArray<juce::Slider> xKnobSliders;
     juce::OwnedArray<juce::Label> xKnobValueLabels, xKnobTextLabels;
-    juce::OwnedArray<juce::ImageButton> xKnobPlusButtons, xKnobMinusButtons;
+    juce::OwnedArray<PictureButton> xKnobPlusButtons, xKnobMinusButtons;
 
     juce::OwnedArray<juce::Slider> knobSliders;
     juce::OwnedArray<juce::Label> knobValueLabels, knobTextLabels;
-    juce::OwnedArray<juce::ImageButton> knobPlusButtons, knobMinusButtons;
+    juce::OwnedArray<PictureButton> knobPlusButtons, knobMinusButtons;
 
     juce::OwnedArray<juce::Slider> transportSliders;
     juce::OwnedArray<juce::Label> transportValueLabels, transportTextLabels;
-    juce::OwnedArray<juce::ImageButton> transportPlusButtons, transportMinusButtons;
+    juce::OwnedArray<PictureButton> transportPlusButtons, transportMinusButtons;
     juce::Label transportTypeCaption, transportToggleCaption, transportGateCaption;
     jux::SwitchButton transportTypeSwitch { "HALDOR", false, true };
 
     juce::OwnedArray<juce::Slider> controlButtonSliders;
     juce::OwnedArray<juce::Label> controlButtonValueLabels, controlButtonTextLabels;
-    juce::OwnedArray<juce::ImageButton> controlButtonPlusButtons, controlButtonMinusButtons;
+    juce::OwnedArray<PictureButton> controlButtonPlusButtons, controlButtonMinusButtons;
     juce::Label controlButtonTypeCaption, controlButtonToggleCaption, controlButtonGateCaption;
     jux::SwitchButton controlButtonTypeSwitch { "HALDOR", false, true };
 
@@ -109,28 +110,28 @@ public:
     jux::SwitchButton padModeSwitch { "HALDOR", false, true };
     juce::OwnedArray<juce::Slider> padSliders;
     juce::OwnedArray<juce::Label> padValueLabels, padTextLabels;
-    juce::OwnedArray<juce::ImageButton> padPlusButtons, padMinusButtons;
+    juce::OwnedArray<PictureButton> padPlusButtons, padMinusButtons;
     juce::Label padTypeCaption, padToggleCaption, padGateCaption;
     jux::SwitchButton padTypeSwitch { "HALDOR", false, true };
 
-    juce::ImageComponent sustainFrame;
+    PictureComponent sustainFrame;
     juce::Label sustainCaption;
-    juce::ImageComponent expressionFrame;
+    PictureComponent expressionFrame;
     juce::Label expressionCaption;
     juce::OwnedArray<juce::Slider> sustainSliders;
     juce::OwnedArray<juce::Label> sustainValueLabels, sustainTextLabels;
-    juce::OwnedArray<juce::ImageButton> sustainPlusButtons, sustainMinusButtons;
+    juce::OwnedArray<PictureButton> sustainPlusButtons, sustainMinusButtons;
     juce::OwnedArray<juce::Slider> expressionSliders;
     juce::OwnedArray<juce::Label> expressionValueLabels, expressionTextLabels;
-    juce::OwnedArray<juce::ImageButton> expressionPlusButtons, expressionMinusButtons;
+    juce::OwnedArray<PictureButton> expressionPlusButtons, expressionMinusButtons;
 
-    juce::ImageComponent pitchFrame;
+    PictureComponent pitchFrame;
     juce::Label pitchCaption;
-    juce::ImageComponent modulationFrame;
+    PictureComponent modulationFrame;
     juce::Label modulationCaption;
     juce::OwnedArray<juce::Slider> touchSliders;
     juce::OwnedArray<juce::Label> touchValueLabels, touchTextLabels;
-    juce::OwnedArray<juce::ImageButton> touchPlusButtons, touchMinusButtons;
+    juce::OwnedArray<PictureButton> touchPlusButtons, touchMinusButtons;
 
     juce::StringArray wheelScrollNames;
     juce::Point<int> lastMouseDownPosition;
@@ -145,15 +146,15 @@ private:
         juce::OwnedArray<juce::Slider>& sliders;
         juce::OwnedArray<juce::Label>& valueLabels;
         juce::OwnedArray<juce::Label>& textLabels;
-        juce::OwnedArray<juce::ImageButton>& plusButtons;
-        juce::OwnedArray<juce::ImageButton>& minusButtons;
+        juce::OwnedArray<PictureButton>& plusButtons;
+        juce::OwnedArray<PictureButton>& minusButtons;
     };
 
     struct PicturePair
     {
         HaldorRules::Panel panel;
-        juce::ImageComponent& selected;
-        juce::ImageComponent& unselected;
+        PictureComponent& selected;
+        PictureComponent& unselected;
         const char* pictureName; // without the "_on"/"_off" and "_cn" endings
     };
 
@@ -162,7 +163,7 @@ private:
     void buildGroup (const Group& group, std::initializer_list<const char*> firstTexts,
                      std::initializer_list<const char*> captions);
     void buildSwitch (juce::Button& sw, const juce::String& name);
-    void buildFrame (juce::ImageComponent& frame, const juce::String& name);
+    void buildFrame (PictureComponent& frame, const juce::String& name);
     void buildKeyboardSection();
     void buildSections();
     void setSectionImages (bool chinese);

@@ -258,8 +258,7 @@ int xKnobModeToRecord (int knobValue) { return knobValue == 2 ? 5 : knobValue; }
 
 int xKnobModeFromRecord (uint8_t byte)
 {
-    const int v = (int) (int8_t) byte;
-    return v == 5 ? 2 : v;
+    return byte == 5 ? 2 : (int) byte;
 }
 
 TouchStripBytes splitTouchStrip (int value)
@@ -270,7 +269,7 @@ TouchStripBytes splitTouchStrip (int value)
 
 int touchStripFromRecord (uint8_t high, uint8_t low)
 {
-    return juce::jlimit (0, 128, (int) (int8_t) low + 128 * (int) (int8_t) high);
+    return juce::jlimit (0, 128, (int) low + 128 * (int) high);
 }
 
 HALDOR_SettingsRecord initialRecord()

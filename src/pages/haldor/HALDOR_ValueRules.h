@@ -122,7 +122,7 @@ int xKnobModeToRecord (int knobValue);
 int xKnobModeFromRecord (uint8_t byte);
 
 // The first touch strip, 0..128 (128 pitch bend), over two bytes: high = v / 128,
-// low = v % 128. Shown as low + 128 x high (both signed), limited to 0..128.
+// low = v % 128. Shown as low + 128 x high, limited to 0..128.
 struct TouchStripBytes { uint8_t high; uint8_t low; };
 TouchStripBytes splitTouchStrip (int value);
 int touchStripFromRecord (uint8_t high, uint8_t low);

@@ -105,7 +105,7 @@ TEST_F (HaldorPage, RecordAndControlsAgreeFromTheFirstMoment)
 TEST_F (HaldorPage, StepButtonsStopAtTheirBounds)
 {
     auto& p = page();
-    struct Case { juce::OwnedArray<juce::ImageButton>& buttons; juce::OwnedArray<juce::Slider>& sliders; int item, start, end; };
+    struct Case { juce::OwnedArray<PictureButton>& buttons; juce::OwnedArray<juce::Slider>& sliders; int item, start, end; };
     Case cases[] = {
         { p.keyboardPlusButtons, p.keyboardSliders, 1, 16, 16 },
         { p.keyboardMinusButtons, p.keyboardSliders, 1, 1, 1 },

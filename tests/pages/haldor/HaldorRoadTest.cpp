@@ -56,14 +56,6 @@ Bytes writeBlock (uint8_t model, const Bytes& data)
     return m;
 }
 
-// The keyboard answers from its own thread, as a real one does.
-SimulatedKeyboard::Options ownThread()
-{
-    SimulatedKeyboard::Options o;
-    o.answerOnOwnThread = true;
-    return o;
-}
-
 juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
 {
     auto source = juce::Desktop::getInstance().getMainMouseSource();
@@ -123,7 +115,7 @@ TEST_P (HaldorRoadTest, ReadEditSendCommitAcknowledge)
 {
     const auto model = GetParam();
     const uint8_t modelNumber = model == Model::haldor8 ? 2 : 1;
-    SimulatedKeyboard haldor (platform.midi, model, ownThread());
+    SimulatedKeyboard haldor (platform.midi, model);
     haldor.setPayload (keyboardSettings());
     haldor.plug();
     poll();
@@ -179,11 +171,18 @@ TEST_P (HaldorRoadTest, ReadEditSendCommitAcknowledge)
     EXPECT_EQ (sent[0], writeBlock (modelNumber, expected));
     EXPECT_EQ (sent[1], (Bytes { 0xF0, 0x01, 0x00, modelNumber, 0x00, 0x03, 0x00, 0x00, 0xF7 })) << "the commit";
     EXPECT_EQ (haldor.payload(), expected) << "the keyboard took the edited settings over";
+    ASSERT_TRUE (haldor.hasByteMap());
+    EXPECT_EQ (haldor.setting ("keyboard.scale"), 4);
+    EXPECT_EQ (haldor.setting ("transport.mode"), 1) << "CC";
+    EXPECT_EQ (haldor.setting ("transport.b3.toggle"), 1);
+    EXPECT_EQ (haldor.setting ("touch1.assignment.high"), 1) << "pitch bend";
+    EXPECT_EQ (haldor.setting ("touch1.assignment.low"), 0);
+    EXPECT_EQ (haldor.setting ("keyboard.scaleMode"), 1) << "Learn, untouched";
 }
 
 TEST_P (HaldorRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
 {
-    SimulatedKeyboard haldor (platform.midi, GetParam(), ownThread());
+    SimulatedKeyboard haldor (platform.midi, GetParam());
     haldor.setPayload (keyboardSettings());
     haldor.plug();
     poll();
@@ -239,7 +238,7 @@ TEST (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
         auto mc = std::make_unique<MainComponent>();
         mc->stopTimer();
 
-        SimulatedKeyboard haldor (platform.midi, Model::haldor8, ownThread());
+        SimulatedKeyboard haldor (platform.midi, Model::haldor8);
         haldor.setPayload (keyboardSettings());
         haldor.plug();
         mc->timerCallback();

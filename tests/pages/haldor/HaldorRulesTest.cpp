@@ -127,7 +127,7 @@ TEST (HaldorRules, XKnobModeAndTouchStripEncodings)
         EXPECT_EQ (touchStripFromRecord (c.high, c.low), c.value);
     }
     EXPECT_EQ (touchStripFromRecord (2, 0), 128) << "beyond pitch bend is held at 128";
-    EXPECT_EQ (touchStripFromRecord (0, 200), 0) << "a byte of 200 reads as -56";
+    EXPECT_EQ (touchStripFromRecord (0, 200), 128) << "record bytes are unsigned";
 }
 
 TEST (HaldorRules, RecordBytesOfTheSelectedItems)
