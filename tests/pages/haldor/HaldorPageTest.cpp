@@ -6,6 +6,7 @@
 #include "app/ReadOnlyPresets.h"
 #include "fakes/TestPlatform.h"
 #include "pages/haldor/HALDOR_MainControl.h"
+#include "presets/PresetFormat.h"
 #include "resources/Language.h"
 
 #include <gtest/gtest.h>
@@ -450,4 +451,37 @@ TEST_F (HaldorPage, LanguageThereAndBackRestoresEveryText)
     p.applyLanguage();
     EXPECT_EQ (texts(), english);
     EXPECT_EQ (p.curvePictureButton.getBoundsInParent(), juce::Rectangle<int> (32, 48, 65, 96));
+}
+
+TEST_F (HaldorPage, ExportThenImportGivesTheSameRecord)
+{
+    auto& p = page();
+    const auto* format = Presets::formatOf ("Haldor");
+    ASSERT_NE (format, nullptr);
+    TempFolder folder;
+
+    for (const auto& preset : { presetBytes ("Preset 1(Read only)"), presetBytes ("DAW(Read only)") })
+    {
+        load (preset);
+        click (*p.knobPlusButtons[2]);   // an edit before the export
+        click (p.scaleModeSwitch);
+        const auto exported = record();
+        ASSERT_NE (exported, preset);
+
+        const auto target = Presets::exportTarget (folder.get().getChildFile ("mine.txt"), *format);
+        ASSERT_TRUE (Presets::writeFileReplacing (target, Presets::toPresetFile (*format, exported.data(), exported.size())));
+        const auto imported = Presets::readPresetFile (target, *format);
+        ASSERT_TRUE (imported.ok()) << imported.error;
+        EXPECT_EQ (imported.bytes, exported);
+
+        // The import is shown on a page that holds other settings: the same 121 bytes.
+        load (presetBytes ("Preset 1(Read only)"));
+        load (imported.bytes);
+        EXPECT_EQ (record(), exported);
+
+        const auto text = Presets::parsePresetText (Presets::toPresetText (exported.data(), exported.size(), format->form),
+                                                    *format);
+        ASSERT_TRUE (text.ok()) << text.error;
+        EXPECT_EQ (text.bytes, exported);
+    }
 }
