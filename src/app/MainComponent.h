@@ -133,6 +133,15 @@ public:
     // Opens "user.properties" and restores the stored sign-in, refreshing an expired token.
     void restoreSignInState();
 
+    // ---- Account (MainComponent_Account.cpp) ----
+    // Opens the "User Center" account window (Window2Component), tracked as our dialog.
+    void openAccountWindow();
+    // Ends a sign-in that the service accepted: loads the cloud list with the new token,
+    // stores the token, its expiry and the user (never a password), remembers the user
+    // text in the named file and closes our dialogs. False when the cloud service
+    // answered with its error page: then nothing is stored and the window stays.
+    bool completeSignIn (const juce::String& user, const juce::String& token, const char* rememberedFileName);
+
     // The "Sent" and "read" commands: firmware gates and the modified-preset question,
     // then the settings record or the family's read request goes to the keyboard.
     void sendCommand();

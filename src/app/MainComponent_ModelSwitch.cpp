@@ -3,6 +3,7 @@
 #include "MainComponent.h"
 
 #include "platform/Platform.h"
+#include "account/AccountService.h"
 #include "presets/SendReadRules.h"
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"
@@ -763,6 +764,7 @@ void MainComponent::askToSignOut()
                                                 mc.userProperties->clear();
                                                 mc.userProperties->saveIfNeeded();
                                             }
+                                            Account::forgetRememberedPassword();
                                         });
 }
 

@@ -316,6 +316,8 @@ void MainComponent::buttonClicked (juce::Button* button)
         cloudSaveCommand();
     else if (button == &cloudNewButton)
         newPresetCommand();
+    else if (button == &signInButton)
+        openAccountWindow();
 }
 
 // ---- Files -----------------------------------------------------------------------------

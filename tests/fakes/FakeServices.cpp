@@ -22,6 +22,7 @@ std::string FakeServices::Request::param (const std::string& name) const
 FakeServices::FakeServices() : server (std::make_unique<httplib::Server>())
 {
     addCloudRoutes();
+    addAccountRoutes();
     server->set_keep_alive_max_count (1);   // one request per connection: stop() never waits on an idle one
 
     server->Post ("/api/v2/auth/refresh", [this] (const httplib::Request& req, httplib::Response& res)
@@ -315,5 +316,157 @@ void FakeServices::addCloudRoutes()
             return;
         }
         res.set_content ("{\"msg\":\"\\u79fb\\u9664\\u6210\\u529f\"}", "application/json");
+    });
+}
+
+// ---- Account service ----------------------------------------------------------------------
+
+void FakeServices::setAccountMode (AccountMode m)
+{
+    std::lock_guard<std::mutex> g (lock);
+    accountMode = m;
+}
+
+void FakeServices::addAccountUser (const std::string& name, const std::string& identifier, const std::string& password)
+{
+    std::lock_guard<std::mutex> g (lock);
+    users.push_back ({ name, identifier, password });
+}
+
+std::vector<FakeServices::AccountUser> FakeServices::accountUsers() const
+{
+    std::lock_guard<std::mutex> g (lock);
+    return users;
+}
+
+bool FakeServices::answerAccountFailure (void* response)
+{
+    auto& res = *static_cast<httplib::Response*> (response);
+    AccountMode m;
+    int delay;
+    {
+        std::lock_guard<std::mutex> g (lock);
+        m = accountMode;
+        delay = slowDelayMs;
+    }
+    switch (m)
+    {
+        case AccountMode::normal: return false;
+        case AccountMode::serverError:
+            res.status = 500;
+            res.set_content ("{\"message\":\"internal error\"}", "application/json");
+            return true;
+        case AccountMode::errorPage:
+            res.set_content ("<!DOCTYPE html>\n<html><head><title>Error</title></head><body>Service unavailable</body></html>",
+                             "text/html");
+            return true;
+        case AccountMode::garbage:
+            res.set_content (std::string ("{\"access_token\":\"\x01\xff{", 19) + "]]", "application/json");
+            return true;
+        case AccountMode::slow:
+        {
+            std::unique_lock<std::mutex> g (lock);
+            wake.wait_for (g, std::chrono::milliseconds (delay), [this] { return stopping; });
+            res.set_content ("{\"message\":\"late\"}", "application/json");
+            return true;
+        }
+    }
+    return false;
+}
+
+void FakeServices::addAccountRoutes()
+{
+    auto refuse = [] (httplib::Response& res, const std::string& message)
+    {
+        res.status = 422;
+        res.set_content ("{\"message\":" + jsonString (message) + "}", "application/json");
+    };
+    auto identifierOf = [] (const httplib::Request& req)
+    {
+        return req.has_param ("email") ? req.get_param_value ("email") : req.get_param_value ("phone");
+    };
+
+    server->Post ("/api/v2/auth/login", [this, refuse] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerAccountFailure (&res))
+            return;
+        const auto login = req.get_param_value ("login");
+        std::lock_guard<std::mutex> g (lock);
+        bool ok = false;
+        for (auto& u : users)
+            if (u.name == login || u.identifier == login)
+            {
+                if (req.has_param ("password"))
+                    ok = req.get_param_value ("password") == u.password;
+                else
+                    ok = req.get_param_value ("verifiable_code") == verificationCode
+                         && std::find (codesSent.begin(), codesSent.end(), u.identifier) != codesSent.end();
+            }
+        if (req.get_param_value ("reg_type") != "Tonmesa" || ! ok)
+            return refuse (res, req.has_param ("password") ? "Wrong user name or password" : "Wrong verification code");
+        res.set_content ("{\"access_token\":" + jsonString (cloudToken) + ",\"token_type\":\"Bearer\",\"expires_in\":518400}",
+                         "application/json");
+    });
+
+    auto sendCode = [this, refuse, identifierOf] (const httplib::Request& req, httplib::Response& res, bool forRegistration)
+    {
+        record (req);
+        if (answerAccountFailure (&res))
+            return;
+        if (req.get_header_value ("app-name") != "tonmesa")
+            return refuse (res, "unknown application");
+        const auto id = identifierOf (req);
+        std::lock_guard<std::mutex> g (lock);
+        bool known = false;
+        for (auto& u : users)
+            known = known || u.identifier == id;
+        if (forRegistration && known)
+            return refuse (res, "The phone has already been taken.");
+        if (! forRegistration && ! known)
+            return refuse (res, "No account with this phone or e-mail");
+        codesSent.push_back (id);
+        res.set_content ("{\"message\":\"\\u83b7\\u53d6\\u6210\\u529f\"}", "application/json");
+    };
+    server->Post ("/api/v2/verifycodes/register", [sendCode] (const httplib::Request& req, httplib::Response& res)
+                  { sendCode (req, res, true); });
+    server->Post ("/api/v2/verifycodes", [sendCode] (const httplib::Request& req, httplib::Response& res)
+                  { sendCode (req, res, false); });
+
+    server->Post ("/api/v2/users", [this, refuse, identifierOf] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerAccountFailure (&res))
+            return;
+        const auto id = identifierOf (req), name = req.get_param_value ("name");
+        std::lock_guard<std::mutex> g (lock);
+        for (auto& u : users)
+            if (u.name == name)
+                return refuse (res, "The name has already been taken.");
+        if (req.get_param_value ("verifiable_code") != verificationCode
+            || std::find (codesSent.begin(), codesSent.end(), id) == codesSent.end())
+            return refuse (res, "The verification code is wrong.");
+        users.push_back ({ name, id, req.get_param_value ("password") });
+        res.status = 201;
+        res.set_content ("{\"token\":\"registered-token\",\"user\":{\"name\":" + jsonString (name) + "}}", "application/json");
+    });
+
+    server->Post ("/api/v2/user/retrieve-password", [this, refuse] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerAccountFailure (&res))
+            return;
+        const auto phone = req.get_param_value ("phone");
+        std::lock_guard<std::mutex> g (lock);
+        for (auto& u : users)
+            if (u.identifier == phone && req.get_param_value ("verifiable_code") == verificationCode
+                && std::find (codesSent.begin(), codesSent.end(), phone) != codesSent.end()
+                && ! req.get_param_value ("password").empty())
+            {
+                u.password = req.get_param_value ("password");
+                res.set_content ("{\"message\":\"\"}", "application/json");
+                return;
+            }
+        refuse (res, "The verification code is wrong.");
     });
 }

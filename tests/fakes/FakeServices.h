@@ -67,6 +67,28 @@ public:
                         const std::string& data);
     std::vector<CloudPreset> cloudPresets() const;
 
+    // The account service: sign-in by password or code ("/api/v2/auth/login"), the two
+    // code requests ("/api/v2/verifycodes", "/api/v2/verifycodes/register", which want
+    // the header app-name: tonmesa), registration ("/api/v2/users") and password reset
+    // ("/api/v2/user/retrieve-password"). Every code it sends is verificationCode; a
+    // sign-in answers with the cloud token. Refusals are 422 {"message": "..."}.
+    enum class AccountMode
+    {
+        normal,
+        serverError,   // 500 {"message": "internal error"}
+        errorPage,     // 200 with an HTML error page
+        garbage,       // 200, bytes that are no JSON
+        slow           // answers only after the delay (longer than the client waits)
+    };
+    struct AccountUser
+    {
+        std::string name, identifier, password;
+    };
+    static constexpr const char* verificationCode = "246810";
+    void setAccountMode (AccountMode mode);
+    void addAccountUser (const std::string& name, const std::string& identifier, const std::string& password);
+    std::vector<AccountUser> accountUsers() const;
+
     FakeServices();
     ~FakeServices();
 
@@ -89,6 +111,8 @@ public:
 private:
     void record (const httplib::Request& req);
     void addCloudRoutes();
+    void addAccountRoutes();
+    bool answerAccountFailure (void* response);
     // The mode's failure answer, or false when the request is to be served normally.
     bool answerCloudFailure (const httplib::Request& req, void* response, bool isList);
 
@@ -107,4 +131,7 @@ private:
     std::string cloudToken = "cloud-token-1";
     std::vector<CloudPreset> presets;
     int nextPresetId = 101;
+    AccountMode accountMode = AccountMode::normal;
+    std::vector<AccountUser> users;
+    std::vector<std::string> codesSent;   // identifiers a code went to
 };
