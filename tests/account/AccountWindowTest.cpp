@@ -409,6 +409,18 @@ TEST_F (AccountWindowTest, CodeSignInWithCountdown)
     EXPECT_FALSE (config().getChildFile ("tnms.md").existsAsFile());
 }
 
+// The countdown on the window's own one-second timer.
+TEST_F (AccountWindowTest, CountdownTicksOnceASecond)
+{
+    click (window->codeSignInLink);
+    type (window->userField, "13800000000");
+    click (window->sendCodeButton);
+    ASSERT_EQ (window->countdownLabel.getText(), "60");
+    ASSERT_TRUE (pumpUntil ([this] { return window->countdownLabel.getText() == "59"; }, 3000));
+    EXPECT_TRUE (window->countdownLabel.isVisible());
+    EXPECT_FALSE (window->sendCodeButton.isVisible());
+}
+
 TEST_F (AccountWindowTest, CodeRequestChecksAndFailures)
 {
     click (window->codeSignInLink);
@@ -613,12 +625,16 @@ TEST_F (AccountWindowTest, ScreenshotsOfTheFourScreens)
         const auto signIn = snapshot (*window);
         EXPECT_GT (countPixelsDifferentFrom (signIn, juce::Colour (0xff212121), { 400, 320, 270, 60 }), 500);
         writePng (signIn, "account-sign-in" + suffix);
+        // Each shot waits out the clicked button's pressed look (100 ms).
         click (window->codeSignInLink);
+        pumpMessages (150);
         writePng (snapshot (*window), "account-code-sign-in" + suffix);
         click (window->signUpTab);
+        pumpMessages (150);
         writePng (snapshot (*window), "account-registration" + suffix);
         click (window->signInTab);
         click (window->forgotPasswordButton);
+        pumpMessages (150);
         writePng (snapshot (*window), "account-reset" + suffix);
     }
 }
