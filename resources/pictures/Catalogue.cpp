@@ -12,6 +12,7 @@ const std::vector<Pictures::Entry>& all()
         addMoteTwoPagePictures (e);
         addPlexa49PagePictures (e);
         addHaldorPagePictures (e);
+        addKsrPagePictures (e);
         return e;
     }();
     return entries;

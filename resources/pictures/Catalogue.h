@@ -13,4 +13,5 @@ void addMotePagePictures (std::vector<Pictures::Entry>& entries);
 void addMoteTwoPagePictures (std::vector<Pictures::Entry>& entries);
 void addPlexa49PagePictures (std::vector<Pictures::Entry>& entries);
 void addHaldorPagePictures (std::vector<Pictures::Entry>& entries);
+void addKsrPagePictures (std::vector<Pictures::Entry>& entries);
 } // namespace PictureCatalogue

@@ -594,8 +594,10 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
     inject ({ 0xF0, 0, 0, 0x5B, 1, 6, 0x40, 1, 0xF7 });
     ASSERT_EQ (notices.size(), 1u);
     EXPECT_EQ (notices[0].title, "Data has been sent to device successfully");
-    EXPECT_EQ (mc->readNotifyState, 1);
     EXPECT_EQ (countOf (ks6, "F0 00 00 5B 01 51 58 01 00 02 00 00 F7"), 1);
+    // The keyboard's dump answers the re-read and is taken without a notice.
+    EXPECT_TRUE (pumpUntil ([&] { return mc->readNotifyState == 2; }, 2000)) << mc->readNotifyState;
+    EXPECT_EQ (notices.size(), 1u);
 
     // A MOTE curve acknowledgement matches two patterns: two alerts.
     notices.clear();

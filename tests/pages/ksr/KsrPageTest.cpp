@@ -1,0 +1,664 @@
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "app/ReadOnlyPresets.h"
+#include "fakes/TestPlatform.h"
+#include "pages/ksr/KSR_MainControl.h"
+#include "resources/Language.h"
+#include "resources/Pictures.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using KsrRules::Section;
+using Record = std::array<uint8_t, 192>;
+
+namespace
+{
+juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
+}
+
+juce::MouseWheelDetails wheel (float deltaY)
+{
+    juce::MouseWheelDetails w {};
+    w.deltaY = deltaY;
+    return w;
+}
+
+const KsrRules::ControlInfo& info (const char* labelName)
+{
+    auto* c = KsrRules::controlForLabelName (labelName);
+    EXPECT_NE (c, nullptr) << labelName;
+    return c != nullptr ? *c : KsrRules::controls()[0];
+}
+
+// A KS6's settings as a dump brings them: channel 5, scale 16, curve 3, Easy 1, the
+// X-Knob on Program Change, the HUI protocol with echoes, Gate/Toggle mixed, wheel 1
+// on pitch bend, pedals, knobs and wheels on their own numbers and channels.
+Record sampleDump()
+{
+    Record r {};
+    r[0] = 1; r[1] = 5; r[2] = 16; r[3] = 3;
+    r[32] = 74; r[33] = 0; r[34] = 1;
+    for (int k = 0; k < 6; ++k)
+    {
+        r[(size_t) (64 + 4 * k)] = 2;
+        r[(size_t) (65 + 4 * k)] = (uint8_t) (20 + k);
+        r[(size_t) (66 + 4 * k)] = (uint8_t) (k % 2 == 0 ? 1 : 2);
+        r[(size_t) (67 + 4 * k)] = (uint8_t) (k + 1);
+    }
+    for (int k = 0; k < 4; ++k)
+    {
+        r[(size_t) (96 + 4 * k)] = (uint8_t) (30 + k);
+        r[(size_t) (97 + 4 * k)] = (uint8_t) (10 + k);
+    }
+    r[128] = 1; r[129] = 3; r[130] = 16; r[132] = 2; r[133] = 1; r[134] = 0;
+    r[160] = 64; r[161] = 2; r[164] = 11; r[165] = 3;
+    return r;
+}
+
+Record presetBytes (const juce::String& name)
+{
+    const auto table = ReadOnlyPresets::table (ReadOnlyPresets::Family::ksr);
+    const int row = table.indexOf (name);
+    EXPECT_GE (row, 0) << name;
+    auto parsed = ReadOnlyPresets::parseChecked (table[row + 1], 192, true);
+    EXPECT_TRUE (parsed.has_value()) << name;
+    Record r {};
+    if (parsed)
+        std::copy (parsed->begin(), parsed->end(), r.begin());
+    return r;
+}
+
+struct KsrPageFixture : public ::testing::Test
+{
+    void SetUp() override
+    {
+        prepareProgramWideState();
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer(); // no port poll selects "no device" under the test
+    }
+
+    void TearDown() override
+    {
+        mc.reset();
+        pumpMessages (10);
+        Language::reset();
+    }
+
+    static void settle() { pumpMessages (60); }
+
+    // Selects a KSR model as the user does; the main component makes the page.
+    KSR_MainControl& selectModel (int id)
+    {
+        pumpMessages (5);
+        mc->modelSelector.setSelectedId (id, juce::sendNotificationSync);
+        EXPECT_NE (mc->ksrPage, nullptr);
+        return *mc->ksrPage;
+    }
+
+    TestPlatform platform;
+    std::unique_ptr<MainComponent> mc;
+};
+
+void expectShownAsRecord (KSR_MainControl& page)
+{
+    for (auto& c : KsrRules::controls())
+    {
+        const int stored = page.settingsRecord[(size_t) c.recordByte];
+        EXPECT_EQ ((int) page.dialOf (c).getValue(), stored) << c.labelName;
+        EXPECT_EQ (page.valueLabelOf (c).getText(), KsrRules::valueText (c.kind, stored)) << c.labelName;
+    }
+    EXPECT_EQ (page.scaleModeSwitch.getToggleState(), page.settingsRecord[0] == 2);
+    EXPECT_EQ (page.xKnobModeSwitch.getToggleState(), page.settingsRecord[34] == 2);
+    EXPECT_EQ (page.wheelModeSwitch.getToggleState(), page.settingsRecord[128] == 2);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ (page.transportToggleSwitches[k]->getToggleState(), page.settingsRecord[(size_t) (66 + 4 * k)] == 2) << k;
+    const int protocol = page.mackieButton.getToggleState() ? 1 : page.huiButton.getToggleState() ? 2 : 3;
+    EXPECT_EQ (page.settingsRecord[64], protocol);
+}
+} // namespace
+
+TEST_F (KsrPageFixture, RecordAndControlsAgreeFromTheFirstMoment)
+{
+    KSR_MainControl page (*mc);
+
+    const auto expected = KsrRules::initialRecord().bytes;
+    EXPECT_EQ (page.settingsRecord.bytes, expected) << "before the message loop runs";
+    EXPECT_EQ (page.settingsRecord[1], 1);
+    EXPECT_EQ (page.settingsRecord[2], 1);
+    EXPECT_EQ (page.settingsRecord[3], 1);
+    expectShownAsRecord (page);
+    EXPECT_EQ (page.keyboardScaleLabel.getText(), "OFF");
+    EXPECT_EQ (page.keyboardChannelCaption.getText(), "Channel");
+    EXPECT_EQ (page.curveNameButton.getButtonText(), "Linear");
+    EXPECT_TRUE (page.ccButton.getToggleState());
+    EXPECT_FALSE (page.mackieButton.getToggleState());
+    EXPECT_EQ (page.protocolLayoutFlag, 0);
+    EXPECT_TRUE (page.xKnobNumberSlider.isVisible());
+    EXPECT_TRUE (page.wheelNumberSliders[0]->isVisible());
+    EXPECT_EQ (page.selectedSection(), Section::wheels);
+    EXPECT_FALSE (page.wheelPictureOff.isVisible());
+
+    settle();
+    EXPECT_EQ (page.settingsRecord.bytes, expected) << "nothing was left posted to change it later";
+    EXPECT_TRUE (page.scaleModeSwitch.getToggleState()) << "no posted click flips a switch";
+    EXPECT_EQ (page.selectedSection(), Section::wheels);
+
+    // 12 section pictures, 4 strips, 3 curve parts, 32 value controls of 7 children
+    // less the scale's 2 range ends, 3 x 4 mode parts, 2 pedal frames and captions,
+    // the protocol row of 5, 6 transport columns of frame, caption, gate, toggle and
+    // switch, 4 knob frames and captions, 2 wheel frames and captions.
+    EXPECT_EQ (page.getNumChildComponents(), 12 + 4 + 3 + 32 * 7 - 2 + 12 + 4 + 5 + 30 + 8 + 4);
+}
+
+TEST_F (KsrPageFixture, SteppersStopAtTheirBoundsAndStoreWhatTheLabelShows)
+{
+    KSR_MainControl page (*mc);
+
+    struct Case { const char* label; bool plus; int start; int value; const char* text; };
+    const Case cases[] = {
+        { "keyboard_slider_chfont", false, 1, 1, "1" },
+        { "keyboard_slider_chfont", true, 1, 2, "2" },
+        { "keyboard_slider_chfont", true, 16, 16, "16" },
+        { "X_Knob_Channelfont", false, 1, 0, "0" },
+        { "X_Knob_Channelfont", false, 0, 0, "0" },
+        { "Knob_chfont3", true, 16, 16, "16" },
+        { "Knob_Numberfont3", true, 126, 127, "127" },
+        { "Knob_Numberfont3", true, 127, 127, "127" },
+        { "Pedas_Numberfont1", false, 0, 0, "0" },
+        { "Transport_chfont2", true, 5, 6, "6" },
+        { "Wheels_Numberfont1", false, 9, 8, "8" },
+        { "keyboard_sliderScale_font", true, 16, 17, "Egypt" },
+        { "keyboard_sliderScale_font", true, 17, 17, "Egypt" },
+        { "keyboard_sliderScale_font", false, 2, 1, "OFF" },
+        { "keyboard_sliderScale_font", false, 1, 1, "OFF" },
+    };
+    for (auto& c : cases)
+    {
+        auto& control = info (c.label);
+        auto& dial = page.dialOf (control);
+        dial.setValue (c.start, juce::sendNotificationSync);
+        // Another section is selected before the click: only a change selects the value's own.
+        const auto other = control.section == Section::wheels ? Section::keyboard : Section::wheels;
+        page.selectSection (other);
+
+        (c.plus ? page.incrementButtonOf (control) : page.decrementButtonOf (control)).triggerClick();
+        settle();
+        EXPECT_EQ ((int) dial.getValue(), c.value) << c.label << " from " << c.start;
+        EXPECT_EQ (page.valueLabelOf (control).getText(), c.text) << c.label << " from " << c.start;
+        EXPECT_EQ (page.settingsRecord[(size_t) control.recordByte], c.value) << c.label << " from " << c.start;
+        EXPECT_EQ (page.selectedSection(), c.value != c.start ? control.section : other) << c.label << " from " << c.start;
+    }
+
+    // The step routine itself: the record holds the new value as soon as the label
+    // shows it, before the dial's notification has run.
+    auto& channel = info ("keyboard_slider_chfont");
+    page.dialOf (channel).setValue (2, juce::sendNotificationSync);
+    page.incrementValue (page.dialOf (channel), page.valueLabelOf (channel));
+    EXPECT_EQ (page.valueLabelOf (channel).getText(), "3");
+    EXPECT_EQ (page.settingsRecord[1], 3);
+    auto& scale = info ("keyboard_sliderScale_font");
+    page.decrementValue (page.dialOf (scale), page.valueLabelOf (scale));
+    EXPECT_EQ (page.settingsRecord[2], 1) << "the scale stops at 1";
+    settle();
+    EXPECT_EQ (page.settingsRecord[1], 3);
+}
+
+TEST_F (KsrPageFixture, WheelAndDragOnValueLabels)
+{
+    KSR_MainControl page (*mc);
+    page.setSize (1400, 1000); // the drag strip: 0 < x < 70
+
+    auto& number = info ("Transport_Numberfont");
+    auto& label = page.valueLabelOf (number);
+    page.mouseWheelMove (mouseEventOn (label, 5, 5), wheel (0.2f));
+    EXPECT_EQ (page.settingsRecord[65], 2);
+    page.mouseWheelMove (mouseEventOn (label, 5, 5), wheel (0.0f));
+    EXPECT_EQ (page.settingsRecord[65], 1) << "a deltaY of 0 steps down";
+    settle();
+    EXPECT_EQ (page.selectedSection(), Section::transport);
+
+    // Drags: the first event compares with the page's anchor 0.
+    page.dialOf (number).setValue (125, juce::sendNotificationSync);
+    page.mouseDrag (mouseEventOn (label, 10, 6));   // 6 below the anchor 0: down by 4
+    EXPECT_EQ (page.settingsRecord[65], 121);
+    EXPECT_EQ (page.dragAnchorY, 6);
+    page.mouseDrag (mouseEventOn (label, 10, 1));   // 5 above: inside the dead band
+    EXPECT_EQ (page.settingsRecord[65], 121);
+    page.mouseDrag (mouseEventOn (label, 10, 0));   // 6 above: up by 4
+    page.mouseDrag (mouseEventOn (label, 10, -6));
+    EXPECT_EQ (page.valueLabelOf (number).getText(), "127") << "125 + 4 stops at 127";
+    EXPECT_EQ (page.settingsRecord[65], 127);
+    page.mouseDrag (mouseEventOn (label, 70, -40));   // outside the strip: nothing, anchor kept
+    EXPECT_EQ (page.dragAnchorY, -6);
+
+    // The X-Knob number has no dead band: one pixel steps it by 4.
+    auto& xNumber = info ("X_Knob_Numberfont");
+    page.mouseDrag (mouseEventOn (page.valueLabelOf (xNumber), 10, -7));
+    EXPECT_EQ (page.settingsRecord[32], 5);
+    // A channel drags by 1, down to 0.
+    auto& xChannel = info ("X_Knob_Channelfont");
+    page.mouseDrag (mouseEventOn (page.valueLabelOf (xChannel), 10, 0));
+    page.mouseDrag (mouseEventOn (page.valueLabelOf (xChannel), 10, 10));
+    EXPECT_EQ (page.settingsRecord[33], 0);
+    settle();
+    expectShownAsRecord (page);
+}
+
+TEST_F (KsrPageFixture, WheelOverASectionScrollsThePage)
+{
+    auto& page = selectModel (4);
+    mc->setSize (1050, 580);
+    auto& view = mc->pedalViewKSV;
+    ASSERT_EQ (view.getViewedComponent(), &page);
+    ASSERT_GT (page.getHeight(), view.getHeight());
+
+    page.mouseWheelMove (mouseEventOn (page.knobPictureOff, 5, 5), wheel (0.5f));
+    EXPECT_EQ (view.getViewPositionY(), 0) << "up at the top scrolls nothing";
+    page.mouseWheelMove (mouseEventOn (page.knobPictureOff, 5, 5), wheel (-0.5f));
+    EXPECT_EQ (view.getViewPositionY(), 60);
+    EXPECT_EQ (page.wheelScrollY, 60);
+    page.mouseWheelMove (mouseEventOn (page.pedalFrame1, 5, 5), wheel (0.5f));
+    EXPECT_EQ (view.getViewPositionY(), 0);
+
+    const auto before = page.settingsRecord.bytes;
+    page.mouseWheelMove (mouseEventOn (page.valueLabelOf (info ("Knob_chfont")), 5, 5), wheel (-0.5f));
+    EXPECT_EQ (view.getViewPositionY(), 0) << "over a value label the value changes instead";
+    EXPECT_EQ (page.settingsRecord[97], 0);
+    EXPECT_NE (page.settingsRecord.bytes, before);
+}
+
+TEST_F (KsrPageFixture, SwitchesStoreTheirByteAndShowOrHideTheirControls)
+{
+    KSR_MainControl page (*mc);
+
+    page.xKnobModeSwitch.triggerClick();
+    settle();
+    EXPECT_EQ (page.settingsRecord[34], 1);
+    for (juce::Component* c : { (juce::Component*) &page.xKnobNumberSlider, (juce::Component*) &page.xKnobChannelLabel,
+                                (juce::Component*) &page.xKnobChannelDecrementButton })
+        EXPECT_FALSE (c->isVisible());
+    EXPECT_TRUE (page.xKnobModeCaption.isVisible());
+    EXPECT_EQ (page.settingsRecord[32], 1) << "the hidden values keep their bytes";
+
+    page.wheelModeSwitch.triggerClick();
+    settle();
+    EXPECT_EQ (page.settingsRecord[128], 1);
+    EXPECT_FALSE (page.wheelNumberSliders[0]->isVisible());
+    EXPECT_FALSE (page.wheelChannelDecrementButtons[0]->isVisible());
+    EXPECT_TRUE (page.wheelNumberSliders[1]->isVisible());
+    EXPECT_TRUE (page.wheelCaptionLabels[0]->isVisible());
+    EXPECT_EQ (page.settingsRecord[132], 0) << "wheel 2's mode has no control";
+
+    page.scaleModeSwitch.triggerClick();
+    page.transportToggleSwitches[2]->triggerClick();
+    settle();
+    EXPECT_EQ (page.settingsRecord[0], 1);
+    EXPECT_EQ (page.settingsRecord[74], 1);
+    EXPECT_EQ (page.settingsRecord[70], 2);
+
+    page.xKnobModeSwitch.triggerClick();
+    settle();
+    EXPECT_EQ (page.settingsRecord[34], 2);
+    EXPECT_TRUE (page.xKnobNumberSlider.isVisible());
+
+    // The curve name button hands the click on to the main component's curve button.
+    int curveClicks = 0;
+    mc->velocityCurveButton.onClick = [&] { ++curveClicks; };
+    const auto before = page.settingsRecord.bytes;
+    page.curveNameButton.triggerClick();
+    settle();
+    EXPECT_EQ (curveClicks, 1);
+    EXPECT_EQ (page.settingsRecord.bytes, before);
+}
+
+TEST_F (KsrPageFixture, ProtocolsSwitchTheTransportLayout)
+{
+    KSR_MainControl page (*mc);
+    page.setSize (1000, 1000);
+    std::vector<juce::Rectangle<int>> tallBounds;
+    for (auto* c : page.getChildren())
+        tallBounds.push_back (c->getBounds());
+    EXPECT_EQ (page.knobPictureOn.getY(), 688);
+    EXPECT_EQ (page.transportPictureOn.getHeight(), 445);
+    const auto columnBounds = page.transportNumberSliders[3]->getBounds();
+
+    page.mackieButton.triggerClick();
+    settle();
+    EXPECT_EQ (page.settingsRecord[64], 1);
+    EXPECT_EQ (page.protocolLayoutFlag, 1);
+    EXPECT_TRUE (page.mackieButton.getToggleState());
+    EXPECT_FALSE (page.ccButton.getToggleState());
+    EXPECT_EQ (page.knobPictureOn.getY(), 368);
+    EXPECT_EQ (page.knobPictureOff.getBounds(), page.knobPictureOn.getBounds());
+    EXPECT_EQ (page.transportPictureOn.getHeight(), 111);
+    EXPECT_EQ (page.mackieButton.getY(), 283);
+    EXPECT_EQ (page.transportNumberSliders[3]->getBounds(), columnBounds);
+    EXPECT_FALSE (page.transportNumberSliders[3]->isVisible());
+    EXPECT_FALSE (page.transportToggleSwitches[5]->isVisible());
+    EXPECT_FALSE (page.transportFrames[0]->isVisible());
+    EXPECT_EQ (page.transportPictureOn.getPicture(), "ksr_transport_short_selected");
+    EXPECT_EQ (page.transportPictureOff.getPicture(), "ksr_transport_short_unselected");
+    EXPECT_EQ (page.settingsRecord[65], 1) << "the hidden columns keep their bytes";
+
+    auto before = page.settingsRecord.bytes;
+    page.huiButton.triggerClick();
+    settle();
+    before[64] = 2;
+    EXPECT_EQ (page.settingsRecord.bytes, before) << "HUI after Mackie changes only byte 64";
+    EXPECT_EQ (page.protocolLayoutFlag, 1);
+
+    page.ccButton.triggerClick();
+    settle();
+    EXPECT_EQ (page.settingsRecord[64], 3);
+    EXPECT_EQ (page.protocolLayoutFlag, 0);
+    EXPECT_TRUE (page.transportNumberSliders[3]->isVisible());
+    EXPECT_EQ (page.transportPictureOn.getPicture(), "ksr_transport_tall_selected");
+    std::vector<juce::Rectangle<int>> after;
+    for (auto* c : page.getChildren())
+        after.push_back (c->getBounds());
+    EXPECT_EQ (after, tallBounds) << "back to CC, every child is where it was";
+}
+
+TEST_F (KsrPageFixture, LayoutAndFontSets)
+{
+    KSR_MainControl page (*mc);
+
+    page.setSize (1350, 1000);
+    EXPECT_FLOAT_EQ (page.keyboardChannelLabel.getFont().getHeight(), 22.0f);
+    EXPECT_FLOAT_EQ (page.keyboardScaleLabel.getFont().getHeight(), 11.7f);
+    EXPECT_FLOAT_EQ (page.knobNumberMaxLabels[2]->getFont().getHeight(), 8.0f);
+    EXPECT_FLOAT_EQ (page.transportGateCaptions[0]->getFont().getHeight(), 10.4f);
+    page.setSize (1351, 1000);
+    EXPECT_FLOAT_EQ (page.keyboardChannelLabel.getFont().getHeight(), 26.0f);
+    EXPECT_FLOAT_EQ (page.wheelChannelLabels[1]->getFont().getHeight(), 26.0f);
+    EXPECT_FLOAT_EQ (page.keyboardScaleLabel.getFont().getHeight(), 15.7f);
+    EXPECT_FLOAT_EQ (page.velocityCurveCaption.getFont().getHeight(), 17.0f);
+    EXPECT_FLOAT_EQ (page.knobCaptionLabels[0]->getFont().getHeight(), 16.0f);
+    EXPECT_TRUE (page.keyboardChannelLabel.getFont().isBold());
+
+    // Every "on" picture lies on its "off" picture; every control's "-" lies left
+    // of its dial's centre, its "+" right of it, the minimum left of the maximum.
+    for (auto [on, off] : { std::pair { &page.keyboardPictureOn, &page.keyboardPictureOff },
+                            std::pair { &page.pedalPictureOn, &page.pedalPictureOff },
+                            std::pair { &page.wheelPictureOn, &page.wheelPictureOff } })
+        EXPECT_EQ (on->getBounds(), off->getBounds());
+    for (auto& c : KsrRules::controls())
+    {
+        const auto centre = page.dialOf (c).getBounds().getCentreX();
+        EXPECT_LT (page.decrementButtonOf (c).getX(), centre) << c.labelName;
+        EXPECT_GT (page.incrementButtonOf (c).getX(), centre) << c.labelName;
+        EXPECT_TRUE (page.dialOf (c).getBounds().contains (page.valueLabelOf (c).getBounds().getCentre())) << c.labelName;
+    }
+    EXPECT_LT (page.pedalNumberMinLabels[1]->getX(), page.pedalNumberMaxLabels[1]->getX());
+}
+
+TEST_F (KsrPageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
+{
+    auto& page = selectModel (4);
+
+    struct Case { juce::Component* pressed; Section section; juce::Component* selectedGlow; };
+    const Case cases[] = {
+        { &page.stripLabel3, Section::keyboard, &mc->ksrKeyboard100 },
+        { &page.curveNameButton, Section::keyboard, &mc->ksrKeyboard100 },
+        { page.knobChannelLabels[2], Section::knobs, &mc->ksrKnobs100 },
+        { &page.huiButton, Section::transport, &mc->ksrTransp100 },
+        { &page.pedalFrame2, Section::pedals, &mc->ksrPad100 },
+        { &page.xKnobModeSwitch, Section::xKnob, &mc->ksrXKnob100 },
+        { page.wheelNumberDecrementButtons[1], Section::wheels, &mc->ksrWheels100 },
+    };
+    for (auto& c : cases)
+    {
+        ASSERT_NE (c.pressed, nullptr);
+        page.mouseDown (mouseEventOn (*c.pressed, 2, 2));
+        EXPECT_EQ (page.selectedSection(), c.section) << c.pressed->getName();
+        EXPECT_TRUE (c.selectedGlow->isVisible()) << c.pressed->getName();
+        int onPictures = 0;
+        for (auto* p : { &page.keyboardPictureOn, &page.xKnobPictureOn, &page.pedalPictureOn, &page.transportPictureOn,
+                         &page.knobPictureOn, &page.wheelPictureOn })
+            onPictures += p->isVisible() ? 1 : 0;
+        EXPECT_EQ (onPictures, 1);
+        int glows = 0;
+        for (auto* g : { &mc->ksrKeyboard100, &mc->ksrXKnob100, &mc->ksrPad100, &mc->ksrTransp100, &mc->ksrKnobs100,
+                         &mc->ksrWheels100 })
+            glows += g->isVisible() ? 1 : 0;
+        EXPECT_EQ (glows, 1);
+    }
+
+    // A name that differs from a section's only in letter case selects nothing.
+    juce::Label stray;
+    stray.setName ("knob");
+    page.mouseDown (mouseEventOn (stray, 1, 1));
+    EXPECT_EQ (page.selectedSection(), Section::wheels);
+
+    page.hideHighlightImages();
+    EXPECT_FALSE (mc->ksrWheels100.isVisible());
+    EXPECT_FALSE (mc->ksrWheels50.isVisible());
+}
+
+TEST_F (KsrPageFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
+{
+    auto& page = selectModel (4);
+    page.setSize (1200, 1400);
+
+    const auto dump = sampleDump();
+    page.settingsRecord.bytes = dump;
+    page.refreshFromRecord();
+    settle();
+    ASSERT_EQ (page.settingsRecord.bytes, dump);
+    expectShownAsRecord (page);
+    EXPECT_EQ (page.keyboardScaleLabel.getText(), "HarMonic Minor");
+    EXPECT_EQ (page.curveNameButton.getButtonText(), "Soft");
+    EXPECT_TRUE (page.huiButton.getToggleState());
+    EXPECT_FALSE (page.xKnobNumberSlider.isVisible());
+    EXPECT_FALSE (page.wheelNumberSliders[0]->isVisible());
+    EXPECT_FALSE (page.transportNumberSliders[0]->isVisible());
+
+    // Select every section, press every child (without clicking it), lay the page
+    // out at both font sets: the record stays as the keyboard sent it.
+    for (auto s : { Section::keyboard, Section::xKnob, Section::pedals, Section::transport, Section::knobs,
+                    Section::wheels })
+        page.selectSection (s);
+    for (auto* child : page.getChildren())
+        page.mouseDown (mouseEventOn (*child, 2, 2));
+    page.setSize (1350, 1400);
+    page.setSize (1600, 1400);
+    settle();
+    EXPECT_EQ (page.settingsRecord.bytes, dump);
+
+    page.refreshFromRecord();
+    settle();
+    EXPECT_EQ (page.settingsRecord.bytes, dump) << "a second refresh changes nothing either";
+}
+
+TEST_F (KsrPageFixture, FactoryPresetsSurviveTheRefreshUnmodified)
+{
+    for (auto* name : { "MCU(Read only)", "HUI(Read only)", "CC(Read only)" })
+    {
+        SCOPED_TRACE (name);
+        auto& page = selectModel (4);
+        settle();
+        const auto preset = presetBytes (name);
+        // As the preset list loads a row: record and reference copy, then the refresh.
+        page.settingsRecord.bytes = preset;
+        mc->ksrReferenceCopy = preset;
+        mc->refreshPageControls();
+        settle();
+        for (auto s : { Section::keyboard, Section::xKnob, Section::pedals, Section::transport, Section::knobs,
+                        Section::wheels })
+        {
+            page.selectSection (s);
+            settle();
+        }
+        EXPECT_EQ (page.settingsRecord.bytes, preset);
+        EXPECT_FALSE (mc->isPresetModified());
+        expectShownAsRecord (page);
+        mc->modelSelector.setSelectedId (0, juce::sendNotificationSync);
+    }
+}
+
+TEST_F (KsrPageFixture, RefreshLimitsWhatTheControlsCannotHoldOnce)
+{
+    auto& page = selectModel (5);
+    settle();
+
+    auto r = KsrRules::initialRecord().bytes;
+    r[1] = 0;      // keyboard channel below its range
+    r[2] = 40;     // scale above
+    r[32] = 200;
+    r[33] = 20;
+    r[0] = 7;      // no switch code: the switch stays on
+    r[66] = 0;
+    r[64] = 4;     // no protocol code: "CC" stays
+    page.settingsRecord.bytes = r;
+    page.refreshFromRecord();
+    settle();
+
+    EXPECT_EQ (page.settingsRecord[1], 1);
+    EXPECT_EQ (page.settingsRecord[2], 17);
+    EXPECT_EQ (page.settingsRecord[32], 127);
+    EXPECT_EQ (page.settingsRecord[33], 16);
+    EXPECT_EQ (page.settingsRecord[0], 2);
+    EXPECT_EQ (page.settingsRecord[66], 2);
+    EXPECT_EQ (page.settingsRecord[64], 3);
+    expectShownAsRecord (page);
+
+    // A protocol byte of 0 clicks "Mackie", which stores 1.
+    page.settingsRecord[64] = 0;
+    page.refreshFromRecord();
+    settle();
+    EXPECT_EQ (page.settingsRecord[64], 1);
+    EXPECT_TRUE (page.mackieButton.getToggleState());
+}
+
+TEST_F (KsrPageFixture, CurveNamesFollowTheModel)
+{
+    struct Case { int id; int code; const char* text; };
+    const Case cases[] = { { 4, 3, "Soft" },        { 6, 3, "Synthesizer" }, { 4, 2, "Fixed" }, { 6, 2, "Orcjestra" },
+                           { 3, 0, "Linear" },      { 6, 1, "Grand Piano" }, { 5, 6, "Linear" }, { 6, 6, "Grand Piano" } };
+    for (auto& c : cases)
+    {
+        auto& page = selectModel (c.id);
+        page.settingsRecord[3] = (uint8_t) c.code;
+        mc->refreshPageControls();
+        settle();
+        EXPECT_EQ (page.curveNameButton.getButtonText(), c.text) << c.id << " code " << c.code;
+        EXPECT_EQ (page.settingsRecord[3], c.code) << "the page never writes the curve byte";
+    }
+}
+
+TEST_F (KsrPageFixture, ChineseTextsAndPicturesFollowTheProgramsLanguage)
+{
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    KSR_MainControl page (*mc);
+    EXPECT_EQ (page.keyboardChannelCaption.getText(), TRANS ("Channe1"));
+    EXPECT_NE (page.velocityCurveCaption.getText(), "Velocity Curve");
+    EXPECT_EQ (page.keyboardScaleLabel.getText(), TRANS ("OFF"));
+    EXPECT_EQ (page.scaleModeEasy1Caption.getText(), "Easy 1");
+    EXPECT_EQ (page.transportCaptionLabels[0]->getText(), "B1");
+    EXPECT_EQ (Language::currentFile().getFileName(), "translate.tnms") << "the page installs no table of its own";
+    EXPECT_EQ (page.keyboardPictureOn.getPicture(), "ksr_keyboard_selected_cn");
+    EXPECT_EQ (Pictures::nominalBounds ("ksr_keyboard_selected_cn").getHeight(), 413);
+    page.mackieButton.triggerClick();
+    settle();
+    EXPECT_EQ (page.transportPictureOn.getPicture(), "ksr_transport_short_selected_cn");
+    EXPECT_EQ (Pictures::nominalBounds ("ksr_transport_short_selected_cn").getHeight(), 234);
+}
+
+TEST_F (KsrPageFixture, ReplacingThePageKeepsTheProgramsLookAndFeel)
+{
+    auto& before = juce::LookAndFeel::getDefaultLookAndFeel();
+    selectModel (3);
+    selectModel (4);
+    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &before);
+    EXPECT_EQ (&mc->ksrPage->scaleModeCaption.getLookAndFeel(), &mc->ksrPage->customFontLookAndFeel);
+    EXPECT_EQ (&mc->ksrPage->protocolPanel.getLookAndFeel(), &mc->ksrPage->panelLookAndFeel);
+    EXPECT_EQ (&mc->ksrPage->curveNameButton.getLookAndFeel(), &mc->ksrPage->curveButtonLookAndFeel);
+}
+
+TEST_F (KsrPageFixture, PanelAndCurveButtonLooks)
+{
+    KSR_MainControl::SliderLookAndFeel33 panelLook;
+    juce::Label panel;
+    panel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff292929));
+    panel.setColour (juce::Label::outlineColourId, juce::Colour (0xff292929));
+    panel.setLookAndFeel (&panelLook);
+    panel.setSize (100, 30);
+    auto image = snapshot (panel);
+    EXPECT_EQ (image.getPixelAt (50, 15), juce::Colour (0xff292929));
+    EXPECT_LT (image.getPixelAt (0, 0).getAlpha(), 60) << "the corners are rounded (radius 100 / 14 = 7)";
+    panel.setLookAndFeel (nullptr);
+
+    KSR_MainControl::LumoSliderLookAndFeel buttonLook;
+    juce::TextButton button ("x");
+    button.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
+    button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffde7200));
+    button.setLookAndFeel (&buttonLook);
+    button.setSize (80, 24);
+    auto shot = snapshot (button);
+    EXPECT_EQ (shot.getPixelAt (1, 1), juce::Colour (0xff00eaff)) << "connected sides are square";
+    EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), juce::Colour (0xff121211));
+    button.setLookAndFeel (nullptr);
+}
+
+TEST_F (KsrPageFixture, Screenshots)
+{
+    struct Size { int w, h; };
+    for (bool chinese : { false, true })
+    {
+        mc.reset();
+        pumpMessages (10);
+        Language::reset();
+        if (chinese)
+        {
+            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+        }
+        mc = std::make_unique<MainComponent>();
+        auto& page = selectModel (4);
+        page.settingsRecord.bytes = sampleDump();
+        page.settingsRecord[64] = 3;
+        mc->refreshPageControls();
+        settle();
+
+        for (auto size : { Size { 1050, 580 }, Size { 1600, 884 } })
+        {
+            mc->setSize (size.w, size.h);
+            for (auto* protocol : { &page.ccButton, &page.mackieButton })
+            {
+                protocol->triggerClick();
+                settle();
+                struct Shot { Section section; const char* name; };
+                for (auto shot : { Shot { Section::keyboard, "keyboard" }, Shot { Section::xKnob, "xknob" },
+                                   Shot { Section::pedals, "pedals" }, Shot { Section::transport, "transport" },
+                                   Shot { Section::knobs, "knobs" }, Shot { Section::wheels, "wheels" } })
+                {
+                    if (protocol == &page.mackieButton && shot.section != Section::transport)
+                        continue;
+                    page.selectSection (shot.section);
+                    snapshot (*mc);
+                    pumpMessages (120); // the switches slide their knobs after the first paint
+                    auto image = snapshot (*mc);
+                    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->pedalViewKSV.getBoundsInParent()),
+                               5000);
+                    writePng (image, juce::String ("ksr-window-") + shot.name + "-"
+                                         + (protocol == &page.ccButton ? "cc" : "mackie") + "-" + juce::String (size.w)
+                                         + "x" + juce::String (size.h) + (chinese ? "-zh" : "-en") + ".png");
+                }
+            }
+        }
+        // The whole page as it lies in its viewport, scrolled or not.
+        page.ccButton.triggerClick();
+        settle();
+        juce::Image whole (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+        {
+            juce::Graphics g (whole);
+            g.fillAll (juce::Colours::black);
+            page.paintEntireComponent (g, false);
+        }
+        writePng (whole, juce::String ("ksr-page-whole") + (chinese ? "-zh" : "-en") + ".png");
+    }
+}
