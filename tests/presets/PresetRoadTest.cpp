@@ -26,6 +26,31 @@ struct RoadCase
     Bytes record;
 };
 
+// A KS6 record with every switch, the HUI protocol and its echoes, and values at the
+// ends of their ranges.
+Bytes ksrRoadRecord()
+{
+    Bytes r (192, 0);
+    r[0] = 2; r[1] = 16; r[2] = 17; r[3] = 4;
+    r[32] = 127; r[33] = 0; r[34] = 1;
+    for (size_t k = 0; k < 6; ++k)
+    {
+        r[64 + 4 * k] = 2;
+        r[65 + 4 * k] = (uint8_t) (10 + k);
+        r[66 + 4 * k] = (uint8_t) (1 + k % 2);
+        r[67 + 4 * k] = (uint8_t) (16 - k);
+    }
+    for (size_t j = 0; j < 4; ++j)
+    {
+        r[96 + 4 * j] = (uint8_t) (100 + j);
+        r[97 + 4 * j] = (uint8_t) j;
+    }
+    r[128] = 1; r[129] = 5; r[130] = 0;
+    r[132] = 2; r[133] = 127; r[134] = 16;
+    r[160] = 64; r[161] = 0; r[164] = 7; r[165] = 10;
+    return r;
+}
+
 const RoadCase roadCases[] = {
     { 8, "MOTE", { 4, 0, 33, 0, 2, 71, 3, 1, 40, 3, 5, 0, 0, 50, 1, 6, 1, 1, 60, 5, 7, 0 } },
     { 9, "MOTE+", { 5,  1,  20, 2,  21, 3,  22, 4,  23, 5,  0,  36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
@@ -41,6 +66,7 @@ const RoadCase roadCases[] = {
                       38, 39, 40, 41, 42, 43, 10, 31, 1, 0, 32, 1, 0, 33, 1, 0, 34, 1, 0, 35,
                       1, 0, 36, 1, 0, 37, 1, 0, 38, 1, 0, 65, 0, 11, 0, 0, 20, 0, 7, 0,
                       90 } },
+    { 4, "KS6", ksrRoadRecord() },
 };
 
 const char* const serial = "0123456789ABCDEF0123456789ABCDEF";
