@@ -767,3 +767,27 @@ TEST_F (PresetRoadTest, NewPresetWithoutSerialNumberAndLumoImportCancel)
     EXPECT_LT (mc->sourceListBox.getSelectedRow(), 0);
     EXPECT_FALSE (mc->cloudSaveButton.isEnabled());
 }
+
+TEST_F (PresetRoadTest, KsrCloudSaveThenListLoadGivesBackTheSameRecord)
+{
+    const auto factory = ReadOnlyPresets::table (ReadOnlyPresets::Family::ksr);
+    services.addCloudPreset (serial, "KS6", "Live", factory[5].toStdString());   // "CC(Read only)"'s text
+    select (4);
+    signIn();
+    const int cloudRow = mc->builtInPresetCount();
+    clickRow (cloudRow);
+    ASSERT_TRUE (mc->cloudSaveButton.isEnabled());
+
+    const auto edited = ksrRoadRecord();
+    setRecord (edited);
+    ASSERT_EQ (record(), edited);
+    mc->cloudSaveButton.triggerClick();
+    ASSERT_TRUE (pumpUntil ([&] { return noticeHas ("Saved successfully"); }, 3000));
+
+    // Another record on the page, then the cloud row again: the same 192 bytes.
+    clickRow (0);
+    ASSERT_NE (record(), edited);
+    clickRow (cloudRow);
+    EXPECT_EQ (record(), edited);
+    EXPECT_FALSE (mc->isPresetModified());
+}
