@@ -391,7 +391,8 @@ TEST_F (MainWindowTest, SwitchClosesTheDialogsWeOpened)
 
     select (mc, 2);
     EXPECT_EQ (plain, nullptr);
-    EXPECT_FALSE (modal->isCurrentlyModal (false));
+    // Asked without touching the component: the framework may have deleted it already.
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
     testing_support::pumpUntil ([&] { return modalSafe == nullptr; }, 1000);
     EXPECT_EQ (modalSafe, nullptr);
     EXPECT_EQ (mc.getNumTrackedDialogs(), 0);

@@ -33,12 +33,13 @@ Bytes expectedMessage (size_t length, const Bytes& header, const Record& rec, st
     for (const auto& row : rows)
         for (size_t i = 0; i < row.count; ++i)
         {
-            const uint8_t v = rec.bytes[row.r + i];
+            // Only the rules that carry record bytes read the record: a zero or constant
+            // row may be longer than the record (the MOTE's zero run of 74 bytes).
             uint8_t out = 0;
             switch (row.rule)
             {
-                case Rule::copy:     out = v; break;
-                case Rule::oneBased: out = uint8_t (v - 1); break;
+                case Rule::copy:     out = rec.bytes.at (row.r + i); break;
+                case Rule::oneBased: out = uint8_t (rec.bytes.at (row.r + i) - 1); break;
                 case Rule::zero:     out = 0; break;
                 case Rule::constant: out = row.value; break;
             }
