@@ -1,4 +1,5 @@
 #include "MidiPorts.h"
+#include "WebClient.h"
 
 #if JUCE_LINUX
  #include <alsa/asoundlib.h>
@@ -11,6 +12,41 @@ juce::StringArray portNames (const juce::Array<MidiPortInfo>& ports)
         names.add (p.name);
     return names;
 }
+
+namespace UsbIds
+{
+namespace
+{
+bool hex4 (const juce::String& t, int& value)
+{
+    if (t.length() != 4 || ! t.containsOnly ("0123456789abcdefABCDEF"))
+        return false;
+    value = t.getHexValue32();
+    return true;
+}
+} // namespace
+
+bool parseProcText (const juce::String& text, int& vendor, int& product)
+{
+    const auto t = text.trim();
+    int v = 0, p = 0;
+    if (t.length() != 9 || t[4] != ':' || ! hex4 (t.substring (0, 4), v) || ! hex4 (t.substring (5), p))
+        return false;
+    vendor = v;
+    product = p;
+    return true;
+}
+
+bool parseSysfsTexts (const juce::String& vendorText, const juce::String& productText, int& vendor, int& product)
+{
+    int v = 0, p = 0;
+    if (! hex4 (vendorText.trim(), v) || ! hex4 (productText.trim(), p))
+        return false;
+    vendor = v;
+    product = p;
+    return true;
+}
+} // namespace UsbIds
 
 namespace
 {
@@ -49,24 +85,25 @@ public:
         if (card < 0)
             return false;
 
-        auto text = juce::File ("/proc/asound/card" + juce::String (card) + "/usbid").loadFileAsString().trim();
-        if (text.length() == 9 && text[4] == ':')
-            return parse (text.substring (0, 4), text.substring (5), vendor, product);
+        const auto proc = readSmallTextFile (juce::File ("/proc/asound/card" + juce::String (card) + "/usbid"));
+        if (UsbIds::parseProcText (proc, vendor, product))
+            return true;
 
         auto device = juce::File ("/sys/class/sound/card" + juce::String (card) + "/device/..");
-        return parse (device.getChildFile ("idVendor").loadFileAsString().trim(),
-                      device.getChildFile ("idProduct").loadFileAsString().trim(), vendor, product);
+        return UsbIds::parseSysfsTexts (readSmallTextFile (device.getChildFile ("idVendor")),
+                                        readSmallTextFile (device.getChildFile ("idProduct")), vendor, product);
     }
 
 private:
-    static bool parse (const juce::String& v, const juce::String& p, int& vendor, int& product)
+    // At most 64 bytes, as text that is always valid (the kernel's files are short).
+    static juce::String readSmallTextFile (const juce::File& file)
     {
-        auto isHex4 = [] (const juce::String& t) { return t.length() == 4 && t.containsOnly ("0123456789abcdefABCDEF"); };
-        if (! isHex4 (v) || ! isHex4 (p))
-            return false;
-        vendor = v.getHexValue32();
-        product = p.getHexValue32();
-        return true;
+        juce::FileInputStream in (file);
+        if (! in.openedOk())
+            return {};
+        char buffer[64];
+        const auto n = in.read (buffer, (int) sizeof (buffer));
+        return n > 0 ? textFromBytes (buffer, (size_t) n) : juce::String();
     }
 
     snd_seq_t* seq = nullptr;

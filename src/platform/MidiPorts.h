@@ -48,3 +48,13 @@ std::unique_ptr<MidiPortSystem> createSystemMidiPorts();
 
 // Names of a port list, in device order.
 juce::StringArray portNames (const juce::Array<MidiPortInfo>& ports);
+
+// The USB ids of a sound card as the kernel writes them: "/proc/asound/cardN/usbid"
+// holds "vvvv:pppp", the USB device's sysfs folder "idVendor" and "idProduct" hold
+// four hex digits each (a line break after them is allowed). False, and the ids
+// untouched, for anything else.
+namespace UsbIds
+{
+bool parseProcText (const juce::String& text, int& vendor, int& product);
+bool parseSysfsTexts (const juce::String& vendorText, const juce::String& productText, int& vendor, int& product);
+} // namespace UsbIds
