@@ -183,6 +183,8 @@ bool isStrictUtf8 (const void* data, size_t size)
 
 juce::String textFromBytes (const void* data, size_t size)
 {
+    if (data == nullptr || size == 0)
+        return {};   // an empty reply has no buffer at all
     auto* bytes = static_cast<const char*> (data);
     size = ::strnlen (bytes, size);   // a string ends at its first zero byte
     if (size == 0)
