@@ -12,7 +12,8 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # Tests that need a window run under a virtual X server when there is no display.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif fuzz-web fuzz-presets
+.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif fuzz-web fuzz-presets \
+	fuzz-settings fuzz-signin fuzz-translation fuzz-version fuzz-portname fuzz-usbid
 
 all: build
 
@@ -42,20 +43,29 @@ run: deps
 test: build
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 900
 
-# The teardown tests (a keyboard that keeps sending while the main component goes)
-# under AddressSanitizer and ThreadSanitizer.
-TEARDOWN_TESTS = ./tests/app/app_tests --gtest_filter='Teardown*' && \
-	./tests/devicelink/devicelink_tests --gtest_filter='*Teardown*'
+# The whole test suite under AddressSanitizer + UndefinedBehaviorSanitizer, then the
+# device-link and teardown tests (a keyboard that keeps sending while the main
+# component goes) under ThreadSanitizer. tests/ubsan.supp names the reports that
+# come from inside JUCE, each with its reason.
+SANITIZE_JOBS ?= 2
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/ubsan.supp
+TSAN_TESTS = ./tests/app/app_tests --gtest_filter='Teardown*' && \
+	./tests/devicelink/devicelink_tests
 sanitize: deps
-	cmake -S . -B $(BUILD)-asan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=address
-	cmake --build $(BUILD)-asan -j $(JOBS) --target app_tests devicelink_tests
-	cd $(BUILD)-asan && export ASAN_OPTIONS=detect_leaks=0 && $(XVFB) sh -c "$(TEARDOWN_TESTS)"
+	cmake -S . -B $(BUILD)-asan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=address,undefined
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && $(ASAN_ENV) $(XVFB) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
 	cmake -S . -B $(BUILD)-tsan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=thread
 	cmake --build $(BUILD)-tsan -j $(JOBS) --target app_tests devicelink_tests
-	cd $(BUILD)-tsan && export TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" && $(XVFB) sh -c "$(TEARDOWN_TESTS)"
+	cd $(BUILD)-tsan && export TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" && $(XVFB) sh -c "$(TSAN_TESTS)"
 
-# Fuzzers: a clang build in build-fuzz, every fuzzer runs for FUZZ_SECONDS.
+# Fuzzers: a clang build in build-fuzz. Every fuzzer runs for FUZZ_SECONDS, or until
+# FUZZ_RUNS inputs when that is set (make fuzz FUZZ_RUNS=1000000), one after the other,
+# from its seeds in fuzz/corpus/<name> (one valid input of each form) with the
+# dictionary of its tokens in fuzz/<name>.dict.
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS    ?=
 FUZZ_BUILD   ?= build-fuzz
 $(FUZZ_BUILD)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -63,28 +73,49 @@ $(FUZZ_BUILD)/build.ninja: CMakeLists.txt
 
 fuzz-configure: deps $(FUZZ_BUILD)/build.ninja
 
-# The reply decoder and the dump maps, started from one message of every reply form.
+# $(call fuzz-run,Target,name,max_len[,extra options])
+define fuzz-run
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(1)
+	mkdir -p $(FUZZ_BUILD)/corpus/$(2)
+	$(FUZZ_BUILD)/bin/$(1) -max_total_time=$(FUZZ_SECONDS) $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS)) \
+	    -max_len=$(3) -print_final_stats=1 -dict=fuzz/$(2).dict $(4) \
+	    -artifact_prefix=$(FUZZ_BUILD)/$(2)- $(FUZZ_BUILD)/corpus/$(2) $(wildcard fuzz/corpus/$(2)) $(5)
+endef
+
+# The reply decoder and the dump maps, started from one message of every reply form
+# (written by ReplyDecoderSeeds).
 fuzz-decoder: fuzz-configure
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target ReplyDecoderFuzz ReplyDecoderSeeds
-	mkdir -p $(FUZZ_BUILD)/corpus/decoder $(FUZZ_BUILD)/corpus/decoder-seeds
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target ReplyDecoderSeeds
+	mkdir -p $(FUZZ_BUILD)/corpus/decoder-seeds
 	$(FUZZ_BUILD)/bin/ReplyDecoderSeeds $(FUZZ_BUILD)/corpus/decoder-seeds
-	$(FUZZ_BUILD)/bin/ReplyDecoderFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=2048 -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/decoder $(FUZZ_BUILD)/corpus/decoder-seeds
+	$(call fuzz-run,ReplyDecoderFuzz,decoder,2048,,$(FUZZ_BUILD)/corpus/decoder-seeds)
 
-# The GIF reader, started from small GIFs and the head of the shipped animation, with the
-# format's tokens; short inputs keep it fast (thousands of runs a second).
+# The GIF reader, from small GIFs and the head of the shipped animation; short inputs
+# keep it fast.
 fuzz-gif: fuzz-configure
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target GifFuzz
-	mkdir -p $(FUZZ_BUILD)/corpus/gif
-	$(FUZZ_BUILD)/bin/GifFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 \
-	    -dict=fuzz/gif.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/gif fuzz/corpus/gif
+	$(call fuzz-run,GifFuzz,gif,4096,-rss_limit_mb=4096)
 
-# Web replies, the stored expiry, the service settings file and preset texts.
+# Web replies: the token refresh, a redirect's address, preset texts.
 fuzz-web: fuzz-configure
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target WebReplyFuzz
-	mkdir -p $(FUZZ_BUILD)/corpus/web
-	$(FUZZ_BUILD)/bin/WebReplyFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/web
+	$(call fuzz-run,WebReplyFuzz,web,4096)
+
+# The user's config folder: "settings.conf" and "user.properties".
+fuzz-settings: fuzz-configure
+	$(call fuzz-run,SettingsFileFuzz,settings,4096)
+fuzz-signin: fuzz-configure
+	$(call fuzz-run,SignInFileFuzz,signin,1024)
+
+# Translation tables: the check, and JUCE's reader for what passes it.
+fuzz-translation: fuzz-configure
+	$(call fuzz-run,TranslationFuzz,translation,4096)
+
+# Firmware version texts, MIDI port names, the kernel's USB id texts.
+fuzz-version: fuzz-configure
+	$(call fuzz-run,VersionFuzz,version,256)
+fuzz-portname: fuzz-configure
+	$(call fuzz-run,PortNameFuzz,portname,1024)
+fuzz-usbid: fuzz-configure
+	$(call fuzz-run,UsbIdFuzz,usbid,128)
 
 # Preset files, preset texts and the cloud preset replies.
 fuzz-presets: fuzz-configure
@@ -102,8 +133,12 @@ bench: deps
 	$(BENCH_BUILD)/bench/device_bench
 	$(XVFB) $(BENCH_BUILD)/bench/startup_bench
 
-# Every fuzz target, FUZZ_SECONDS each.
-fuzz: fuzz-decoder fuzz-gif fuzz-web fuzz-presets
+# Every fuzz target, one after the other (make -j does not run them together).
+FUZZ_TARGETS = fuzz-decoder fuzz-gif fuzz-web fuzz-settings fuzz-signin fuzz-translation \
+	fuzz-version fuzz-portname fuzz-usbid fuzz-presets
+.NOTPARALLEL: fuzz
+fuzz:
+	for t in $(FUZZ_TARGETS); do $(MAKE) --no-print-directory $$t || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan
