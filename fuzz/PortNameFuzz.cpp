@@ -1,0 +1,61 @@
+// Feeds arbitrary MIDI port names and identifiers to the port rules: each line of
+// the input is one port, "name|identifier"; the lines are both the input and the
+// output list.
+#include "device/PortMatching.h"
+#include "platform/WebClient.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+void check (bool condition)
+{
+    if (! condition)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    using namespace port_matching;
+    juce::StringArray lines;
+    lines.addLines (textFromBytes (data, size));
+
+    juce::Array<MidiPortInfo> ports;
+    juce::StringArray names;
+    for (auto& line : lines)
+    {
+        MidiPortInfo p;
+        p.name = line.upToFirstOccurrenceOf ("|", false, false);
+        p.identifier = line.fromFirstOccurrenceOf ("|", false, false);
+        ports.add (p);
+        names.add (p.name);
+
+        const auto model = modelForPortName (p.name);
+        (void) model;
+        (void) keyboardOfPort (p.name);
+        (void) clientOfIdentifier (p.identifier);
+        (void) isKnownInputPort (p.name);
+        (void) isKnownOutputPort (p.name);
+        (void) isLumoPortName (p.name);
+        (void) orvexProductIdForPortName (p.name);
+        (void) haldorProductIdForPortName (p.name);
+        juce::String vendor, product;
+        if (usbIdsFromIdentifier (p.identifier, vendor, product))
+            check (vendor.isNotEmpty() && product.isNotEmpty());
+    }
+
+    const auto first = firstKnownInput (names);
+    const auto last = lastKnownInput (names);
+    const auto out = firstKnownOutput (names);
+    check (first >= -1 && first < names.size() && last >= -1 && last < names.size());
+    check (out >= -1 && out < names.size());
+    for (auto& p : ports)
+    {
+        const auto paired = pairedOutput (p, ports);
+        check (paired >= -1 && paired < ports.size());
+    }
+    check (! portListsDiffer (names, names));
+    return 0;
+}
