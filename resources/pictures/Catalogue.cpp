@@ -13,6 +13,7 @@ const std::vector<Pictures::Entry>& all()
         addPlexa49PagePictures (e);
         addHaldorPagePictures (e);
         addKsrPagePictures (e);
+        addPlexa25PagePictures (e);
         return e;
     }();
     return entries;

@@ -14,4 +14,5 @@ void addMoteTwoPagePictures (std::vector<Pictures::Entry>& entries);
 void addPlexa49PagePictures (std::vector<Pictures::Entry>& entries);
 void addHaldorPagePictures (std::vector<Pictures::Entry>& entries);
 void addKsrPagePictures (std::vector<Pictures::Entry>& entries);
+void addPlexa25PagePictures (std::vector<Pictures::Entry>& entries);
 } // namespace PictureCatalogue

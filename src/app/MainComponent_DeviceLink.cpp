@@ -680,7 +680,9 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
             case Family::plexa25:
                 if (dump->block == 0x01)
                 {
-                    storeDump (px25Page.get(), *dump); // the power-off byte only
+                    // The power-off byte only; its control then shows what the record holds.
+                    if (storeDump (px25Page.get(), *dump) && px25Page != nullptr)
+                        px25Page->refreshAutoShutdown();
                     return;
                 }
                 stored = storeDump (px25Page.get(), *dump);

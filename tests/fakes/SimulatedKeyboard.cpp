@@ -89,6 +89,28 @@ bool registerKeyboardByteMap (KeyboardByteMap map)
     return true;
 }
 
+namespace
+{
+std::map<Model, std::string>& block01Settings()
+{
+    static std::map<Model, std::string> names;
+    return names;
+}
+} // namespace
+
+bool registerBlock01Setting (Model model, std::string name)
+{
+    if (! block01Settings().emplace (model, std::move (name)).second)
+        badMap ("a model has two block 01 settings");
+    return true;
+}
+
+const std::string* findBlock01Setting (Model model)
+{
+    auto it = block01Settings().find (model);
+    return it != block01Settings().end() ? &it->second : nullptr;
+}
+
 const KeyboardByteMap* findKeyboardByteMap (Model model)
 {
     for (auto& m : byteMaps())
@@ -264,6 +286,8 @@ void SimulatedKeyboard::store (std::vector<uint8_t> bytes)
     }
     for (auto& s : byteMap->settings)
         namedSettings[s.name] = bytes[(size_t) s.position];
+    if (auto* name = findBlock01Setting (model))
+        namedSettings.emplace (*name, powerOffByte); // kept until block 01 arrives
 }
 
 std::vector<uint8_t> SimulatedKeyboard::storedPayload() const
@@ -274,6 +298,14 @@ std::vector<uint8_t> SimulatedKeyboard::storedPayload() const
     for (auto& s : byteMap->settings)
         bytes[(size_t) s.position] = (uint8_t) namedSettings.at (s.name);
     return bytes;
+}
+
+uint8_t SimulatedKeyboard::powerOffPayload() const
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    if (auto* name = byteMap != nullptr ? findBlock01Setting (model) : nullptr)
+        return (uint8_t) namedSettings.at (*name);
+    return powerOffByte;
 }
 
 std::vector<uint8_t> SimulatedKeyboard::payload() const
@@ -489,7 +521,7 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
             {
                 answer (dump());
                 Bytes r;
-                append (r, { 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 0x42, 1, 0, powerOffByte & 0x7f, 0xF7 });
+                append (r, { 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 0x42, 1, 0, powerOffPayload() & 0x7f, 0xF7 });
                 answer (r);
             }
             else
@@ -518,7 +550,12 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
         }
         else if (model == Model::plexa25 && startsWith (m, { 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 1, 1, 0 }) && m.size() == 14)
         {
-            powerOffByte = m[12];
+            {
+                std::lock_guard<std::mutex> g (stateLock);
+                powerOffByte = m[12];
+                if (auto* name = byteMap != nullptr ? findBlock01Setting (model) : nullptr)
+                    namedSettings[*name] = m[12];
+            }
             shortReply (0x41);
         }
         else if (equals (m, { 0xF0, 0, 0, 0x5B, signatureDevice, 0x51, 0x58, 1, 0, 0x25, 0x15, 0xF7 })

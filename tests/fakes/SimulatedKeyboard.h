@@ -103,8 +103,10 @@ public:
     int setting (const std::string& name) const;
     void setSetting (const std::string& name, int value);
     std::map<std::string, int> settings() const;
-    // Plexa 25: the automatic power-off byte (block 01).
+    // Plexa 25: the automatic power-off byte (block 01); with a byte map the keyboard
+    // keeps it by the map's name once a block 01 has arrived.
     uint8_t powerOffByte = 0;
+    uint8_t powerOffPayload() const;
     // Velocity curve: six points x0, y0, ..., or flat mode.
     std::array<int, 12> curvePoints { 0, 240, 110, 219, 220, 219, 320, 150, 425, 30, 512, 31 };
     bool flatCurve = false;

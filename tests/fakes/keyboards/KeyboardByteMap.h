@@ -27,5 +27,10 @@ struct KeyboardByteMap
 // a name used twice stops the test program at once.
 bool registerKeyboardByteMap (KeyboardByteMap map);
 
+// The Plexa 25's second block (block 01) carries one setting of its own: a family's map
+// file names it here; the keyboard then keeps it by that name. Null for no such name.
+bool registerBlock01Setting (SimulatedKeyboard::Model model, std::string name);
+const std::string* findBlock01Setting (SimulatedKeyboard::Model model);
+
 // The map of a model, or null when its family keeps its settings raw.
 const KeyboardByteMap* findKeyboardByteMap (SimulatedKeyboard::Model model);
