@@ -107,6 +107,5 @@ void addPlexa25PagePictures (std::vector<Pictures::Entry>& e)
                        g.setColour (symbolGrey);
                        g.fillEllipse (a.reduced (a.getWidth() * 0.04f));
                    } });
-
 }
 } // namespace PictureCatalogue
