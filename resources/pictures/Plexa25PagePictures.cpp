@@ -27,7 +27,7 @@ Pictures::Painter dashedPanel (float radius, int alpha)
     {
         g.setColour (juce::Colours::black);
         g.fillRoundedRectangle (a.reduced (2.0f), radius);
-        MotePagePainting::dashedRoundedRect (g, a, radius, 2.0f, 8.0f, 4.0f,
+        MotePagePainting::dashedRoundedRect (g, a, radius, 3.0f, 9.0f, 4.0f,
                                              juce::Colours::white.withAlpha ((juce::uint8) alpha));
     };
 }
@@ -77,12 +77,12 @@ void addPlexa25PagePictures (std::vector<Pictures::Entry>& e)
         e.push_back ({ names[i++].c_str(), f.chineseWidth, f.chineseHeight, frame (f.chinese, false, f.pageHeightShare) });
     }
 
-    e.push_back ({ "px25_knob_frame", 492, 398, dashedPanel (22.0f, 40) });
-    e.push_back ({ "px25_transport_panel", 551, 546, dashedPanel (22.0f, 40) });
-    e.push_back ({ "px25_mod_strip_frame", 537, 318, dashedPanel (22.0f, 40) });
-    e.push_back ({ "px25_pitch_strip_frame", 947, 318, dashedPanel (22.0f, 40) });
-    e.push_back ({ "px25_cv_group_wide", 1026, 398, dashedPanel (22.0f, 40) });
-    e.push_back ({ "px25_cv_group", 405, 398, dashedPanel (22.0f, 40) });
+    e.push_back ({ "px25_knob_frame", 492, 398, dashedPanel (22.0f, 80) });
+    e.push_back ({ "px25_transport_panel", 551, 546, dashedPanel (22.0f, 80) });
+    e.push_back ({ "px25_mod_strip_frame", 537, 318, dashedPanel (22.0f, 80) });
+    e.push_back ({ "px25_pitch_strip_frame", 947, 318, dashedPanel (22.0f, 80) });
+    e.push_back ({ "px25_cv_group_wide", 1026, 398, dashedPanel (22.0f, 80) });
+    e.push_back ({ "px25_cv_group", 405, 398, dashedPanel (22.0f, 80) });
     e.push_back ({ "px25_cv_note_back", 270, 136, [] (juce::Graphics& g, juce::Rectangle<float> a)
                    {
                        g.setColour (juce::Colour (0xff292929));
