@@ -1,5 +1,7 @@
 #include "PresetFormat.h"
 
+#include "platform/WebClient.h"
+
 namespace Presets
 {
 namespace
@@ -147,7 +149,7 @@ ReadResult parsePresetFile (const void* data, size_t size, const ModelFormat& mo
         if (! end && p[i] != '\0' && p[i] != '\n' && p[i] != '\r')
             continue;
         if (! end || i > start)
-            strings.add (juce::String::fromUTF8 (p + start, (int) (i - start)));
+            strings.add (textFromBytes (p + start, i - start)); // strict UTF-8, else Latin-1: never read past the string
         if (! end && p[i] == '\r' && i + 1 < size && p[i + 1] == '\n')
             ++i;
         start = i + 1;

@@ -151,6 +151,10 @@ TEST (PresetFormat, ReadingRefusesEveryFileThatIsNotExactlyOneRecord)
         { "an empty value", handFile ("MOTE", withValue (22, 21, "")), "MOTE", "value 22 is empty" },
         { "a huge number", handFile ("MOTE", withValue (22, 0, "99999999999")), "MOTE", "not a whole number" },
         { "only the tag", handFile ("MOTE", {}), "MOTE", "holds 0 values" },
+        // A lead byte of a three-byte UTF-8 sequence with one byte after it, then the
+        // string's end: the reader must not run on past the string.
+        { "a cut UTF-8 sequence", handFile ("MOTE", withValue (22, 13, "\xe9" "6")), "MOTE", "value 14 is not a whole number" },
+        { "a byte above 0x7F", handFile ("MOTE", withValue (22, 0, "\xff")), "MOTE", "value 1 is not a whole number" },
     };
     for (auto& c : cases)
     {
