@@ -119,10 +119,7 @@ fuzz-usbid: fuzz-configure
 
 # Preset files, preset texts and the cloud preset replies.
 fuzz-presets: fuzz-configure
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target PresetFuzz
-	mkdir -p $(FUZZ_BUILD)/corpus/presets
-	$(FUZZ_BUILD)/bin/PresetFuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/presets
+	$(call fuzz-run,PresetFuzz,presets,8192)
 
 # Benchmarks, in the build `make run` makes: the codec, then the program's start,
 # memory, model switch and plug-in beside a minimal JUCE window (BENCH_REPEATS runs per model).
