@@ -343,3 +343,103 @@ TEST (SimulatedKeyboard, MoteKeepsItsSettingsThroughItsByteMap)
     dump.push_back (0xF7);
     EXPECT_EQ (program.take(), std::vector<Bytes> { dump });
 }
+
+// The Lumo keeps its 579 settings by name through its own byte map. The write block is
+// F0 00 00 5B 02 00 43 04, 579 data bytes, F7; the acknowledgement F0 00 00 5B 02 00 00 00 F7;
+// the dump F0 00 00 5B 01 00 43 04, 579 data bytes, F7.
+TEST (SimulatedKeyboard, LumoKeepsItsSettingsThroughItsByteMap)
+{
+    struct Row { const char* name; int position; int value; };
+    const Row rows[] = {
+        { "fader1.cc", 0, 88 },
+        { "fader2.channel", 7, 16 },
+        { "vpot1.cc", 32, 7 },
+        { "vpot4.cc", 44, 62 },
+        { "jogWheel.min", 66, 5 },
+        { "jogWheel.channel", 67, 3 },
+        { "f1.type", 68, 2 },
+        { "f1.param1", 69, 5 },
+        { "f1.param3", 71, 3 },
+        { "f1.param4", 72, 1 },
+        { "f8.param5", 115, 9 },
+        { "vpot1.switch.type", 116, 1 },
+        { "solo1.param1", 165, 11 },
+        { "mute1.param1", 171, 51 },
+        { "solo2.type", 176, 1 },
+        { "mute8.param5", 259, 4 },
+        { "sel1.type", 260, 2 },
+        { "function.param1", 309, 3 },
+        { "sClear.param1", 351, 17 },
+        { "channel.param1", 513, 114 },
+        { "jogWheel.switch.param1", 519, 116 },
+        { "cycle.param2", 526, 100 },
+        { "fader1.touch.type", 530, 0 },
+        { "fader3.touch.type", 542, 0x7F },
+        { "fader3.touch.param4", 546, 127 },
+        { "fader8.touch.param5", 577, 12 },
+        { "globalChannel", 578, 16 },
+    };
+
+    FakeMidiPorts ports;
+    SimulatedKeyboard keyboard (ports, Model::lumo);
+    ASSERT_TRUE (keyboard.hasByteMap());
+    EXPECT_EQ (keyboard.settings().size(), 579u) << "every data byte is a setting";
+    keyboard.plug();
+    Program program (ports, keyboard);
+
+    Bytes write { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x00, 0x43, 0x04 };
+    write.resize (8 + 579, 0);
+    for (auto& r : rows)
+        write[8 + (size_t) r.position] = (uint8_t) r.value;
+    write.push_back (0xF7);
+
+    program.send (write);
+    keyboard.flush();
+    const Bytes acknowledgement { 0xF0, 0, 0, 0x5B, 0x02, 0, 0, 0, 0xF7 };
+    EXPECT_EQ (program.take(), std::vector<Bytes> { acknowledgement });
+    EXPECT_EQ (keyboard.writesReceived(), 1);
+    for (auto& r : rows)
+        EXPECT_EQ (keyboard.setting (r.name), r.value) << r.name;
+    EXPECT_EQ (keyboard.setting ("f2.param1"), 0) << "a byte the write left 00";
+    EXPECT_THROW (keyboard.setting ("fader9.cc"), std::out_of_range);
+    EXPECT_THROW (keyboard.setting ("function.param6"), std::out_of_range);
+
+    // The read answers with a dump of exactly the settings held, the touch's 7F included.
+    keyboard.setSetting ("vpot8.max", 100);
+    program.send ({ 0xF0, 0x00, 0x00, 0x5B, 0x01, 0x00, 0x00, 0x00, 0xF7 });
+    keyboard.flush();
+    Bytes dump { 0xF0, 0x00, 0x00, 0x5B, 0x01, 0x00, 0x43, 0x04 };
+    dump.resize (8 + 579, 0);
+    for (auto& r : rows)
+        dump[8 + (size_t) r.position] = (uint8_t) r.value;
+    dump[8 + 61] = 100;
+    dump.push_back (0xF7);
+    {
+        std::lock_guard<std::mutex> g (program.lock);
+        ASSERT_EQ (program.answeringThreads.size(), 2u);
+        for (auto id : program.answeringThreads)
+            EXPECT_NE (id, std::this_thread::get_id()) << "answers come from the keyboard's thread";
+    }
+    EXPECT_EQ (program.take(), std::vector<Bytes> { dump });
+    EXPECT_EQ (keyboard.readsReceived(), 1);
+
+    // A write with a byte of 0x80 or more (an unclamped program number 128) is taken nowhere.
+    auto broken = write;
+    broken[8 + 69] = 0x80;
+    broken[8 + 0] = 1;
+    program.send (broken);
+    keyboard.flush();
+    EXPECT_TRUE (program.take().empty()) << "no acknowledgement";
+    EXPECT_EQ (keyboard.messagesRefused(), 1);
+    EXPECT_EQ (keyboard.writesReceived(), 1);
+    EXPECT_EQ (keyboard.setting ("f1.param1"), 5);
+    EXPECT_EQ (keyboard.setting ("fader1.cc"), 88);
+
+    // A block one byte short is no write either.
+    Bytes shortWrite (write.begin(), write.end() - 2);
+    shortWrite.push_back (0xF7);
+    program.send (shortWrite);
+    keyboard.flush();
+    EXPECT_TRUE (program.take().empty());
+    EXPECT_EQ (keyboard.writesReceived(), 1);
+}
