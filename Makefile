@@ -13,7 +13,7 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
 .PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif fuzz-web fuzz-presets \
-	fuzz-settings fuzz-signin fuzz-translation fuzz-version fuzz-portname fuzz-usbid
+	fuzz-settings fuzz-signin fuzz-translation fuzz-version fuzz-portname fuzz-usbid fuzz-firmware
 
 all: build
 
@@ -121,6 +121,10 @@ fuzz-usbid: fuzz-configure
 fuzz-presets: fuzz-configure
 	$(call fuzz-run,PresetFuzz,presets,8192)
 
+# Firmware files (three parts of 1 KB fit in 8 KB of text) and the bootloader's answers.
+fuzz-firmware: fuzz-configure
+	$(call fuzz-run,FirmwareFuzz,firmware,16384)
+
 # Benchmarks, in the build `make run` makes: the codec, then the program's start,
 # memory, model switch and plug-in beside a minimal JUCE window (BENCH_REPEATS runs per model).
 BENCH_BUILD ?= $(RUN_BUILD)
@@ -132,7 +136,7 @@ bench: deps
 
 # Every fuzz target, one after the other (make -j does not run them together).
 FUZZ_TARGETS = fuzz-decoder fuzz-gif fuzz-web fuzz-settings fuzz-signin fuzz-translation \
-	fuzz-version fuzz-portname fuzz-usbid fuzz-presets
+	fuzz-version fuzz-portname fuzz-usbid fuzz-presets fuzz-firmware
 .NOTPARALLEL: fuzz
 fuzz:
 	for t in $(FUZZ_TARGETS); do $(MAKE) --no-print-directory $$t || exit 1; done

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// How the firmware upgrade recognises the keyboard: by the name of its MIDI input
+// port, and among the HID devices by their product string or display name
+// (manufacturer, one blank, product).
+namespace Firmware
+{
+// The model that a MIDI input port's name belongs to ("Lumo Series", "KS4", ...,
+// "Orvex", "Haldor"); empty for a port of no known keyboard. Case-sensitive.
+juce::String upgradeModelForPort (const juce::String& portName);
+
+// Which search asks: the switch into the bootloader, or the transfer that looks
+// for the keyboard again once it runs its bootloader.
+enum class Search
+{
+    bootloaderEntry,
+    transfer
+};
+
+// True when a HID device with these strings is a keyboard (or its bootloader) for
+// that search. Exact, case-sensitive comparisons.
+bool isUpgradeCandidate (const juce::String& manufacturer, const juce::String& product, Search search);
+} // namespace Firmware
