@@ -13,7 +13,7 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
 .PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif fuzz-web fuzz-presets \
-	fuzz-settings fuzz-signin fuzz-translation fuzz-version fuzz-portname fuzz-usbid fuzz-firmware
+	fuzz-settings fuzz-signin fuzz-translation fuzz-version fuzz-portname fuzz-usbid fuzz-firmware fuzz-zip
 
 all: build
 
@@ -125,6 +125,10 @@ fuzz-presets: fuzz-configure
 fuzz-firmware: fuzz-configure
 	$(call fuzz-run,FirmwareFuzz,firmware,16384)
 
+# The self-update's downloaded archive.
+fuzz-zip: fuzz-configure
+	$(call fuzz-run,ZipEntryFuzz,zip,8192)
+
 # Benchmarks, in the build `make run` makes: the codec, then the program's start,
 # memory, model switch and plug-in beside a minimal JUCE window (BENCH_REPEATS runs per model).
 BENCH_BUILD ?= $(RUN_BUILD)
@@ -136,7 +140,7 @@ bench: deps
 
 # Every fuzz target, one after the other (make -j does not run them together).
 FUZZ_TARGETS = fuzz-decoder fuzz-gif fuzz-web fuzz-settings fuzz-signin fuzz-translation \
-	fuzz-version fuzz-portname fuzz-usbid fuzz-presets fuzz-firmware
+	fuzz-version fuzz-portname fuzz-usbid fuzz-presets fuzz-firmware fuzz-zip
 .NOTPARALLEL: fuzz
 fuzz:
 	for t in $(FUZZ_TARGETS); do $(MAKE) --no-print-directory $$t || exit 1; done

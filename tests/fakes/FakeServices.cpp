@@ -23,6 +23,7 @@ FakeServices::FakeServices() : server (std::make_unique<httplib::Server>())
 {
     addCloudRoutes();
     addAccountRoutes();
+    addDownloadRoute();
     server->set_keep_alive_max_count (1);   // one request per connection: stop() never waits on an idle one
 
     server->Post ("/api/v2/auth/refresh", [this] (const httplib::Request& req, httplib::Response& res)
@@ -468,5 +469,67 @@ void FakeServices::addAccountRoutes()
                 return;
             }
         refuse (res, "The verification code is wrong.");
+    });
+}
+
+void FakeServices::setDownload (std::string bytes, DownloadMode m)
+{
+    std::lock_guard<std::mutex> g (lock);
+    downloadBytes = std::move (bytes);
+    downloadMode = m;
+}
+
+void FakeServices::setDownloadRedirect (std::string location)
+{
+    std::lock_guard<std::mutex> g (lock);
+    downloadLocation = std::move (location);
+    downloadMode = DownloadMode::redirect;
+}
+
+void FakeServices::addDownloadRoute()
+{
+    server->Get (downloadPath, [this] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        std::string bytes, location;
+        DownloadMode m;
+        {
+            std::lock_guard<std::mutex> g (lock);
+            bytes = downloadBytes;
+            m = downloadMode;
+            location = downloadLocation;
+        }
+        auto data = std::make_shared<std::string> (std::move (bytes));
+        switch (m)
+        {
+            case DownloadMode::whole:
+                res.set_content (*data, "application/zip");
+                break;
+            case DownloadMode::truncated:
+                res.set_content_provider (data->size(), "application/zip",
+                                          [data] (size_t offset, size_t, httplib::DataSink& sink)
+                                          {
+                                              const auto half = data->size() / 2;
+                                              if (offset < half)
+                                                  sink.write (data->data() + offset, half - offset);
+                                              return offset < half;   // false closes the connection
+                                          });
+                break;
+            case DownloadMode::noLength:
+                res.set_chunked_content_provider ("application/zip",
+                                                  [data] (size_t offset, httplib::DataSink& sink)
+                                                  {
+                                                      if (offset < data->size())
+                                                          sink.write (data->data() + offset, data->size() - offset);
+                                                      else
+                                                          sink.done();
+                                                      return true;
+                                                  });
+                break;
+            case DownloadMode::redirect:
+                res.status = 302;
+                res.set_header ("Location", location);
+                break;
+        }
     });
 }

@@ -89,6 +89,20 @@ public:
     void addAccountUser (const std::string& name, const std::string& identifier, const std::string& password);
     std::vector<AccountUser> accountUsers() const;
 
+    // The program's installer archive ("/download/Tonmesa.zip"): the bytes a test
+    // sets, sent as the mode says.
+    enum class DownloadMode
+    {
+        whole,       // 200 with its Content-Length
+        truncated,   // announces the whole length, sends half, then closes
+        noLength,    // 200, chunked: no length announced
+        redirect     // 302 to the location set with setDownloadRedirect
+    };
+    static constexpr const char* downloadPath = "/download/Tonmesa.zip";
+    void setDownload (std::string bytes, DownloadMode mode = DownloadMode::whole);
+    void setDownloadRedirect (std::string location);
+    juce::String downloadUrl() const { return baseUrl() + downloadPath; }
+
     FakeServices();
     ~FakeServices();
 
@@ -112,6 +126,7 @@ private:
     void record (const httplib::Request& req);
     void addCloudRoutes();
     void addAccountRoutes();
+    void addDownloadRoute();
     bool answerAccountFailure (void* response);
     // The mode's failure answer, or false when the request is to be served normally.
     bool answerCloudFailure (const httplib::Request& req, void* response, bool isList);
@@ -134,4 +149,7 @@ private:
     AccountMode accountMode = AccountMode::normal;
     std::vector<AccountUser> users;
     std::vector<std::string> codesSent;   // identifiers a code went to
+    std::string downloadBytes;
+    DownloadMode downloadMode = DownloadMode::whole;
+    std::string downloadLocation;
 };
