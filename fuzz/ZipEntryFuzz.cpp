@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     // The raw bytes as one entry name: a taken name has no absolute start, no
-    // backslash and no empty, "." or ".." part.
+    // backslash and no empty, "." or ".." part, none starting with "~".
     if (AppUpdateRules::checkEntryName (data, size).isEmpty())
     {
         auto name = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size);
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         if (name.endsWithChar ('/'))
             name = name.dropLastCharacters (1);
         for (auto& part : juce::StringArray::fromTokens (name, "/", {}))
-            if (part.isEmpty() || part == "." || part == "..")
+            if (part.isEmpty() || part == "." || part == ".." || part.startsWithChar ('~'))
                 std::abort();
     }
 

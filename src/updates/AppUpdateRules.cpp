@@ -109,6 +109,8 @@ juce::String checkEntryName (const void* data, size_t size)
             return "an entry name with an empty part";
         if (part == "." || part == "..")
             return "an entry that leads out of its folder (\"" + part + "\")";
+        if (part.startsWithChar ('~'))
+            return "an entry that names a home folder (\"" + part + "\")";
     }
     return {};
 }

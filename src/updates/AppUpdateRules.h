@@ -40,7 +40,8 @@ struct ZipEntry
 
 // Why the raw bytes of an entry name are no name to unpack; empty when they are
 // one: strict UTF-8, no control character, no backslash or colon, not absolute,
-// no empty, "." or ".." part (a folder's one trailing "/" aside).
+// no empty, "." or ".." part (a folder's one trailing "/" aside), no part that
+// starts with "~" (a home folder to the file functions).
 juce::String checkEntryName (const void* data, size_t size);
 
 // Why the unix mode in an entry's external attributes is not that of a plain file
