@@ -297,15 +297,18 @@ Message frameWriteBlock (const ORVX_SettingsRecord& rec, uint8_t model)
     return m;
 }
 
+const std::array<uint16_t, 37>& orvexRestoreList()
+{
+    static constexpr std::array<uint16_t, 37> list { 47, 48, 51, 54, 57, 60, 63, 66, 68, 70, 72, 74, 76, 78, 80, 83, 85,
+                                                     87, 89, 91, 93, 95, 97, 101, 107, 113, 119, 125, 131, 137, 143,
+                                                     151, 152, 154, 155, 247, 248 };
+    return list;
+}
+
 void prepareOrvexRecordForWrite (ORVX_SettingsRecord& rec)
 {
-    static constexpr uint16_t restored[] = { 47, 48, 51, 54, 57, 60, 63, 66, 70, 72, 74, 76, 78, 80, 83, 85, 87, 89,
-                                             91, 93, 95, 97, 101, 107, 113, 119, 125, 131, 137, 143, 151, 152, 154,
-                                             155, 247, 248 };
-    static_assert (sizeof (restored) / sizeof (restored[0]) == 36);
-
     if (rec.bytes[0] >= 1 && rec.bytes[0] <= 10)
-        for (auto i : restored)
+        for (auto i : orvexRestoreList())
             rec.bytes[i] = rec.backup[i];
 
     for (size_t s = 0; s < 5; ++s)

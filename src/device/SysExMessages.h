@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -79,9 +80,15 @@ Message frameWriteBlock (const MOTETwo_SettingsRecord& record);       // 105 byt
 Message frameWriteBlock (const ORVX_SettingsRecord& record, uint8_t orvexModel);
 Message frameWriteBlock (const HALDOR_SettingsRecord& record, uint8_t haldorModelNumber); // 130 bytes
 
+// The 37 record bytes that showing a read-only scene overwrites in the first user scene
+// (transport, knob, fader and button numbers, the first transport type, pad 1's note channel
+// and neighbours, aftertouch). The page's scene selection and the sender both put exactly
+// these back from the backup.
+const std::array<uint16_t, 37>& orvexRestoreList();
+
 // The two changes the Orvex record takes before it is sent (they stay in the record): while a
-// read-only scene (id 1 to 10) is shown, 36 bytes are copied back from the backup; in every
-// scene the second byte of pad records 2 to 16 takes pad record 1's value.
+// read-only scene (id 1 to 10) is shown, the restore list is copied back from the backup; in
+// every scene the Note-mode channel of pads 2 to 16 takes pad 1's value.
 void prepareOrvexRecordForWrite (ORVX_SettingsRecord& record);
 
 // ---- Byte rules shared by the framers (exposed for tests and pages) -----------------------

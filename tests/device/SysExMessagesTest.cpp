@@ -259,6 +259,59 @@ TEST (SysExMessages, OrvexRecordRestoredFromBackupOnlyForReadOnlyScenes)
     }
 }
 
+// Sending while "Ableton Live (Read only)" is shown: the first user scene goes out as the
+// user's own, from the backup, knob 2 included; the scene id goes out as shown (01); bytes
+// outside the restore list keep what the page holds. Positions are those of the write block:
+// message 62 transport 3's number (record 54), 75 knob 2's number (68), 57 transport 1's
+// channel (49), 154 + 6 (j - 1) pad j's Note channel in scene 1 (152 + 6 (j - 1)).
+TEST (SysExMessages, OrvexSendWhileAReadOnlySceneIsShown)
+{
+    EXPECT_EQ (orvexRestoreList(), (std::array<uint16_t, 37> { 47, 48, 51, 54, 57, 60, 63, 66, 68, 70, 72, 74, 76, 78, 80, 83,
+                                                               85, 87, 89, 91, 93, 95, 97, 101, 107, 113, 119, 125, 131,
+                                                               137, 143, 151, 152, 154, 155, 247, 248 }));
+    ORVX_SettingsRecord r;
+    r.bytes[0] = 2;
+    for (auto i : orvexRestoreList())
+    {
+        r.backup[i] = 5;      // the user's own
+        r.bytes[i] = 100;     // what the DAW set shows
+    }
+    r.bytes[68] = 107;  r.backup[68] = 22;    // knob 2
+    r.bytes[54] = 116;  r.backup[54] = 40;    // transport 3
+    r.bytes[49] = 9;    r.backup[49] = 3;     // transport 1's channel: not restored
+    r.bytes[152] = 100; r.backup[152] = 7;    // pad 1's Note channel
+    r.bytes[158] = 12;                        // pad 2's, replaced by pad 1's
+    r.bytes[6] = 4;     r.backup[6] = 1;      // keyboard channel: the page's value goes out
+    r.bytes[249 + 106] = 11;                  // scene 2, pad 1's Note channel
+
+    prepareOrvexRecordForWrite (r);
+    const auto m = frameWriteBlock (r, 0x67);
+    ASSERT_EQ (m.size(), 1036u);
+    EXPECT_EQ (Bytes (m.begin(), m.begin() + 9), (Bytes { 0xF0, 0x67, 0x35, 0x00, 0x01, 0x00, 0x03, 0x08, 0x01 }));
+    EXPECT_EQ (m[14], 4);
+    EXPECT_EQ (m[75], 22);
+    EXPECT_EQ (m[62], 40);
+    EXPECT_EQ (m[57], 9);
+    for (int j = 1; j <= 16; ++j)
+    {
+        EXPECT_EQ (m[(size_t) (154 + 6 * (j - 1))], 7) << "scene 1 pad " << j;
+        EXPECT_EQ (m[(size_t) (154 + 196 + 6 * (j - 1))], 11) << "scene 2 pad " << j;
+    }
+    EXPECT_EQ (m[1035], 0xF7);
+    // The record keeps both changes; the backup is untouched.
+    EXPECT_EQ (r.bytes[68], 22);
+    EXPECT_EQ (r.bytes[158], 7);
+    EXPECT_EQ (r.backup[68], 22);
+    EXPECT_EQ (r.backup[6], 1);
+
+    // An editable scene sends what it holds: nothing comes from the backup.
+    r.bytes[0] = 12;
+    r.bytes[68] = 107;
+    const auto m12 = frameWriteBlock ((prepareOrvexRecordForWrite (r), r), 0x67);
+    EXPECT_EQ (m12[8], 11);
+    EXPECT_EQ (m12[75], 107);
+}
+
 TEST (SysExMessages, HaldorWriteBlock)
 {
     auto r = patterned<HALDOR_SettingsRecord>();
