@@ -56,6 +56,20 @@ void takeRecord (MainComponent::PresetRecord& r, Page* page, std::array<uint8_t,
     }
 }
 
+// What a preset stores of the page's record: the record as it stands, except that while the
+// Orvex page shows a read-only scene its first user scene is taken as the user's own, put
+// back from the backup in a copy as a send does; the page keeps showing the read-only set.
+std::vector<uint8_t> bytesToSave (const MainComponent::PresetRecord& r)
+{
+    const auto size = (size_t) r.format->recordSize;
+    std::vector<uint8_t> bytes (r.bytes, r.bytes + size);
+    if (r.format->family == SysEx::Family::orvex && r.backup != nullptr && bytes[0] >= 1 && bytes[0] <= 10)
+        for (auto i : SysEx::orvexRestoreList())
+            if (i < size)
+                bytes[i] = r.backup[i];
+    return bytes;
+}
+
 // The text a new cloud preset starts from, where it is fixed.
 const char* const px49NewPresetText =
     "1 72 1 75 1 0 0 0 0 0 0 0 0 0 0 2 1 1 3 1 2 1 1 2 2 2 1 1 7 6 13 1 0 0 0 14 1 0 0 0 0 0 0 0 0 2 1 1 0 0 1 1 1 1 "
@@ -336,7 +350,8 @@ void MainComponent::exportPresetFile (const juce::Array<juce::File>& chosen, con
         return;
 
     // The bytes are taken now, when the user chose the file.
-    const auto content = Presets::toPresetFile (*record.format, record.bytes, (size_t) record.format->recordSize);
+    const auto saved = bytesToSave (record);
+    const auto content = Presets::toPresetFile (*record.format, saved.data(), saved.size());
     auto write = [self = juce::Component::SafePointer<MainComponent> (this), target, content]
     {
         const auto result = Presets::writeFileReplacing (target, content);
@@ -499,7 +514,7 @@ void MainComponent::cloudSaveCommand()
     }
 
     const auto size = (size_t) record.format->recordSize;
-    const std::vector<uint8_t> saved (record.bytes, record.bytes + size);
+    const auto saved = bytesToSave (record);
     const auto text = Presets::toPresetText (saved.data(), size, record.format->form);
     const auto outcome = CloudPresets::readSaveReply (
         WebClient::get().perform (CloudPresets::saveRequest (cloudAccount(), cloudPresets[(size_t) r].name, text)));
@@ -576,11 +591,13 @@ void MainComponent::newPresetCommand()
                                 case SysEx::Family::haldor:  data = mc.haldorReadOnlyPresets[1]; break;
                                 case SysEx::Family::lumo:
                                 case SysEx::Family::orvex:
+                                {
                                     if (record.bytes == nullptr)
                                         return;
-                                    data = Presets::toPresetText (record.bytes, (size_t) record.format->recordSize,
-                                                                  record.format->form);
+                                    const auto saved = bytesToSave (record);
+                                    data = Presets::toPresetText (saved.data(), saved.size(), record.format->form);
                                     break;
+                                }
                                 case SysEx::Family::none: return;
                             }
                             if (mc.deviceSerialNumber.isEmpty())
@@ -684,8 +701,8 @@ void MainComponent::saveAsPreset()
                             if (record.format == nullptr || record.bytes == nullptr)
                                 return;
                             // The page's settings as they are now (the record is only read).
-                            const auto text = Presets::toPresetText (record.bytes, (size_t) record.format->recordSize,
-                                                                     record.format->form);
+                            const auto saved = bytesToSave (record);
+                            const auto text = Presets::toPresetText (saved.data(), saved.size(), record.format->form);
                             if (! mc.fetchCloudListForNameCheck())
                                 return;
                             if (CloudPresets::containsName (mc.cloudPresets, name))
