@@ -49,6 +49,27 @@ TEST_F (LanguageTest, BothTablesTranslateTheSameTexts)
     EXPECT_EQ (zhKeys, enKeys);
 }
 
+// The Orvex page turns a value label's Chinese text back into its English key when the
+// language goes back to English. It knows these Chinese texts only, so the Chinese table
+// gives exactly them, and English, Chinese, English gives every text back.
+TEST_F (LanguageTest, TheOrvexPagesChineseTextsAreTheTablesOwn)
+{
+    juce::LocalisedStrings zh (testing_support::sourceFile ("resources/translations/translate.tnms"), false);
+    juce::LocalisedStrings en (testing_support::sourceFile ("resources/translations/translate_ES.tnms"), false);
+    struct Pair { const char* english; const char* chinese; };
+    const Pair pairs[] = {
+        { "Global", "跟随全局" }, { "OFF", "禁用" }, { "ON", "开启" },
+        { "Touch Allocation", "通道触后" }, { "touch Allocation", "通道触后" }, { "Program", "音色" },
+        { "Left Part", "左分区" }, { "Right Part", "右分区" }, { "ALL", "全部" }, { "Internal", "内部" },
+        { "20 MIN", "20分钟" }, { "30 MIN", "30分钟" }, { "60 MIN", "60分钟" },
+    };
+    for (auto& p : pairs)
+    {
+        EXPECT_EQ (zh.translate (p.english), juce::String::fromUTF8 (p.chinese)) << p.english;
+        EXPECT_EQ (en.translate (p.english), p.english);
+    }
+}
+
 TEST_F (LanguageTest, ADamagedTableKeepsTheCurrentTextsAndSaysSo)
 {
     ASSERT_TRUE (Language::load (testing_support::sourceFile ("resources/translations/translate.tnms")));
