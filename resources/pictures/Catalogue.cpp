@@ -14,6 +14,7 @@ const std::vector<Pictures::Entry>& all()
         addHaldorPagePictures (e);
         addKsrPagePictures (e);
         addPlexa25PagePictures (e);
+        addLumoPagePictures (e);
         return e;
     }();
     return entries;

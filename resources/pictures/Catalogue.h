@@ -15,4 +15,5 @@ void addPlexa49PagePictures (std::vector<Pictures::Entry>& entries);
 void addHaldorPagePictures (std::vector<Pictures::Entry>& entries);
 void addKsrPagePictures (std::vector<Pictures::Entry>& entries);
 void addPlexa25PagePictures (std::vector<Pictures::Entry>& entries);
+void addLumoPagePictures (std::vector<Pictures::Entry>& entries);
 } // namespace PictureCatalogue

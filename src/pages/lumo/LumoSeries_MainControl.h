@@ -1,18 +1,214 @@
 #pragma once
 
+#include "LumoSeries_HotSpots.h"
+#include "LumoSeries_SettingsRecord.h"
+#include "LumoSeries_ValueRules.h"
+#include "resources/Pictures.h"
+#include "widgets/LookAndFeels.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <vector>
 
 class MainComponent;
 
-// Empty stand-in: the Lumo Series page arrives with its own work. It already has the
-// page's place in MainComponent so that model switching can create and show it.
-class LumoSeries_MainControl : public juce::Component
+// The Lumo Series editor page: one of two device pictures (the eight channel strips, or
+// the whole surface with its function buttons and jog wheel) with a hot-spot on every
+// control, the global channel row, the button, fader and knob edit panels, and four
+// transfer buttons that hand their clicks to the main window's buttons.
+//
+// A hot-spot is a hover overlay, a selected overlay and one or two overlay labels; a
+// label's component name is its control's name in the settings record, and its text
+// shows that control's assignment ("CC#41", "C4", "PC#5", "NONE"). The page is the mouse
+// listener of every overlay label.
+//
+// It holds the surface's 579 settings bytes; the main window's device and preset code
+// read and write them in place and then call refreshFromRecord(). Record and page agree
+// from the start: the constructor sets everything from the record, nothing is posted.
+class LumoSeries_MainControl : public juce::Component,
+                               public juce::Slider::Listener,
+                               public juce::Button::Listener,
+                               public juce::ComboBox::Listener,
+                               public juce::Label::Listener,
+                               public juce::TextEditor::InputFilter,
+                               public juce::TextEditor::Listener
 {
 public:
-    explicit LumoSeries_MainControl (MainComponent& owner) : mainComponent (owner) { setName ("LumoSeries_MainControl"); }
+    explicit LumoSeries_MainControl (MainComponent& owner);
+    ~LumoSeries_MainControl() override;
 
-    MainComponent& mainComponent;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override {}
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
+    void paint (juce::Graphics&) override {}
+    void resized() override;
+
+    void buttonClicked (juce::Button*) override;
+    void sliderValueChanged (juce::Slider*) override {}
+    void labelTextChanged (juce::Label*) override {}
+
+    // The assignment editing (selecting a control, storing an edit) lives beside the page;
+    // until it is there an edit of a panel stores nothing.
+    void comboBoxChanged (juce::ComboBox*) override {}
+    juce::String filterNewText (juce::TextEditor&, const juce::String& newInput) override { return newInput; }
+
+    // Shows the record (after a device dump, a preset or an import): the global channel,
+    // the edit panel of the selected control and every overlay label of both pictures (the
+    // function buttons' and the jog wheel's switch only while the full surface is shown).
+    // It writes no record byte and sends no change notification: a global channel outside
+    // 1..16 leaves the selector without an item and the byte as it came.
+    void refreshFromRecord();
+
+    // Shows the channel strips for a device name starting "TRV09", the full surface
+    // otherwise; touches nothing else.
+    void showModelPicture (const juce::String& deviceName);
+
+    // Takes the transfer pictures of the program's language choice (after the side panel
+    // switched it).
+    void applyLanguage();
+
+    // Shows the button panel's rows of a type selector item (1 Note, 2 Control Change,
+    // 3 Program Change) and moves the channel row to its slot.
+    void showButtonRows (int modeSelectedId);
+
+    // The overlay label of a control on a picture; null when that picture has none.
+    juce::Label* findOverlayLabel (LumoHotSpots::Picture picture, const juce::String& controlName);
+
+    // The page's font look: every text takes the program's one embedded typeface. The page
+    // gives it to itself; the program's default look-and-feel is left alone.
+    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
+    {
+    public:
+        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
+    };
+
+    // One hot-spot's components (the second label only on faders, encoders and the jog wheel).
+    struct HotSpot
+    {
+        PictureComponent hover, selected;
+        juce::Label labels[2];
+    };
+
+    // Members in declaration order: a parent before its children, a look-and-feel before
+    // the controls it is given to where the order allows.
+    CustomFontLookAndFeel fontLookAndFeel;
+    MainComponent* owner;
+    LumoSeries_SettingsRecord settingsRecord;
+
+    PictureComponent channelStripPicture, fullSurfacePicture;
+    PictureButton pageSendButton, pageReadButton, pageExportButton, pageImportButton;
+
+    juce::Label globalChannelCaption;
+    juce::ComboBox combGlobalChannel;
+    ComboboxLookAndFeel comboLookAndFeel;
+    TextbuttonLookAndFeel editorLookAndFeel;
+    juce::Label separatorLine, selectedControlTitle, buttonPanel;
+
+    juce::Label modeCaption;
+    juce::ComboBox combMode;
+    juce::Label noteCaption;
+    juce::ComboBox combNote;
+    juce::Label octaveCaption;
+    juce::ComboBox combOctave;
+    juce::Label typeCaption;
+    juce::ComboBox combType;
+    juce::Label velocityCaption;
+    juce::TextEditor teVelocity;
+    PictureButton teVelocityUp, teVelocityDown;
+    juce::Label channelCaption;
+    juce::ComboBox combChannel;
+    juce::Label controlChangeCaption;
+    juce::TextEditor teControlChange;
+    PictureButton teControlChangeUp, teControlChangeDown;
+    juce::Label onValueCaption;
+    juce::TextEditor teOnValue;
+    PictureButton teOnValueUp, teOnValueDown;
+    juce::Label offValueCaption;
+    juce::TextEditor teOffValue;
+    PictureButton teOffValueUp, teOffValueDown;
+    juce::Label programChangeCaption;
+    juce::TextEditor teProgramChange;
+    PictureButton teProgramChangeUp, teProgramChangeDown;
+    juce::Label bankMSBCaption;
+    juce::TextEditor teBankMSB;
+    PictureButton teBankMSBUp, teBankMSBDown;
+    juce::Label bankLSBCaption;
+    juce::TextEditor teBankLSB;
+    PictureButton teBankLSBUp, teBankLSBDown;
+
+    juce::Label faderPanel;
+    juce::Label faderCCCaption;
+    juce::TextEditor teFaderCC;
+    PictureButton teFaderCCUp, teFaderCCDown;
+    juce::Label faderMaxValueCaption;
+    juce::TextEditor teFaderMaxValue;
+    PictureButton teFaderMaxValueUp, teFaderMaxValueDown;
+    juce::Label faderMinValueCaption;
+    juce::TextEditor teFaderMinValue;
+    PictureButton teFaderMinValueUp, teFaderMinValueDown;
+    juce::Label faderChannelCaption;
+    juce::ComboBox combFaderChannel;
+
+    juce::Label knobPanel;
+    juce::Label knobCCCaption;
+    juce::TextEditor teKnobCC;
+    PictureButton teKnobCCUp, teKnobCCDown;
+    juce::Label knobMaxValueCaption;
+    juce::TextEditor teKnobMaxValue;
+    PictureButton teKnobMaxValueUp, teKnobMaxValueDown;
+    juce::Label knobMinValueCaption;
+    juce::TextEditor teKnobMinValue;
+    PictureButton teKnobMinValueUp, teKnobMinValueDown;
+    juce::Label knobChannelCaption;
+    juce::ComboBox combKnobChannel;
+
+    // The hot-spots of each picture, in the order of LumoHotSpots::spotsOf().
+    std::array<HotSpot, 48> channelStripSpots;
+    std::array<HotSpot, 85> fullSurfaceSpots;
+
+    // Stands for a channel-strip label of the controls that picture lacks (the jog wheel
+    // and the function buttons); never shown.
+    juce::Label spareLabel;
+
+    // A number editor with its step buttons and caption, in the panels' order.
+    struct NumberEditor
+    {
+        juce::TextEditor* editor;
+        PictureButton* up;
+        PictureButton* down;
+        juce::Label* caption;
+    };
+    const std::vector<NumberEditor>& numberEditors() const { return editors; }
+
+    // The hot-spots of a picture paired with their catalogue entries.
+    struct SpotView
+    {
+        const LumoHotSpots::Spot* spec;
+        HotSpot* parts;
+    };
+    std::vector<SpotView> spotsOn (LumoHotSpots::Picture picture);
 
 private:
+    void setupComboBox (juce::ComboBox& combo, const juce::StringArray& items, int selectedId, const juce::String& name);
+    void setupNumberEditor (juce::TextEditor& editor, PictureButton& up, PictureButton& down,
+                            const juce::String& startText, const juce::String& name);
+    void setupLabel (juce::Component& parent, juce::Label& label, const juce::String& text, const juce::String& name,
+                     juce::Colour background);
+    void setupPanelLabel (juce::Component& parent, juce::Label& label, const juce::String& text, bool visible);
+    void buildEditPanels();
+    void buildHotSpots (LumoHotSpots::Picture picture);
+    void setTransferPictures();
+
+    void layOutRow (juce::Label& caption, juce::Component& value, int slot);
+    void placeStepButtons (const NumberEditor& e);
+    void setFonts (const LumoRules::PageFonts& fonts);
+
+    PictureComponent& pictureComponent (LumoHotSpots::Picture picture);
+    HotSpot* spotArray (LumoHotSpots::Picture picture);
+
+    std::vector<NumberEditor> editors;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumoSeries_MainControl)
 };

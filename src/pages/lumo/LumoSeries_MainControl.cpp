@@ -1,0 +1,601 @@
+#include "LumoSeries_MainControl.h"
+
+#include "app/MainComponent.h"
+#include "resources/Fonts.h"
+#include "resources/Language.h"
+
+using LumoHotSpots::Family;
+using LumoHotSpots::Picture;
+using LumoRules::Slot;
+
+namespace
+{
+const juce::Colour labelBackground { 0xff041416 }; // fader, touch, encoder and jog-wheel labels
+
+const char* hoverPictureOf (Family f)
+{
+    switch (f)
+    {
+        case Family::fKey:      return "lumo_fkey50";
+        case Family::soloMute:  return "lumo_solomute50";
+        case Family::squareKey: return "lumo_squarekey50";
+        case Family::fader:     return "lumo_fader50";
+        case Family::encoder:   return "lumo_encoder50";
+        case Family::jogWheel:  return "lumo_jogwheel50";
+    }
+    return "";
+}
+
+const char* selectedPictureOf (Family f)
+{
+    switch (f)
+    {
+        case Family::fKey:      return "lumo_fkey100";
+        case Family::soloMute:  return "lumo_solomute100";
+        case Family::squareKey: return "lumo_squarekey100";
+        case Family::fader:     return "lumo_fader100";
+        case Family::encoder:   return "lumo_encoder100";
+        case Family::jogWheel:  return "lumo_jogwheel100";
+    }
+    return "";
+}
+
+bool hasDarkLabels (Family f)
+{
+    return f == Family::fader || f == Family::encoder || f == Family::jogWheel;
+}
+
+void setRelative (juce::Component& c, float x, float y, float w, float h)
+{
+    c.setBoundsRelative (x, y, w, h);
+}
+
+void setRelative (juce::Component& c, const LumoHotSpots::Rect& r)
+{
+    c.setBoundsRelative (r.x, r.y, r.w, r.h);
+}
+
+void setRelative (juce::Component& c, const LumoRules::Rel& r)
+{
+    c.setBoundsRelative (r.x, r.y, r.w, r.h);
+}
+
+juce::StringArray channelItems()
+{
+    juce::StringArray items { "Global" };
+    for (int i = 1; i <= 16; ++i)
+        items.add (juce::String (i));
+    return items;
+}
+} // namespace
+
+juce::Typeface::Ptr LumoSeries_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
+{
+    if (auto typeface = Fonts::embeddedTypeface())
+        return typeface;
+    return juce::LookAndFeel_V4::getTypefaceForFont (font);
+}
+
+LumoSeries_MainControl::LumoSeries_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
+{
+    setName ("LumoSeries_MainControl");
+    // The page's own children draw with the embedded typeface; the program's default
+    // look-and-feel stays the program's.
+    setLookAndFeel (&fontLookAndFeel);
+    settingsRecord = LumoRules::defaultRecord();
+
+    // The two device pictures: the full surface shows until a device names itself.
+    addAndMakeVisible (channelStripPicture);
+    channelStripPicture.setPicture ("lumo_channel_strip");
+    channelStripPicture.setVisible (false);
+    addAndMakeVisible (fullSurfacePicture);
+    fullSurfacePicture.setPicture ("lumo_full_surface");
+
+    // The transfer buttons lie over the main window's own buttons: they draw nothing but
+    // the picture's shape in grey while held down, and hand the click on.
+    const std::pair<PictureButton*, const char*> transfer[] = {
+        { &pageSendButton, "Sent" }, { &pageReadButton, "read" }, { &pageExportButton, "Export" }, { &pageImportButton, "Import" },
+    };
+    for (auto& [button, text] : transfer)
+    {
+        addAndMakeVisible (*button);
+        button->setButtonText (text);
+        button->addListener (this);
+        button->normalOpacity = button->overOpacity = button->downOpacity = 0.0f;
+        button->downOverlay = juce::Colour (0x42424242);
+    }
+    setTransferPictures();
+
+    editors = {
+        { &teVelocity, &teVelocityUp, &teVelocityDown, &velocityCaption },
+        { &teControlChange, &teControlChangeUp, &teControlChangeDown, &controlChangeCaption },
+        { &teOnValue, &teOnValueUp, &teOnValueDown, &onValueCaption },
+        { &teOffValue, &teOffValueUp, &teOffValueDown, &offValueCaption },
+        { &teProgramChange, &teProgramChangeUp, &teProgramChangeDown, &programChangeCaption },
+        { &teBankMSB, &teBankMSBUp, &teBankMSBDown, &bankMSBCaption },
+        { &teBankLSB, &teBankLSBUp, &teBankLSBDown, &bankLSBCaption },
+        { &teFaderCC, &teFaderCCUp, &teFaderCCDown, &faderCCCaption },
+        { &teFaderMaxValue, &teFaderMaxValueUp, &teFaderMaxValueDown, &faderMaxValueCaption },
+        { &teFaderMinValue, &teFaderMinValueUp, &teFaderMinValueDown, &faderMinValueCaption },
+        { &teKnobCC, &teKnobCCUp, &teKnobCCDown, &knobCCCaption },
+        { &teKnobMaxValue, &teKnobMaxValueUp, &teKnobMaxValueDown, &knobMaxValueCaption },
+        { &teKnobMinValue, &teKnobMinValueUp, &teKnobMinValueDown, &knobMinValueCaption },
+    };
+    buildEditPanels();
+    buildHotSpots (Picture::channelStrip);
+    buildHotSpots (Picture::fullSurface);
+
+    // "F 1" is selected on both pictures, and the button panel shows its Control Change
+    // rows at once.
+    channelStripSpots[0].selected.setVisible (true);
+    fullSurfaceSpots[0].selected.setVisible (true);
+    combMode.setSelectedId (2, juce::dontSendNotification);
+    showButtonRows (2);
+}
+
+LumoSeries_MainControl::~LumoSeries_MainControl()
+{
+    for (auto* combo : { &combGlobalChannel, &combMode, &combNote, &combOctave, &combType, &combChannel,
+                         &combFaderChannel, &combKnobChannel })
+        combo->setLookAndFeel (nullptr);
+    for (auto& e : editors)
+        e.editor->setLookAndFeel (nullptr);
+    setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+// Construction
+
+void LumoSeries_MainControl::setTransferPictures()
+{
+    const bool chinese = Language::isChinese();
+    pageSendButton.setPicture (chinese ? "button_send_zh" : "button_send_en");
+    pageReadButton.setPicture (chinese ? "button_read_zh" : "button_read_en");
+    pageExportButton.setPicture (chinese ? "button_export_zh" : "button_export_en");
+    pageImportButton.setPicture (chinese ? "button_import_zh" : "button_import_en");
+}
+
+void LumoSeries_MainControl::applyLanguage()
+{
+    setTransferPictures();
+}
+
+void LumoSeries_MainControl::setupComboBox (juce::ComboBox& combo, const juce::StringArray& items, int selectedId,
+                                            const juce::String& name)
+{
+    combo.setVisible (true);
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i].isNotEmpty())
+            combo.addItem (items[i], i + 1);
+    combo.addListener (this);
+    combo.setColour (juce::ComboBox::outlineColourId, juce::Colour (0x00000000));
+    combo.setColour (juce::ComboBox::textColourId, juce::Colour (0xffffffff));
+    combo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff333333));
+    combo.setColour (juce::Label::textColourId, juce::Colour (0xff000000));
+    combo.setSelectedId (selectedId, juce::dontSendNotification);
+    combo.setName (name);
+    comboLookAndFeel.greyHighlight = 1;
+    combo.setLookAndFeel (&comboLookAndFeel);
+}
+
+void LumoSeries_MainControl::setupNumberEditor (juce::TextEditor& editor, PictureButton& up, PictureButton& down,
+                                                const juce::String& startText, const juce::String& name)
+{
+    editor.setFont (juce::Font (18.0f, juce::Font::plain).withTypefaceStyle ("Regular"));
+    editor.setColour (juce::TextEditor::textColourId, juce::Colour (0xfffffefe));
+    editor.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xffffffff));
+    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff333333));
+    editor.setText (startText, false);
+    editor.setName (name);
+    editor.setOpaque (false);
+    editor.addListener (this);
+    editor.setInputFilter (this, false);
+    editorLookAndFeel.editorStyle = 1;
+    editor.setLookAndFeel (&editorLookAndFeel);
+
+    for (auto [button, picture] : { std::pair<PictureButton*, const char*> { &up, "lumo_step_up" },
+                                     std::pair<PictureButton*, const char*> { &down, "lumo_step_down" } })
+    {
+        editor.addAndMakeVisible (*button);
+        button->setPicture (picture);
+        button->addListener (this);
+    }
+}
+
+void LumoSeries_MainControl::setupLabel (juce::Component& parent, juce::Label& label, const juce::String& text,
+                                         const juce::String& name, juce::Colour background)
+{
+    parent.addAndMakeVisible (label);
+    label.setText (text, juce::dontSendNotification);
+    label.setFont (juce::Font (6.94f, juce::Font::plain).withTypefaceStyle ("Light"));
+    label.setJustificationType (juce::Justification::centred);
+    label.setEditable (false, false, false);
+    label.setWantsKeyboardFocus (false);
+    label.setName (name);
+    label.setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
+    label.setColour (juce::Label::backgroundColourId, background);
+    label.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
+    label.setMouseClickGrabsKeyboardFocus (false);
+    label.addMouseListener (this, false);
+}
+
+// A caption (visible or hidden) in its parent.
+void LumoSeries_MainControl::setupPanelLabel (juce::Component& parent, juce::Label& label, const juce::String& text,
+                                              bool visible)
+{
+    parent.addAndMakeVisible (label);
+    label.setVisible (visible);
+    label.setText (text, juce::dontSendNotification);
+    label.setFont (juce::Font (16.67f, juce::Font::plain).withTypefaceStyle ("Regular"));
+    label.setJustificationType (juce::Justification::left);
+    label.setEditable (false, false, false);
+    label.setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
+    label.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+    label.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
+    label.setMouseClickGrabsKeyboardFocus (false);
+}
+
+void LumoSeries_MainControl::buildEditPanels()
+{
+    auto container = [this] (juce::Label& panel, const juce::Colour colour, bool visible)
+    {
+        addAndMakeVisible (panel);
+        panel.setVisible (visible);
+        panel.setEditable (false, false, false);
+        panel.setColour (juce::Label::outlineColourId, colour);
+        panel.setColour (juce::Label::backgroundColourId, colour);
+        panel.setMouseClickGrabsKeyboardFocus (false);
+    };
+
+    setupPanelLabel (*this, globalChannelCaption, "Global Channel", true);
+    addAndMakeVisible (combGlobalChannel);
+    juce::StringArray channels;
+    for (int i = 1; i <= 16; ++i)
+        channels.add (juce::String (i));
+    setupComboBox (combGlobalChannel, channels, 1, "combGlobalChannel");
+
+    container (separatorLine, juce::Colour (0xff292929), true);
+
+    setupPanelLabel (*this, selectedControlTitle, "F 1", true);
+    selectedControlTitle.setFont (juce::Font (25.0f, juce::Font::plain).withTypefaceStyle ("Regular"));
+    selectedControlTitle.setColour (juce::Label::textColourId, juce::Colour (0xfffffefe));
+
+    container (buttonPanel, juce::Colour (0x00000000), true);
+
+    auto comboRow = [this] (juce::Component& panel, juce::Label& caption, const char* text, juce::ComboBox& combo,
+                            const juce::StringArray& items, int selectedId, const char* name)
+    {
+        setupPanelLabel (panel, caption, text, true);
+        panel.addAndMakeVisible (combo);
+        setupComboBox (combo, items, selectedId, name);
+    };
+    auto editorRow = [this] (juce::Component& panel, const NumberEditor& e, const char* text, const char* startText,
+                             const char* name, bool visible)
+    {
+        setupPanelLabel (panel, *e.caption, text, visible);
+        panel.addAndMakeVisible (*e.editor);
+        setupNumberEditor (*e.editor, *e.up, *e.down, startText, name);
+        e.editor->setVisible (visible);
+    };
+
+    juce::StringArray octaves;
+    for (int i = 0; i < 11; ++i)
+        octaves.add (LumoRules::octaveNameText (i));
+    juce::StringArray notes;
+    for (int i = 0; i < 12; ++i)
+        notes.add (LumoRules::noteNameText (i));
+
+    comboRow (buttonPanel, modeCaption, "Mode", combMode, { "Note", "Control Change", "Program Change" }, 1, "combMode");
+    comboRow (buttonPanel, noteCaption, "Note", combNote, notes, 1, "combNote");
+    comboRow (buttonPanel, octaveCaption, "Octave", combOctave, octaves, 6, "combOctave");
+    comboRow (buttonPanel, typeCaption, "Type1", combType, { "Gate", "Toggle" }, 1, "combType");
+    editorRow (buttonPanel, editors[0], "Velocity", "100", "teVelocity", true);
+    comboRow (buttonPanel, channelCaption, "Channel1", combChannel, channelItems(), 1, "combChannel");
+    editorRow (buttonPanel, editors[1], "CC Number", "41", "teControlChange", false);
+    editorRow (buttonPanel, editors[2], "On Value", "127", "teOnValue", false);
+    editorRow (buttonPanel, editors[3], "Off Value", "0", "teOffValue", false);
+    editorRow (buttonPanel, editors[4], "Program Number", "1", "teProgramChange", false);
+    editorRow (buttonPanel, editors[5], "Bank MSB", "0", "teBankMSB", false);
+    editorRow (buttonPanel, editors[6], "Bank LSB", "0", "teBankLSB", false);
+
+    container (faderPanel, juce::Colour (0x00000000), false);
+    editorRow (faderPanel, editors[7], "CC Number", "88", "teFaderCC", true);
+    editorRow (faderPanel, editors[8], "Max Value", "127", "teFaderMaxValue", true);
+    editorRow (faderPanel, editors[9], "Min Value", "0", "teFaderMinValue", true);
+    comboRow (faderPanel, faderChannelCaption, "Channel1", combFaderChannel, channelItems(), 1, "combFaderChannel");
+
+    container (knobPanel, juce::Colour (0x00000000), false);
+    editorRow (knobPanel, editors[10], "CC Number", "59", "teKnobCC", true);
+    editorRow (knobPanel, editors[11], "Max Value", "127", "teKnobMaxValue", true);
+    editorRow (knobPanel, editors[12], "Min Value", "0", "teKnobMinValue", true);
+    comboRow (knobPanel, knobChannelCaption, "Channel1", combKnobChannel, channelItems(), 1, "combKnobChannel");
+}
+
+void LumoSeries_MainControl::buildHotSpots (Picture picture)
+{
+    auto& parent = pictureComponent (picture);
+    for (auto& v : spotsOn (picture))
+    {
+        for (auto [overlay, name] : { std::pair<PictureComponent*, const char*> { &v.parts->hover, hoverPictureOf (v.spec->family) },
+                                       std::pair<PictureComponent*, const char*> { &v.parts->selected, selectedPictureOf (v.spec->family) } })
+        {
+            overlay->setPicture (name);
+            parent.addAndMakeVisible (*overlay);
+            overlay->setVisible (false);
+        }
+        const auto background = hasDarkLabels (v.spec->family) ? labelBackground : juce::Colour (0x00000000);
+        for (int i = 0; i < v.spec->labelCount; ++i)
+            setupLabel (parent, v.parts->labels[i], LumoRules::labelTextFor (settingsRecord, v.spec->names[i]),
+                        v.spec->names[i], background);
+    }
+}
+
+PictureComponent& LumoSeries_MainControl::pictureComponent (Picture picture)
+{
+    return picture == Picture::channelStrip ? channelStripPicture : fullSurfacePicture;
+}
+
+LumoSeries_MainControl::HotSpot* LumoSeries_MainControl::spotArray (Picture picture)
+{
+    return picture == Picture::channelStrip ? channelStripSpots.data() : fullSurfaceSpots.data();
+}
+
+std::vector<LumoSeries_MainControl::SpotView> LumoSeries_MainControl::spotsOn (Picture picture)
+{
+    const auto& specs = LumoHotSpots::spotsOf (picture);
+    auto* parts = spotArray (picture);
+    std::vector<SpotView> views;
+    views.reserve (specs.size());
+    for (size_t i = 0; i < specs.size(); ++i)
+        views.push_back ({ &specs[i], &parts[i] });
+    return views;
+}
+
+juce::Label* LumoSeries_MainControl::findOverlayLabel (Picture picture, const juce::String& controlName)
+{
+    for (auto& v : spotsOn (picture))
+        for (int i = 0; i < v.spec->labelCount; ++i)
+            if (v.parts->labels[i].getName() == controlName)
+                return &v.parts->labels[i];
+    return nullptr;
+}
+
+//==============================================================================
+// Pictures, hover, rows
+
+void LumoSeries_MainControl::showModelPicture (const juce::String& deviceName)
+{
+    const bool strips = LumoRules::pictureForDeviceName (deviceName) == LumoRules::DevicePicture::channelStrip;
+    if (strips)
+    {
+        fullSurfacePicture.setVisible (false);
+        channelStripPicture.setVisible (true);
+    }
+    else
+    {
+        channelStripPicture.setVisible (false);
+        fullSurfacePicture.setVisible (true);
+    }
+}
+
+void LumoSeries_MainControl::mouseEnter (const juce::MouseEvent& e)
+{
+    if (e.eventComponent == nullptr)
+        return;
+    const auto entered = e.eventComponent->getName();
+    for (auto picture : { Picture::channelStrip, Picture::fullSurface })
+    {
+        if (! pictureComponent (picture).isVisible())
+            continue;
+        for (auto& v : spotsOn (picture))
+            for (int i = 0; i < v.spec->labelCount; ++i)
+                if (v.parts->labels[i].getName() == entered)
+                    v.parts->hover.setVisible (true);
+    }
+}
+
+void LumoSeries_MainControl::mouseExit (const juce::MouseEvent&)
+{
+    for (auto picture : { Picture::channelStrip, Picture::fullSurface })
+    {
+        if (! pictureComponent (picture).isVisible())
+            continue;
+        for (auto& v : spotsOn (picture))
+            v.parts->hover.setVisible (false);
+    }
+}
+
+void LumoSeries_MainControl::showButtonRows (int modeSelectedId)
+{
+    const bool noteRows = modeSelectedId == 1;
+    const bool controlChangeRows = modeSelectedId == 2;
+    const bool programChangeRows = modeSelectedId == 3;
+
+    auto show = [] (bool visible, std::initializer_list<juce::Component*> components)
+    {
+        for (auto* c : components)
+            c->setVisible (visible);
+    };
+    show (noteRows, { &noteCaption, &combNote, &octaveCaption, &combOctave, &velocityCaption, &teVelocity });
+    show (noteRows || controlChangeRows, { &typeCaption, &combType });
+    show (controlChangeRows, { &controlChangeCaption, &teControlChange, &onValueCaption, &teOnValue,
+                               &offValueCaption, &teOffValue });
+    show (programChangeRows, { &programChangeCaption, &teProgramChange, &bankMSBCaption, &teBankMSB,
+                               &bankLSBCaption, &teBankLSB });
+    show (true, { &channelCaption, &combChannel });
+
+    const int slot = LumoRules::channelSlotFor (modeSelectedId);
+    if (! buttonPanel.getBounds().isEmpty())
+        layOutRow (channelCaption, combChannel, slot);
+}
+
+//==============================================================================
+// Buttons
+
+void LumoSeries_MainControl::buttonClicked (juce::Button* button)
+{
+    if (button == nullptr)
+        return;
+
+    const std::pair<juce::Button*, juce::Button*> transfer[] = {
+        { &pageSendButton, &owner->sendButton },
+        { &pageReadButton, &owner->readButton },
+        { &pageExportButton, &owner->exportButton },
+        { &pageImportButton, &owner->importButton },
+    };
+    for (auto& [pageButton, mainButton] : transfer)
+    {
+        if (button == pageButton)
+        {
+            mainButton->triggerClick();
+            return;
+        }
+    }
+
+    for (auto& e : editors)
+    {
+        const int delta = button == e.up ? 1 : button == e.down ? -1 : 0;
+        if (delta != 0)
+        {
+            e.editor->setText (juce::String (LumoRules::steppedValue (e.editor->getText(), delta)), true);
+            return;
+        }
+    }
+}
+
+//==============================================================================
+// Layout and fonts
+
+void LumoSeries_MainControl::layOutRow (juce::Label& caption, juce::Component& value, int slot)
+{
+    setRelative (caption, LumoRules::captionSlot (slot));
+    setRelative (value, LumoRules::valueSlot (slot));
+}
+
+void LumoSeries_MainControl::placeStepButtons (const NumberEditor& e)
+{
+    const int w = e.editor->getWidth(), h = e.editor->getHeight();
+    e.up->setBounds (LumoRules::upStepBounds (w, h));
+    e.down->setBounds (LumoRules::downStepBounds (w, h));
+}
+
+void LumoSeries_MainControl::resized()
+{
+    setRelative (channelStripPicture, 0.185f, 0.0375f, 0.45f, 0.84f);
+    setRelative (fullSurfacePicture, 0.139f, 0.0375f, 0.545f, 0.84f);
+    setRelative (pageSendButton, 0.0703f, 0.645f, 0.054f, 0.117f);
+    setRelative (pageReadButton, 0.013f, 0.645f, 0.054f, 0.117f);
+    setRelative (pageExportButton, 0.013f, 0.76f, 0.054f, 0.117f);
+    setRelative (pageImportButton, 0.0703f, 0.76f, 0.054f, 0.117f);
+    setRelative (globalChannelCaption, 0.011f, 0.0375f, 0.082f, 0.03f);
+    setRelative (combGlobalChannel, 0.015f, 0.07f, 0.112f, 0.0313f);
+    setRelative (separatorLine, 0.012f, 0.13f, 0.116f, 0.003f);
+    setRelative (selectedControlTitle, 0.01f, 0.135f, 0.15f, 0.039f);
+    for (auto* panel : { &buttonPanel, &faderPanel, &knobPanel })
+        setRelative (*panel, 0.012f, 0.18f, 0.116f, 0.46f);
+
+    auto editorRow = [this] (const NumberEditor& e, int slot)
+    {
+        layOutRow (*e.caption, *e.editor, slot);
+        placeStepButtons (e);
+    };
+
+    layOutRow (modeCaption, combMode, 1);
+    layOutRow (noteCaption, combNote, 2);
+    layOutRow (octaveCaption, combOctave, 3);
+    editorRow (editors[0], 4);
+    layOutRow (typeCaption, combType, 5);
+    layOutRow (channelCaption, combChannel, LumoRules::channelSlotFor (combMode.getSelectedId()));
+    editorRow (editors[1], 2);
+    editorRow (editors[2], 3);
+    editorRow (editors[3], 4);
+    editorRow (editors[4], 2);
+    editorRow (editors[5], 3);
+    editorRow (editors[6], 4);
+
+    for (int i = 0; i < 3; ++i)
+    {
+        editorRow (editors[(size_t) (7 + i)], 1 + i);
+        editorRow (editors[(size_t) (10 + i)], 1 + i);
+    }
+    layOutRow (faderChannelCaption, combFaderChannel, 4);
+    layOutRow (knobChannelCaption, combKnobChannel, 4);
+
+    for (auto picture : { Picture::channelStrip, Picture::fullSurface })
+    {
+        for (auto& v : spotsOn (picture))
+        {
+            setRelative (v.parts->hover, v.spec->hover);
+            setRelative (v.parts->selected, v.spec->selected);
+            for (int i = 0; i < v.spec->labelCount; ++i)
+                setRelative (v.parts->labels[i], v.spec->labels[i]);
+        }
+    }
+
+    setFonts (LumoRules::fontsForWidth (getWidth()));
+}
+
+void LumoSeries_MainControl::setFonts (const LumoRules::PageFonts& fonts)
+{
+    auto regular = [] (float height) { return juce::Font (height, juce::Font::plain).withTypefaceStyle ("Regular"); };
+    globalChannelCaption.setFont (regular (fonts.caption));
+    selectedControlTitle.setFont (regular (fonts.title));
+    for (auto* caption : { &modeCaption, &noteCaption, &octaveCaption, &typeCaption, &channelCaption,
+                           &faderChannelCaption, &knobChannelCaption })
+        caption->setFont (regular (fonts.caption));
+    for (auto& e : editors)
+    {
+        e.caption->setFont (regular (fonts.caption));
+        e.editor->setBorder (juce::BorderSize<int> (fonts.borderTop, fonts.borderLeft, 0, 0));
+    }
+
+    const auto overlayFont = juce::Font (fonts.overlay, juce::Font::plain).withTypefaceStyle ("Light");
+    for (auto picture : { Picture::channelStrip, Picture::fullSurface })
+    {
+        if (! pictureComponent (picture).isVisible())
+            continue;
+        for (auto& v : spotsOn (picture))
+            for (int i = 0; i < v.spec->labelCount; ++i)
+                v.parts->labels[i].setFont (overlayFont);
+    }
+}
+
+//==============================================================================
+// Refresh
+
+void LumoSeries_MainControl::refreshFromRecord()
+{
+    using LumoRules::Panel;
+
+    // The global channel: an id outside 1..16 shows no item; nothing is stored.
+    combGlobalChannel.setSelectedId ((int) settingsRecord[(size_t) LumoRules::globalChannelByte],
+                                     juce::dontSendNotification);
+
+    // The panel of the selected control's kind.
+    const auto panel = LumoRules::panelFor (selectedControlTitle.getText());
+    buttonPanel.setVisible (panel == Panel::button);
+    faderPanel.setVisible (panel == Panel::fader);
+    knobPanel.setVisible (panel == Panel::knob);
+
+    const bool fullSurfaceShown = fullSurfacePicture.isVisible();
+    auto write = [this] (const char* name, bool onStrips)
+    {
+        const auto text = LumoRules::labelTextFor (settingsRecord, name);
+        if (onStrips)
+            if (auto* label = findOverlayLabel (Picture::channelStrip, name))
+                label->setText (text, juce::dontSendNotification);
+        if (auto* label = findOverlayLabel (Picture::fullSurface, name))
+            label->setText (text, juce::dontSendNotification);
+    };
+
+    for (auto* name : LumoRules::faderControlNames())
+        write (name, true);
+    const auto& buttons = LumoRules::buttonControlNames();
+    for (int i = 0; i < LumoRules::buttonCount; ++i)
+    {
+        const bool surfaceOnly = i >= 40 && i < LumoRules::firstTouchButton;
+        if (surfaceOnly && ! fullSurfaceShown)
+            continue;
+        write (buttons[(size_t) i], ! surfaceOnly);
+    }
+}

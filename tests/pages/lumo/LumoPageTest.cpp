@@ -1,0 +1,494 @@
+// The Lumo Series page inside the main window: its first state, the layout and fonts at
+// two window sizes, the hover highlight, the picture switch, the refresh from dumps and
+// presets, the step and transfer buttons, and export then import through its own buttons.
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "app/ReadOnlyPresets.h"
+#include "fakes/FakeFileChoosers.h"
+#include "fakes/TestPlatform.h"
+#include "pages/lumo/LumoSeries_MainControl.h"
+#include "resources/Language.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using LumoHotSpots::Picture;
+using Bytes = std::vector<uint8_t>;
+
+namespace
+{
+juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
+}
+
+Bytes presetBytes (const char* name)
+{
+    const auto table = ReadOnlyPresets::table (ReadOnlyPresets::Family::lumoSeries);
+    const int row = table.indexOf (name);
+    if (row < 0)
+        return {};
+    auto parsed = ReadOnlyPresets::parseChecked (table[row + 1], 579, false);
+    return parsed ? *parsed : Bytes {};
+}
+
+struct ClickCounter : juce::Button::Listener
+{
+    void buttonClicked (juce::Button*) override { ++clicks; }
+    int clicks = 0;
+};
+
+struct LumoPage : public ::testing::Test
+{
+    void SetUp() override
+    {
+        prepareProgramWideState();
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer();
+        mc->setSize (1050, 580);
+        pumpMessages (5);
+        mc->modelSelector.setSelectedId (7, juce::sendNotificationSync);
+        settle();
+    }
+
+    void TearDown() override
+    {
+        mc.reset();
+        pumpMessages (5);
+        Language::reset();
+    }
+
+    LumoSeries_MainControl& page() { return mc->lumoSeriesPage; }
+    Bytes record() { return Bytes (page().settingsRecord.bytes.begin(), page().settingsRecord.bytes.end()); }
+    static Bytes defaults()
+    {
+        const auto r = LumoRules::defaultRecord();
+        return Bytes (r.bytes.begin(), r.bytes.end());
+    }
+
+    void load (const Bytes& bytes)
+    {
+        std::copy (bytes.begin(), bytes.end(), page().settingsRecord.bytes.begin());
+        mc->refreshPageControls();
+        settle();
+    }
+
+    juce::String textOf (Picture picture, const char* name)
+    {
+        auto* label = page().findOverlayLabel (picture, name);
+        return label != nullptr ? label->getText() : juce::String ("<no label>");
+    }
+
+    // The visible overlays of a picture, by their spot keys and kind.
+    juce::StringArray visibleOverlays (Picture picture)
+    {
+        juce::StringArray shown;
+        for (auto& v : page().spotsOn (picture))
+        {
+            if (v.parts->hover.isVisible())
+                shown.add (juce::String (v.spec->key) + " hover");
+            if (v.parts->selected.isVisible())
+                shown.add (juce::String (v.spec->key) + " selected");
+        }
+        return shown;
+    }
+
+    static void settle() { pumpMessages (40); }
+
+    TestPlatform platform;
+    std::unique_ptr<MainComponent> mc;
+};
+} // namespace
+
+TEST_F (LumoPage, FirstStateIsSetWithoutPostingAnything)
+{
+    auto& p = page();
+    EXPECT_TRUE (p.isVisible());
+    EXPECT_EQ (record(), defaults());
+    EXPECT_TRUE (p.fullSurfacePicture.isVisible());
+    EXPECT_FALSE (p.channelStripPicture.isVisible());
+
+    // "F 1" selected on both pictures, its Control Change rows shown at once.
+    EXPECT_EQ (p.selectedControlTitle.getText(), "F 1");
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray ("F1 selected"));
+    EXPECT_EQ (visibleOverlays (Picture::channelStrip), juce::StringArray ("F1 selected"));
+    EXPECT_EQ (p.combMode.getText(), "Control Change");
+    EXPECT_TRUE (p.buttonPanel.isVisible());
+    EXPECT_FALSE (p.faderPanel.isVisible());
+    EXPECT_FALSE (p.knobPanel.isVisible());
+    for (auto* c : std::initializer_list<juce::Component*> { &p.teControlChange, &p.teOnValue, &p.teOffValue, &p.combType, &p.combChannel })
+        EXPECT_TRUE (c->isVisible()) << c->getName();
+    for (auto* c : std::initializer_list<juce::Component*> { &p.combNote, &p.combOctave, &p.teVelocity, &p.teProgramChange,
+                                                             &p.teBankMSB, &p.teBankLSB })
+        EXPECT_FALSE (c->isVisible()) << c->getName();
+    EXPECT_EQ (p.teControlChange.getText(), "41");
+    EXPECT_EQ (p.teOnValue.getText(), "127");
+    EXPECT_EQ (p.teOffValue.getText(), "0");
+    EXPECT_EQ (p.combOctave.getText(), "4");
+    EXPECT_EQ (p.combGlobalChannel.getText(), "1");
+    EXPECT_EQ (p.combChannel.getText(), "Global");
+    EXPECT_EQ (p.teFaderCC.getText(), "88");
+    EXPECT_EQ (p.teKnobCC.getText(), "59");
+
+    // The labels show the factory record from the start, on both pictures.
+    const std::pair<const char*, const char*> texts[] = {
+        { "F 1", "CC#41" },       { "F 2", "CC#44" },          { "Sel 3", "CC#\n53" },    { "Fader 6", "CC#\n100" },
+        { "Fader 6 Touch", "A5" }, { "Fader 4 Touch", "G5" },  { "Mute 4", "G4" },        { "Solo 7", "C5" },
+        { "VPot 5 Rotate", "CC#63" }, { "VPot 6 Rotate", "CC#75" }, { "VPot 5 Switch", "CC#83" },
+    };
+    for (auto& [name, text] : texts)
+    {
+        EXPECT_EQ (textOf (Picture::fullSurface, name), text) << name;
+        EXPECT_EQ (textOf (Picture::channelStrip, name), text) << name;
+    }
+    const std::pair<const char*, const char*> surfaceOnly[] = {
+        { "Function", "CC#3" }, { "Track", "CC#\n9" }, { "Rec", "CC#\n31" }, { "Select", "CC#\n35" },
+        { "Channel", "CC#\n114" }, { "Jog Wheel Rotate", "CC#115" }, { "Jog Wheel Switch", "CC#116" }, { "Cycle", "CC#\n117" },
+    };
+    for (auto& [name, text] : surfaceOnly)
+    {
+        EXPECT_EQ (textOf (Picture::fullSurface, name), text) << name;
+        EXPECT_EQ (p.findOverlayLabel (Picture::channelStrip, name), nullptr) << name;
+    }
+    EXPECT_EQ (p.findOverlayLabel (Picture::fullSurface, "Ctrl"), nullptr);
+    EXPECT_EQ (p.findOverlayLabel (Picture::fullSurface, "Mode"), nullptr);
+
+    // Every overlay label is the page's: a component name, a parent picture, the page listening.
+    int labels = 0;
+    for (auto picture : { Picture::channelStrip, Picture::fullSurface })
+        for (auto& v : p.spotsOn (picture))
+            for (int i = 0; i < v.spec->labelCount; ++i)
+            {
+                ++labels;
+                EXPECT_EQ (v.parts->labels[i].getParentComponent(), picture == Picture::channelStrip
+                                                                        ? &p.channelStripPicture : &p.fullSurfacePicture);
+                EXPECT_TRUE (v.parts->labels[i].isVisible());
+            }
+    EXPECT_EQ (labels, 166);
+
+    // Nothing was posted that stores or switches later.
+    pumpMessages (200);
+    EXPECT_EQ (record(), defaults());
+    EXPECT_EQ (p.combMode.getSelectedId(), 2);
+    EXPECT_TRUE (p.teControlChange.isVisible());
+}
+
+TEST_F (LumoPage, LayoutAndFontsAtTwoWindowSizes)
+{
+    auto& p = page();
+    // 1050 x 580: the page is 1260 x 580, compact fonts.
+    ASSERT_EQ (p.getBounds().getWidth(), 1260);
+    EXPECT_EQ (p.fullSurfacePicture.getBounds(), juce::Rectangle<int> (175, 22, 687, 487));
+    EXPECT_EQ (p.channelStripPicture.getBounds(), juce::Rectangle<int> (233, 22, 567, 487));
+    EXPECT_EQ (p.pageReadButton.getBounds(), juce::Rectangle<int> (16, 374, 68, 68));
+    EXPECT_EQ (p.buttonPanel.getBounds(), p.faderPanel.getBounds());
+    EXPECT_EQ (p.buttonPanel.getBounds(), p.knobPanel.getBounds());
+    EXPECT_FLOAT_EQ (p.modeCaption.getFont().getHeight(), 12.67f);
+    EXPECT_FLOAT_EQ (p.selectedControlTitle.getFont().getHeight(), 21.0f);
+    EXPECT_FLOAT_EQ (p.findOverlayLabel (Picture::fullSurface, "Cycle")->getFont().getHeight(), 4.94f);
+    EXPECT_FLOAT_EQ (p.findOverlayLabel (Picture::channelStrip, "F 1")->getFont().getHeight(), 6.94f) << "hidden picture skipped";
+
+    // The channel row on slot 6 (Control Change), exactly on the slot rectangle.
+    const auto panel = p.buttonPanel.getLocalBounds().toFloat();
+    EXPECT_EQ (p.combChannel.getY(), juce::roundToInt (0.829f * panel.getHeight()));
+    p.showButtonRows (3);
+    EXPECT_EQ (p.combChannel.getY(), p.combType.getY()) << "Program Change: on the hidden Type1 row";
+    EXPECT_EQ (p.channelCaption.getY(), p.typeCaption.getY());
+    p.showButtonRows (2);
+
+    // Every step button pair inside its editor, 10 x 7 at the right edge.
+    for (auto& e : p.numberEditors())
+    {
+        const int w = e.editor->getWidth(), h = e.editor->getHeight();
+        EXPECT_EQ (e.up->getBounds(), juce::Rectangle<int> (w - 19, h / 2 - 9, 10, 7)) << e.editor->getName();
+        EXPECT_EQ (e.down->getBounds(), juce::Rectangle<int> (w - 19, h / 2 + 2, 10, 7)) << e.editor->getName();
+        EXPECT_EQ (e.up->getParentComponent(), e.editor);
+    }
+
+    // The hot-spots on their rectangles: "Fader 1 Touch" on the full surface.
+    auto* touch = p.findOverlayLabel (Picture::fullSurface, "Fader 1 Touch");
+    EXPECT_EQ (touch->getBounds(), juce::Rectangle<int> (juce::roundToInt (0.174f * 687), juce::roundToInt (0.547f * 487),
+                                                          juce::roundToInt (0.027f * 687), juce::roundToInt (0.03f * 487)));
+
+    // 1600 x 884: the page is 1920 wide, large fonts with overlay delta 3 and borders 5 / 3.
+    mc->setSize (1600, 884);
+    settle();
+    ASSERT_EQ (p.getWidth(), 1920);
+    EXPECT_FLOAT_EQ (p.modeCaption.getFont().getHeight(), 16.67f);
+    EXPECT_FLOAT_EQ (p.knobChannelCaption.getFont().getHeight(), 16.67f);
+    EXPECT_FLOAT_EQ (p.selectedControlTitle.getFont().getHeight(), 25.0f);
+    EXPECT_FLOAT_EQ (p.findOverlayLabel (Picture::fullSurface, "Fader 3")->getFont().getHeight(), 9.94f);
+    EXPECT_EQ (p.teKnobMinValue.getBorder(), juce::BorderSize<int> (5, 3, 0, 0));
+    EXPECT_FLOAT_EQ (p.teKnobMinValue.getFont().getHeight(), 18.0f);
+}
+
+TEST_F (LumoPage, HoverLightsTheControlUnderTheMouse)
+{
+    auto& p = page();
+    auto enter = [&] (Picture picture, const char* name) { p.mouseEnter (mouseEventOn (*p.findOverlayLabel (picture, name), 2, 2)); };
+    auto leave = [&] (Picture picture, const char* name) { p.mouseExit (mouseEventOn (*p.findOverlayLabel (picture, name), 2, 2)); };
+    const auto f1 = juce::String ("F1 selected");
+
+    enter (Picture::fullSurface, "Fader 3 Touch");
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1, "Fader3 hover"));
+    leave (Picture::fullSurface, "Fader 3 Touch");
+    enter (Picture::fullSurface, "Fader 3");
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1, "Fader3 hover"));
+    leave (Picture::fullSurface, "Fader 3");
+    enter (Picture::fullSurface, "VPot 2 Switch");
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1, "Knob2 hover"));
+    leave (Picture::fullSurface, "VPot 2 Switch");
+    enter (Picture::fullSurface, "Jog Wheel Rotate");
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1, "bigKnob hover"));
+    leave (Picture::fullSurface, "Jog Wheel Rotate");
+    enter (Picture::fullSurface, "Control");
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1, "Ctrl hover"));
+    leave (Picture::fullSurface, "Control");
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1));
+
+    // The page's own area matches nothing; the hidden picture is never touched.
+    p.mouseEnter (mouseEventOn (p, 5, 5));
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1));
+    enter (Picture::channelStrip, "Sel 2");
+    EXPECT_EQ (visibleOverlays (Picture::channelStrip), juce::StringArray (f1));
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1, "SEL2 hover")) << "same name on the shown picture";
+    leave (Picture::channelStrip, "Sel 2");
+
+    p.showModelPicture ("TRV09");
+    enter (Picture::channelStrip, "Mute 5");
+    EXPECT_EQ (visibleOverlays (Picture::channelStrip), juce::StringArray (f1, "M5 hover"));
+    leave (Picture::channelStrip, "Mute 5");
+    EXPECT_EQ (visibleOverlays (Picture::channelStrip), juce::StringArray (f1));
+    EXPECT_EQ (record(), defaults());
+}
+
+TEST_F (LumoPage, PictureSwitchByDeviceName)
+{
+    auto& p = page();
+    const struct { const char* name; bool strips; } cases[] = {
+        { "TRV09", true }, { "TRV08x", false }, { "TRV09 Lumo", true }, { "trv09", false }, { "TRV09", true }, { "TRV0", false }, { "", false },
+    };
+    for (auto& c : cases)
+    {
+        p.showModelPicture (c.name);
+        EXPECT_EQ (p.channelStripPicture.isVisible(), c.strips) << c.name;
+        EXPECT_EQ (p.fullSurfacePicture.isVisible(), ! c.strips) << c.name;
+        EXPECT_EQ (p.selectedControlTitle.getText(), "F 1");
+        EXPECT_EQ (visibleOverlays (Picture::channelStrip), juce::StringArray ("F1 selected"));
+        EXPECT_EQ (textOf (Picture::channelStrip, "Sel 3"), "CC#\n53");
+    }
+    EXPECT_EQ (record(), defaults());
+}
+
+TEST_F (LumoPage, DumpsAndPresetsSurviveRefreshHoverAndPictureSwitch)
+{
+    auto& p = page();
+
+    // A record as a keyboard and an old file may hold it: a disabled touch dumped as 0x7F,
+    // a byte 200, a Program Change key, a global channel outside 1..16.
+    auto dumped = defaults();
+    dumped[536] = 0x7F;          // "Fader 2 Touch" disabled
+    dumped[4] = 200;             // "Fader 2" controller
+    dumped[272] = 2;             // "Sel 3": Program Change 5
+    dumped[273] = 5;
+    dumped[80] = 2;              // "F 3": Program Change 5
+    dumped[81] = 5;
+    dumped[314] = 0;             // "Track": D#-1
+    dumped[315] = 3;
+    dumped[316] = 0;
+    dumped[578] = 17;
+
+    std::vector<Bytes> records { dumped };
+    for (auto* name : { "Default(Read only)", "Program Change(Read only)", "Note(Read only)" })
+    {
+        records.push_back (presetBytes (name));
+        ASSERT_EQ (records.back().size(), 579u) << name;
+    }
+
+    for (size_t k = 0; k < records.size(); ++k)
+    {
+        SCOPED_TRACE (k);
+        const auto& r = records[k];
+        load (r);
+        EXPECT_EQ (record(), r);
+        for (auto picture : { Picture::fullSurface, Picture::channelStrip })
+        {
+            p.showModelPicture (picture == Picture::fullSurface ? "TRV08" : "TRV09");
+            for (auto& v : p.spotsOn (picture))
+                for (int i = 0; i < v.spec->labelCount; ++i)
+                {
+                    p.mouseEnter (mouseEventOn (v.parts->labels[i], 1, 1));
+                    p.mouseExit (mouseEventOn (v.parts->labels[i], 1, 1));
+                }
+            mc->refreshPageControls();
+            settle();
+        }
+        p.showModelPicture ("TRV08");
+        mc->setSize (1600, 884);
+        mc->setSize (1050, 580);
+        settle();
+        EXPECT_EQ (record(), r) << "showing, hovering and switching changed no byte";
+    }
+
+    // The dumped record's texts.
+    load (dumped);
+    EXPECT_EQ (textOf (Picture::fullSurface, "Fader 2 Touch"), "NONE");
+    EXPECT_EQ (textOf (Picture::channelStrip, "Fader 2 Touch"), "NONE");
+    EXPECT_EQ (textOf (Picture::fullSurface, "Fader 2"), "CC#\n200");
+    EXPECT_EQ (textOf (Picture::fullSurface, "Sel 3"), "PC#\n5");
+    EXPECT_EQ (textOf (Picture::fullSurface, "F 3"), "PC#5");
+    EXPECT_EQ (textOf (Picture::fullSurface, "Track"), "D#-1");
+    EXPECT_EQ (p.combGlobalChannel.getSelectedId(), 0) << "no item for channel 17";
+    EXPECT_EQ (p.combGlobalChannel.getText(), "");
+    pumpMessages (100);
+    EXPECT_EQ (record()[578], 17) << "the byte stays as it came";
+
+    // While the channel strips are shown, the function buttons' labels keep their texts.
+    p.showModelPicture ("TRV09");
+    auto changed = dumped;
+    changed[314] = 1;
+    changed[315] = 77;
+    changed[320] = 1;
+    changed[321] = 78;
+    changed[578] = 5;
+    load (changed);
+    EXPECT_EQ (textOf (Picture::fullSurface, "Track"), "D#-1");
+    EXPECT_EQ (textOf (Picture::fullSurface, "Pan"), "CC#\n12");
+    EXPECT_EQ (p.combGlobalChannel.getText(), "5");
+    p.showModelPicture ("TRV08");
+    mc->refreshPageControls();
+    EXPECT_EQ (textOf (Picture::fullSurface, "Track"), "CC#\n77");
+    EXPECT_EQ (textOf (Picture::fullSurface, "Pan"), "CC#\n78");
+}
+
+TEST_F (LumoPage, RefreshChoosesThePanelOfTheSelectedControl)
+{
+    auto& p = page();
+    const struct { const char* title; bool button, fader, knob; } cases[] = {
+        { "Fader 3 Touch", false, true, false }, { "Fader 3", false, true, false }, { "VPot 4 Rotate", false, false, true },
+        { "Jog Wheel Rotate", false, false, true }, { "VPot 4 Switch", true, false, false }, { "Track", true, false, false },
+    };
+    for (auto& c : cases)
+    {
+        p.selectedControlTitle.setText (c.title, juce::dontSendNotification);
+        mc->refreshPageControls();
+        EXPECT_EQ (p.buttonPanel.isVisible(), c.button) << c.title;
+        EXPECT_EQ (p.faderPanel.isVisible(), c.fader) << c.title;
+        EXPECT_EQ (p.knobPanel.isVisible(), c.knob) << c.title;
+    }
+    EXPECT_EQ (record(), defaults());
+}
+
+TEST_F (LumoPage, StepButtonsChangeOnlyTheirOwnEditor)
+{
+    auto& p = page();
+    auto texts = [&]
+    {
+        juce::StringArray t;
+        for (auto& e : p.numberEditors())
+            t.add (e.editor->getText());
+        return t;
+    };
+    const auto start = texts();
+    EXPECT_EQ (start.joinIntoString (" "), "100 41 127 0 1 0 0 88 127 0 59 127 0");
+
+    // Each button once: only its editor moves, by one, in its direction.
+    for (size_t i = 0; i < p.numberEditors().size(); ++i)
+    {
+        const auto& e = p.numberEditors()[i];
+        SCOPED_TRACE (e.editor->getName());
+        const int before = e.editor->getText().getIntValue();
+        e.up->triggerClick();
+        settle();
+        EXPECT_EQ (e.editor->getText(), juce::String (before + 1));
+        auto expected = start;
+        expected.set ((int) i, juce::String (before + 1));
+        EXPECT_EQ (texts(), expected);
+        e.down->triggerClick();
+        settle();
+        EXPECT_EQ (texts(), start);
+    }
+
+    // An empty editor counts as 0.
+    p.teKnobCC.setText ({}, false);
+    p.teKnobCCDown.triggerClick();
+    settle();
+    EXPECT_EQ (p.teKnobCC.getText(), "-1");
+    EXPECT_EQ (p.teFaderCC.getText(), "88");
+}
+
+TEST_F (LumoPage, TransferButtonsClickTheMainWindowsButtons)
+{
+    auto& p = page();
+    ClickCounter send, read, exportClicks, importClicks;
+    // The main window's own handling is not wanted here: its buttons only count.
+    mc->sendButton.removeListener (mc.get());
+    mc->readButton.removeListener (mc.get());
+    mc->exportButton.removeListener (mc.get());
+    mc->importButton.removeListener (mc.get());
+    mc->sendButton.addListener (&send);
+    mc->readButton.addListener (&read);
+    mc->exportButton.addListener (&exportClicks);
+    mc->importButton.addListener (&importClicks);
+
+    p.pageSendButton.triggerClick();
+    settle();
+    EXPECT_EQ (send.clicks, 1);
+    EXPECT_EQ (read.clicks + exportClicks.clicks + importClicks.clicks, 0);
+    p.pageReadButton.triggerClick();
+    p.pageExportButton.triggerClick();
+    p.pageImportButton.triggerClick();
+    settle();
+    EXPECT_EQ (send.clicks, 1);
+    EXPECT_EQ (read.clicks, 1);
+    EXPECT_EQ (exportClicks.clicks, 1);
+    EXPECT_EQ (importClicks.clicks, 1);
+
+    // The buttons carry the transfer pictures of the language choice; they paint nothing
+    // until pressed.
+    EXPECT_EQ (p.pageSendButton.getPicture(), "button_send_en");
+    EXPECT_EQ (p.pageImportButton.getPicture(), "button_import_en");
+    EXPECT_EQ (p.pageSendButton.getButtonText(), "Sent");
+    EXPECT_FLOAT_EQ (p.pageSendButton.normalOpacity, 0.0f);
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    p.applyLanguage();
+    EXPECT_EQ (p.pageSendButton.getPicture(), "button_send_zh");
+    EXPECT_EQ (p.pageReadButton.getPicture(), "button_read_zh");
+
+    for (auto* b : { &mc->sendButton, &mc->readButton, &mc->exportButton, &mc->importButton })
+        b->addListener (mc.get());
+}
+
+TEST_F (LumoPage, ExportThenImportThroughThePageGivesTheSameRecord)
+{
+    FakeFileChoosers choosers;
+    auto edited = presetBytes ("Program Change(Read only)");
+    ASSERT_EQ (edited.size(), 579u);
+    edited[536] = 1;  // a disabled touch
+    edited[578] = 9;
+    edited[0] = 7;
+    load (edited);
+
+    page().pageExportButton.triggerClick();
+    settle();
+    ASSERT_FALSE (choosers.opened.empty());
+    EXPECT_TRUE (choosers.opened.back().request.save);
+    const auto chosen = platform.temp.get().getChildFile ("lumo.txt");
+    ASSERT_TRUE (choosers.answer ({ chosen }));
+    settle();
+    const auto written = platform.temp.get().getChildFile ("lumo.LumoSeries");
+    ASSERT_TRUE (written.existsAsFile());
+
+    load (defaults());
+    ASSERT_NE (record(), edited);
+    page().pageImportButton.triggerClick();
+    settle();
+    EXPECT_FALSE (choosers.opened.back().request.save);
+    ASSERT_TRUE (choosers.answer ({ written }));
+    settle();
+    EXPECT_EQ (record(), edited);
+    EXPECT_EQ (textOf (Picture::fullSurface, "Fader 2 Touch"), "NONE");
+    EXPECT_TRUE (platform.alerts.notices.empty());
+}
