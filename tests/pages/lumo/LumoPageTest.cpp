@@ -107,6 +107,9 @@ TEST_F (LumoPage, FirstStateIsSetWithoutPostingAnything)
     auto& p = page();
     EXPECT_TRUE (p.isVisible());
     EXPECT_EQ (record(), defaults());
+    // The page draws with its own font look; the program's default look stays the program's.
+    EXPECT_EQ (&p.getLookAndFeel(), &p.fontLookAndFeel);
+    EXPECT_NE (&juce::LookAndFeel::getDefaultLookAndFeel(), &p.fontLookAndFeel);
     EXPECT_TRUE (p.fullSurfacePicture.isVisible());
     EXPECT_FALSE (p.channelStripPicture.isVisible());
 
