@@ -598,4 +598,7 @@ void LumoSeries_MainControl::refreshFromRecord()
             continue;
         write (buttons[(size_t) i], ! surfaceOnly);
     }
+
+    // The selected control's panel shows the new values.
+    selectControl (selectedControlTitle.getText());
 }

@@ -49,16 +49,53 @@ public:
     void sliderValueChanged (juce::Slider*) override {}
     void labelTextChanged (juce::Label*) override {}
 
-    // The assignment editing (selecting a control, storing an edit) lives beside the page;
-    // until it is there an edit of a panel stores nothing.
-    void comboBoxChanged (juce::ComboBox*) override {}
-    juce::String filterNewText (juce::TextEditor&, const juce::String& newInput) override { return newInput; }
+    // Selecting a control and storing a user's edit of its assignment
+    // (LumoSeries_Assignments.cpp). Showing a control fills the panel without any change
+    // notification, so only a user's edit of a panel widget reaches these listeners and
+    // stores; every stored byte is 0..127.
+    void mouseDown (const juce::MouseEvent&) override;
+    void comboBoxChanged (juce::ComboBox*) override;
+    juce::String filterNewText (juce::TextEditor&, const juce::String& newInput) override;
+    void textEditorTextChanged (juce::TextEditor&) override;
+
+    // Marks the control on the shown picture and fills the edit panel from its label's text
+    // and its record bytes (from the record alone where the shown picture has no label of it).
+    void selectControl (const juce::String& name);
+
+    // The values a panel fill takes from a control's record entry.
+    struct PanelValues
+    {
+        int noteType = 0, velocity = 0, noteChannel = 0;            // Note: p3, p4, p5
+        int onValue = 0, offValue = 0, ccType = 0, ccChannel = 0;   // Control Change: p2, p3, p4, p5
+        int bankMSB = 0, bankLSB = 0, pcChannel = 0;                 // Program Change: p2, p3, p4
+        int maxValue = 0, minValue = 0, channel = 0;                 // faders, encoders, jog wheel
+        int note = 0, octave = 0;                                     // Note: p1, p2 (a text without a note)
+    };
+    // Kind 1 the button panel, 2 the fader panel, any other the knob panel; the text is the
+    // label's (without "CC#" for the continuous controls), line feeds removed in place.
+    void fillEditPanel (int kind, juce::String& text, const PanelValues& values);
+    // Refills the type selector: "Note", "Disable" for "Feader" (the fader touches), "Note",
+    // "Control Change", "Program Change" otherwise; keeps the selected id where it exists.
+    void fillTypeCombo (const juce::String& kind);
+    // Rewrites a control's labels (the channel-strip one, or spareLabel, and the full-surface
+    // one) for the tags that name a value a label shows.
+    void refreshOverlayText (juce::Label& labelOnStrips, juce::Label& labelOnSurface, const juce::String& text,
+                             const juce::String& tag);
+    // Each writes an editor's number into the first, second or third byte by the editor's name.
+    void storeFaderField (int onCc, int onMax, int otherwise, const juce::String& editorName, const juce::String& text);
+    void storeKnobField (int onCc, int onMax, int otherwise, const juce::String& editorName, const juce::String& text);
+    void storeControlChangeField (int onCc, int onOn, int otherwise, const juce::String& editorName, const juce::String& text);
+    void storeProgramField (int onProgram, int onMsb, int otherwise, const juce::String& editorName, const juce::String& text);
+    // Black outlines on the 16 fader and fader-touch labels of the channel-strip / full-surface picture.
+    void resetOverlayOutlines();
+    void resetOverlayOutlines2();
 
     // Shows the record (after a device dump, a preset or an import): the global channel,
     // the edit panel of the selected control and every overlay label of both pictures (the
     // function buttons' and the jog wheel's switch only while the full surface is shown).
     // It writes no record byte and sends no change notification: a global channel outside
-    // 1..16 leaves the selector without an item and the byte as it came.
+    // 1..16 leaves the selector without an item and the byte as it came. Last, the selected
+    // control is selected again, so that its panel shows the new values.
     void refreshFromRecord();
 
     // Shows the channel strips for a device name starting "TRV09", the full surface
@@ -209,6 +246,13 @@ private:
     HotSpot* spotArray (LumoHotSpots::Picture picture);
 
     std::vector<NumberEditor> editors;
+
+    void showTypeRows();
+    void rebuildNoteLists (int noteIndex, int octaveIndex, int noteItems, int octaveItems);
+    void narrowNoteLists (bool noteChanged);
+    void fillNoteRows (int note, int octave, const PanelValues& values);
+    void setEditor (juce::TextEditor& editor, const juce::String& text);
+    juce::Label& stripsLabelOf (const juce::String& controlName);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumoSeries_MainControl)
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace testing_support;
 using LumoHotSpots::Picture;
 using Bytes = std::vector<uint8_t>;
@@ -370,7 +372,8 @@ TEST_F (LumoPage, RefreshChoosesThePanelOfTheSelectedControl)
 {
     auto& p = page();
     const struct { const char* title; bool button, fader, knob; } cases[] = {
-        { "Fader 3 Touch", false, true, false }, { "Fader 3", false, true, false }, { "VPot 4 Rotate", false, false, true },
+        // A touch ends on the button panel: the refresh selects the control again.
+        { "Fader 3 Touch", true, false, false }, { "Fader 3", false, true, false }, { "VPot 4 Rotate", false, false, true },
         { "Jog Wheel Rotate", false, false, true }, { "VPot 4 Switch", true, false, false }, { "Track", true, false, false },
     };
     for (auto& c : cases)
@@ -397,28 +400,45 @@ TEST_F (LumoPage, StepButtonsChangeOnlyTheirOwnEditor)
     const auto start = texts();
     EXPECT_EQ (start.joinIntoString (" "), "100 41 127 0 1 0 0 88 127 0 59 127 0");
 
-    // Each button once: only its editor moves, by one, in its direction.
+    // Each button once: only its editor moves, by one, in its direction (a step that stays
+    // inside the editor's limits first, then back).
     for (size_t i = 0; i < p.numberEditors().size(); ++i)
     {
         const auto& e = p.numberEditors()[i];
         SCOPED_TRACE (e.editor->getName());
         const int before = e.editor->getText().getIntValue();
-        e.up->triggerClick();
+        const int step = before >= 127 ? -1 : 1;
+        (step > 0 ? e.up : e.down)->triggerClick();
         settle();
-        EXPECT_EQ (e.editor->getText(), juce::String (before + 1));
+        EXPECT_EQ (e.editor->getText(), juce::String (before + step));
         auto expected = start;
-        expected.set ((int) i, juce::String (before + 1));
+        expected.set ((int) i, juce::String (before + step));
         EXPECT_EQ (texts(), expected);
-        e.down->triggerClick();
+        (step > 0 ? e.down : e.up)->triggerClick();
         settle();
         EXPECT_EQ (texts(), start);
+    }
+
+    // At a limit a step stays there: the editor holds its number to 0..127 (the program
+    // number to 1..127).
+    for (auto [editor, button, text] : { std::tuple<juce::TextEditor*, juce::Button*, const char*> { &p.teOnValue, &p.teOnValueUp, "127" },
+                                         { &p.teOffValue, &p.teOffValueDown, "0" },
+                                         { &p.teProgramChange, &p.teProgramChangeDown, "1" } })
+    {
+        editor->setText (text, false);
+        button->triggerClick();
+        settle();
+        EXPECT_EQ (editor->getText(), text) << editor->getName();
     }
 
     // An empty editor counts as 0.
     p.teKnobCC.setText ({}, false);
     p.teKnobCCDown.triggerClick();
     settle();
-    EXPECT_EQ (p.teKnobCC.getText(), "-1");
+    EXPECT_EQ (p.teKnobCC.getText(), "0");
+    p.teKnobCCUp.triggerClick();
+    settle();
+    EXPECT_EQ (p.teKnobCC.getText(), "1");
     EXPECT_EQ (p.teFaderCC.getText(), "88");
 }
 
