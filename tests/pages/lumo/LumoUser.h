@@ -63,10 +63,36 @@ struct LumoUser
         return at.toFloat();
     }
 
+    // A point of a component where none of its children lies.
+    juce::Point<int> emptyPointOf (juce::Component& c)
+    {
+        for (int y = 2; y < c.getHeight(); y += 7)
+            for (int x = 2; x < c.getWidth(); x += 7)
+                if (c.getComponentAt (x, y) == &c)
+                    return { x, y };
+        ADD_FAILURE() << "no free point on " << c.getName();
+        return {};
+    }
+
+    // A left click at a point of a component.
+    void clickAt (juce::Component& c, juce::Point<int> point)
+    {
+        bringIntoView (c);
+        if (&c == mc.pedalViewLumoSeries.getViewedComponent())
+            mc.pedalViewLumoSeries.setViewPosition (juce::jmax (0, point.x - 10), juce::jmax (0, point.y - 10));
+        const auto at = mc.getLocalPoint (&c, point);
+        EXPECT_EQ (mc.getComponentAt (at), &c);
+        press (at.toFloat());
+    }
+
     // A left click: the mouse arrives, presses and lets go.
     void click (juce::Component& c)
     {
-        const auto at = pointOn (c);
+        press (pointOn (c));
+    }
+
+    void press (juce::Point<float> at)
+    {
         using Source = juce::MouseInputSource::InputSourceType;
         peer->handleMouseEvent (Source::mouse, at, {}, 0.0f, 0.0f, ++time);
         peer->handleMouseEvent (Source::mouse, at, juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
