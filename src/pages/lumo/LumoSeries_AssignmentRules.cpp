@@ -1,12 +1,10 @@
 #include "LumoSeries_AssignmentRules.h"
+#include "LumoSeries_ValueRules.h"
 
 namespace LumoAssignmentRules
 {
 namespace
 {
-const std::array<const char*, noteCount> noteNames { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
-const std::array<const char*, octaveCount> octaveNames { "-1", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
-
 // The highest note index octave "9" offers ("G"), and the octave index of "9" and "8".
 constexpr int highestNoteOfTopOctave = 7;
 constexpr int topOctave = 10;
@@ -20,26 +18,37 @@ std::optional<int> positionIn (const std::array<const char*, N>& table, const ju
     return std::nullopt;
 }
 
+template <typename NameOf>
+std::optional<int> positionIn (int count, NameOf nameOf, const juce::String& text)
+{
+    for (int i = 0; i < count; ++i)
+        if (text == nameOf (i))
+            return i;
+    return std::nullopt;
+}
+
+bool twoLineLabel (LumoRules::Slot::Kind kind, int record)
+{
+    return LumoRules::labelFormOf ({ kind, record }) == LumoRules::LabelForm::twoLine;
+}
+
 Control continuousControl (int record)
 {
+    const bool twoLine = twoLineLabel (LumoRules::Slot::Kind::fader, record);
     if (record < 8)
-        return { Kind::fader, record, true, true };
+        return { Kind::fader, record, true, twoLine };
     if (record < 16)
-        return { Kind::encoder, record, true, false };
-    return { Kind::jogWheel, record, false, false };
+        return { Kind::encoder, record, true, twoLine };
+    return { Kind::jogWheel, record, false, twoLine };
 }
 
 Control keyControl (int record)
 {
-    if (record < 16)                 // F keys, encoder presses
-        return { Kind::button, record, true, false };
-    if (record < 40)                 // Solo, Mute, Sel
-        return { Kind::button, record, true, true };
-    if (record == 40 || record == 75) // "Function", the jog wheel press
-        return { Kind::button, record, false, false };
-    if (record < 77)                 // "Track" .. "Channel", "Cycle"
-        return { Kind::button, record, false, true };
-    return { Kind::faderTouch, record, true, false };
+    // The channel strips carry the F keys, the encoder presses, Solo, Mute, Sel and the
+    // touches; the function keys, the jog wheel press and "Cycle" are on the full surface only.
+    const bool onStrips = record < 40 || record >= LumoRules::firstTouchButton;
+    const auto kind = record >= LumoRules::firstTouchButton ? Kind::faderTouch : Kind::button;
+    return { kind, record, onStrips, kind == Kind::button && twoLineLabel (LumoRules::Slot::Kind::button, record) };
 }
 
 bool isKey (Kind kind) noexcept { return kind == Kind::button || kind == Kind::faderTouch; }
@@ -49,36 +58,8 @@ bool validIndex (int index, int count) noexcept { return index >= 0 && index < c
 
 // Controls ------------------------------------------------------------------------------
 
-const std::array<const char*, 17>& faderControlNames()
-{
-    static const std::array<const char*, 17> names {
-        "Fader 1", "Fader 2", "Fader 3", "Fader 4", "Fader 5", "Fader 6", "Fader 7", "Fader 8",
-        "VPot 1 Rotate", "VPot 2 Rotate", "VPot 3 Rotate", "VPot 4 Rotate",
-        "VPot 5 Rotate", "VPot 6 Rotate", "VPot 7 Rotate", "VPot 8 Rotate",
-        "Jog Wheel Rotate"
-    };
-    return names;
-}
-
-const std::array<const char*, 85>& buttonControlNames()
-{
-    static const std::array<const char*, 85> names {
-        "F 1", "F 2", "F 3", "F 4", "F 5", "F 6", "F 7", "F 8",
-        "VPot 1 Switch", "VPot 2 Switch", "VPot 3 Switch", "VPot 4 Switch",
-        "VPot 5 Switch", "VPot 6 Switch", "VPot 7 Switch", "VPot 8 Switch",
-        "Solo 1", "Mute 1", "Solo 2", "Mute 2", "Solo 3", "Mute 3", "Solo 4", "Mute 4",
-        "Solo 5", "Mute 5", "Solo 6", "Mute 6", "Solo 7", "Mute 7", "Solo 8", "Mute 8",
-        "Sel 1", "Sel 2", "Sel 3", "Sel 4", "Sel 5", "Sel 6", "Sel 7", "Sel 8",
-        "Function", "Track", "Pan", "EQ", "Send", "Plugin", "Inst", "S Clear", "M Clear",
-        "Read", "Write", "Touch", "Latch", "Trim", "Group", "Flip", "Global", "Shift",
-        "Option", "Control", "Alt", "Rec", "Select", "Undo", "Save", "Cancel", "Enter",
-        "Cursor", "Scroll", "Zoom", "Master", "Marker", "Nudge", "Bank", "Channel",
-        "Jog Wheel Switch", "Cycle",
-        "Fader 1 Touch", "Fader 2 Touch", "Fader 3 Touch", "Fader 4 Touch",
-        "Fader 5 Touch", "Fader 6 Touch", "Fader 7 Touch", "Fader 8 Touch"
-    };
-    return names;
-}
+const std::array<const char*, 17>& faderControlNames() { return LumoRules::faderControlNames(); }
+const std::array<const char*, 85>& buttonControlNames() { return LumoRules::buttonControlNames(); }
 
 std::optional<Control> findControl (const juce::String& name)
 {
@@ -109,15 +90,8 @@ int keyRecordByte (int record) noexcept { return 68 + 6 * record; }
 
 // Assignment texts ---------------------------------------------------------------------
 
-juce::String noteNameOf (int noteIndex)
-{
-    return validIndex (noteIndex, noteCount) ? juce::String (noteNames[(size_t) noteIndex]) : juce::String();
-}
-
-juce::String octaveNameOf (int octaveIndex)
-{
-    return validIndex (octaveIndex, octaveCount) ? juce::String (octaveNames[(size_t) octaveIndex]) : juce::String();
-}
+juce::String noteNameOf (int noteIndex) { return LumoRules::noteNameText (noteIndex); }
+juce::String octaveNameOf (int octaveIndex) { return LumoRules::octaveNameText (octaveIndex); }
 
 juce::String ccPrefix (const Control& control) { return control.twoLine ? "CC#\n" : "CC#"; }
 juce::String pcPrefix (const Control& control) { return control.twoLine ? "PC#\n" : "PC#"; }
@@ -399,8 +373,8 @@ ParsedText parseOverlayText (const juce::String& text)
     else
     {
         int nameLength = t.contains ("#") ? 2 : 1;
-        parsed.noteIndex = positionIn (noteNames, t.substring (0, nameLength));
-        parsed.octaveIndex = positionIn (octaveNames, t.substring (nameLength));
+        parsed.noteIndex = positionIn (noteCount, noteNameOf, t.substring (0, nameLength));
+        parsed.octaveIndex = positionIn (octaveCount, octaveNameOf, t.substring (nameLength));
     }
     return parsed;
 }
