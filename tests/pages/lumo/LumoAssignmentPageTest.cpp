@@ -312,7 +312,7 @@ TEST_F (LumoEditing, EditorsAndChannelSelectors)
     EXPECT_EQ (labelText ("Cycle"), "CC#\n127");
     // A paste of twenty digits keeps three.
     user->click (p.teOffValue);
-    user->press (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+    user->press (p.teOffValue, juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
     p.teOffValue.insertTextAtCaret ("99999999999999999999");
     user->settle();
     EXPECT_EQ (p.teOffValue.getText(), "127");

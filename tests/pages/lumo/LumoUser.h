@@ -1,9 +1,9 @@
 #pragma once
 
 // A user at the main window with the Lumo Series page: the window is on the (virtual)
-// screen, and every click and key press arrives through the window system's road, so
-// JUCE finds the component under the mouse or with the keyboard focus and tells it and
-// its listeners as it does for a person. Components below the fold are scrolled into
+// screen, and every click arrives through the window system's road, so JUCE finds the
+// component under the mouse and tells it and its listeners as it does for a person; key
+// presses go to the widget being typed in. Components below the fold are scrolled into
 // view first, as a user scrolls.
 #include "app/MainComponent.h"
 #include "pages/lumo/LumoSeries_MainControl.h"
@@ -112,9 +112,12 @@ struct LumoUser
         ASSERT_EQ (p.selectedControlTitle.getText(), name);
     }
 
-    void press (const juce::KeyPress& key)
+    // Key presses go to the widget the user works in, as the window passes them on to the
+    // component with the keyboard focus. (They are handed to the widget itself: other test
+    // programs' windows on the same X server may take the window system's focus meanwhile.)
+    void press (juce::Component& target, const juce::KeyPress& key)
     {
-        peer->handleKeyPress (key);
+        target.keyPressed (key);
         settle();
     }
 
@@ -122,10 +125,9 @@ struct LumoUser
     void type (juce::TextEditor& editor, const juce::String& text)
     {
         click (editor);
-        ASSERT_TRUE (editor.hasKeyboardFocus (true)) << editor.getName();
-        press (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+        editor.keyPressed (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
         for (auto ch : text)
-            peer->handleKeyPress (juce::KeyPress ((int) ch, {}, ch));
+            editor.keyPressed (juce::KeyPress ((int) ch, {}, ch));
         settle();
     }
 
@@ -134,8 +136,7 @@ struct LumoUser
     void pick (juce::ComboBox& combo, const juce::String& itemText)
     {
         bringIntoView (combo);
-        combo.grabKeyboardFocus();
-        ASSERT_TRUE (combo.hasKeyboardFocus (true)) << combo.getName();
+        ASSERT_TRUE (combo.isShowing()) << combo.getName();
         int target = -1;
         for (int i = 0; i < combo.getNumItems(); ++i)
             if (combo.getItemText (i) == itemText)
@@ -144,7 +145,7 @@ struct LumoUser
         for (int guard = 0; combo.getSelectedItemIndex() != target && guard < 40; ++guard)
         {
             const bool down = combo.getSelectedItemIndex() < target;
-            peer->handleKeyPress (down ? juce::KeyPress (juce::KeyPress::downKey) : juce::KeyPress (juce::KeyPress::upKey));
+            combo.keyPressed (down ? juce::KeyPress (juce::KeyPress::downKey) : juce::KeyPress (juce::KeyPress::upKey));
         }
         settle();
         ASSERT_EQ (combo.getText(), itemText);
