@@ -15,6 +15,7 @@ const std::vector<Pictures::Entry>& all()
         addKsrPagePictures (e);
         addPlexa25PagePictures (e);
         addLumoPagePictures (e);
+        addOrvexPagePictures (e);
         return e;
     }();
     return entries;

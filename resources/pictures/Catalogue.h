@@ -16,4 +16,5 @@ void addHaldorPagePictures (std::vector<Pictures::Entry>& entries);
 void addKsrPagePictures (std::vector<Pictures::Entry>& entries);
 void addPlexa25PagePictures (std::vector<Pictures::Entry>& entries);
 void addLumoPagePictures (std::vector<Pictures::Entry>& entries);
+void addOrvexPagePictures (std::vector<Pictures::Entry>& entries);
 } // namespace PictureCatalogue

@@ -361,15 +361,15 @@ TEST_F (SendReadCommands, OrvexFirmwareGateComparesVersions)
         SimulatedKeyboard orvex (platform.midi, Model::orvex6, options);
         connect (orvex, "Orvex", 10);
         ASSERT_EQ (mc->deviceFirmwareVersion, c.version);
-        // The Orvex page holds no settings yet, so a send puts nothing on the wire: the
-        // command that passes the gate shows by reaching the record sender, which clears
-        // the velocity dialog's send flags; one held back leaves them set.
+        // The command that passes the gate reaches the record sender, which clears the
+        // velocity dialog's send flags and puts the page's record on the wire; one held
+        // back leaves them set and sends nothing.
         mc->velocityDialogSendFlags[0] = mc->velocityDialogSendFlags[1] = 1;
         click (mc->sendButton);
         orvex.flush();
         EXPECT_EQ (mc->velocityDialogSendFlags[0], c.passes ? 0 : 1) << c.version;
         EXPECT_EQ (mc->velocityDialogSendFlags[1], c.passes ? 0 : 1) << c.version;
-        EXPECT_EQ (orvex.writesReceived(), 0) << c.version;
+        EXPECT_EQ (orvex.writesReceived(), c.passes ? 1 : 0) << c.version;
         if (! c.passes)
         {
             ASSERT_EQ (platform.alerts.notices.size(), 1u);
@@ -384,7 +384,11 @@ TEST_F (SendReadCommands, OrvexFirmwareGateComparesVersions)
         }
         else
         {
-            EXPECT_TRUE (platform.alerts.notices.empty());
+            // Only the keyboard's acknowledgement of the write, no firmware notice.
+            ASSERT_TRUE (pumpUntil ([&] { return ! platform.alerts.notices.empty(); }, 2000));
+            ASSERT_EQ (platform.alerts.notices.size(), 1u);
+            EXPECT_EQ (platform.alerts.notices[0].title, "Data has been sent to device successfully");
+            orvex.clearReceived();
             click (mc->readButton);
             orvex.flush();
             ASSERT_GE (orvex.receivedSysEx().size(), 1u);
@@ -399,8 +403,8 @@ TEST_F (SendReadCommands, AnUnknownOrvexVersionWaitsForTheIdentityReply)
 {
     SimulatedKeyboard orvex (platform.midi, Model::orvex6);
     connect (orvex, "Orvex", 10);
-    // The Orvex page holds no settings yet: a send that goes on shows by reaching the
-    // record sender, which clears the velocity dialog's send flags.
+    // A send that goes on shows by reaching the record sender, which clears the velocity
+    // dialog's send flags (and puts the page's record on the wire).
     auto senderReached = [&] { return mc->velocityDialogSendFlags[0] == 0 && mc->velocityDialogSendFlags[1] == 0; };
     auto armSenderFlags = [&] { mc->velocityDialogSendFlags[0] = mc->velocityDialogSendFlags[1] = 1; };
 
@@ -416,7 +420,11 @@ TEST_F (SendReadCommands, AnUnknownOrvexVersionWaitsForTheIdentityReply)
     pumpMessages (200);
     orvex.flush();
     EXPECT_TRUE (senderReached());
-    EXPECT_TRUE (platform.alerts.notices.empty());
+    EXPECT_EQ (orvex.writesReceived(), 1);
+    ASSERT_TRUE (pumpUntil ([&] { return ! platform.alerts.notices.empty(); }, 2000));
+    ASSERT_EQ (platform.alerts.notices.size(), 1u) << "no firmware notice";
+    EXPECT_EQ (platform.alerts.notices[0].title, "Data has been sent to device successfully");
+    platform.alerts.notices.clear();
 
     // No reply at all: after the wait the keyboard counts as too old.
     orvex.clearReceived();
