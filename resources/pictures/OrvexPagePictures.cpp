@@ -20,14 +20,16 @@ const juce::Colour accent { 0xffff7300 };
 // titles and lines come out alike on frames of different sizes.
 void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::String& title, bool selected, float shownHeight)
 {
+    // The title sits where the page's tab for the section stands, 5.5 design pixels
+    // below the frame's top, so the tab covers it exactly.
     const float unit = a.getHeight() / shownHeight;
     const float line = juce::jmax (1.0f, 1.6f * unit);
-    const float titleHeight = 20.0f * unit;
+    const float titleHeight = 11.0f * unit;
     const float radius = 9.0f * unit;
     auto r = a.reduced (line);
-    const float top = r.getY() + titleHeight * 0.5f;
+    const float top = juce::jmax (r.getY(), a.getY() + 5.5f * unit);
 
-    const auto font = Fonts::font (titleHeight * 0.75f);
+    const auto font = Fonts::font (titleHeight * 0.9f);
     const float textWidth = juce::jmin (font.getStringWidthFloat (title), r.getWidth() * 0.7f);
     const float pad = titleHeight * 0.5f;
     const float cx = r.getCentreX();

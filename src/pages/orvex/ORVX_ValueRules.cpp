@@ -1,5 +1,7 @@
 #include "ORVX_ValueRules.h"
 
+#include "device/SysExMessages.h"
+
 #include <regex>
 
 namespace OrvexRules
@@ -85,13 +87,7 @@ int aftertouchRowValue (uint8_t on, uint8_t controller) noexcept
 
 // Read-only scenes and the backup -----------------------------------------------------------
 
-const std::array<uint16_t, 37>& restoreList()
-{
-    static const std::array<uint16_t, 37> list { 47,  48,  51,  54,  57,  60,  63,  66,  68,  70,  72,  74,  76,
-                                                 78,  80,  83,  85,  87,  89,  91,  93,  95,  97,  101, 107, 113,
-                                                 119, 125, 131, 137, 143, 151, 152, 154, 155, 247, 248 };
-    return list;
-}
+const std::array<uint16_t, 37>& restoreList() { return SysEx::orvexRestoreList(); }
 
 void writeReadOnlyAssignments (ORVX_SettingsRecord& record, int kind)
 {

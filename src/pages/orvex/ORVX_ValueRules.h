@@ -119,7 +119,7 @@ inline int pedalProgramChannelByte (int k) noexcept { return 27 + 6 * k; }
 // Read-only scenes and the backup -------------------------------------------------------
 
 // The record bytes a read-only scene overwrites in the first scene record, which the
-// backup puts back: the scene handler and the sender share this one list.
+// backup puts back: the scene handler and the sender share this one list (the sender's).
 const std::array<uint16_t, 37>& restoreList();
 
 // Writes the Performance (kind 1) or DAW (any other kind) assignments into the first
