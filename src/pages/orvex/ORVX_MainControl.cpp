@@ -1,4 +1,5 @@
 #include "ORVX_MainControl.h"
+#include "ORVX_LanguageRules.h"
 
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
@@ -1303,28 +1304,47 @@ void ORVX_MainControl::refreshFromRecord()
 //==============================================================================
 // Steps and drag
 
-void ORVX_MainControl::incrementValue (juce::Slider& slider, juce::Label&)
+OrvexSteps::Conditions ORVX_MainControl::stepConditions() const
 {
-    if (slider.getValue() < slider.getMaximum())
-        slider.setValue (slider.getValue() + 1.0, juce::sendNotificationAsync);
+    OrvexSteps::Conditions c;
+    c.buttonSoundMode = buttonModeOnButton.getToggleState();
+    for (size_t k = 0; k < 3; ++k)
+        c.pedalSwitchOn[k] = pedals[k].modeSwitch.getToggleState();
+    return c;
 }
 
-void ORVX_MainControl::decrementValue (juce::Slider& slider, juce::Label&)
+void ORVX_MainControl::stepValue (juce::Slider& slider, const juce::Label& valueLabel, bool up)
 {
-    if (slider.getValue() > slider.getMinimum())
-        slider.setValue (slider.getValue() - 1.0, juce::sendNotificationAsync);
+    const auto row = OrvexSteps::rangeOf (valueLabel.getName(), stepConditions());
+    if (! row)
+        return;
+    const OrvexSteps::Range sliderRange { (int) slider.getMinimum(), (int) slider.getMaximum() };
+    if (auto next = OrvexSteps::step (slider.getValue(), up, *row, sliderRange))
+        slider.setValue (*next, juce::sendNotificationAsync);
+}
+
+void ORVX_MainControl::incrementValue (juce::Slider& slider, juce::Label& valueLabel)
+{
+    stepValue (slider, valueLabel, true);
+}
+
+void ORVX_MainControl::decrementValue (juce::Slider& slider, juce::Label& valueLabel)
+{
+    stepValue (slider, valueLabel, false);
 }
 
 void ORVX_MainControl::changeValueByDrag (juce::Slider& slider, juce::Label& valueLabel, const juce::MouseEvent& e)
 {
-    const int y = (int) e.position.y;
-    if (y < lastDragY - 2)
-        incrementValue (slider, valueLabel);
-    else if (y > lastDragY + 2)
-        decrementValue (slider, valueLabel);
-    else
+    const auto row = OrvexSteps::rangeOf (valueLabel.getName(), stepConditions());
+    if (! row)
         return;
-    lastDragY = y;
+    const OrvexSteps::Range sliderRange { (int) slider.getMinimum(), (int) slider.getMaximum() };
+    const auto step = OrvexSteps::dragStep (e.position.x, e.position.y, getWidth(), lastDragY, slider.getValue(), *row,
+                                            sliderRange);
+    if (! step)
+        return;
+    lastDragY = step->origin;
+    slider.setValue (step->value, juce::sendNotificationAsync);
 }
 
 void ORVX_MainControl::mouseDrag (const juce::MouseEvent& e)
@@ -1609,4 +1629,128 @@ void ORVX_MainControl::resized()
         for (auto* l : { &p.caption, &p.modeCaption, &p.programCaption, &p.ccCaption, &p.typeCaption, &p.switchCaption,
                          &p.linearCaption })
             setFont (*l, captionFont);
+}
+
+//==============================================================================
+// Language
+
+void ORVX_MainControl::applyLanguage()
+{
+    const bool chinese = isChineseChoice();
+    auto tr = [] (const char* text) { return juce::translate (text); };
+    auto set = [] (juce::Label& l, const juce::String& text) { l.setText (text, juce::dontSendNotification); };
+    auto toEnglish = [&] (juce::Label& l) { set (l, juce::translate (OrvexLanguage::keyOf (l.getText(), chinese))); };
+    auto texts = [&] (Labels& labels, std::initializer_list<const char*> keys)
+    {
+        int i = 0;
+        for (auto* k : keys)
+            if (auto* l = labels[i++])
+                set (*l, tr (k));
+    };
+    auto buttonText = [] (juce::Button& b, const juce::String& text)
+    {
+        if (b.getButtonText() != text)
+            b.setButtonText (text);
+    };
+
+    resized();
+
+    for (int t = 0; t < sectionTabLabels.size(); ++t)
+        set (*sectionTabLabels[t], tr (OrvexRules::tabTexts()[(size_t) t]));
+    setSectionImages (chinese);
+    set (sceneCaptionLabel, tr ("SceneSettings"));
+
+    texts (xknobTextLabels, { "Mode", "Color" });
+
+    texts (transportTextLabels, { "Transport" });
+    toEnglish (*transportValueLabels[2]);
+    set (*transportTextLabels[2], tr ("Channel"));
+    set (transportTypeCaption, tr ("Type"));
+    set (transportToggleCaption, tr ("Toggle"));
+    set (transportGateCaption, tr ("Gate"));
+
+    set (*afterTouchTextLabels[0], tr ("Touch Allocation"));
+    toEnglish (*afterTouchValueLabels[0]);
+
+    texts (knobTextLabels, { "Mode", "Knob", "CC#", "Channel", "Color" });
+
+    buttonText (buttonModeOnButton, tr ("BUTTON MODE ON"));
+    buttonText (buttonModeOffButton, tr ("BUTTON MODE OFF"));
+    texts (buttonTextLabels, { "Mode", "Button", buttonVoiceMode() ? "Voice" : "CC#", "Channel", "Color" });
+    set (buttonTypeCaption, tr ("Type"));
+    set (buttonToggleCaption, tr ("Toggle"));
+    set (buttonGateCaption, tr ("Gate"));
+
+    texts (faderTextLabels, { "Mode", "Fader", "CC#", "Channel" });
+
+    if (auto key = OrvexLanguage::standbyKeyOf (globalValueLabels[1]->getText()))
+        set (*globalValueLabels[1], juce::translate (*key));
+    texts (globalTextLabels, { "Channel", "Standby" });
+
+    toEnglish (*knobValueLabels[3]);
+    toEnglish (*buttonValueLabels[3]);
+    toEnglish (*faderValueLabels[3]);
+    toEnglish (*keyboardValueLabels[0]);
+    set (*keyboardValueLabels[1], juce::translate (OrvexRules::scaleName ((int) keyboardSliders[1]->getValue())));
+
+    set (*modulationTextLabels[1], tr ("Channel"));
+    toEnglish (*modulationValueLabels[1]);
+
+    texts (keyboardTextLabels, { chinese ? "channel" : "Channel", "Scale" });
+    setCurvePicture ((int) (int8_t) settingsRecord[OrvexRules::velocityCurveByte]);
+    curveButton.setBoundsRelative (530.0f / OrvexRules::designWidth, 640.0f / OrvexRules::designHeight,
+                                   70.0f / OrvexRules::designWidth, 85.0f / OrvexRules::designHeight);
+    set (keyboardScaleModeCaption, tr ("Scale Mode"));
+    set (keyboardAftertouchCaption, tr ("Aftertouch"));
+    set (keyboardOnCaption, tr ("On"));
+    set (keyboardOffCaption, tr ("Off"));
+    set (curveCaption, tr ("Vel. Curve"));
+
+    toEnglish (*xbandValueLabels[1]);
+    set (*xbandTextLabels[1], tr ("Channel"));
+
+    buttonText (padModeOffButton, tr ("Pad MODE OFF"));
+    buttonText (padModeOnButton, tr ("Pad MODE ON"));
+    set (padBankCaption, tr ("Page"));
+    toEnglish (*padValueLabels[2]);
+    // The second row names what it edits in the mode shown.
+    texts (padTextLabels, { "Pad", padCcMode() ? "CC#" : "Note", "Channel", "Color" });
+    set (padTypeCaption, tr ("Type"));
+    set (padToggleCaption, tr ("Toggle"));
+    set (padGateCaption, tr ("Gate"));
+
+    const char* const pedalCaptions[] = { "ASSIGN", "PROG SWITCH", "SUSTAIN" };
+    for (size_t k = 0; k < 3; ++k)
+    {
+        auto& p = pedals[k];
+        set (p.caption, tr (pedalCaptions[k]));
+        set (p.modeCaption, tr ("Mode"));
+        set (p.programCaption, tr ("Program"));
+        set (p.typeCaption, tr ("Mode"));
+        set (p.switchCaption, tr ("Switch"));
+        set (p.linearCaption, tr (chinese ? "linear" : "Linear"));
+        // A pedal's number row is named by its mode, as its mode switch names it.
+        set (*pedalsTextLabels[(int) (2 * k)], tr (p.modeSwitch.getToggleState() ? "CC#" : "Program"));
+        toEnglish (*pedalsValueLabels[(int) (2 * k + 1)]);
+        set (*pedalsTextLabels[(int) (2 * k + 1)], tr ("Channel"));
+    }
+
+    set (splitLeftPartCaption, tr ("LEFT PART"));
+    set (splitRightPartCaption, tr ("RIGHT PART"));
+    set (splitControlAssignCaption, tr ("CONTROL ASSIGN"));
+    toEnglish (*splitLeftPartValueLabels[0]);
+    set (*splitLeftPartTextLabels[0], tr ("Channel"));
+    set (*splitRightPartTextLabels[0], tr ("Split Point"));
+    set (*splitRightPartTextLabels[1], tr ("Channel"));
+    toEnglish (*splitRightPartValueLabels[1]);
+    for (auto* l : splitControlAssignValueLabels)
+        toEnglish (*l);
+    // In English the control-assignment rows show the page's own texts, whatever the table says.
+    const char* const assignKeys[] = { "CONTROL ASSIGN", "Octave1", "Transpose1", "Pitch Bend1", "Modulation1",
+                                       "Arpeggiator1", "Chord1", "Sustain1", "Aftertouch1" };
+    for (int i = 0; i < splitControlAssignTextLabels.size() && i < 9; ++i)
+        set (*splitControlAssignTextLabels[i], chinese ? tr (assignKeys[i]) : juce::String (assignKeys[i]));
+
+    texts (arpeggiatorTextLabels, { "Swing", "Rate", "Tempo", "Order", "Octave", chinese ? "gate" : "Gate", "Mutate",
+                                    "Latch", "Clock" });
 }

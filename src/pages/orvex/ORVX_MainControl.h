@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ORVX_SettingsRecord.h"
+#include "ORVX_StepRules.h"
 #include "ORVX_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
@@ -59,10 +60,16 @@ public:
     // Hides every Orvex highlight picture of the main window.
     void hideSectionPanels();
 
-    // Step a row within its slider's range (the "+"/"-" buttons and the drag).
+    // One step of a row (the "+"/"-" buttons), within the row's range as the page's modes
+    // set it now and within its slider's range, never wrapping; the drag on a value label
+    // steps at most once per event (see OrvexSteps).
     void incrementValue (juce::Slider& slider, juce::Label& valueLabel);
     void decrementValue (juce::Slider& slider, juce::Label& valueLabel);
     void changeValueByDrag (juce::Slider& slider, juce::Label& valueLabel, const juce::MouseEvent& e);
+
+    // Gives every fixed text, section picture and word-showing value label the program's
+    // current language again (the language switch calls it after the table changed).
+    void applyLanguage();
 
     // The section drawn selected; none (-1) while no section was chosen.
     int selectedPictureSection() const;
@@ -252,6 +259,8 @@ private:
     void showRow (const Rows& rows, int row, bool visible);
     void placeButtonRows (bool voice);
     bool isChineseChoice() const;
+    OrvexSteps::Conditions stepConditions() const;
+    void stepValue (juce::Slider& slider, const juce::Label& valueLabel, bool up);
     bool buttonVoiceMode() const { return buttonModeOnButton.getToggleState(); }
     bool padCcMode() const { return padModeOnButton.getToggleState(); }
     int buttonItem() const;
