@@ -431,6 +431,57 @@ TEST_F (OrvexEditRoad, LanguageThereAndBack)
     EXPECT_EQ (bytesOf (page.settingsRecord), record) << "a language switch writes no setting";
 }
 
+// The steppers read the page's modes when they are clicked: the button row reaches 211
+// only in sound mode, a pedal's number row 128 only in Program mode; the channel of the
+// Global section stops at 1 although its slider holds 0; nothing wraps.
+TEST_F (OrvexEditRoad, StepsFollowThePagesModesWhenClicked)
+{
+    auto& page = mc->orvxPage;
+    page.sceneSelector.setSelectedId (13, juce::sendNotificationSync);
+    pumpMessages (50);
+
+    auto stepFrom = [&] (juce::Slider& slider, double value, juce::Button& step)
+    {
+        slider.setValue (value, juce::sendNotificationSync);
+        click (step);
+        return slider.getValue();
+    };
+
+    EXPECT_EQ (stepFrom (*page.buttonSliders[2], 127, *page.buttonPlusButtons[2]), 127) << "controller mode";
+    click (page.buttonModeOnButton);
+    ASSERT_TRUE (page.buttonModeOnButton.getToggleState());
+    EXPECT_EQ (stepFrom (*page.buttonSliders[2], 127, *page.buttonPlusButtons[2]), 128) << "sound mode";
+    EXPECT_EQ (stepFrom (*page.buttonSliders[2], 211, *page.buttonPlusButtons[2]), 211);
+    EXPECT_EQ (stepFrom (*page.buttonSliders[2], 0, *page.buttonMinusButtons[2]), 0);
+
+    ASSERT_TRUE (page.pedals[1].modeSwitch.getToggleState());
+    EXPECT_EQ (stepFrom (*page.pedalsSliders[2], 127, *page.pedalsPlusButtons[2]), 127) << "CC mode";
+    click (page.pedals[1].modeSwitch);
+    EXPECT_EQ (stepFrom (*page.pedalsSliders[2], 127, *page.pedalsPlusButtons[2]), 128) << "Program mode";
+    EXPECT_EQ (stepFrom (*page.pedalsSliders[4], 127, *page.pedalsPlusButtons[4]), 127) << "pedal 3 still in CC mode";
+
+    EXPECT_EQ (stepFrom (*page.globalSliders[0], 1, *page.globalMinusButtons[0]), 1);
+    EXPECT_EQ (stepFrom (*page.knobSliders[2], 127, *page.knobPlusButtons[2]), 127);
+    EXPECT_EQ (stepFrom (*page.knobSliders[2], 0, *page.knobMinusButtons[2]), 0);
+    EXPECT_EQ (stepFrom (*page.transportSliders[0], 6, *page.transportPlusButtons[0]), 6);
+
+    // A drag outside the gate (x = 0 or x = W / 20) changes nothing; inside it steps once.
+    auto& label = *page.knobValueLabels[2];
+    page.knobSliders[2]->setValue (64, juce::sendNotificationSync);
+    const float gate = (float) (page.getWidth() / 20);
+    for (float x : { 0.0f, gate })
+    {
+        page.mouseDown (mouseEventOn (label, x, 10));
+        page.mouseDrag (mouseEventOn (label, x, 50));
+        pumpMessages (30);
+        EXPECT_EQ (page.knobSliders[2]->getValue(), 64) << x;
+    }
+    page.mouseDown (mouseEventOn (label, gate - 1, 10));
+    page.mouseDrag (mouseEventOn (label, gate - 1, 50));
+    pumpMessages (30);
+    EXPECT_EQ (page.knobSliders[2]->getValue(), 63);
+}
+
 // Unplugging during the road: no crash; the page and its record stay as they were.
 TEST_F (OrvexEditRoad, UnplugDuringTheRoadKeepsPageAndRecord)
 {
