@@ -16,6 +16,7 @@ const std::vector<Pictures::Entry>& all()
         addPlexa25PagePictures (e);
         addLumoPagePictures (e);
         addOrvexPagePictures (e);
+        addVelocityPictures (e);
         return e;
     }();
     return entries;

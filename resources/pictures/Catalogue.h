@@ -17,4 +17,5 @@ void addKsrPagePictures (std::vector<Pictures::Entry>& entries);
 void addPlexa25PagePictures (std::vector<Pictures::Entry>& entries);
 void addLumoPagePictures (std::vector<Pictures::Entry>& entries);
 void addOrvexPagePictures (std::vector<Pictures::Entry>& entries);
+void addVelocityPictures (std::vector<Pictures::Entry>& entries);
 } // namespace PictureCatalogue

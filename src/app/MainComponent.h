@@ -96,6 +96,8 @@ public:
     // registered here; a model switch closes the ones still open. Windows that
     // are not ours (alerts, other programs' windows) are never touched.
     void trackDialog (juce::Component* dialogWindow);
+    // Opens the velocity-curve dialog (Window3Component) with both curve views, tracked as our dialog.
+    void openVelocityCurveDialog();
     int getNumTrackedDialogs() const;
 
     // Gives the six transfer buttons their pictures in the language of

@@ -29,9 +29,6 @@ template <typename T> struct HasRefreshFromRecord<T, std::void_t<decltype (std::
 template <typename T, typename = void> struct HasShowModelPicture : std::false_type {};
 template <typename T> struct HasShowModelPicture<T, std::void_t<decltype (std::declval<T&>().showModelPicture (juce::String()))>> : std::true_type {};
 
-template <typename T, typename = void> struct HasStoredPoints : std::false_type {};
-template <typename T> struct HasStoredPoints<T, std::void_t<decltype (std::declval<T&>().storedPoints[0] = 0)>> : std::true_type {};
-
 // The page's record, or null while the page has none.
 template <typename Page>
 auto* recordOf (Page* page)
@@ -51,12 +48,10 @@ void refreshPage (Page* page)
             page->refreshFromRecord();
 }
 
-template <typename Graph>
-void storeCurvePoints (Graph& graph, const std::array<int, 12>& points)
+// The view holds the points within its area and shows them.
+void storeCurvePoints (CurveView& graph, const std::array<int, 12>& points)
 {
-    if constexpr (HasStoredPoints<Graph>::value)
-        for (int i = 0; i < 12; ++i)
-            graph.storedPoints[i] = points[(size_t) i];
+    graph.storePoints (points);
 }
 
 template <typename Page>

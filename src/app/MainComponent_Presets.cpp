@@ -332,6 +332,8 @@ void MainComponent::buttonClicked (juce::Button* button)
         newPresetCommand();
     else if (button == &signInButton)
         openAccountWindow();
+    else if (button == &velocityCurveButton)
+        openVelocityCurveDialog();
 }
 
 // ---- Files -----------------------------------------------------------------------------

@@ -111,6 +111,26 @@ const std::string* findBlock01Setting (Model model)
     return it != block01Settings().end() ? &it->second : nullptr;
 }
 
+static std::map<Model, std::string>& curveSettings()
+{
+    static std::map<Model, std::string> settings;
+    return settings;
+}
+
+bool registerCurveSetting (std::vector<Model> models, std::string name)
+{
+    for (auto model : models)
+        if (! curveSettings().emplace (model, name).second)
+            badMap ("a model has two curve settings");
+    return true;
+}
+
+const std::string* findCurveSetting (Model model)
+{
+    auto it = curveSettings().find (model);
+    return it != curveSettings().end() ? &it->second : nullptr;
+}
+
 const KeyboardByteMap* findKeyboardByteMap (Model model)
 {
     for (auto& m : byteMaps())
@@ -447,8 +467,121 @@ std::vector<uint8_t> SimulatedKeyboard::curveReply() const
     return m;
 }
 
+// The keyboards' velocity-curve writes, as their protocols lay them out:
+//   KSR     F0 00 00 5B 01 06 32 <code> <24 point bytes> <128 table bytes> F7 (161 bytes),
+//           acknowledged F0 00 00 5B 01 06 40 01 F7;
+//   Plexa   F0 00 00 5B <03|04> 51 58 01 00 05 10 <table> F7 (140 or 268 bytes), acknowledged
+//           F0 00 00 5B <dev> 51 58 01 00 05 10 40 F7; the points F0 00 00 5B <dev> 51 58 01 00
+//           26 15 <24 point bytes> F7 (36 bytes) are taken without an answer;
+//   MOTE    F0 <21|23> 35 00 04 00 18 02 01 <24 point bytes> <256 table bytes> F7 (290 bytes);
+//   Orvex   F0 <model> 35 00 04 00 19 01 <code> <24 point bytes> <128 table bytes> F7 (162 bytes);
+//           both acknowledged F0 <model> 35 10 04 00 00 00 F7;
+//   Haldor  F0 01 00 <model> 00 05 01 25 <curve> <24 point bytes> <128 table bytes> F7 (162
+//           bytes), acknowledged F0 41 00 <model> 00 05 00 00 F7.
+// A point is two 7-bit bytes, low first. Curves without points carry zeros there.
+bool SimulatedKeyboard::takeCurveWrite (const std::vector<uint8_t>& m)
+{
+    const int mb = (int) modelByte();
+    int code = -1;            // the curve code the message sets, -1 for none
+    size_t pointsAt = 0;      // where the points start, 0 for none
+    size_t tableAt = 0, tableSize = 0;
+    Bytes acknowledgement;
+    const int plexaDevice = model == Model::plexa49 ? 3 : model == Model::plexa25 ? 4 : -1;
+
+    if (isKsr() && startsWith (m, { 0xF0, 0, 0, 0x5B, 1, 6, 0x32 }) && m.size() == 161)
+    {
+        code = m[7];
+        pointsAt = 8;
+        tableAt = 32;
+        tableSize = 128;
+        acknowledgement = { 0xF0, 0, 0, 0x5B, 1, 6, 0x40, 1, 0xF7 };
+    }
+    else if (plexaDevice > 0 && startsWith (m, { 0xF0, 0, 0, 0x5B, plexaDevice, 0x51, 0x58, 1, 0, 5, 0x10 })
+             && m.size() == (model == Model::plexa49 ? 140u : 268u))
+    {
+        tableAt = 11;
+        tableSize = m.size() - 12;
+        acknowledgement = { 0xF0, 0, 0, 0x5B, (uint8_t) plexaDevice, 0x51, 0x58, 1, 0, 5, 0x10, 0x40, 0xF7 };
+    }
+    else if (plexaDevice > 0 && startsWith (m, { 0xF0, 0, 0, 0x5B, plexaDevice, 0x51, 0x58, 1, 0, 0x26, 0x15 }) && m.size() == 36)
+    {
+        pointsAt = 11;
+    }
+    else if ((model == Model::mote || model == Model::moteTwo) && startsWith (m, { 0xF0, mb, 0x35, 0, 4, 0, 0x18, 2, 1 })
+             && m.size() == 290)
+    {
+        code = 1;
+        pointsAt = 9;
+        tableAt = 33;
+        tableSize = 256;
+        acknowledgement = { 0xF0, (uint8_t) mb, 0x35, 0x10, 4, 0, 0, 0, 0xF7 };
+    }
+    else if (isOrvex() && startsWith (m, { 0xF0, mb, 0x35, 0, 4, 0, 0x19, 1 }) && m.size() == 162)
+    {
+        code = m[8];
+        pointsAt = 9;
+        tableAt = 33;
+        tableSize = 128;
+        acknowledgement = { 0xF0, (uint8_t) mb, 0x35, 0x10, 4, 0, 0, 0, 0xF7 };
+    }
+    else if (isHaldor() && startsWith (m, { 0xF0, 1, 0, mb, 0, 5, 1, 0x25 }) && m.size() == 162)
+    {
+        code = m[8];
+        pointsAt = 9;
+        tableAt = 33;
+        tableSize = 128;
+        acknowledgement = { 0xF0, 0x41, 0, (uint8_t) mb, 0, 5, 0, 0, 0xF7 };
+    }
+    else
+    {
+        return false;
+    }
+
+    {
+        std::lock_guard<std::mutex> g (stateLock);
+        if (auto* name = byteMap != nullptr && code >= 0 ? findCurveSetting (model) : nullptr)
+            namedSettings[*name] = code;
+        if (pointsAt > 0)
+        {
+            std::array<int, 12> points {};
+            for (size_t i = 0; i < 12; ++i)
+                points[i] = m[pointsAt + 2 * i] | (m[pointsAt + 2 * i + 1] << 7);
+            // A curve without points (zeros) leaves the keyboard's points as they were.
+            if (std::any_of (points.begin(), points.end(), [] (int v) { return v != 0; }))
+                curvePoints = points;
+        }
+        if (tableSize > 0)
+            lastCurveTable.assign (m.begin() + (long) tableAt, m.begin() + (long) (tableAt + tableSize));
+        ++curveWrites;
+    }
+    if (! acknowledgement.empty())
+        answer (acknowledgement);
+    return true;
+}
+
+int SimulatedKeyboard::curveWritesReceived() const
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    return curveWrites;
+}
+
+std::vector<uint8_t> SimulatedKeyboard::curveTable() const
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    return lastCurveTable;
+}
+
+std::array<int, 12> SimulatedKeyboard::storedCurvePoints() const
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    return curvePoints;
+}
+
 void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
 {
+    if (takeCurveWrite (m))
+        return;
+
     auto mb = (int) modelByte();
     auto countRead = [this] { std::lock_guard<std::mutex> g (stateLock); ++reads; };
     auto takeWrite = [this, &m] (size_t headerSize)

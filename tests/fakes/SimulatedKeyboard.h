@@ -113,6 +113,13 @@ public:
     int flatLevel = 20;          // Orvex flat level (byte 36)
     uint8_t ksrFlatLevel = 0;    // KSR: byte 106 of the dump
 
+    // Velocity-curve writes (the curve's own messages) taken and acknowledged: the curve
+    // code goes into the map's curve setting, the points into curvePoints, the table as
+    // it travelled (highest entry first) into curveTable.
+    int curveWritesReceived() const;
+    std::vector<uint8_t> curveTable() const;
+    std::array<int, 12> storedCurvePoints() const;
+
     int readsReceived() const;
     int writesReceived() const;   // write blocks taken over (Haldor: after the commit)
     int messagesRefused() const;  // messages with a data byte of 0x80 or more
@@ -133,6 +140,8 @@ private:
     bool isKsr() const;
     // Takes a write block's data bytes over (through the byte map where there is one); stateLock held.
     void store (std::vector<uint8_t> bytes);
+    // A velocity-curve write: taken and acknowledged; false for any other message.
+    bool takeCurveWrite (const std::vector<uint8_t>& m);
     std::vector<uint8_t> storedPayload() const; // stateLock held
 
     FakeMidiPorts& ports;
@@ -141,7 +150,8 @@ private:
     std::vector<uint8_t> data;                   // without a byte map
     std::map<std::string, int> namedSettings;    // with a byte map
     std::vector<uint8_t> pendingHaldorWrite;
-    int reads = 0, writes = 0, refused = 0;
+    int reads = 0, writes = 0, refused = 0, curveWrites = 0;
+    std::vector<uint8_t> lastCurveTable;
 
     // The keyboard's own sending thread.
     std::thread thread;

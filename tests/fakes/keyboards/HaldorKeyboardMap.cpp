@@ -71,4 +71,7 @@ KeyboardByteMap haldorMap()
 }
 
 const bool registered = registerKeyboardByteMap (haldorMap());
+// The curve write carries the curve number 1..5.
+const bool curveRegistered = registerCurveSetting ({ SimulatedKeyboard::Model::haldor6, SimulatedKeyboard::Model::haldor8 },
+                                                   "keyboard.velocityCurve");
 } // namespace

@@ -32,5 +32,11 @@ bool registerKeyboardByteMap (KeyboardByteMap map);
 bool registerBlock01Setting (SimulatedKeyboard::Model model, std::string name);
 const std::string* findBlock01Setting (SimulatedKeyboard::Model model);
 
+// The setting of the map that holds the keyboard's velocity curve, which the curve's own
+// write message sets (the write block sets it too, through the map). A family's map file
+// names it here; null where the curve write sets no setting.
+bool registerCurveSetting (std::vector<SimulatedKeyboard::Model> models, std::string name);
+const std::string* findCurveSetting (SimulatedKeyboard::Model model);
+
 // The map of a model, or null when its family keeps its settings raw.
 const KeyboardByteMap* findKeyboardByteMap (SimulatedKeyboard::Model model);

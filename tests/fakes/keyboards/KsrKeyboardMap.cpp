@@ -48,4 +48,8 @@ const bool registered = registerKeyboardByteMap ({
     96,
     ksrSettings(),
 });
+// The curve write's code (the write block's curve byte counts from 0 too).
+const bool curveRegistered = registerCurveSetting ({ SimulatedKeyboard::Model::ks4, SimulatedKeyboard::Model::ks6,
+                                                     SimulatedKeyboard::Model::ks8, SimulatedKeyboard::Model::ks8h },
+                                                   "velocityCurve");
 } // namespace

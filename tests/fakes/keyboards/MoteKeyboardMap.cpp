@@ -34,4 +34,6 @@ const bool registered = registerKeyboardByteMap ({
         { "record.toggle", 95 },
     },
 });
+// The custom curve write sets 1 (Custom).
+const bool curveRegistered = registerCurveSetting ({ SimulatedKeyboard::Model::mote }, "velocityCurve");
 } // namespace

@@ -51,4 +51,6 @@ KeyboardByteMap moteTwoMap()
 }
 
 const bool registered = registerKeyboardByteMap (moteTwoMap());
+// The custom curve write sets 1 (Custom).
+const bool curveRegistered = registerCurveSetting ({ SimulatedKeyboard::Model::moteTwo }, "velocityCurve");
 } // namespace
