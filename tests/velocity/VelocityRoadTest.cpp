@@ -405,6 +405,31 @@ TEST_F (VelocityRoadTest, ClosingWithTheClickPendingAndReopeningKeepsTheViews)
     EXPECT_EQ (mc->curveGraph.points[2].y, points[1]);
 }
 
+TEST_F (VelocityRoadTest, LanguageSwitchRetextsAnOpenDialog)
+{
+    mc->modelSelector.setSelectedId (6, juce::sendNotificationSync); // KS8H, no keyboard
+    pumpMessages (50);
+    ASSERT_NE (mc->ksrPage, nullptr);
+    mc->ksrPage->settingsRecord[3] = 4; // Fixed Max
+    mc->ksrPage->curveNameButton.triggerClick();
+    ASSERT_TRUE (pumpUntil ([] { return openDialog() != nullptr; }, 3000));
+    pumpMessages (50);
+    auto& dialog = *openDialog();
+    ASSERT_EQ (dialog.selectedCurve, 4);
+    EXPECT_EQ (dialog.curveNameLabel.getText(), "Fixed Max");
+    EXPECT_EQ (dialog.curveButton4.getPicture(), "velocity_selected_ks8h_4");
+    EXPECT_EQ (dialog.curveButton1.getPicture(), "curvePicGrandPianoEn");
+
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    dialog.applyLanguage();
+    EXPECT_EQ (dialog.curveNameLabel.getText(), TRANS ("Fixed Max"));
+    EXPECT_NE (dialog.curveNameLabel.getText(), "Fixed Max");
+    EXPECT_EQ (dialog.curveButton4.getPicture(), "velocity_selected_ksr_4_cn") << "no Chinese Fixed Max picture";
+    EXPECT_EQ (dialog.curveButton1.getPicture(), "curvePicGrandPianoCn");
+    EXPECT_EQ (dialog.applyButton.getButtonText(), TRANS ("Apply"));
+    EXPECT_NE (dialog.applyButton.getButtonText(), "Apply");
+}
+
 TEST (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
 {
     prepareProgramWideState();

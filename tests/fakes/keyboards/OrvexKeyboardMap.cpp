@@ -115,4 +115,8 @@ KeyboardByteMap orvexMap()
 }
 
 const bool registered = registerKeyboardByteMap (orvexMap());
+// The curve write carries the keyboard's curve code (0 Normal, 1 Fixed, 2 Soft, 3 Hard, 4 Custom).
+const bool curveRegistered = registerCurveSetting ({ SimulatedKeyboard::Model::orvex4, SimulatedKeyboard::Model::orvex6,
+                                                     SimulatedKeyboard::Model::orvex8, SimulatedKeyboard::Model::orvex8h },
+                                                   "keyboard.velocityCurve");
 } // namespace
