@@ -368,11 +368,10 @@ juce::String initialCurvePicture (int picture)
     return names[juce::jlimit (1, 5, picture) - 1];
 }
 
-juce::String pageCurvePicture (int curve, bool chinese)
+juce::String pageCurvePicture (bool orvex, int curve, bool chinese)
 {
-    static const char* const names[] = { "haldor_curve_normal", "haldor_curve_soft", "haldor_curve_hard",
-                                         "haldor_curve_fixed", "haldor_curve_custom" };
-    return juce::String (names[juce::jlimit (1, 5, curve) - 1]) + (chinese ? "_cn" : "");
+    static const char* const kinds[] = { "normal", "soft", "hard", "fixed", "custom" };
+    return juce::String (orvex ? "orvx_curve_" : "haldor_curve_") + kinds[juce::jlimit (1, 5, curve) - 1] + (chinese ? "_cn" : "");
 }
 
 SysEx::Message curveRequest (const juce::String& t, const juce::String& usbProductIdText)

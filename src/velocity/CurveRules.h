@@ -90,8 +90,8 @@ juce::String gridPicture (const juce::String& modelText, int button);
 // The five curve pictures a fresh dialog shows.
 juce::String initialCurvePicture (int picture);
 
-// The Orvex and Haldor pages' curve picture for a curve.
-juce::String pageCurvePicture (int curve, bool chinese);
+// The Orvex or Haldor page's curve picture for a curve.
+juce::String pageCurvePicture (bool orvex, int curve, bool chinese);
 
 // ---- Messages -------------------------------------------------------------------------
 // The velocity-curve request of a model; empty for a model without one.

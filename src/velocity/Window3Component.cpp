@@ -5,40 +5,9 @@
 #include "platform/Platform.h"
 #include "resources/Language.h"
 
-#include <type_traits>
 
 namespace
 {
-// The Orvex page grows its record and its curve picture with its own work; the dialog
-// uses them as soon as the page has them.
-template <typename T, typename = void> struct HasRecord : std::false_type {};
-template <typename T> struct HasRecord<T, std::void_t<decltype (std::declval<T&>().settingsRecord[0])>> : std::true_type {};
-template <typename T, typename = void> struct HasCurvePicture : std::false_type {};
-template <typename T>
-struct HasCurvePicture<T, std::void_t<decltype (std::declval<T&>().curvePictureButton.setPicture (juce::String()))>>
-    : std::true_type {};
-
-template <typename Page> uint8_t* orvexCurveByte (Page& page)
-{
-    if constexpr (HasRecord<Page>::value)
-        return &page.settingsRecord[5];
-    else
-        return nullptr;
-}
-
-template <typename Page> void setOrvexPagePicture (Page& page, const juce::String& name, juce::Rectangle<float> relative)
-{
-    if constexpr (HasCurvePicture<Page>::value)
-    {
-        page.curvePictureButton.setPicture (name);
-        page.curvePictureButton.setBoundsRelative (relative);
-    }
-    else
-    {
-        juce::ignoreUnused (page, name, relative);
-    }
-}
-
 bool isMoteText (const juce::String& t) { return t == "MOTE" || t == "MOTE " || t == "MOTE+"; }
 bool isKsrText (const juce::String& t) { return t == "KS4" || t == "KS6" || t == "KS8" || t == "KS8H"; }
 // The models whose curve lives in curveGraph.
@@ -65,6 +34,8 @@ VelocityCurve::Points pointsOf (const CurveView& view)
 constexpr const char* pleaseConnect = "Please connect the device";
 // The Haldor record's fixed velocity (0..127), written with a Fixed curve.
 constexpr int haldorFixedVelocityByte = 120;
+// The Orvex record's curve code.
+constexpr int orvexCurveByte = 5;
 } // namespace
 
 Window3Component::Window3Component (MainComponent& main, NthGraph& graph, PX25NthGraph& px25Graph)
@@ -142,10 +113,7 @@ Window3Component::Window3Component (MainComponent& main, NthGraph& graph, PX25Nt
     else if (isKsrText (model) && owner.ksrPage != nullptr)
         stored = owner.ksrPage->settingsRecord[KsrRules::velocityCurveByte];
     else if (model == "Orvex")
-    {
-        if (auto* byte = orvexCurveByte (owner.orvxPage))
-            stored = (int) (int8_t) *byte;
-    }
+        stored = (int) (int8_t) owner.orvxPage.settingsRecord[orvexCurveByte];
     else if (model == "Haldor" && owner.haldorPage != nullptr)
         stored = (int) (int8_t) owner.haldorPage->settingsRecord[HaldorRules::velocityCurveByte];
     else if ((model == "MOTE" || model == "MOTE ") && owner.motePage != nullptr)
@@ -467,11 +435,8 @@ bool Window3Component::writeCurve (int curve)
 
     if (model == "Orvex")
     {
-        auto* byte = orvexCurveByte (owner.orvxPage);
-        if (byte == nullptr)
-            return false;
         const int code = orvexCode (curve);
-        *byte = (uint8_t) code;
+        owner.orvxPage.settingsRecord[orvexCurveByte] = (uint8_t) code;
         startInput();
         const auto points = pointsOf (curveGraph);
         send (orvexCurveWrite (SysEx::orvexModelByte (owner.usbProductIdText), code, fixed || custom ? &points : nullptr,
@@ -507,17 +472,18 @@ void Window3Component::showPagePicture (int curve)
 {
     const auto model = modelText();
     const bool chinese = isChinese();
-    const auto picture = VelocityCurve::pageCurvePicture (curve, chinese);
     if (model == "Orvex")
     {
         const float w = 1260.0f, h = 1311.0f;
         const auto bounds = curve == 1 ? (chinese ? juce::Rectangle<float> (530, 640, 70, 85) : juce::Rectangle<float> (534, 637, 65, 88))
                                        : juce::Rectangle<float> (533, 640, 66, 87);
-        setOrvexPagePicture (owner.orvxPage, picture,
-                             { bounds.getX() / w, bounds.getY() / h, bounds.getWidth() / w, bounds.getHeight() / h });
+        auto& button = owner.orvxPage.curveButton;
+        button.setPicture (VelocityCurve::pageCurvePicture (true, curve, chinese));
+        button.setBoundsRelative (bounds.getX() / w, bounds.getY() / h, bounds.getWidth() / w, bounds.getHeight() / h);
     }
     else if (model == "Haldor" && owner.haldorPage != nullptr)
     {
+        const auto picture = VelocityCurve::pageCurvePicture (false, curve, chinese);
         const float w = 1050.0f, h = 650.0f;
         auto& button = owner.haldorPage->curvePictureButton;
         button.setPicture (picture);

@@ -304,8 +304,10 @@ TEST (CurvePictures, SelectedButtonsAndCharts)
     EXPECT_EQ (gridPicture ("MOTE", 4), "");
     EXPECT_EQ (gridPicture ("MOTE", 5), "velocity_chart_grid");
     EXPECT_EQ (gridPicture ("Lumo Series", 5), "");
-    EXPECT_EQ (pageCurvePicture (1, false), "haldor_curve_normal");
-    EXPECT_EQ (pageCurvePicture (4, true), "haldor_curve_fixed_cn");
+    EXPECT_EQ (pageCurvePicture (false, 1, false), "haldor_curve_normal");
+    EXPECT_EQ (pageCurvePicture (false, 4, true), "haldor_curve_fixed_cn");
+    EXPECT_EQ (pageCurvePicture (true, 2, false), "orvx_curve_soft");
+    EXPECT_EQ (pageCurvePicture (true, 5, true), "orvx_curve_custom_cn");
 }
 
 TEST (CurvePictures, ButtonPlaces)
@@ -333,7 +335,8 @@ TEST (CurvePictures, EveryNamedPictureIsInTheCatalogue)
                 names.add (curveChartPicture (model, n));
                 names.add (gridPicture (model, n));
                 names.add (initialCurvePicture (n));
-                names.add (pageCurvePicture (n, chinese));
+                names.add (pageCurvePicture (false, n, chinese));
+                names.add (pageCurvePicture (true, n, chinese));
             }
     names.removeEmptyStrings();
     names.removeDuplicates (false);

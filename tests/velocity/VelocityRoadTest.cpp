@@ -338,6 +338,43 @@ TEST_F (VelocityRoadTest, Haldor6CustomSendsPointsAndValues)
     EXPECT_EQ (mc->haldorPage->curvePictureButton.getPicture(), "haldor_curve_custom");
 }
 
+TEST_F (VelocityRoadTest, Orvex6SoftAfterADrawnCurve)
+{
+    SimulatedKeyboard::Options options;
+    options.usbVendorId = 0x1c75;
+    options.usbProductId = 0x2b66;
+    options.firmwareVersion = "1.0.4.0";
+    SimulatedKeyboard orvex (platform.midi, Model::orvex6, options);
+    orvex.setSetting ("keyboard.velocityCurve", 4); // Custom
+    plugIn (orvex, "Orvex", [&] { return mc->orvxPage.settingsRecord[5] == 4; });
+    auto& page = mc->orvxPage;
+
+    auto& dialog = openFromPage (page.curveButton, orvex, { 0xF0, 0x66, 0x35, 0x00, 0x03, 0x00, 0x00, 0x00, 0xF7 },
+                                 mc->curveGraph);
+    EXPECT_EQ (dialog.selectedCurve, 5);
+    EXPECT_EQ (shown (mc->curveGraph), asVector (keyboardCurve));
+    drag (mc->curveGraph, mc->curveGraph.points[2], { 230, 40 });
+    EXPECT_EQ (mc->curveGraph.points[2], juce::Point<int> (230, 40));
+
+    dialog.curveButton2.triggerClick();
+    pumpMessages (50);
+    EXPECT_FALSE (mc->curveGraph.isVisible());
+    EXPECT_EQ (dialog.curveNameLabel.getText(), "Soft");
+    apply (dialog);
+    ASSERT_TRUE (pumpUntil ([&] { return noticesOf (successText) == 1; }, 3000));
+
+    const auto sent = orvex.receivedSysEx();
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_EQ (sent[0], concat ({ { 0xF0, 0x66, 0x35, 0x00, 0x04, 0x00, 0x19, 0x01, 0x02 }, Bytes (152, 0x00), { 0xF7 } }))
+        << "Soft carries no curve";
+    EXPECT_EQ (orvex.setting ("keyboard.velocityCurve"), 2);
+    EXPECT_EQ (page.settingsRecord[5], 2);
+    EXPECT_EQ (page.curveButton.getPicture(), "orvx_curve_soft");
+    const auto r3 = juce::Rectangle<float> (533.0f / 1260.0f * (float) page.getWidth(), 640.0f / 1311.0f * (float) page.getHeight(),
+                                            66.0f / 1260.0f * (float) page.getWidth(), 87.0f / 1311.0f * (float) page.getHeight());
+    EXPECT_EQ (page.curveButton.getBounds(), r3.toNearestInt());
+}
+
 TEST_F (VelocityRoadTest, WithoutAnOutputNothingIsStoredSentOrRenamed)
 {
     mc->modelSelector.setSelectedId (4, juce::sendNotificationSync); // KS6, no keyboard
