@@ -2,6 +2,9 @@
 
 #include "resources/Fonts.h"
 
+#include <tuple>
+#include <vector>
+
 using juce::Colour;
 using juce::PathStrokeType;
 
@@ -427,6 +430,58 @@ void drawTitleBar (juce::DocumentWindow& window, juce::Graphics& g, int w, int h
 } // namespace
 
 //==============================================================================
+namespace
+{
+// The knob's ring, dashed and stroked, is the costly part of painting a knob and
+// depends only on its geometry and value: a page shows many knobs of one size
+// and value, and repaints a knob (hover, focus) without a change. The outlines
+// are kept for the last few geometries and filled as they are.
+struct RingKey
+{
+    float cx, cy, r, start, end, angle, dash, gap, thickness, scale;
+    int joint, cap;
+
+    auto tied() const { return std::tie (cx, cy, r, start, end, angle, dash, gap, thickness, scale, joint, cap); }
+    bool operator== (const RingKey& other) const { return tied() == other.tied(); }
+};
+
+struct RingOutlines
+{
+    juce::Path value, remainder;
+};
+
+RingOutlines ringOutlines (const RingKey& key, const PathStrokeType& ring)
+{
+    static juce::CriticalSection lock;
+    static std::vector<std::pair<RingKey, RingOutlines>> kept;
+    constexpr size_t keptMost = 48;
+
+    const juce::ScopedLock sl (lock);
+    for (auto& [k, outlines] : kept)
+        if (k == key)
+            return outlines;
+
+    RingOutlines made;
+    const float dashes[] = { key.dash, key.gap };
+    auto outline = [&] (float from, juce::Path& into)
+    {
+        juce::Path part;
+        part.addCentredArc (key.cx, key.cy, key.r, key.r, 0.0f, from, key.angle, true);
+        ring.createDashedStroke (part, part, dashes, 2, juce::AffineTransform(), 1.0f);
+        // As Graphics::strokePath strokes it, at the context's pixel scale.
+        ring.createStrokedPath (into, part, juce::AffineTransform(), key.scale);
+    };
+    outline (key.start, made.value);
+    outline (key.end, made.remainder);
+
+    if (kept.size() >= keptMost)
+        kept.erase (kept.begin());
+    kept.emplace_back (key, made);
+    return made;
+}
+} // namespace
+
+//==============================================================================
 void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float startAngle,
                           float endAngle, juce::Slider& slider,
                           const std::function<RotaryRingStyle (float radius)>& styleForRadius)
@@ -450,27 +505,24 @@ void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height
 
     if (slider.isEnabled() && r > 0.0f)
     {
-        juce::Path valuePart, remainder;
-        valuePart.addCentredArc (cx, cy, r, r, 0.0f, startAngle, angle, true);
-        remainder.addCentredArc (cx, cy, r, r, 0.0f, endAngle, angle, true);
-
-        const float dashes[] = { style.dash, style.gap };
-        auto drawPart = [&] (juce::Path& part, Colour colour)
+        const RingKey key { cx, cy, r, startAngle, endAngle, angle, style.dash, style.gap, style.thickness,
+                            g.getInternalContext().getPhysicalPixelScaleFactor(), (int) style.joint, (int) style.cap };
+        const auto parts = ringOutlines (key, ring);
+        auto drawPart = [&] (const juce::Path& outline, Colour colour)
         {
             g.setColour (colour);
-            ring.createDashedStroke (part, part, dashes, 2, juce::AffineTransform(), 1.0f);
-            g.strokePath (part, ring);
+            g.fillPath (outline);
         };
 
         if (style.remainderFirst)
         {
-            drawPart (remainder, Colour (0xFF555555));
-            drawPart (valuePart, style.valueColour);
+            drawPart (parts.remainder, Colour (0xFF555555));
+            drawPart (parts.value, style.valueColour);
         }
         else
         {
-            drawPart (valuePart, style.valueColour);
-            drawPart (remainder, Colour (0xFF555555));
+            drawPart (parts.value, style.valueColour);
+            drawPart (parts.remainder, Colour (0xFF555555));
         }
     }
 
