@@ -99,6 +99,35 @@ void menuIcon (juce::Graphics& g, Rect a)
     }
 }
 
+// Side panel icons: thin grey outlines on a transparent ground.
+const juce::Colour iconGrey (0xff858585);
+
+void languageIcon (juce::Graphics& g, Rect a)
+{
+    auto r = a.reduced (a.getWidth() * 0.08f);
+    const float stroke = juce::jmax (1.0f, a.getWidth() * 0.07f);
+    g.setColour (iconGrey);
+    g.drawEllipse (r, stroke);
+    g.drawEllipse (r.reduced (r.getWidth() * 0.28f, 0.0f), stroke);
+    g.drawLine (r.getCentreX(), r.getY(), r.getCentreX(), r.getBottom(), stroke);
+    g.drawLine (r.getX(), r.getCentreY(), r.getRight(), r.getCentreY(), stroke);
+    const float dy = r.getHeight() * 0.25f;
+    const float inset = r.getWidth() * 0.07f;
+    g.drawLine (r.getX() + inset, r.getCentreY() - dy, r.getRight() - inset, r.getCentreY() - dy, stroke * 0.8f);
+    g.drawLine (r.getX() + inset, r.getCentreY() + dy, r.getRight() - inset, r.getCentreY() + dy, stroke * 0.8f);
+}
+
+void infoIcon (juce::Graphics& g, Rect a)
+{
+    auto r = a.reduced (a.getWidth() * 0.08f);
+    const float stroke = juce::jmax (1.0f, a.getWidth() * 0.07f);
+    g.setColour (iconGrey);
+    g.drawEllipse (r, stroke);
+    const float w = r.getWidth() * 0.11f;
+    g.fillEllipse (r.getCentreX() - w * 0.75f, r.getY() + r.getHeight() * 0.2f, w * 1.5f, w * 1.5f);
+    g.fillRoundedRectangle (r.getCentreX() - w * 0.5f, r.getY() + r.getHeight() * 0.42f, w, r.getHeight() * 0.38f, w * 0.3f);
+}
+
 void userAvatar (juce::Graphics& g, Rect a)
 {
     auto r = a.reduced (a.getWidth() * 0.03f);
@@ -309,6 +338,8 @@ void addChromePictures (std::vector<Pictures::Entry>& e)
     e.push_back ({ PictureNames::productLogo, 614, 170, productLogo });
     e.push_back ({ PictureNames::usbPlug, 524, 524, usbPlug });
     e.push_back ({ PictureNames::userAvatar, 50, 50, userAvatar });
+    e.push_back ({ PictureNames::languageIcon, 20, 20, languageIcon });
+    e.push_back ({ PictureNames::infoIcon, 20, 20, infoIcon });
 
     // The Chinese captions are in the translation table too, so that the
     // embedded font carries their characters.

@@ -17,6 +17,8 @@ inline constexpr const char* menuIcon = "icon_menu";                     // menu
 inline constexpr const char* productLogo = "logo_product";               // product logo and name under the no-device caption, 614 x 170
 inline constexpr const char* usbPlug = "usb_plug";                       // still picture of a USB plug (no-device screen), 524 x 524
 inline constexpr const char* userAvatar = "user_avatar";                 // signed-in user icon, 50 x 50
+inline constexpr const char* languageIcon = "icon_language";             // side panel: globe outline, grey, 20 x 20
+inline constexpr const char* infoIcon = "icon_info";                     // side panel: "i" in a circle, grey, 20 x 20
 
 // Transfer buttons, 136 x 127 each, English and Chinese captions.
 inline constexpr const char* sendButtonEnglish = "button_send_en";       // send button, English, 136 x 127

@@ -23,6 +23,7 @@
 #include "presets/CloudPresets.h"
 #include "presets/PresetFormat.h"
 #include "updates/HidDevices.h"
+#include "updates/VersionChecks.h"
 #include "velocity/NthGraph.h"
 #include "widgets/AnimatedGIFComponent.h"
 #include "widgets/LookAndFeels.h"
@@ -33,6 +34,8 @@ namespace SendRead { struct DeviceState; enum class Step; }
 // The main window's content and the controller of the whole user interface: it
 // owns every page, selector, button and picture and the shared state of the
 // device link, the preset list, the account and the updates.
+class SidePanelMain;
+
 class MainComponent : public juce::ListBoxModel,
                       public juce::Component,
                       public juce::Button::Listener,
@@ -81,6 +84,21 @@ public:
     void sendPageRecord();
     // Looks for a keyboard in bootloader mode (posted by the port poll).
     void detectBootloaderDevice();
+
+    // ---- Updates (src/updates/MainComponent_Updates.cpp) ----
+    // The menu button: a new header and content for the side panel, then it slides in.
+    void openSidePanel();
+    // The per-model version check and the firmware list request: each runs on a worker
+    // with the model it was started for; its result is taken on the message thread
+    // only while that model is still the selected one.
+    void doLongAction();
+    void GetDeviceUpgradeVersion();
+    // The firmware list has arrived: the menu button and the model list work again.
+    void enableUpgradeButton();
+    // The old-firmware warning of the Lumo Series (once per connection).
+    void showFirmwareTooOldPrompt();
+    // The program version check of a side panel; the answer reaches the panel if it still exists.
+    void checkProgramVersionFor (juce::Component::SafePointer<SidePanelMain> panel);
 
     // Hides every page, viewport, device picture, hot-spot and highlight picture,
     // puts the no-device animation in place while no model is selected, and
@@ -286,6 +304,21 @@ public:
     juce::String accessToken;
     juce::Array<HidDeviceInfo> hidDevices;
     bool firmwareUpgradeActive = false;
+    // The bootloader search: the candidate found last and where the search stands
+    // (1: the next candidate selects its model, 2: handled; reset 1: the selector is reset
+    // when no candidate is left, 2: done; it starts done, so that a model chosen before the
+    // first search is kept). hidDeviceMark: the device count minus one while
+    // a candidate is attached, else the count.
+    int bootloaderVendorId = 0, bootloaderProductId = 0;
+    juce::String bootloaderProductName, bootloaderSerialNumber;
+    int bootloaderSearchState = 1, bootloaderResetState = 2;
+    int hidDeviceMark = 0;
+    // The selected model's firmware images, handed over whole by the firmware list request.
+    FirmwareList firmwareList;
+    // 1 once the old-firmware warning was shown on this connection.
+    int firmwareTooOldShown = 0;
+    // How long a version or firmware request may take.
+    int updateRequestTimeoutMs = 8000;
     int signedIn = 0;
     bool lumoQueryPending = false;
     // 0 dumps silent, 1 the next dump silent (then 2), 2 every dump announced.
@@ -321,6 +354,9 @@ public:
     int firmwareListReady = 0;
 
 private:
+    // Changes with every model selection: results of requests made for an earlier one are dropped.
+    int firmwareListTag = 0, versionCheckTag = 0;
+
     enum class HotSpotFamily { plexa49, mote, moteTwo, plexa25, ksr, orvex, haldor };
 
     // One hot-spot over a section of a device picture and what the mouse does there.

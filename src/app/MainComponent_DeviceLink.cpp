@@ -320,8 +320,6 @@ void MainComponent::scanPortsAtStartUp()
     previousInputDeviceNames = inputDeviceNames;
 }
 
-// The bootloader search arrives with the firmware-update work.
-void MainComponent::detectBootloaderDevice() {}
 
 //==============================================================================
 // Opening ports and model selection
@@ -381,6 +379,7 @@ void MainComponent::setMiDiInput (int inputIndex, int outputIndex)
             cloudNewButton.setEnabled (false);
             cloudSaveButton.setEnabled (false);
             firmwareNoticeFlag = 0;
+            firmwareTooOldShown = 0;
             cloudPresetCount = 0;
             sourceListBox.updateContent();
             hidePageVisuals();

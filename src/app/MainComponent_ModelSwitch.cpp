@@ -510,8 +510,8 @@ void MainComponent::showNoDevice()
     dividerLine.setBounds (Layout::toPixels (Layout::dividerLineRect (false), getWidth(), getHeight()));
     dividerLine.setVisible (true);
 
-    // The version check (the updates' worker task) is launched here.
-    workers.launch ([] (const std::atomic<bool>&) {});
+    firmwareList = {};
+    doLongAction();
 
     menuButton.setEnabled (true);
     firmwareListReady = 0;
@@ -670,10 +670,9 @@ void MainComponent::showModel (int id)
                 if (auto* c = findPart (p.key, -1))
                     c->setBounds (Layout::toPixels (p.rect, w, h));
 
-    // The firmware list and the version check (the updates' worker tasks) are
-    // launched here; each takes the model and the product id when it starts.
-    workers.launch ([] (const std::atomic<bool>&) {});
-    workers.launch ([] (const std::atomic<bool>&) {});
+    // The firmware list and the version check; each takes the model and the product id now.
+    GetDeviceUpgradeVersion();
+    doLongAction();
 
     refreshCloudPresetList();
 

@@ -334,6 +334,8 @@ void MainComponent::buttonClicked (juce::Button* button)
         openAccountWindow();
     else if (button == &velocityCurveButton)
         openVelocityCurveDialog();
+    else if (button == &menuButton)
+        openSidePanel();
 }
 
 // ---- Files -----------------------------------------------------------------------------

@@ -86,7 +86,7 @@ TEST (WebClientEdge, ReportsStatusBodyAndTransportFailure)
     auto& web = WebClient::get();
 
     WebRequest get;
-    get.url = services.baseUrl() + "/api/v2/app-version";
+    get.url = services.baseUrl() + "/api/v2/no-such-service";
     get.parameters.set ("name", "MOTE");
     get.headers.set ("X-Test", "one\r\nX-Injected: two");
     get.timeoutMs = 0;   // replaced by the default, never "no time-out"
@@ -99,7 +99,7 @@ TEST (WebClientEdge, ReportsStatusBodyAndTransportFailure)
     const auto seen = services.requests();
     ASSERT_EQ (seen.size(), 1u);
     EXPECT_EQ (seen[0].method, "GET");
-    EXPECT_EQ (seen[0].path, "/api/v2/app-version");
+    EXPECT_EQ (seen[0].path, "/api/v2/no-such-service");
     EXPECT_EQ (seen[0].header ("X-Test"), "oneX-Injected: two");
     EXPECT_EQ (seen[0].header ("X-Injected"), "");
 

@@ -24,6 +24,7 @@ FakeServices::FakeServices() : server (std::make_unique<httplib::Server>())
     addCloudRoutes();
     addAccountRoutes();
     addDownloadRoute();
+    addUpdateRoutes();
     server->set_keep_alive_max_count (1);   // one request per connection: stop() never waits on an idle one
 
     server->Post ("/api/v2/auth/refresh", [this] (const httplib::Request& req, httplib::Response& res)
@@ -531,5 +532,130 @@ void FakeServices::addDownloadRoute()
                 res.set_header ("Location", location);
                 break;
         }
+    });
+}
+
+// ---- Version and firmware services ---------------------------------------------------------
+
+void FakeServices::setUpdatesMode (UpdatesMode m)
+{
+    std::lock_guard<std::mutex> g (lock);
+    updatesMode = m;
+}
+
+void FakeServices::setLatestVersions (const std::string& firmware, const std::string& software)
+{
+    std::lock_guard<std::mutex> g (lock);
+    latestFirmware = firmware;
+    latestSoftware = software;
+}
+
+void FakeServices::addFirmware (const std::string& model, int id, const std::string& version, const std::string& text)
+{
+    std::lock_guard<std::mutex> g (lock);
+    firmwares.push_back ({ model, id, version, text });
+}
+
+void FakeServices::setAppVersionBody (const std::string& body)
+{
+    std::lock_guard<std::mutex> g (lock);
+    appVersionBody = body;
+}
+
+bool FakeServices::answerUpdatesFailure (void* response)
+{
+    auto& res = *static_cast<httplib::Response*> (response);
+    UpdatesMode m;
+    int delay;
+    {
+        std::lock_guard<std::mutex> g (lock);
+        m = updatesMode;
+        delay = slowDelayMs;
+    }
+    switch (m)
+    {
+        case UpdatesMode::serverError:
+            res.status = 500;
+            res.set_content ("{\"message\":\"internal error\"}", "application/json");
+            return true;
+        case UpdatesMode::garbage:
+            res.set_content (std::string ("<html>\"version\"\x01\xff[{\"", 20), "text/html");
+            return true;
+        case UpdatesMode::wrongShape:
+            res.set_content ("{\"version\":\"9.9.9.9\",\"link\":\"https://x.example/a.zip\",\"id\":1}", "application/json");
+            return true;
+        case UpdatesMode::slow:
+        {
+            std::unique_lock<std::mutex> g (lock);
+            wake.wait_for (g, std::chrono::milliseconds (delay), [this] { return stopping; });
+            res.set_content ("[]", "application/json");
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void FakeServices::addUpdateRoutes()
+{
+    server->Get ("/api/v2/app-version", [this] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerUpdatesFailure (&res))
+            return;
+        std::lock_guard<std::mutex> g (lock);
+        res.set_content ("{\"firmware\":\"" + latestFirmware + "\",\"app\":\"" + latestSoftware + "\"}", "application/json");
+    });
+
+    server->Get ("/api/v2/app_version", [this] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerUpdatesFailure (&res))
+            return;
+        std::lock_guard<std::mutex> g (lock);
+        res.set_content (appVersionBody.empty()
+                             ? "[{\"version\":\"1.0.2.2\",\"link\":\"https://downloads.example.com/Tonmesa.zip\"}]"
+                             : appVersionBody,
+                         "application/json");
+    });
+
+    server->Get ("/api/v2/firmwares", [this] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        if (answerUpdatesFailure (&res))
+            return;
+        std::lock_guard<std::mutex> g (lock);
+        const auto model = req.get_param_value ("model");
+        const auto host = updatesMode == UpdatesMode::otherHost ? std::string ("localhost") : std::string ("127.0.0.1");
+        const auto base = "http://" + host + ":" + std::to_string (boundPort) + "/firmware/";
+        auto entry = [&] (int id, const std::string& version, int textId)
+        {
+            return "{\"id\":" + std::to_string (id) + ",\"version\":" + jsonString (version)
+                 + ",\"firmware\":{\"url\":\"" + base + std::to_string (textId) + "\"}}";
+        };
+        std::string body = "[";
+        auto add = [&body] (const std::string& e) { body += (body.size() > 1 ? "," : "") + e; };
+        if (updatesMode == UpdatesMode::idZero && ! firmwares.empty())
+            add (entry (0, "V0.0.0.1", firmwares.front().id));
+        if (updatesMode == UpdatesMode::tooMany && ! firmwares.empty())
+            for (int i = 0; i < 10000; ++i)
+                add (entry (1000 + i, "V9.9.9." + std::to_string (i), firmwares.front().id));
+        for (auto& f : firmwares)
+            if (f.model == model)
+                add (entry (f.id, f.version, f.id));
+        res.set_content (body + "]", "application/json");
+    });
+
+    server->Get (R"(/firmware/(\d+))", [this] (const httplib::Request& req, httplib::Response& res)
+    {
+        record (req);
+        const int id = std::atoi (req.matches[1].str().c_str());
+        std::lock_guard<std::mutex> g (lock);
+        for (auto& f : firmwares)
+            if (f.id == id)
+            {
+                res.set_content (f.text, "text/plain");
+                return;
+            }
+        res.status = 404;
     });
 }

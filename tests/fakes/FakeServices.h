@@ -102,6 +102,28 @@ public:
     void setDownload (std::string bytes, DownloadMode mode = DownloadMode::whole);
     void setDownloadRedirect (std::string location);
     juce::String downloadUrl() const { return baseUrl() + downloadPath; }
+    // The version and firmware services: the per-model versions ("/api/v2/app-version",
+    // ?name=), the firmware list ("/api/v2/firmwares", ?model=&pid=&vid=) whose entries
+    // point at "/firmware/<id>" on this server, and the program's own version
+    // ("/api/v2/app_version", ?type=).
+    enum class UpdatesMode
+    {
+        normal,
+        serverError,   // 500 with a JSON error body
+        garbage,       // 200, bytes that are no JSON
+        wrongShape,    // 200, a JSON object where an array belongs
+        idZero,        // the firmware list leads with an entry of id 0
+        tooMany,       // the firmware list has 10 000 entries
+        otherHost,     // the firmware urls name another host
+        slow           // answers only after the delay (longer than the client waits)
+    };
+    void setUpdatesMode (UpdatesMode mode);
+    // The per-model reply: {"firmware":"<firmware>","app":"<software>"} for every code.
+    void setLatestVersions (const std::string& firmware, const std::string& software);
+    // A firmware image listed for the model (the "model" parameter) with its text.
+    void addFirmware (const std::string& model, int id, const std::string& version, const std::string& text);
+    // The body of the program version reply (a JSON array by default: version 1.0.2.2).
+    void setAppVersionBody (const std::string& body);
 
     FakeServices();
     ~FakeServices();
@@ -128,6 +150,9 @@ private:
     void addAccountRoutes();
     void addDownloadRoute();
     bool answerAccountFailure (void* response);
+    void addUpdateRoutes();
+    // The mode's failure answer, or false when the request is to be served normally.
+    bool answerUpdatesFailure (void* response);
     // The mode's failure answer, or false when the request is to be served normally.
     bool answerCloudFailure (const httplib::Request& req, void* response, bool isList);
 
@@ -152,4 +177,14 @@ private:
     std::string downloadBytes;
     DownloadMode downloadMode = DownloadMode::whole;
     std::string downloadLocation;
+    struct Firmware
+    {
+        std::string model;
+        int id = 0;
+        std::string version, text;
+    };
+    UpdatesMode updatesMode = UpdatesMode::normal;
+    std::string latestFirmware = "1.0.3.5", latestSoftware = "1.0.3";
+    std::vector<Firmware> firmwares;
+    std::string appVersionBody;
 };

@@ -19,3 +19,13 @@ TestPlatform::TestPlatform (juce::String countryCode, bool inlineWorkers)
       override_ (platform)
 {
 }
+
+WebResponse LocalOnlyWebClient::perform (const WebRequest& request)
+{
+    static auto system = createSystemWebClient();
+    const auto address = parseWebAddress (request.url, true);
+    if (address && (address->host == "127.0.0.1" || address->host == "localhost" || address->host == "::1"))
+        return system->perform (request);
+    ++refused;
+    return {};
+}

@@ -1,0 +1,161 @@
+// The main component's side of the updates: the side panel, the bootloader search, the
+// per-model version check and the firmware list request.
+#include "app/MainComponent.h"
+
+#include "platform/Settings.h"
+#include "platform/WebClient.h"
+#include "updates/SidePanelMain.h"
+#include "widgets/SidePanelHeader.h"
+
+namespace
+{
+constexpr const char* lumoMinimumFirmware = "0.1.0.7";
+}
+
+void MainComponent::openSidePanel()
+{
+    sidePanel.setTitleBarComponent (new SidePanelHeader (*this), false, true);
+    sidePanel.setContent (new SidePanelMain (*this), true);
+    sidePanel.showOrHide (true);
+}
+
+// ---- Bootloader search ------------------------------------------------------------------
+
+void MainComponent::detectBootloaderDevice()
+{
+    hidDevices = enumerateHidDevices();
+    const int n = hidDevices.size();
+
+    bool candidatePresent = false;
+    for (auto& d : hidDevices)
+    {
+        if (Bootloaders::isCandidate (d))
+        {
+            hidDeviceMark = n - 1;
+            candidatePresent = true;
+            break;
+        }
+        hidDeviceMark = n;
+    }
+
+    if (! candidatePresent)
+    {
+        if (bootloaderResetState == 1)
+        {
+            bootloaderSearchState = 1;
+            bootloaderResetState = 2;
+            // Through an id that no item has, so the change to no device is always reported.
+            modelSelector.setSelectedId (99, juce::sendNotificationAsync);
+            modelSelector.setSelectedId (0, juce::sendNotificationAsync);
+        }
+        return;
+    }
+
+    if (bootloaderSearchState != 1)
+        return;
+
+    for (auto& d : hidDevices)
+    {
+        if (! Bootloaders::isCandidate (d))
+            continue;
+        bootloaderVendorId = d.vendorId;
+        bootloaderProductId = d.productId;
+        bootloaderProductName = d.product;
+        bootloaderSerialNumber = d.serialNumber;
+        const auto found = Bootloaders::detect (d);
+        if (found.usbProductIdText.isNotEmpty())
+            usbProductIdText = found.usbProductIdText;
+        bootloaderSearchState = 2;
+        bootloaderResetState = 1;
+        if (found.modelId != 0)
+            modelSelector.setSelectedId (found.modelId, juce::sendNotificationAsync);
+    }
+}
+
+// ---- Per-model version check -------------------------------------------------------------
+
+void MainComponent::doLongAction()
+{
+    const auto modelText = modelSelector.getText();
+    const auto base = Settings::serviceAddresses().version;
+    const auto timeout = updateRequestTimeoutMs;
+    const int tag = ++versionCheckTag;
+    workers.launch ([self = messageThreadSelf, modelText, base, timeout, tag] (const std::atomic<bool>& stop)
+    {
+        const auto latest = VersionChecks::requestLatestVersions (WebClient::get(), base, modelText, timeout);
+        if (stop)
+            return;
+        juce::MessageManager::callAsync ([self, latest, modelText, tag]
+        {
+            auto* mc = self.getComponent();
+            if (mc == nullptr || tag != mc->versionCheckTag || mc->modelSelector.getText() != modelText)
+                return;
+            mc->latestFirmwareVersion = latest.firmware;
+            mc->latestSoftwareVersion = latest.software;
+            if (modelText == "Lumo Series" && mc->midiOutput != nullptr && mc->firmwareTooOldShown == 0
+                && VersionChecks::isVersionLower (mc->deviceFirmwareVersion, lumoMinimumFirmware))
+                mc->showFirmwareTooOldPrompt();
+        });
+    });
+}
+
+void MainComponent::showFirmwareTooOldPrompt()
+{
+    // Marked at once, so that a second check before the answer does not ask again.
+    firmwareTooOldShown = 1;
+    showFirmwareTooOld (true);
+}
+
+// ---- Firmware list -----------------------------------------------------------------------
+
+void MainComponent::GetDeviceUpgradeVersion()
+{
+    const auto modelText = modelSelector.getText();
+    const auto productId = usbProductIdText;
+    const auto base = Settings::serviceAddresses().firmware;
+    const auto timeout = updateRequestTimeoutMs;
+    const int tag = ++firmwareListTag;
+    firmwareList = {};
+    workers.launch ([self = messageThreadSelf, modelText, productId, base, timeout, tag] (const std::atomic<bool>& stop)
+    {
+        auto list = VersionChecks::requestFirmwareList (WebClient::get(), base, modelText, productId, timeout,
+                                                        [&stop] { return stop.load(); });
+        if (stop || list.entries.empty())
+            return;
+        juce::MessageManager::callAsync ([self, list = std::move (list), modelText, tag]() mutable
+        {
+            auto* mc = self.getComponent();
+            if (mc == nullptr || tag != mc->firmwareListTag || mc->modelSelector.getText() != modelText)
+                return;
+            mc->firmwareList = std::move (list);
+            mc->enableUpgradeButton();
+        });
+    });
+}
+
+void MainComponent::enableUpgradeButton()
+{
+    menuButton.setEnabled (true);
+    modelSelector.setEnabled (true);
+    firmwareListReady = 1;
+}
+
+// ---- Program version ---------------------------------------------------------------------
+
+void MainComponent::checkProgramVersionFor (juce::Component::SafePointer<SidePanelMain> panel)
+{
+    const auto base = Settings::serviceAddresses().firmware;
+    const auto timeout = updateRequestTimeoutMs;
+    workers.launch ([panel, base, timeout] (const std::atomic<bool>& stop)
+    {
+        const auto result = VersionChecks::checkProgramVersion (WebClient::get(), base,
+                                                                SidePanelMain::currentProgramVersion, timeout);
+        if (stop)
+            return;
+        juce::MessageManager::callAsync ([panel, result]
+        {
+            if (auto* p = panel.getComponent())
+                p->applyProgramVersion (result.updateOffered, result.link);
+        });
+    });
+}

@@ -1,0 +1,336 @@
+#include "SidePanelMain.h"
+
+#include "app/MainComponent.h"
+#include "device/SysExMessages.h"
+#include "resources/Fonts.h"
+#include "resources/Language.h"
+#include "resources/pictures/PictureNames.h"
+#include "updates/VersionChecks.h"
+
+namespace
+{
+const juce::Colour grey (0xff858585);
+const juce::Colour white (0xffffffff);
+constexpr const char* websiteAddress = "https://www.zorvanka.com";
+constexpr const char* websiteName = "www.zorvanka.com";
+
+juce::Font styledFont (float height, float kerning)
+{
+    auto font = Fonts::font (height);
+    font.setTypefaceStyle ("Regular");
+    font.setExtraKerningFactor (kerning);
+    return font;
+}
+
+bool isChineseFile (const juce::File& f)
+{
+    return f.getFileName() == Language::chineseFileName;
+}
+
+void setTextIfDifferent (juce::Button& b, const juce::String& text)
+{
+    if (b.getButtonText() != text)
+        b.setButtonText (text);
+}
+} // namespace
+
+juce::Colour SidePanelMain::modelAccentColour (const juce::String& modelText)
+{
+    static const char* const orange[] = { "Plexa 49", "Plexa 25", "Orvex", "Haldor", "MOTE", "MOTE ", "MOTE+", "Lumo Series" };
+    for (auto* name : orange)
+        if (modelText == name)
+            return juce::Colour (0xffe17300);
+    return juce::Colour (0xff00eaff);
+}
+
+SidePanelMain::SidePanelMain (MainComponent& owner)
+    : mainComponent (owner), accent (modelAccentColour (owner.modelSelector.getText()))
+{
+    setOpaque (true);
+
+    // The HID library is started once per process, by the HID bus on its first use.
+
+    // Ask the keyboard for its identity; the reply brings its firmware version.
+    if (mainComponent.midiOutput != nullptr)
+    {
+        if (mainComponent.midiInput != nullptr)
+            mainComponent.midiInput->start();
+        const auto request = SysEx::identityRequest();
+        mainComponent.midiOutput->sendMessageNow (juce::MidiMessage (request.data(), (int) request.size()));
+    }
+
+    addAndMakeVisible (upgradeProgressSlider);
+    upgradeProgressSlider.setSliderStyle (juce::Slider::LinearBar);
+    upgradeProgressSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    upgradeProgressSlider.setColour (juce::Slider::trackColourId, accent);
+    upgradeProgressSlider.setColour (juce::Slider::textBoxTextColourId, white);
+    upgradeProgressSlider.setEnabled (false);
+    upgradeProgressSlider.setRange (0.0, 100.0, 1.0);
+    upgradeProgressSlider.setTextValueSuffix ("%");
+    upgradeProgressSlider.setValue (0.0, juce::dontSendNotification);
+    upgradeProgressSlider.setLookAndFeel (&sliderLookAndFeel);
+    upgradeProgressSlider.setName ("keyboard_slider");
+
+    firmwareUpgradeIcon.setPicture (PictureNames::infoIcon);
+    addChildComponent (firmwareUpgradeIcon);
+    addChildComponent (firmwareUpgradeLabel);
+    firmwareUpgradeLabel.setText ("Firmware Upgrade", juce::dontSendNotification);
+    styleLabel (firmwareUpgradeLabel, 16.0f, 0.01f, juce::Justification::centredLeft, grey);
+
+    addChildComponent (firmwareSelector);
+    firmwareSelector.addListener (this);
+    firmwareSelector.clear (juce::dontSendNotification);
+    firmwareSelector.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
+    firmwareSelector.setColour (juce::ComboBox::textColourId, white);
+    firmwareSelector.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
+    firmwareSelector.setName ("Device_UpData");
+    // The list was handed over whole on the message thread, so it is read here in one piece.
+    for (auto& entry : mainComponent.firmwareList.entries)
+        if (entry.version.isNotEmpty() && entry.id != 0)
+            firmwareSelector.addItem (entry.version, entry.id);
+    firmwareSelector.setColour (juce::Label::textColourId, juce::Colour (0xff000000));
+    firmwareSelector.setTextWhenNothingSelected (TRANS ("Not Device Selected"));
+    firmwareSelector.setLookAndFeel (&selectorLookAndFeel);
+
+    separatorLine.setPicture (PictureNames::dividerLine);
+    addAndMakeVisible (separatorLine);
+
+    languageIcon.setPicture (PictureNames::languageIcon);
+    addAndMakeVisible (languageIcon);
+    addAndMakeVisible (languageLabel);
+    languageLabel.setText ("Language", juce::dontSendNotification);
+    styleLabel (languageLabel, 15.0f, 0.01f, juce::Justification::centredLeft, grey);
+    versionIcon.setPicture (PictureNames::infoIcon);
+    addAndMakeVisible (versionIcon);
+    addAndMakeVisible (currentVersionLabel);
+    currentVersionLabel.setText ("Current Version", juce::dontSendNotification);
+    styleLabel (currentVersionLabel, 15.0f, 0.01f, juce::Justification::centredLeft, grey);
+    for (auto* b : { &englishButton, &chineseButton })
+    {
+        b->setRadioGroupId (1234);
+        b->addListener (this);
+        b->setLookAndFeel (&buttonLookAndFeel);
+        addAndMakeVisible (*b);
+    }
+    englishButton.setButtonText ("English");
+    chineseButton.setButtonText (juce::String::fromUTF8 ("\xe4\xb8\xad\xe6\x96\x87"));
+
+    const std::pair<juce::Label*, juce::String> rows[] = {
+        { &currentSoftwareVersionLabel, juce::String ("Current Software Version") + ": V" + currentProgramVersion },
+        { &latestSoftwareVersionLabel, "Latest Software Version: V" + mainComponent.latestSoftwareVersion },
+        { &currentFirmwareVersionLabel,
+          mainComponent.midiOutput != nullptr && mainComponent.midiInput != nullptr
+              ? "Current Firmware Version: V" + mainComponent.deviceFirmwareVersion
+              : juce::String ("Current Firmware Version: Not Connected") },
+        { &latestFirmwareVersionLabel, mainComponent.firmwareListReady == 1
+                                           ? "Latest Firmware Version: V" + mainComponent.latestFirmwareVersion
+                                           : juce::String ("Latest Firmware Version:") },
+    };
+    for (auto& [label, text] : rows)
+    {
+        addAndMakeVisible (*label);
+        label->setText (text, juce::dontSendNotification);
+        styleLabel (*label, 12.0f, 0.03f, juce::Justification::centredLeft, white);
+    }
+
+    // The language button of the table in use turns on once the panel is in place.
+    (isChineseFile (mainComponent.translationFile) ? chineseButton : englishButton).triggerClick();
+
+    addAndMakeVisible (websiteLink);
+    websiteLink.setButtonText (websiteName);
+    websiteLink.setURL (juce::URL (websiteAddress));
+    websiteLink.setFont (styledFont (11.0f, 0.02f), true, juce::Justification::horizontallyCentred);
+    websiteLink.changeWidthToFitText();
+    websiteLink.setColour (juce::HyperlinkButton::textColourId, accent);
+
+    lookAndFeelChanged();
+
+    for (auto* b : { &firmwareUpdateButton, &appUpdateButton })
+    {
+        addChildComponent (*b);
+        b->setButtonText ("Update");
+        b->addListener (this);
+        b->setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
+        b->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+        b->setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
+        b->setColour (juce::TextButton::textColourOffId, white);
+        b->setColour (juce::TextButton::textColourOnId, white);
+    }
+
+    // The program version check runs on a worker; until it answers the button stays disabled.
+    appUpdateButton.setEnabled (false);
+    mainComponent.checkProgramVersionFor (self);
+
+    for (auto* l : { &firmwareLoadingLabel, &appLoadingLabel })
+    {
+        addChildComponent (*l);
+        l->setText ("Loading...", juce::dontSendNotification);
+        styleLabel (*l, 15.0f, 0.02f, juce::Justification::centredLeft, grey);
+    }
+    addChildComponent (upgradeStatusLabel);
+    styleLabel (upgradeStatusLabel, 17.0f, 0.03f, juce::Justification::centred, accent);
+    addChildComponent (partCounterLabel);
+    styleLabel (partCounterLabel, 12.0f, 0.03f, juce::Justification::centredLeft, white);
+
+    startTimer (20);
+}
+
+SidePanelMain::~SidePanelMain()
+{
+    stopTimer();
+    // The HID library stays up: a transfer on another thread may still use it.
+    for (auto* c : std::initializer_list<juce::Component*> { &englishButton, &chineseButton, &upgradeProgressSlider,
+                                                             &firmwareSelector })
+        c->setLookAndFeel (nullptr);
+}
+
+void SidePanelMain::styleLabel (juce::Label& label, float height, float kerning, juce::Justification justification,
+                                juce::Colour colour)
+{
+    label.setFont (styledFont (height, kerning));
+    label.setEditable (false, false, false);
+    label.setJustificationType (justification);
+    label.setColour (juce::Label::textColourId, colour);
+    label.setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
+    label.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
+}
+
+void SidePanelMain::lookAndFeelChanged()
+{
+    auto& panel = mainComponent.sidePanel;
+    auto& lf = panel.getLookAndFeel();
+    titleLabel.setFont (lf.getSidePanelTitleFont (panel));
+    titleLabel.setJustificationType (lf.getSidePanelTitleJustification (panel));
+    titleLabel.setColour (juce::Label::textColourId, panel.findColour (juce::SidePanel::titleTextColour));
+}
+
+void SidePanelMain::paint (juce::Graphics& g)
+{
+    auto& panel = mainComponent.sidePanel;
+    g.fillAll (panel.findColour (juce::SidePanel::backgroundColour));
+    g.setColour (panel.isEnabled() ? juce::Colours::white : juce::Colour (0xff303030));
+    g.drawLine (18.0f, 15.0f, 270.0f, 15.0f, 1.5f);
+}
+
+void SidePanelMain::resized()
+{
+    const int updateX = updateButtonX (isChineseFile (mainComponent.translationFile));
+    separatorLine.setBounds (20, 90, 250, 1);
+    languageIcon.setBounds (20, 115, 15, 15);
+    languageLabel.setBounds (38, 113, 100, 17);
+    englishButton.setBounds (20, 140, 90, 18);
+    chineseButton.setBounds (20, 170, 90, 18);
+    versionIcon.setBounds (20, 215, 15, 15);
+    currentVersionLabel.setBounds (38, 214, 150, 17);
+    currentSoftwareVersionLabel.setBounds (20, 240, 250, 17);
+    latestSoftwareVersionLabel.setBounds (20, 265, 250, 17);
+    appUpdateButton.setBounds (updateX, 263, 50, 23);
+    appLoadingLabel.setBounds (150, 265, 80, 17);
+    currentFirmwareVersionLabel.setBounds (20, 295, 250, 17);
+    latestFirmwareVersionLabel.setBounds (20, 320, 250, 17);
+    firmwareUpdateButton.setBounds (updateX, 316, 50, 23);
+    firmwareLoadingLabel.setBounds (150, 320, 80, 17);
+    upgradeProgressSlider.setBounds (21, 345, 249, 25);
+    partCounterLabel.setBounds ((int) (getWidth() / 2.3), 372, 40, 25);
+    upgradeStatusLabel.setBounds (20, 400, 250, 25);
+    websiteLink.setBounds (64, getHeight() - 30, 150, 25);
+}
+
+void SidePanelMain::timerCallback()
+{
+    refreshLatestRows();
+    if (upgradeArmed.load() == 1)
+        upgradeTick();
+}
+
+void SidePanelMain::refreshLatestRows()
+{
+    auto& mc = mainComponent;
+    // With no answer of the version service yet, the newest entry of the firmware list
+    // gives the version (its text without the leading "V").
+    if (mc.latestFirmwareVersion.isEmpty() && ! mc.firmwareList.entries.empty())
+        mc.latestFirmwareVersion = VersionChecks::withoutVersionPrefix (mc.firmwareList.entries.front().version);
+
+    const bool firmwareReady = mc.firmwareListReady == 1;
+    firmwareUpdateButton.setVisible (firmwareReady);
+    firmwareLoadingLabel.setVisible (! firmwareReady);
+    latestFirmwareVersionLabel.setText (firmwareReady ? TRANS ("Latest Firmware Version: V") + mc.latestFirmwareVersion
+                                                      : TRANS ("Latest Firmware Version:"),
+                                        juce::dontSendNotification);
+
+    const bool downloading = appDownloadActive.load() != 0;
+    appUpdateButton.setVisible (! downloading);
+    appLoadingLabel.setVisible (downloading);
+    latestSoftwareVersionLabel.setText (downloading ? TRANS ("Latest Software Version:")
+                                                    : TRANS ("Latest Software Version: V") + mc.latestSoftwareVersion,
+                                        juce::dontSendNotification);
+}
+
+juce::String SidePanelMain::currentFirmwareText() const
+{
+    const auto& version = mainComponent.deviceFirmwareVersion;
+    return version.isNotEmpty() ? TRANS ("Current Firmware Version: V") + version
+                                : TRANS ("Current Firmware Version: Unknow");
+}
+
+void SidePanelMain::retranslateSidePanel()
+{
+    auto& mc = mainComponent;
+    setTextIfDifferent (firmwareUpdateButton, TRANS ("Update"));
+    setTextIfDifferent (appUpdateButton, TRANS ("Update"));
+    if (firmwareSelector.getTextWhenNothingSelected() != TRANS ("Not Device Selected"))
+        firmwareSelector.setTextWhenNothingSelected (TRANS ("Not Device Selected"));
+    languageLabel.setText (TRANS ("Language"), juce::dontSendNotification);
+    currentVersionLabel.setText (TRANS ("Current Version"), juce::dontSendNotification);
+    firmwareUpgradeLabel.setText (TRANS ("Firmware Upgrade"), juce::dontSendNotification);
+    setTextIfDifferent (englishButton, TRANS ("English"));
+    setTextIfDifferent (chineseButton, juce::String::fromUTF8 ("\xe4\xb8\xad\xe6\x96\x87"));
+    currentSoftwareVersionLabel.setText (TRANS ("Current Software Version") + ": V" + currentProgramVersion,
+                                         juce::dontSendNotification);
+    latestSoftwareVersionLabel.setText (TRANS ("Latest Software Version: V") + mc.latestSoftwareVersion,
+                                        juce::dontSendNotification);
+    latestFirmwareVersionLabel.setText (TRANS ("Latest Firmware Version: V") + mc.latestFirmwareVersion,
+                                        juce::dontSendNotification);
+    if (mc.midiOutput == nullptr && mc.hidDevices.isEmpty() && mc.modelSelector.getText().isEmpty())
+    {
+        latestSoftwareVersionLabel.setText (TRANS ("Latest Software Version: V"), juce::dontSendNotification);
+        latestFirmwareVersionLabel.setText (TRANS ("Latest Firmware Version: V"), juce::dontSendNotification);
+    }
+    currentFirmwareVersionLabel.setText (currentFirmwareText(), juce::dontSendNotification);
+    firmwareLoadingLabel.setText (TRANS ("Loading..."), juce::dontSendNotification);
+    appLoadingLabel.setText (TRANS ("Loading..."), juce::dontSendNotification);
+}
+
+void SidePanelMain::buttonClicked (juce::Button* button)
+{
+    if (button == &appUpdateButton)
+        startAppUpdate();
+    else if (button == &firmwareUpdateButton)
+        startFirmwareUpgrade();
+    else if (button == &englishButton)
+        switchLanguage (false);
+    else if (button == &chineseButton)
+        switchLanguage (true);
+}
+
+void SidePanelMain::applyProgramVersion (bool updateOffered, const juce::String& link)
+{
+    appUpdateButton.setEnabled (updateOffered);
+    downloadLink = link;
+}
+
+// ---- Firmware upgrade --------------------------------------------------------------------
+
+void SidePanelMain::startFirmwareUpgrade() {}
+void SidePanelMain::upgradeTick() {}
+void SidePanelMain::enterBootloader() {}
+void SidePanelMain::UpDataSHUJ() {}
+
+// ---- Self-update --------------------------------------------------------------------------
+
+void SidePanelMain::startAppUpdate() {}
+void SidePanelMain::macOnlineUpdate() {}
+
+// ---- Language -----------------------------------------------------------------------------
+
+void SidePanelMain::switchLanguage (bool) {}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <juce_gui_extra/juce_gui_extra.h>
+
+#include <array>
+#include <atomic>
+
+#include "resources/Pictures.h"
+#include "widgets/LookAndFeels.h"
+
+class MainComponent;
+
+// The content of the main window's side panel: the language switch, the program's and
+// the keyboard firmware's versions with their Update buttons, the firmware upgrade's
+// progress and a link to the maker's web site. The menu button builds a new one at
+// every click; the side panel owns it and deletes the previous one.
+class SidePanelMain : public juce::Component,
+                      public juce::Button::Listener,
+                      public juce::ComboBox::Listener,
+                      public juce::Timer,
+                      public juce::Slider::Listener
+{
+public:
+    explicit SidePanelMain (MainComponent& owner);
+    ~SidePanelMain() override;
+
+    void lookAndFeelChanged() override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    void comboBoxChanged (juce::ComboBox*) override {}
+    void timerCallback() override;
+    void buttonClicked (juce::Button*) override;
+    void sliderValueChanged (juce::Slider*) override {}
+
+    // Re-applies every text of the panel in the current language.
+    void retranslateSidePanel();
+
+    // ---- Handlers of the Update and language buttons ----
+    // The firmware upgrade: confirmation, then the keyboard is switched into its
+    // bootloader and the firmware is sent.
+    void startFirmwareUpgrade();
+    // Each timer tick while an upgrade is armed: the start-up count before the transfer.
+    void upgradeTick();
+    void enterBootloader();
+    void UpDataSHUJ();
+    // The program's self-update: confirmation, then the download of downloadLink.
+    void startAppUpdate();
+    void macOnlineUpdate();
+    // The language switch (English: "translate_ES.tnms", Chinese: "translate.tnms").
+    void switchLanguage (bool chinese);
+
+    // The x of both Update buttons: further left while the Chinese table is in use.
+    static int updateButtonX (bool chinese) { return chinese ? 160 : 230; }
+
+    // The accent colour of the model named by the model list's text.
+    static juce::Colour modelAccentColour (const juce::String& modelText);
+
+    // The program's own version, as the panel shows and the version check compares it.
+    static constexpr const char* currentProgramVersion = "1.0.2.2";
+
+    // The result of the program version check reaches the panel here (message thread).
+    void applyProgramVersion (bool updateOffered, const juce::String& link);
+
+    MainComponent& mainComponent;
+    juce::Label titleLabel;
+    PictureComponent separatorLine;
+    PictureComponent languageIcon;
+    juce::Label languageLabel;
+    PictureComponent versionIcon;
+    juce::Label currentVersionLabel;
+    juce::ToggleButton englishButton;
+    juce::ToggleButton chineseButton;
+    juce::Label currentSoftwareVersionLabel;
+    juce::Label latestSoftwareVersionLabel;
+    juce::Label currentFirmwareVersionLabel;
+    juce::Label latestFirmwareVersionLabel;
+    juce::HyperlinkButton websiteLink;
+    ModSliderLookAndFeel sliderLookAndFeel;
+    TextbuttonLookAndFeel buttonLookAndFeel;
+    ComboboxLookAndFeel selectorLookAndFeel;
+    PictureComponent firmwareUpgradeIcon;
+    juce::Label firmwareUpgradeLabel;
+    juce::ComboBox firmwareSelector;
+    juce::TextButton firmwareUpdateButton;
+    juce::TextButton appUpdateButton;
+    juce::String downloadLink;
+    // 1 while the self-update runs; its worker clears it.
+    std::atomic<int> appDownloadActive { 0 };
+    juce::Label firmwareLoadingLabel;
+    juce::Label appLoadingLabel;
+
+    // Firmware upgrade state: the part's text in chunks, where the transfer stands,
+    // the start-up count and the armed flag (the transfer clears it).
+    juce::StringArray firmwareChunks;
+    int transferPartIndex = 0, transferChunkIndex = 0, firstCommitWaited = 0;
+    std::atomic<int> upgradeArmed { 0 };
+    int upgradeTickCounter = 0;
+    int upgradePartIndex = 0;
+
+    juce::Label upgradeStatusLabel;
+    juce::Slider upgradeProgressSlider;
+    juce::Label partCounterLabel;
+
+    // The names the update code uses for the same members.
+    juce::Slider& progressSlider { upgradeProgressSlider };
+    std::atomic<int>& appUpdateRunning { appDownloadActive };
+    juce::String& appDownloadLink { downloadLink };
+
+private:
+    void styleLabel (juce::Label&, float height, float kerning, juce::Justification, juce::Colour);
+    void refreshLatestRows();
+    juce::String currentFirmwareText() const;
+
+    const juce::Colour accent;
+    juce::Component::SafePointer<SidePanelMain> self { this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SidePanelMain)
+};

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "fakes/FakeServices.h"
+#include "fakes/TestPlatform.h"
+#include "resources/Language.h"
+#include "updates/SidePanelMain.h"
+
+using testing_support::pumpMessages;
+using testing_support::pumpUntil;
+
+namespace
+{
+const std::string twoBlocks = "name\nboard\nVID:7e51\nPID:2b20\nx\ny\nblocks:2\nb0/1A2B\nb1/0C\nAABB\r\nCC=DDEE\r\n";
+
+// The main window's content on fake edges, its web services on 127.0.0.1.
+class SidePanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        prepareProgramWideState();
+        services.pointSettingsAt (platform.platform.folders.userConfig);
+        services.setLatestVersions ("1.0.4.0", "1.0.3");
+        mc = std::make_unique<MainComponent>();
+        mc->setSize (1050, 580);
+        pumpMessages (5);   // what the start-up port scan posted
+    }
+    void TearDown() override
+    {
+        mc.reset();
+        Language::reset();
+    }
+
+    void select (int id) { mc->modelSelector.setSelectedId (id, juce::sendNotificationSync); }
+
+    // Opens the panel as the user does and waits until it is filled.
+    SidePanelMain& open()
+    {
+        auto* previous = mc->sidePanel.getContent();
+        mc->menuButton.triggerClick();
+        EXPECT_TRUE (pumpUntil ([this, previous]
+                                {
+                                    auto* now = mc->sidePanel.getContent();
+                                    return now != previous && dynamic_cast<SidePanelMain*> (now) != nullptr;
+                                }));
+        auto& panel = *dynamic_cast<SidePanelMain*> (mc->sidePanel.getContent());
+        pumpMessages (60);   // timer ticks, the posted language click, the version check's answer
+        return panel;
+    }
+
+    TestPlatform platform;
+    FakeServices services;
+    std::unique_ptr<MainComponent> mc;
+};
+} // namespace
+
+TEST_F (SidePanel, ShowsTheVersionsAndTheFirmwareList)
+{
+    services.addFirmware ("MOTE", 5, "V1.0.3.5", twoBlocks);
+    services.addFirmware ("MOTE", 9, "V1.0.4.0", twoBlocks);
+    services.setAppVersionBody (R"([{"version":"1.0.3.0","link":"https://downloads.example.com/Tonmesa-1.0.3.zip"}])");
+    select (8);
+    ASSERT_TRUE (pumpUntil ([this] { return mc->firmwareListReady == 1 && mc->latestSoftwareVersion.isNotEmpty(); }));
+    EXPECT_EQ (mc->latestFirmwareVersion, "1.0.4.0");
+    EXPECT_EQ (mc->firmwareList.entries.size(), 2u);
+
+    auto& panel = open();
+    EXPECT_TRUE (mc->sidePanel.isPanelShowing());
+    EXPECT_EQ (panel.currentSoftwareVersionLabel.getText(), "Current Software Version: V1.0.2.2");
+    EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V1.0.3");
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: V1.0.4.0");
+    EXPECT_TRUE (panel.firmwareUpdateButton.isVisible());
+    EXPECT_FALSE (panel.firmwareLoadingLabel.isVisible());
+    EXPECT_TRUE (panel.appUpdateButton.isVisible());
+    EXPECT_TRUE (panel.appUpdateButton.isEnabled()) << "a newer program is offered";
+    EXPECT_EQ (panel.appDownloadLink, "https://downloads.example.com/Tonmesa-1.0.3.zip");
+    EXPECT_TRUE (panel.englishButton.getToggleState());
+
+    ASSERT_EQ (panel.firmwareSelector.getNumItems(), 2);
+    EXPECT_EQ (panel.firmwareSelector.getItemText (0), "V1.0.3.5");
+    EXPECT_EQ (panel.firmwareSelector.getItemId (1), 9);
+    EXPECT_EQ (panel.firmwareSelector.getName(), "Device_UpData");
+    EXPECT_EQ (panel.progressSlider.getName(), "keyboard_slider");
+
+    panel.setSize (300, 580);
+    EXPECT_EQ (panel.appUpdateButton.getBounds(), juce::Rectangle<int> (230, 263, 50, 23));
+    EXPECT_EQ (panel.firmwareUpdateButton.getBounds(), juce::Rectangle<int> (230, 316, 50, 23));
+    EXPECT_EQ (panel.partCounterLabel.getX(), 130);
+
+    auto shot = testing_support::snapshot (panel);
+    EXPECT_GT (testing_support::countPixelsDifferentFrom (shot, juce::Colours::black, { 20, 240, 200, 90 }), 200)
+        << "the version rows are drawn";
+    EXPECT_TRUE (testing_support::writePng (shot, "sidepanel-mote.png").existsAsFile());
+}
+
+TEST_F (SidePanel, WithoutAFirmwareListTheRowWaits)
+{
+    services.setAppVersionBody (R"([{"version":"1.0.1.0","link":"https://downloads.example.com/old.zip"}])");
+    select (11);   // the service lists no firmware for Haldor
+    auto& panel = open();
+    EXPECT_EQ (mc->firmwareListReady, 0);
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version:");
+    EXPECT_FALSE (panel.firmwareUpdateButton.isVisible());
+    EXPECT_TRUE (panel.firmwareLoadingLabel.isVisible());
+    EXPECT_EQ (panel.firmwareSelector.getNumItems(), 0);
+    EXPECT_FALSE (panel.appUpdateButton.isEnabled()) << "an older program is never offered";
+    EXPECT_TRUE (panel.appDownloadLink.isEmpty());
+}
+
+TEST_F (SidePanel, AFailedProgramCheckLeavesTheButtonDisabled)
+{
+    services.setUpdatesMode (FakeServices::UpdatesMode::garbage);
+    auto& panel = open();
+    EXPECT_FALSE (panel.appUpdateButton.isEnabled());
+    EXPECT_TRUE (panel.appDownloadLink.isEmpty());
+}
+
+TEST_F (SidePanel, TheConstructorSaysWhatIsNotConnectedAndTheRelabellingWhatIsUnknown)
+{
+    SidePanelMain panel (*mc);
+    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Not Connected");
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version:");
+    EXPECT_FALSE (panel.firmwareUpdateButton.isVisible());
+    EXPECT_FALSE (panel.appUpdateButton.isVisible());
+    EXPECT_FALSE (panel.appUpdateButton.isEnabled()) << "until the version check answers";
+    EXPECT_TRUE (panel.upgradeProgressSlider.isVisible());
+    EXPECT_FALSE (panel.upgradeProgressSlider.isEnabled());
+
+    // No keyboard, no HID device, no model: the latest rows name no version.
+    mc->latestSoftwareVersion = "1.0.3";
+    panel.retranslateSidePanel();
+    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Unknow");
+    EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V");
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: V");
+
+    mc->deviceFirmwareVersion = "1.0.0.7";
+    select (8);
+    panel.retranslateSidePanel();
+    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: V1.0.0.7");
+    EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V" + mc->latestSoftwareVersion);
+}
+
+TEST_F (SidePanel, EachOpeningBuildsANewPanel)
+{
+    juce::Component::SafePointer<SidePanelMain> first (&open());
+    ASSERT_NE (first.getComponent(), nullptr);
+    auto& second = open();
+    EXPECT_EQ (first.getComponent(), nullptr) << "the side panel deleted the earlier content";
+    EXPECT_EQ (mc->sidePanel.getContent(), &second);
+    EXPECT_EQ (services.requestCount ("/api/v2/app_version"), 2);
+}
+
+TEST_F (SidePanel, AnOlderFirmwareListEntryFillsAMissingLatestVersion)
+{
+    services.setLatestVersions ("", "1.0.3");   // the version service knows no firmware
+    services.addFirmware ("MOTE", 5, "V1.0.10.5", twoBlocks);
+    select (8);
+    ASSERT_TRUE (pumpUntil ([this] { return mc->firmwareListReady == 1; }));
+    auto& panel = open();
+    EXPECT_EQ (mc->latestFirmwareVersion, "1.0.10.5") << "the whole version, however long its parts";
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: V1.0.10.5");
+}
+
+TEST (SidePanelAccent, ModelsGiveTheirAccentColour)
+{
+    const std::pair<const char*, juce::uint32> cases[] = {
+        { "Plexa 49", 0xffe17300 }, { "MOTE", 0xffe17300 }, { "MOTE ", 0xffe17300 }, { "Lumo Series", 0xffe17300 },
+        { "Haldor", 0xffe17300 },   { "KS8H", 0xff00eaff }, { "KS4", 0xff00eaff },   { "", 0xff00eaff },
+    };
+    for (auto& [model, colour] : cases)
+        EXPECT_EQ (SidePanelMain::modelAccentColour (model).getARGB(), colour) << model;
+}
