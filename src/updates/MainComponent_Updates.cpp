@@ -69,6 +69,9 @@ void MainComponent::detectBootloaderDevice()
         bootloaderResetState = 1;
         if (found.modelId != 0)
             modelSelector.setSelectedId (found.modelId, juce::sendNotificationAsync);
+        // The Lumo Series page shows the picture of the keyboard its serial number names.
+        if (found.modelId == 7)
+            lumoSeriesPage.showModelPicture (bootloaderSerialNumber);
     }
 }
 

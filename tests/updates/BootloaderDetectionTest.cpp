@@ -76,6 +76,15 @@ TEST_F (BootloaderDetection, EachModelsBootloaderSelectsItsModel)
     }
 }
 
+TEST_F (BootloaderDetection, ALumoBootloaderShowsThePictureItsSerialNumberNames)
+{
+    platform.hid.plug (hid (maker, 0x2B03, "TRV89 Update", "TRV09X01"));
+    mc.detectBootloaderDevice();
+    EXPECT_EQ (mc.modelSelector.getSelectedId(), 7);
+    EXPECT_TRUE (mc.lumoSeriesPage.channelStripPicture.isVisible());
+    EXPECT_FALSE (mc.lumoSeriesPage.fullSurfacePicture.isVisible());
+}
+
 TEST_F (BootloaderDetection, ForeignDevicesWithTheSameNamesAreIgnored)
 {
     const HidDeviceInfo foreign[] = {
