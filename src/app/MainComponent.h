@@ -22,6 +22,7 @@
 #include "platform/Workers.h"
 #include "presets/CloudPresets.h"
 #include "presets/PresetFormat.h"
+#include "updates/FirmwareUpgrade.h"
 #include "updates/HidDevices.h"
 #include "updates/VersionChecks.h"
 #include "velocity/NthGraph.h"
@@ -99,6 +100,18 @@ public:
     void showFirmwareTooOldPrompt();
     // The program version check of a side panel; the answer reaches the panel if it still exists.
     void checkProgramVersionFor (juce::Component::SafePointer<SidePanelMain> panel);
+
+    // ---- Firmware upgrade (src/updates/MainComponent_Firmware.cpp) ----
+    // The confirmed upgrade of the selected model's keyboard with the listed firmware;
+    // a firmware that fails its check is refused before the keyboard is touched.
+    void beginFirmwareUpgrade (const juce::String& modelText);
+    // The upgrade's end: the window and the side panel work again, then its notice.
+    void firmwareUpgradeEnded (bool succeeded, const juce::String& reason);
+    // A second after a successful upgrade: no device, until the port scan finds the
+    // restarted keyboard.
+    void resetAfterUpgrade();
+    // The side panel's content, when it is built.
+    SidePanelMain* currentSidePanel();
 
     // Hides every page, viewport, device picture, hot-spot and highlight picture,
     // puts the no-device animation in place while no model is selected, and
@@ -304,6 +317,8 @@ public:
     juce::String accessToken;
     juce::Array<HidDeviceInfo> hidDevices;
     bool firmwareUpgradeActive = false;
+    // The upgrade under way, or the last one; it outlives the side panels that show it.
+    std::unique_ptr<FirmwareUpgrade> firmwareUpgrade;
     // The bootloader search: the candidate found last and where the search stands
     // (1: the next candidate selects its model, 2: handled; reset 1: the selector is reset
     // when no candidate is left, 2: done; it starts done, so that a model chosen before the

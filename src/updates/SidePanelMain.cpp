@@ -239,8 +239,7 @@ void SidePanelMain::resized()
 void SidePanelMain::timerCallback()
 {
     refreshLatestRows();
-    if (upgradeArmed.load() == 1)
-        upgradeTick();
+    upgradeTick();
 }
 
 void SidePanelMain::refreshLatestRows()
@@ -318,13 +317,6 @@ void SidePanelMain::applyProgramVersion (bool updateOffered, const juce::String&
     appUpdateButton.setEnabled (updateOffered);
     downloadLink = link;
 }
-
-// ---- Firmware upgrade --------------------------------------------------------------------
-
-void SidePanelMain::startFirmwareUpgrade() {}
-void SidePanelMain::upgradeTick() {}
-void SidePanelMain::enterBootloader() {}
-void SidePanelMain::UpDataSHUJ() {}
 
 // ---- Self-update --------------------------------------------------------------------------
 

@@ -37,13 +37,14 @@ public:
     void retranslateSidePanel();
 
     // ---- Handlers of the Update and language buttons ----
-    // The firmware upgrade: confirmation, then the keyboard is switched into its
-    // bootloader and the firmware is sent.
+    // The firmware upgrade (SidePanelMain_Firmware.cpp): the check of the keyboard on
+    // the port and the confirmation; the upgrade itself is the main component's.
     void startFirmwareUpgrade();
-    // Each timer tick while an upgrade is armed: the start-up count before the transfer.
+    // Each timer tick: the progress of an upgrade under way, also in a panel built during it.
     void upgradeTick();
-    void enterBootloader();
-    void UpDataSHUJ();
+    void showUpgradeProgress();
+    // The panel as before the upgrade: its Update button enabled, no progress shown.
+    void restoreUpgradePanel();
     // The program's self-update: confirmation, then the download of downloadLink.
     void startAppUpdate();
     void macOnlineUpdate();
@@ -89,14 +90,6 @@ public:
     std::atomic<int> appDownloadActive { 0 };
     juce::Label firmwareLoadingLabel;
     juce::Label appLoadingLabel;
-
-    // Firmware upgrade state: the part's text in chunks, where the transfer stands,
-    // the start-up count and the armed flag (the transfer clears it).
-    juce::StringArray firmwareChunks;
-    int transferPartIndex = 0, transferChunkIndex = 0, firstCommitWaited = 0;
-    std::atomic<int> upgradeArmed { 0 };
-    int upgradeTickCounter = 0;
-    int upgradePartIndex = 0;
 
     juce::Label upgradeStatusLabel;
     juce::Slider upgradeProgressSlider;

@@ -1,0 +1,314 @@
+// The firmware upgrade as the user runs it: the side panel's Update button, the
+// confirmation, then the simulated keyboard switched into its bootloader and sent the
+// firmware that the firmware service lists, with the panel and the window given back
+// at the end. Time passes through the test's clock.
+#include <gtest/gtest.h>
+
+#include "app/Application.h"
+#include "app/MainComponent.h"
+#include "fakes/FakeServices.h"
+#include "fakes/SimulatedUpgradeKeyboard.h"
+#include "fakes/TestPlatform.h"
+#include "resources/Language.h"
+#include "updates/SidePanelMain.h"
+
+using testing_support::pumpMessages;
+using testing_support::pumpUntil;
+
+namespace
+{
+constexpr int orvexModelId = 10;
+
+std::vector<uint8_t> pattern (int chunks, int seed)
+{
+    std::vector<uint8_t> v ((size_t) chunks * 1024);
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = (uint8_t) ((i * 31 + (size_t) seed * 7 + i / 1024) & 0xFF);
+    return v;
+}
+
+std::string hex (const std::vector<uint8_t>& bytes)
+{
+    static const char* digits = "0123456789abcdef";
+    std::string s;
+    for (auto b : bytes)
+    {
+        s += digits[b >> 4];
+        s += digits[b & 15];
+    }
+    return s;
+}
+
+// Two parts of three and two 1024-byte chunks, as the firmware service serves them.
+const std::vector<uint8_t> part0 = pattern (3, 1), part1 = pattern (2, 2);
+
+std::string firmwareText (const std::vector<uint8_t>& first, const std::vector<uint8_t>& second)
+{
+    std::string data = hex (first) + "=" + hex (second);
+    std::string text = "ORVX4 firmware\nboard\nVID:7e51\nPID:2b64\nversion\n\nblocks:2\nb0/1A2B\nb1/000C\n";
+    for (size_t at = 0; at < data.size(); at += 512)
+        text += data.substr (at, 512) + "\r\n";
+    return text;
+}
+
+class FirmwareRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        prepareProgramWideState();
+        services.pointSettingsAt (platform.platform.folders.userConfig);
+        services.setLatestVersions ("1.0.5.0", "1.0.3");
+    }
+
+    void TearDown() override
+    {
+        mc.reset();
+        Language::reset();
+    }
+
+    // The main window with Orvex selected and its firmware list arrived, and the side
+    // panel opened through the menu button.
+    SidePanelMain& openPanelWith (const std::string& text)
+    {
+        services.addFirmware ("ORVX4", 7, "V1.0.5.0", text);
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer();   // no MIDI here: the port poll has nothing to do
+        mc->setSize (1050, 580);
+        pumpMessages (5);
+        mc->modelSelector.setSelectedId (orvexModelId, juce::sendNotificationSync);
+        EXPECT_TRUE (pumpUntil ([this] { return mc->firmwareListReady == 1; }));
+        return reopenPanel();
+    }
+
+    SidePanelMain& reopenPanel()
+    {
+        auto* before = mc->sidePanel.getContent();
+        mc->menuButton.triggerClick();
+        EXPECT_TRUE (pumpUntil ([this, before]
+        {
+            auto* p = dynamic_cast<SidePanelMain*> (mc->sidePanel.getContent());
+            return p != nullptr && p != before;
+        }));
+        pumpMessages (60);   // the panel's timer shows the Update button
+        return panel();
+    }
+
+    SidePanelMain& panel() { return *dynamic_cast<SidePanelMain*> (mc->sidePanel.getContent()); }
+
+    // Clicks the firmware Update button and answers the confirmation.
+    void clickUpdateAndConfirm (bool ok = true)
+    {
+        ASSERT_TRUE (panel().firmwareUpdateButton.isVisible());
+        ASSERT_TRUE (panel().firmwareUpdateButton.isEnabled());
+        panel().firmwareUpdateButton.triggerClick();
+        ASSERT_TRUE (pumpUntil ([this] { return ! platform.alerts.questions.empty(); }));
+        EXPECT_EQ (platform.alerts.questions.back().title, "Sure to upgrade to the latest firmware?");
+        EXPECT_EQ (platform.alerts.questions.back().message, "Warning:Do not disconnect the USB connection during the update!");
+        platform.alerts.answer (ok);
+    }
+
+    // Lets the test's clock run until a notice appears (at most two simulated minutes);
+    // calls `during` on every step.
+    void runUntilNotice (const std::function<void()>& during = {})
+    {
+        const auto before = platform.alerts.notices.size();
+        for (int i = 0; i < 1200 && platform.alerts.notices.size() == before; ++i)
+        {
+            platform.clock.advance (100);
+            pumpMessages (12);
+            if (during)
+                during();
+        }
+        ASSERT_GT (platform.alerts.notices.size(), before) << "the upgrade did not end";
+    }
+
+    // The window and the panel given back after an upgrade; `started` false: untouched
+    // (a new panel shows its empty bar).
+    void expectRestored (bool started = true)
+    {
+        EXPECT_FALSE (mc->firmwareUpgradeActive);
+        EXPECT_TRUE (mc->modelSelector.isEnabled());
+        EXPECT_TRUE (mc->sidePanel.isEnabled());
+        EXPECT_FALSE (mc->updateModeLabel.isVisible());
+        EXPECT_TRUE (panel().firmwareUpdateButton.isEnabled());
+        EXPECT_EQ (panel().progressSlider.isVisible(), ! started);
+        EXPECT_FALSE (panel().partCounterLabel.isVisible());
+    }
+
+    bool anyNotice (const juce::String& message) const
+    {
+        for (auto& n : platform.alerts.notices)
+            if (n.message == message)
+                return true;
+        return false;
+    }
+
+    TestPlatform platform;
+    FakeServices services;
+    SimulatedBootloader bus;
+    std::unique_ptr<MainComponent> mc;
+};
+} // namespace
+
+TEST_F (FirmwareRoad, TwoPartsThroughBusyAndRestartToUpgradeSuccess)
+{
+    SimulatedUpgradeKeyboard::Script script;
+    script.modeAnswersBeforeSwitch = 2;
+    script.startReadAgainAnswers = 1;
+    script.restartPartOnce = 1;
+    script.busyPollsPerCommit = 2;
+    script.busyPollsPerFinish = 1;
+    script.expectedPartValues = { 0x1A2B, 0x000C };
+    SimulatedUpgradeKeyboard keyboard (bus, script);
+
+    openPanelWith (firmwareText (part0, part1));
+    clickUpdateAndConfirm();
+
+    // While it runs, the window is held still and the panel shows which part goes.
+    ASSERT_TRUE (pumpUntil ([this] { return mc->firmwareUpgradeActive; }));
+    EXPECT_FALSE (mc->modelSelector.isEnabled());
+    EXPECT_FALSE (mc->sidePanel.isEnabled());
+    EXPECT_TRUE (mc->updateModeLabel.isVisible());
+    EXPECT_EQ (mc->updateModeLabel.getName(), "UpdataMode");
+    EXPECT_FALSE (panel().firmwareUpdateButton.isEnabled());
+    EXPECT_TRUE (panel().progressSlider.isVisible());
+    EXPECT_EQ (panel().partCounterLabel.getText(), "1/2");
+
+    juce::StringArray countersSeen;
+    runUntilNotice ([&]
+    {
+        if (panel().partCounterLabel.isVisible())
+            countersSeen.addIfNotAlreadyThere (panel().partCounterLabel.getText());
+    });
+
+    EXPECT_EQ (platform.alerts.notices.back().message, "Upgrade Success");
+    EXPECT_EQ (platform.alerts.notices.back().title, "");
+    EXPECT_EQ (countersSeen, juce::StringArray ({ "1/2", "2/2" }));
+    EXPECT_TRUE (keyboard.faults().isEmpty()) << keyboard.faults().joinIntoString ("; ");
+    const auto received = keyboard.receivedParts();
+    ASSERT_EQ (received.size(), 2u);
+    EXPECT_TRUE (received.at (0) == part0);
+    EXPECT_TRUE (received.at (1) == part1);
+    EXPECT_EQ (keyboard.modeCommandsReceived(), 3);
+    EXPECT_TRUE (keyboard.toldToRunApplication());
+    expectRestored();
+
+    // A second later the window has no device, so that the port scan finds the restarted keyboard.
+    EXPECT_EQ (mc->modelSelector.getSelectedId(), orvexModelId);
+    platform.clock.advance (1000);
+    EXPECT_TRUE (pumpUntil ([this] { return mc->modelSelector.getSelectedId() == 0; }));
+    EXPECT_EQ (mc->portSwitchBusy, 0);
+}
+
+TEST_F (FirmwareRoad, FailuresRestoreThePanelAndSaySo)
+{
+    struct Case
+    {
+        const char* name;
+        SimulatedUpgradeKeyboard::Script script;
+        const char* reason;
+    };
+    auto script = [] (auto change)
+    {
+        SimulatedUpgradeKeyboard::Script s;
+        s.busyPollsPerCommit = 1;
+        change (s);
+        return s;
+    };
+    const std::vector<Case> cases = {
+        { "checksum", script ([] (auto& s) { s.damageDataReport = 3; }), "did not take block 1 (part 2 of 2)" },
+        { "timeout", script ([] (auto& s) { s.neverDone = true; }), "did not answer in time" },
+        { "unplug", script ([] (auto& s) { s.vanishAfterDataReports = 2; }), "connection to the keyboard was lost (part 1 of 2)" },
+        { "wrong part", script ([] (auto& s) { s.expectedPartValues = { 0x1A2B, 0x000D }; }), "refused the firmware (part 2 of 2)" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SimulatedUpgradeKeyboard keyboard (bus, c.script);
+        platform.alerts.notices.clear();
+
+        openPanelWith (firmwareText (part0, part1));
+        clickUpdateAndConfirm();
+        runUntilNotice();
+
+        const auto& notice = platform.alerts.notices.back();
+        EXPECT_TRUE (notice.message.startsWith ("Upgrade failed")) << notice.message;
+        EXPECT_TRUE (notice.message.contains (c.reason)) << notice.message;
+        EXPECT_EQ (notice.button, "OK");
+        EXPECT_FALSE (anyNotice ("Upgrade Success"));
+        EXPECT_FALSE (keyboard.toldToRunApplication());
+        expectRestored();
+        EXPECT_EQ (mc->portSwitchBusy, 0);
+        EXPECT_EQ (mc->modelSelector.getSelectedId(), orvexModelId);
+
+        mc.reset();
+        bus.unplugAll();
+    }
+}
+
+TEST_F (FirmwareRoad, TheUpgradeOutlivesARebuiltSidePanel)
+{
+    SimulatedUpgradeKeyboard::Script script;
+    script.startInBootloader = true;
+    SimulatedUpgradeKeyboard keyboard (bus, script);
+
+    juce::Component::SafePointer<SidePanelMain> first (&openPanelWith (firmwareText (part0, part1)));
+    clickUpdateAndConfirm();
+
+    // The menu button builds a new panel while the second part goes.
+    for (int i = 0; i < 600 && keyboard.receivedParts().size() < 2; ++i)
+    {
+        platform.clock.advance (100);
+        pumpMessages (12);
+    }
+    ASSERT_EQ (keyboard.receivedParts().size(), 2u);
+    reopenPanel();
+    EXPECT_EQ (first.getComponent(), nullptr);
+    EXPECT_TRUE (mc->firmwareUpgradeActive);
+    EXPECT_EQ (panel().partCounterLabel.getText(), "2/2");
+    EXPECT_TRUE (panel().progressSlider.isVisible());
+    EXPECT_FALSE (panel().firmwareUpdateButton.isEnabled());
+
+    runUntilNotice();
+    EXPECT_EQ (platform.alerts.notices.back().message, "Upgrade Success");
+    EXPECT_TRUE (keyboard.receivedParts().at (1) == part1);
+    expectRestored();
+}
+
+TEST_F (FirmwareRoad, ADamagedFirmwareIsRefusedBeforeTheKeyboardIsTouched)
+{
+    SimulatedUpgradeKeyboard keyboard (bus, {});
+    // The second part is 1000 bytes: no whole number of 1024-byte chunks.
+    openPanelWith (firmwareText (part0, std::vector<uint8_t> (1000, 0x5A)));
+    clickUpdateAndConfirm();
+    ASSERT_TRUE (pumpUntil ([this] { return ! platform.alerts.notices.empty(); }));
+
+    const auto& notice = platform.alerts.notices.back();
+    EXPECT_TRUE (notice.message.startsWith ("Upgrade failed")) << notice.message;
+    EXPECT_TRUE (notice.message.contains ("wrong size")) << notice.message;
+    EXPECT_TRUE (bus.reports().empty());
+    EXPECT_EQ (keyboard.modeCommandsReceived(), 0);
+    expectRestored (false);
+}
+
+TEST_F (FirmwareRoad, CancelAndAnotherKeyboardOnThePortChangeNothing)
+{
+    SimulatedUpgradeKeyboard keyboard (bus, {});
+    openPanelWith (firmwareText (part0, part1));
+
+    clickUpdateAndConfirm (false);
+    pumpMessages (50);
+    EXPECT_FALSE (mc->firmwareUpgradeActive);
+    EXPECT_TRUE (bus.reports().empty());
+    expectRestored (false);
+
+    // The open port belongs to a KS4 while Orvex is selected.
+    platform.midi.plug ("KS4 MidiOut", "KS4");
+    mc->matchedInputIndex = 0;
+    panel().firmwareUpdateButton.triggerClick();
+    ASSERT_TRUE (pumpUntil ([this] { return ! platform.alerts.notices.empty(); }));
+    EXPECT_EQ (platform.alerts.notices.back().message, "Current device does not match the upgraded device");
+    EXPECT_EQ (platform.alerts.questions.size(), 0u);
+    EXPECT_TRUE (bus.reports().empty());
+}
