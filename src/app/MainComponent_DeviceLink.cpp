@@ -12,38 +12,28 @@
 
 namespace
 {
-// The pages and curve views grow their members with their own work; the device link
-// uses a member as soon as the page has it.
+// The Orvex page and the velocity-curve views are still frames that grow their
+// members with their own work: for them alone the device link uses a member as soon
+// as they have it. Every other page is reached directly.
 template <typename T, typename = void> struct HasSettingsRecord : std::false_type {};
 template <typename T> struct HasSettingsRecord<T, std::void_t<decltype (std::declval<T&>().settingsRecord)>> : std::true_type {};
-
-template <typename T, typename = void> struct HasFlatCurveLevel : std::false_type {};
-template <typename T> struct HasFlatCurveLevel<T, std::void_t<decltype (std::declval<T&>().flatCurveLevel)>> : std::true_type {};
-
-template <typename T, typename = void> struct HasProtocolLayoutFlag : std::false_type {};
-template <typename T> struct HasProtocolLayoutFlag<T, std::void_t<decltype (std::declval<T&>().protocolLayoutFlag)>> : std::true_type {};
 
 template <typename T, typename = void> struct HasRefreshFromRecord : std::false_type {};
 template <typename T> struct HasRefreshFromRecord<T, std::void_t<decltype (std::declval<T&>().refreshFromRecord())>> : std::true_type {};
 
-template <typename T, typename = void> struct HasShowModelPicture : std::false_type {};
-template <typename T> struct HasShowModelPicture<T, std::void_t<decltype (std::declval<T&>().showModelPicture (juce::String()))>> : std::true_type {};
-
-// The page's record, or null while the page has none.
-template <typename Page>
-auto* recordOf (Page* page)
-{
-    if constexpr (HasSettingsRecord<Page>::value)
-        return page != nullptr ? &page->settingsRecord : nullptr;
-    else
-        return static_cast<int*> (nullptr);
-}
 
 // The family's own refresh (it lives with the page): sets the controls from the record.
 template <typename Page>
 void refreshPage (Page* page)
 {
-    if constexpr (HasRefreshFromRecord<Page>::value)
+    if (page != nullptr)
+        page->refreshFromRecord();
+}
+
+template <typename OrvexPage>
+void refreshOrvexPage (OrvexPage* page)
+{
+    if constexpr (HasRefreshFromRecord<OrvexPage>::value)
         if (page != nullptr)
             page->refreshFromRecord();
 }
@@ -54,94 +44,69 @@ void storeCurvePoints (CurveView& graph, const std::array<int, 12>& points)
     graph.storePoints (points);
 }
 
-template <typename Page>
-int* flatCurveLevelOf (Page* page)
-{
-    if constexpr (HasFlatCurveLevel<Page>::value)
-        return page != nullptr ? &page->flatCurveLevel : nullptr;
-    else
-        return nullptr;
-}
-
-template <typename Page>
-int protocolLayoutFlagOf (Page& page)
-{
-    if constexpr (HasProtocolLayoutFlag<Page>::value)
-        return (int) page.protocolLayoutFlag;
-    else
-        return 0;
-}
-
-// Stores a dump into a page's record; false when the page or its record is absent or
-// the dump does not fit the record.
+// Stores a dump into a page's record; false when the page is absent or the dump does
+// not fit the record.
 template <typename Page, typename... Extra>
 bool storeDump (Page* page, const SysEx::DataDump& dump, Extra&... extra)
 {
-    auto* record = recordOf (page);
-    if constexpr (std::is_same_v<decltype (record), int*>)
-        return false;
-    else
-        return record != nullptr && SysEx::applyDump (dump, *record, extra...);
+    return page != nullptr && SysEx::applyDump (dump, page->settingsRecord, extra...);
 }
 
-template <typename Page>
-void showLumoModelPicture (Page& page, const juce::String& name)
+template <typename OrvexPage>
+bool storeOrvexDump (OrvexPage* page, const SysEx::DataDump& dump)
 {
-    if constexpr (HasShowModelPicture<Page>::value)
-        page.showModelPicture (name);
-}
-
-// The Haldor flat level: record byte 120, signed; false without the page's record.
-template <typename Page>
-bool haldorFlatLevelOf (Page* page, int& level)
-{
-    auto* record = recordOf (page);
-    if constexpr (std::is_same_v<decltype (record), int*>)
-        return false;
+    if constexpr (HasSettingsRecord<OrvexPage>::value)
+        return page != nullptr && SysEx::applyDump (dump, page->settingsRecord);
     else
-    {
-        if (record == nullptr)
-            return false;
-        level = SysEx::haldorFlatLevel (*record);
-        return true;
-    }
+        return false;
 }
 
-// The page record's write block; empty without the page or its record.
+// The Haldor flat level: record byte 120, signed; false without the page.
+bool haldorFlatLevelOf (HALDOR_MainControl* page, int& level)
+{
+    if (page == nullptr)
+        return false;
+    level = SysEx::haldorFlatLevel (page->settingsRecord);
+    return true;
+}
+
+// The page record's write block; empty without the page.
 template <typename Page, typename... Extra>
 SysEx::Message writeBlockOf (Page* page, Extra... extra)
 {
-    auto* record = recordOf (page);
-    if constexpr (std::is_same_v<decltype (record), int*>)
-        return {};
-    else
-        return record != nullptr ? SysEx::frameWriteBlock (*record, extra...) : SysEx::Message {};
+    return page != nullptr ? SysEx::frameWriteBlock (page->settingsRecord, extra...) : SysEx::Message {};
 }
 
-template <typename Page>
-SysEx::Message powerOffBlockOf (Page* page)
+SysEx::Message powerOffBlockOf (PX25_MainControl* page)
 {
-    auto* record = recordOf (page);
-    if constexpr (std::is_same_v<decltype (record), int*>)
-        return {};
-    else
-        return record != nullptr ? SysEx::framePowerOffBlock (*record) : SysEx::Message {};
+    return page != nullptr ? SysEx::framePowerOffBlock (page->settingsRecord) : SysEx::Message {};
 }
 
 // The Orvex record takes its two pre-send changes, then its write block.
-template <typename Page>
-SysEx::Message orvexWriteBlockOf (Page* page, uint8_t modelByte)
+template <typename OrvexPage>
+SysEx::Message orvexWriteBlockOf (OrvexPage* page, uint8_t modelByte)
 {
-    auto* record = recordOf (page);
-    if constexpr (std::is_same_v<decltype (record), int*>)
-        return {};
+    if constexpr (HasSettingsRecord<OrvexPage>::value)
+    {
+        if (page == nullptr)
+            return {};
+        SysEx::prepareOrvexRecordForWrite (page->settingsRecord);
+        return SysEx::frameWriteBlock (page->settingsRecord, modelByte);
+    }
     else
     {
-        if (record == nullptr)
-            return {};
-        SysEx::prepareOrvexRecordForWrite (*record);
-        return SysEx::frameWriteBlock (*record, modelByte);
+        juce::ignoreUnused (page, modelByte);
+        return {};
     }
+}
+
+const char* const noModelToSend = "Send failed, please choose the model of your device first";
+const char* const noSettingsToSend = "Send failed, the page of this model has no settings to send";
+
+// A send or read that has nothing to put on the wire says why, and leaves everything as it is.
+void showNothingSent (const char* reason)
+{
+    Platform::get().alerts.showNotice (TRANS (""), TRANS (reason), TRANS ("OK"));
 }
 
 const char* const sentSuccessfully = "Data has been sent to device successfully";
@@ -224,7 +189,7 @@ void MainComponent::timerCallback()
     }
 
     // 2. The KSR page's scroll snap while it shows the Mackie or HUI layout.
-    if (ksrPage != nullptr && protocolLayoutFlagOf (*ksrPage) == 1 && pedalViewKSV.getViewedComponent() != nullptr)
+    if (ksrPage != nullptr && ksrPage->protocolLayoutFlag == 1 && pedalViewKSV.getViewedComponent() != nullptr)
     {
         auto y = port_matching::ksrSnapPosition (getWidth(), pedalViewKSV.getVerticalScrollBar().getCurrentRangeStart());
         if (y >= 0)
@@ -646,7 +611,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
         if (trv >= 0)
         {
             deviceSerialNumber = deviceSerialNumber.substring (deviceSerialNumber.indexOf ("TRV"));
-            showLumoModelPicture (lumoSeriesPage, deviceSerialNumber);
+            lumoSeriesPage.showModelPicture (deviceSerialNumber);
         }
     }
     else if (auto* serial = std::get_if<SerialNumberReply> (&reply.data))
@@ -683,13 +648,8 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
                 break;
             case Family::ksr:
             {
-                if (auto* level = flatCurveLevelOf (ksrPage.get()))
-                    stored = storeDump (ksrPage.get(), *dump, *level);
-                else
-                {
-                    int unused = 0;
-                    stored = storeDump (ksrPage.get(), *dump, unused);
-                }
+                if (ksrPage != nullptr)
+                    stored = storeDump (ksrPage.get(), *dump, ksrPage->flatCurveLevel);
                 break;
             }
             case Family::lumo:    stored = storeDump (&lumoSeriesPage, *dump); break;
@@ -698,7 +658,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
             case Family::haldor:  stored = storeDump (haldorPage.get(), *dump); break;
             case Family::orvex:
             {
-                if (! storeDump (&orvxPage, *dump))
+                if (! storeOrvexDump (&orvxPage, *dump))
                     return;
                 if (readNotifyState == 1)
                 {
@@ -741,10 +701,9 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
             // The flat level lives with the page: without it the reply is ignored.
             if (curve->family == Family::ksr)
             {
-                auto* level = flatCurveLevelOf (ksrPage.get());
-                if (level == nullptr)
+                if (ksrPage == nullptr)
                     return;
-                pageLevel = *level;
+                pageLevel = ksrPage->flatCurveLevel;
             }
             else if (curve->family == Family::haldor && ! haldorFlatLevelOf (haldorPage.get(), pageLevel))
             {
@@ -801,7 +760,7 @@ void MainComponent::refreshPageControls()
         case SysEx::Family::mote:    refreshPage (motePage.get()); break;
         case SysEx::Family::moteTwo: refreshPage (moteTwoPage.get()); break;
         case SysEx::Family::lumo:    refreshPage (&lumoSeriesPage); break;
-        case SysEx::Family::orvex:   refreshPage (&orvxPage); break;
+        case SysEx::Family::orvex:   refreshOrvexPage (&orvxPage); break;
         case SysEx::Family::haldor:  refreshPage (haldorPage.get()); break;
         case SysEx::Family::none:    break;
     }
@@ -815,7 +774,10 @@ void MainComponent::sendPageRecord()
 
     auto family = familyOfModelText (modelSelector.getText());
     if (family == Family::none)
+    {
+        showNothingSent (noModelToSend);
         return;
+    }
 
     if (midiOutput == nullptr)
     {
@@ -823,22 +785,30 @@ void MainComponent::sendPageRecord()
         return;
     }
 
+    Message write;
     switch (family)
     {
-        case Family::plexa49: sendToDevice (writeBlockOf (px49Page.get())); break;
-        case Family::plexa25:
-            // A new write: its two acceptances complete it.
-            plexa25AcceptCount = 0;
-            sendToDevice (writeBlockOf (px25Page.get()));
-            if (midiOutput != nullptr)
-                sendToDevice (powerOffBlockOf (px25Page.get()));
-            break;
-        case Family::ksr:     sendToDevice (writeBlockOf (ksrPage.get())); break;
-        case Family::lumo:    sendToDevice (writeBlockOf (&lumoSeriesPage)); break;
-        case Family::mote:    sendToDevice (writeBlockOf (motePage.get())); break;
-        case Family::moteTwo: sendToDevice (writeBlockOf (moteTwoPage.get())); break;
-        case Family::orvex:   sendToDevice (orvexWriteBlockOf (&orvxPage, orvexModelByte (usbProductIdText))); break;
-        case Family::haldor:  sendToDevice (writeBlockOf (haldorPage.get(), haldorModel (usbProductIdText))); break;
+        case Family::plexa49: write = writeBlockOf (px49Page.get()); break;
+        case Family::plexa25: write = writeBlockOf (px25Page.get()); break;
+        case Family::ksr:     write = writeBlockOf (ksrPage.get()); break;
+        case Family::lumo:    write = writeBlockOf (&lumoSeriesPage); break;
+        case Family::mote:    write = writeBlockOf (motePage.get()); break;
+        case Family::moteTwo: write = writeBlockOf (moteTwoPage.get()); break;
+        case Family::orvex:   write = orvexWriteBlockOf (&orvxPage, orvexModelByte (usbProductIdText)); break;
+        case Family::haldor:  write = writeBlockOf (haldorPage.get(), haldorModel (usbProductIdText)); break;
         case Family::none:    break;
     }
+
+    // A model whose page is not shown (or keeps no settings) has nothing to send.
+    if (write.empty())
+    {
+        showNothingSent (noSettingsToSend);
+        return;
+    }
+
+    if (family == Family::plexa25)
+        plexa25AcceptCount = 0; // a new write: its two acceptances complete it
+    sendToDevice (write);
+    if (family == Family::plexa25 && midiOutput != nullptr)
+        sendToDevice (powerOffBlockOf (px25Page.get()));
 }

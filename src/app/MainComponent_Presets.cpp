@@ -24,6 +24,16 @@ const char* const enterName = "Please enter the preset name";
 const char* const invalidName = "The name contains invalid characters, please change the name and try again";
 const char* const duplicateName = "A preset with the same name already exists, please change the name and try again";
 
+template <typename Page, size_t N>
+void takeRecord (MainComponent::PresetRecord& r, Page* page, std::array<uint8_t, N>& reference)
+{
+    r.reference = reference.data();
+    if (page != nullptr && page->settingsRecord.bytes.size() == N)
+        r.bytes = page->settingsRecord.bytes.data();
+}
+
+// The Orvex page is still a frame that grows its record (with its backup of the
+// user scene) with its own work.
 template <typename T, typename = void>
 struct HasPresetRecord : std::false_type
 {
@@ -41,16 +51,16 @@ struct HasBackup<T, std::void_t<decltype (std::declval<T&>().settingsRecord.back
 {
 };
 
-template <typename Page, size_t N>
-void takeRecord (MainComponent::PresetRecord& r, Page* page, std::array<uint8_t, N>& reference)
+template <typename OrvexPage, size_t N>
+void takeOrvexRecord (MainComponent::PresetRecord& r, OrvexPage* page, std::array<uint8_t, N>& reference)
 {
     r.reference = reference.data();
-    if constexpr (HasPresetRecord<Page>::value)
+    if constexpr (HasPresetRecord<OrvexPage>::value)
     {
         if (page != nullptr && page->settingsRecord.bytes.size() == N)
         {
             r.bytes = page->settingsRecord.bytes.data();
-            if constexpr (HasBackup<Page>::value)
+            if constexpr (HasBackup<OrvexPage>::value)
                 r.backup = page->settingsRecord.backup.data();
         }
     }
@@ -107,7 +117,7 @@ MainComponent::PresetRecord MainComponent::presetRecord()
         case SysEx::Family::lumo:    takeRecord (r, &lumoSeriesPage, lumoSeriesReferenceCopy); break;
         case SysEx::Family::mote:    takeRecord (r, motePage.get(), moteReferenceCopy); break;
         case SysEx::Family::moteTwo: takeRecord (r, moteTwoPage.get(), moteTwoReferenceCopy); break;
-        case SysEx::Family::orvex:   takeRecord (r, &orvxPage, orvxReferenceCopy); break;
+        case SysEx::Family::orvex:   takeOrvexRecord (r, &orvxPage, orvxReferenceCopy); break;
         case SysEx::Family::haldor:  takeRecord (r, haldorPage.get(), haldorReferenceCopy); break;
         case SysEx::Family::none:    break;
     }

@@ -9,6 +9,7 @@
 namespace
 {
 const char* const firmwareTooOld = "The firmware version is too old.Please upgrade to the latest firmware";
+const char* const noModelToRead = "Cannot read from device, please choose the model of your device first";
 } // namespace
 
 MainComponent::CommandContext MainComponent::captureCommandContext() const
@@ -163,12 +164,30 @@ void MainComponent::readCommand()
         return;
     }
 
+    // No model chosen and none known from the port: there is nothing to ask for.
+    const auto request = SysEx::readRequest (SendRead::readFamily (modelSelector.getText(), portName), usbProductIdText);
+    if (request.empty())
+    {
+        Platform::get().alerts.showNotice ({}, TRANS (noModelToRead), TRANS ("OK"));
+        return;
+    }
+
     // readNotifyState stays as it is: the reply decoder decides whether the dump is announced.
-    sendToDevice (SysEx::readRequest (SendRead::readFamily (modelSelector.getText(), portName), usbProductIdText));
+    sendToDevice (request);
 }
 
 namespace
 {
+// The page's record bytes, or null while there is no page or its record has another size.
+template <typename Page>
+uint8_t* recordBytesOf (Page* page, size_t expectedSize)
+{
+    if (page != nullptr && page->settingsRecord.bytes.size() == expectedSize)
+        return page->settingsRecord.bytes.data();
+    return nullptr;
+}
+
+// The Orvex page is still a frame that grows its record with its own work.
 template <typename T, typename = void>
 struct HasRecord : std::false_type
 {
@@ -178,15 +197,12 @@ struct HasRecord<T, std::void_t<decltype (std::declval<T&>().settingsRecord.byte
 {
 };
 
-// The page's record bytes, or null while there is no page or the page keeps no record.
-template <typename Page>
-uint8_t* recordBytesOf (Page* page, size_t expectedSize)
+template <typename OrvexPage>
+uint8_t* orvexRecordBytesOf (OrvexPage* page, size_t expectedSize)
 {
-    if constexpr (HasRecord<Page>::value)
-    {
-        if (page != nullptr && page->settingsRecord.bytes.size() == expectedSize)
-            return page->settingsRecord.bytes.data();
-    }
+    if constexpr (HasRecord<OrvexPage>::value)
+        return recordBytesOf (page, expectedSize);
+    juce::ignoreUnused (page, expectedSize);
     return nullptr;
 }
 } // namespace
@@ -208,6 +224,12 @@ bool MainComponent::isPresetModified()
         copy = reference.data();
         record = recordBytesOf (page, size);
     };
+    auto takeOrvex = [&] (auto* page, auto& reference)
+    {
+        size = reference.size();
+        copy = reference.data();
+        record = orvexRecordBytesOf (page, size);
+    };
 
     const auto family = SysEx::familyOfModelText (modelSelector.getText());
     switch (family)
@@ -218,7 +240,7 @@ bool MainComponent::isPresetModified()
         case Family::lumo:    take (&lumoSeriesPage, lumoSeriesReferenceCopy); break;
         case Family::mote:    take (motePage.get(), moteReferenceCopy); break;
         case Family::moteTwo: take (moteTwoPage.get(), moteTwoReferenceCopy); break;
-        case Family::orvex:   take (&orvxPage, orvxReferenceCopy); break;
+        case Family::orvex:   takeOrvex (&orvxPage, orvxReferenceCopy); break;
         case Family::haldor:  take (haldorPage.get(), haldorReferenceCopy); break;
         case Family::none:    return false;
     }

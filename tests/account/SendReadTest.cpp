@@ -503,12 +503,47 @@ TEST_F (SendReadCommands, WithoutAModelNothingIsReadOrSent)
     mote.clearReceived();
     platform.alerts.notices.clear();
 
-    const bool outputOpen = mc->midiOutput != nullptr;
+    ASSERT_NE (mc->midiOutput, nullptr) << "the keyboard stays connected without a model";
     click (mc->readButton);
     click (mc->sendButton);
     mote.flush();
     EXPECT_TRUE (mote.receivedSysEx().empty());
     EXPECT_TRUE (platform.alerts.questions.empty());
-    // Only the read's own warning, and only when the ports closed with the model.
-    EXPECT_EQ (platform.alerts.notices.size(), outputOpen ? 0u : 1u);
+    // Neither ends silently: each says why nothing went out.
+    ASSERT_EQ (platform.alerts.notices.size(), 2u);
+    EXPECT_EQ (platform.alerts.notices[0].message, "Cannot read from device, please choose the model of your device first");
+    EXPECT_EQ (platform.alerts.notices[1].message, "Send failed, please choose the model of your device first");
+    for (auto& n : platform.alerts.notices)
+        EXPECT_EQ (n.button, "OK");
+}
+
+TEST_F (SendReadCommands, AModelWhosePageIsNotShownSendsNothingAndSaysWhy)
+{
+    SimulatedKeyboard mote (platform.midi, Model::mote);
+    connect (mote, "MOTE");
+    // The model list shows Plexa 49 while its page was never made.
+    mc->modelSelector.setSelectedId (1, juce::dontSendNotification);
+    ASSERT_EQ (mc->px49Page, nullptr);
+
+    click (mc->sendButton);
+    mote.flush();
+    EXPECT_TRUE (mote.receivedSysEx().empty());
+    ASSERT_EQ (platform.alerts.notices.size(), 1u);
+    EXPECT_EQ (platform.alerts.notices[0].message, "Send failed, the page of this model has no settings to send");
+}
+
+TEST_F (SendReadCommands, TheReasonsAreShownInChinese)
+{
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    click (mc->sendButton);
+    ASSERT_EQ (platform.alerts.notices.size(), 1u);
+    EXPECT_EQ (platform.alerts.notices[0].message, juce::String::fromUTF8 ("发送失败，请先选择设备型号"));
+    EXPECT_EQ (platform.alerts.notices[0].button, juce::String::fromUTF8 ("确定"));
+    EXPECT_EQ (TRANS ("Send failed, the page of this model has no settings to send"),
+               juce::String::fromUTF8 ("发送失败，此型号的页面没有可发送的设置"));
+    EXPECT_EQ (TRANS ("Cannot read from device, please choose the model of your device first"),
+               juce::String::fromUTF8 ("无法从设备读取，请先选择设备型号"));
+    EXPECT_EQ (TRANS ("Cannot read from device, please check the connectivity of your device"),
+               juce::String::fromUTF8 ("无法从设备读取，请检查设备连接"));
+    Language::reset();
 }

@@ -652,7 +652,9 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
 TEST_F (DeviceLinkTest, SendingWithoutAnOutputWarns)
 {
     mc->sendPageRecord();
-    EXPECT_TRUE (platform.alerts.notices.empty()) << "no model: nothing sent, nothing shown";
+    ASSERT_EQ (platform.alerts.notices.size(), 1u) << "no model: nothing sent, and the user is told why";
+    EXPECT_EQ (platform.alerts.notices[0].message, "Send failed, please choose the model of your device first");
+    platform.alerts.notices.clear();
 
     mc->modelSelector.setSelectedId (8, juce::dontSendNotification);
     mc->velocityDialogSendFlags[0] = mc->velocityDialogSendFlags[1] = 1;
