@@ -12,30 +12,12 @@
 
 namespace
 {
-// The Orvex page and the velocity-curve views are still frames that grow their
-// members with their own work: for them alone the device link uses a member as soon
-// as they have it. Every other page is reached directly.
-template <typename T, typename = void> struct HasSettingsRecord : std::false_type {};
-template <typename T> struct HasSettingsRecord<T, std::void_t<decltype (std::declval<T&>().settingsRecord)>> : std::true_type {};
-
-template <typename T, typename = void> struct HasRefreshFromRecord : std::false_type {};
-template <typename T> struct HasRefreshFromRecord<T, std::void_t<decltype (std::declval<T&>().refreshFromRecord())>> : std::true_type {};
-
-
 // The family's own refresh (it lives with the page): sets the controls from the record.
 template <typename Page>
 void refreshPage (Page* page)
 {
     if (page != nullptr)
         page->refreshFromRecord();
-}
-
-template <typename OrvexPage>
-void refreshOrvexPage (OrvexPage* page)
-{
-    if constexpr (HasRefreshFromRecord<OrvexPage>::value)
-        if (page != nullptr)
-            page->refreshFromRecord();
 }
 
 // The view holds the points within its area and shows them.
@@ -50,15 +32,6 @@ template <typename Page, typename... Extra>
 bool storeDump (Page* page, const SysEx::DataDump& dump, Extra&... extra)
 {
     return page != nullptr && SysEx::applyDump (dump, page->settingsRecord, extra...);
-}
-
-template <typename OrvexPage>
-bool storeOrvexDump (OrvexPage* page, const SysEx::DataDump& dump)
-{
-    if constexpr (HasSettingsRecord<OrvexPage>::value)
-        return page != nullptr && SysEx::applyDump (dump, page->settingsRecord);
-    else
-        return false;
 }
 
 // The Haldor flat level: record byte 120, signed; false without the page.
@@ -83,21 +56,10 @@ SysEx::Message powerOffBlockOf (PX25_MainControl* page)
 }
 
 // The Orvex record takes its two pre-send changes, then its write block.
-template <typename OrvexPage>
-SysEx::Message orvexWriteBlockOf (OrvexPage* page, uint8_t modelByte)
+SysEx::Message orvexWriteBlockOf (ORVX_MainControl& page, uint8_t modelByte)
 {
-    if constexpr (HasSettingsRecord<OrvexPage>::value)
-    {
-        if (page == nullptr)
-            return {};
-        SysEx::prepareOrvexRecordForWrite (page->settingsRecord);
-        return SysEx::frameWriteBlock (page->settingsRecord, modelByte);
-    }
-    else
-    {
-        juce::ignoreUnused (page, modelByte);
-        return {};
-    }
+    SysEx::prepareOrvexRecordForWrite (page.settingsRecord);
+    return SysEx::frameWriteBlock (page.settingsRecord, modelByte);
 }
 
 const char* const noModelToSend = "Send failed, please choose the model of your device first";
@@ -658,7 +620,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
             case Family::haldor:  stored = storeDump (haldorPage.get(), *dump); break;
             case Family::orvex:
             {
-                if (! storeOrvexDump (&orvxPage, *dump))
+                if (! storeDump (&orvxPage, *dump))
                     return;
                 if (readNotifyState == 1)
                 {
@@ -760,7 +722,7 @@ void MainComponent::refreshPageControls()
         case SysEx::Family::mote:    refreshPage (motePage.get()); break;
         case SysEx::Family::moteTwo: refreshPage (moteTwoPage.get()); break;
         case SysEx::Family::lumo:    refreshPage (&lumoSeriesPage); break;
-        case SysEx::Family::orvex:   refreshOrvexPage (&orvxPage); break;
+        case SysEx::Family::orvex:   refreshPage (&orvxPage); break;
         case SysEx::Family::haldor:  refreshPage (haldorPage.get()); break;
         case SysEx::Family::none:    break;
     }
@@ -794,7 +756,7 @@ void MainComponent::sendPageRecord()
         case Family::lumo:    write = writeBlockOf (&lumoSeriesPage); break;
         case Family::mote:    write = writeBlockOf (motePage.get()); break;
         case Family::moteTwo: write = writeBlockOf (moteTwoPage.get()); break;
-        case Family::orvex:   write = orvexWriteBlockOf (&orvxPage, orvexModelByte (usbProductIdText)); break;
+        case Family::orvex:   write = orvexWriteBlockOf (orvxPage, orvexModelByte (usbProductIdText)); break;
         case Family::haldor:  write = writeBlockOf (haldorPage.get(), haldorModel (usbProductIdText)); break;
         case Family::none:    break;
     }

@@ -12,66 +12,20 @@
 
 namespace
 {
-// ---- What a page offers ----------------------------------------------------------------
-// The pages select their sections with operations of their own. A page that
-// does not offer one yet gets the same effect from its section pictures' names.
-template <typename, typename = void> struct HasDeselectAllSections : std::false_type {};
-template <typename T>
-struct HasDeselectAllSections<T, std::void_t<decltype (std::declval<T&>().deselectAllSections())>> : std::true_type {};
-
-template <typename, typename = void> struct HasHideHighlightImages : std::false_type {};
-template <typename T>
-struct HasHideHighlightImages<T, std::void_t<decltype (std::declval<T&>().hideHighlightImages())>> : std::true_type {};
-
-template <typename, typename = void> struct HasHideSectionLines : std::false_type {};
-template <typename T>
-struct HasHideSectionLines<T, std::void_t<decltype (std::declval<T&>().hideSectionLines())>> : std::true_type {};
-
-template <typename, typename = void> struct HasHideSectionPanels : std::false_type {};
-template <typename T>
-struct HasHideSectionPanels<T, std::void_t<decltype (std::declval<T&>().hideSectionPanels())>> : std::true_type {};
-
-template <typename, typename = void> struct HasSelectSectionOfComponents : std::false_type {};
-template <typename T>
-struct HasSelectSectionOfComponents<T, std::void_t<decltype (std::declval<T&>().selectSection (
-                                           std::declval<juce::Component*>(), std::declval<juce::Component*>(), 0))>>
-    : std::true_type {};
-
-template <typename, typename = void> struct HasSelectSection : std::false_type {};
-template <typename T>
-struct HasSelectSection<T, std::void_t<decltype (std::declval<T&>().selectSection (
-                               std::declval<juce::ImageComponent*>(), std::declval<juce::ImageComponent*>(), 0))>>
-    : std::true_type {};
-
+// The velocity-curve views are still frames that grow their theme with their own
+// work: for them alone the theme is set as soon as they have one.
 template <typename, typename = void> struct HasTheme : std::false_type {};
 template <typename T>
 struct HasTheme<T, std::void_t<decltype (std::declval<T&>().theme = juce::String())>> : std::true_type {};
 
-template <typename, typename = void> struct HasCurveNameButton : std::false_type {};
-template <typename T>
-struct HasCurveNameButton<T, std::void_t<decltype (std::declval<T&>().curveNameButton.setButtonText (juce::String()))>>
-    : std::true_type {};
-
 using PairList = std::vector<std::pair<const char*, const char*>>;
 
-// Section picture pairs of the pages (on picture, off picture). Where both
-// pictures of a pair bear one name, the on picture is the first built.
-const PairList plexa49Pairs = { { "keyboard_bg_on", "keyboard_bg_off" }, { "knobs_bg_on", "knobs_bg_off" },
-                                { "touchpad_bg_on", "touchpad_bg_off" }, { "transport_bg_on", "transport_bg_off" },
-                                { "keyboard_bg_on2", "keyboard_bg_off2" } };
-const PairList plexa25Pairs = { { "ArpOn", "ArpOff" },     { "ControllerOn", "ControllerOff" }, { "CVOn", "CVOff" },
-                                { "keyOn", "keyOff" },     { "KnobOn", "KnobOff" },             { "PadOn", "PadOff" },
-                                { "TouchOn", "TouchOff" }, { "TransportOn", "TransportOff" } };
+// Section picture pairs of the pages that mark their sections by their pictures' names
+// (on picture, off picture). Where both pictures of a pair bear one name, the on
+// picture is the first built.
 const PairList motePairs = { { "moteOne_keyboard_bg_on", "moteOne_keyboard_bg_off" },
                              { "moteOne_joyStick_bg_on", "moteOne_joyStick_bg_off" },
                              { "moteOne_transport_bg_on", "moteOne_transport_bg_off" } };
-const PairList moteTwoPairs = { { "moteTwo_keyboard_bg_on", "moteTwo_keyboard_bg_off" },
-                                { "moteTwo_joyStick_bg_on", "moteTwo_joyStick_bg_off" },
-                                { "moteTwo_KnobOn", "moteTwo_KnobOff" },
-                                { "moteTwo_PadsOn", "moteTwo_PadsOff" },
-                                { "moteTwo_transport_bg_on", "moteTwo_transport_bg_off" } };
-const PairList ksrPairs = { { "key", "key" },       { "X-Knob", "X-Knob" }, { "pedas", "pedas" },
-                            { "transprot", "transprot" }, { "Knob", "Knob" },   { "Wheels", "Wheels" } };
 const PairList orvexPairs = {
     { "Orvx_Xknob_combine", "Orvx_Xknob_combine" },           { "Orvx_Transport_combine", "Orvx_Transport_combine" },
     { "Orvx_AfterTouch_combine", "Orvx_AfterTouch_combine" }, { "Orvx_Knob_combine", "Orvx_Knob_combine" },
@@ -115,69 +69,21 @@ void setPair (juce::Component* page, const juce::String& on, const juce::String&
         offPicture->setVisible (! selected);
 }
 
-template <typename Page>
-void deselectSections (Page& page, const PairList& pairs)
+// The Orvex page marks its section between the section's two pictures.
+bool selectOrvexSection (ORVX_MainControl& page, juce::Component* on, juce::Component* off, int index)
 {
-    if constexpr (HasDeselectAllSections<Page>::value)
-        page.deselectAllSections();
-    else
-        for (auto& [on, off] : pairs)
-            setPair (&page, on, off, false);
-}
-
-// Each of these calls the page's own operation and returns true, or returns
-// false when the page does not offer it yet.
-template <typename Page> bool callHideHighlightImages (Page& page)
-{
-    if constexpr (HasHideHighlightImages<Page>::value) { page.hideHighlightImages(); return true; }
-    else return false;
-}
-
-template <typename Page> bool callHideSectionLines (Page& page)
-{
-    if constexpr (HasHideSectionLines<Page>::value) { page.hideSectionLines(); return true; }
-    else return false;
-}
-
-template <typename Page> bool callHideSectionPanels (Page& page)
-{
-    if constexpr (HasHideSectionPanels<Page>::value) { page.hideSectionPanels(); return true; }
-    else return false;
-}
-
-template <typename Page>
-bool callSelectSection (Page& page, juce::Component* on, juce::Component* off, int index)
-{
-    if constexpr (HasSelectSectionOfComponents<Page>::value)
-    {
-        if (on == nullptr || off == nullptr)
-            return false;
-        page.selectSection (on, off, index);
-        return true;
-    }
-    else if constexpr (HasSelectSection<Page>::value)
-    {
-        auto* onPicture = dynamic_cast<juce::ImageComponent*> (on);
-        auto* offPicture = dynamic_cast<juce::ImageComponent*> (off);
-        if (onPicture == nullptr || offPicture == nullptr)
-            return false;
-        page.selectSection (onPicture, offPicture, index);
-        return true;
-    }
-    else
+    auto* onPicture = dynamic_cast<juce::ImageComponent*> (on);
+    auto* offPicture = dynamic_cast<juce::ImageComponent*> (off);
+    if (onPicture == nullptr || offPicture == nullptr)
         return false;
+    page.selectSection (onPicture, offPicture, index);
+    return true;
 }
 
 template <typename Graph> void setTheme (Graph& graph, const char* theme)
 {
     if constexpr (HasTheme<Graph>::value)
         graph.theme = theme;
-}
-
-template <typename Page> void setCurveNameText (Page& page, const juce::String& text)
-{
-    if constexpr (HasCurveNameButton<Page>::value)
-        page.curveNameButton.setButtonText (text);
 }
 
 void setAllVisible (std::initializer_list<juce::Component*> components, bool visible)
@@ -352,20 +258,15 @@ void MainComponent::pressHotSpot (const HotSpot& s)
         for (auto* c : s.selected)
             c->setVisible (true);
     };
-    auto hideMoteFamilyPictures = [this]
-    {
-        setAllVisible ({ &moteOne_keyboard50, &moteOne_keyboard100, &moteOne_joystick50, &moteOne_joystick100,
-                         &mote_transport50, &mote_transport100, &moteTwo_knobs50, &moteTwo_knobs100, &moteTwo_pads50,
-                         &moteTwo_pads100 },
-                       false);
-    };
-
     switch (s.family)
     {
         case HotSpotFamily::plexa49:
             if (px49Page != nullptr)
-                deselectSections (*px49Page, plexa49Pairs);
-            if (px49Page == nullptr || ! callHideHighlightImages (*px49Page))
+            {
+                px49Page->deselectAllSections();
+                px49Page->hideHighlightImages();
+            }
+            else
                 setAllVisible ({ &keyboard50, &keyboard100, &knobs50, &knobs100, &TouchPad50, &TouchPad100,
                                  &TransportLeft50, &TransportLeft100, &TransportRight50, &TransportRight100 },
                                false);
@@ -378,14 +279,12 @@ void MainComponent::pressHotSpot (const HotSpot& s)
             {
                 for (auto& [on, off] : motePairs)
                     setPair (motePage.get(), on, off, false);
-                if (! callHideSectionLines (*motePage))
-                    hideMoteFamilyPictures();
+                motePage->hideSectionLines();
             }
             if (moteTwoPage != nullptr)
             {
-                deselectSections (*moteTwoPage, moteTwoPairs);
-                if (! callHideSectionLines (*moteTwoPage))
-                    hideMoteFamilyPictures();
+                moteTwoPage->deselectAllSections();
+                moteTwoPage->hideSectionLines();
             }
             setPair (motePage.get(), s.pageOn, s.pageOff, true);
             setPair (moteTwoPage.get(), s.secondPageOn, s.secondPageOff, true);
@@ -395,9 +294,8 @@ void MainComponent::pressHotSpot (const HotSpot& s)
         case HotSpotFamily::moteTwo:
             if (moteTwoPage != nullptr)
             {
-                deselectSections (*moteTwoPage, moteTwoPairs);
-                if (! callHideSectionLines (*moteTwoPage))
-                    hideMoteFamilyPictures();
+                moteTwoPage->deselectAllSections();
+                moteTwoPage->hideSectionLines();
                 setPair (moteTwoPage.get(), s.secondPageOn, s.secondPageOff, true);
             }
             showSelected();
@@ -406,18 +304,21 @@ void MainComponent::pressHotSpot (const HotSpot& s)
         case HotSpotFamily::plexa25:
             if (px25Page != nullptr)
             {
-                deselectSections (*px25Page, plexa25Pairs);
+                px25Page->deselectAllSections();
                 setPair (px25Page.get(), s.pageOn, s.pageOff, true);
             }
             break;
 
         case HotSpotFamily::ksr:
-            if (ksrPage == nullptr || ! callHideHighlightImages (*ksrPage))
+            if (ksrPage != nullptr)
+            {
+                ksrPage->hideHighlightImages();
+                ksrPage->deselectAllSections();
+            }
+            else
                 setAllVisible ({ &ksrPad50, &ksrPad100, &ksrXKnob50, &ksrXKnob100, &ksrKeyboard50, &ksrKeyboard100,
                                  &ksrKnobs50, &ksrKnobs100, &ksrTransp50, &ksrTransp100, &ksrWheels50, &ksrWheels100 },
                                false);
-            if (ksrPage != nullptr)
-                deselectSections (*ksrPage, ksrPairs);
             showSelected();
             setPair (ksrPage.get(), s.pageOn, s.pageOff, true);
             break;
@@ -425,16 +326,13 @@ void MainComponent::pressHotSpot (const HotSpot& s)
         case HotSpotFamily::orvex:
         {
             auto [on, off] = findPair (orvxPage, s.pageOn, s.pageOff);
-            if (! callSelectSection (orvxPage, on, off, s.orvexSection))
+            if (! selectOrvexSection (orvxPage, on, off, s.orvexSection))
             {
                 for (auto& [pairOn, pairOff] : orvexPairs)
                     setPair (&orvxPage, pairOn, pairOff, false);
                 setPair (&orvxPage, s.pageOn, s.pageOff, true);
             }
-            if (! callHideSectionPanels (orvxPage))
-                for (auto* g : { &orvxKeyboard100, &orvxXknob100, &orvxTransp100, &orvxKnobs100, &orvxButton100,
-                                 &orvxFeader100, &orvxPad100, &orvxSustain100, &orvxXband100, &orvxWhile100 })
-                    setGroupVisible (*g, false);
+            orvxPage.hideSectionPanels();
             showSelected();
             break;
         }
@@ -560,7 +458,7 @@ void MainComponent::showModel (int id)
         case 1: makePage (*this, px49Page, pedalViewPX49); view = &pedalViewPX49; break;
         case 2: makePage (*this, px25Page, pedalView25); view = &pedalView25; break;
         case 3: case 4: case 5: case 6:
-            setCurveNameText (makePage (*this, ksrPage, pedalViewKSV), id == 6 ? TRANS ("Grand Piano") : TRANS ("Linear"));
+            makePage (*this, ksrPage, pedalViewKSV).curveNameButton.setButtonText (id == 6 ? TRANS ("Grand Piano") : TRANS ("Linear"));
             view = &pedalViewKSV;
             break;
         case 7: lumoSeriesPage.setVisible (true); view = &pedalViewLumoSeries; break;

@@ -32,38 +32,13 @@ void takeRecord (MainComponent::PresetRecord& r, Page* page, std::array<uint8_t,
         r.bytes = page->settingsRecord.bytes.data();
 }
 
-// The Orvex page is still a frame that grows its record (with its backup of the
-// user scene) with its own work.
-template <typename T, typename = void>
-struct HasPresetRecord : std::false_type
+// The Orvex record keeps the user's first scene in its backup while a read-only scene shows.
+template <size_t N>
+void takeOrvexRecord (MainComponent::PresetRecord& r, ORVX_MainControl& page, std::array<uint8_t, N>& reference)
 {
-};
-template <typename T>
-struct HasPresetRecord<T, std::void_t<decltype (std::declval<T&>().settingsRecord.bytes)>> : std::true_type
-{
-};
-template <typename T, typename = void>
-struct HasBackup : std::false_type
-{
-};
-template <typename T>
-struct HasBackup<T, std::void_t<decltype (std::declval<T&>().settingsRecord.backup)>> : std::true_type
-{
-};
-
-template <typename OrvexPage, size_t N>
-void takeOrvexRecord (MainComponent::PresetRecord& r, OrvexPage* page, std::array<uint8_t, N>& reference)
-{
-    r.reference = reference.data();
-    if constexpr (HasPresetRecord<OrvexPage>::value)
-    {
-        if (page != nullptr && page->settingsRecord.bytes.size() == N)
-        {
-            r.bytes = page->settingsRecord.bytes.data();
-            if constexpr (HasBackup<OrvexPage>::value)
-                r.backup = page->settingsRecord.backup.data();
-        }
-    }
+    takeRecord (r, &page, reference);
+    if (r.bytes != nullptr)
+        r.backup = page.settingsRecord.backup.data();
 }
 
 // What a preset stores of the page's record: the record as it stands, except that while the
@@ -117,7 +92,7 @@ MainComponent::PresetRecord MainComponent::presetRecord()
         case SysEx::Family::lumo:    takeRecord (r, &lumoSeriesPage, lumoSeriesReferenceCopy); break;
         case SysEx::Family::mote:    takeRecord (r, motePage.get(), moteReferenceCopy); break;
         case SysEx::Family::moteTwo: takeRecord (r, moteTwoPage.get(), moteTwoReferenceCopy); break;
-        case SysEx::Family::orvex:   takeOrvexRecord (r, &orvxPage, orvxReferenceCopy); break;
+        case SysEx::Family::orvex:   takeOrvexRecord (r, orvxPage, orvxReferenceCopy); break;
         case SysEx::Family::haldor:  takeRecord (r, haldorPage.get(), haldorReferenceCopy); break;
         case SysEx::Family::none:    break;
     }

@@ -187,24 +187,6 @@ uint8_t* recordBytesOf (Page* page, size_t expectedSize)
     return nullptr;
 }
 
-// The Orvex page is still a frame that grows its record with its own work.
-template <typename T, typename = void>
-struct HasRecord : std::false_type
-{
-};
-template <typename T>
-struct HasRecord<T, std::void_t<decltype (std::declval<T&>().settingsRecord.bytes)>> : std::true_type
-{
-};
-
-template <typename OrvexPage>
-uint8_t* orvexRecordBytesOf (OrvexPage* page, size_t expectedSize)
-{
-    if constexpr (HasRecord<OrvexPage>::value)
-        return recordBytesOf (page, expectedSize);
-    juce::ignoreUnused (page, expectedSize);
-    return nullptr;
-}
 } // namespace
 
 // The current family's record against its reference copy (the preset last loaded
@@ -224,12 +206,6 @@ bool MainComponent::isPresetModified()
         copy = reference.data();
         record = recordBytesOf (page, size);
     };
-    auto takeOrvex = [&] (auto* page, auto& reference)
-    {
-        size = reference.size();
-        copy = reference.data();
-        record = orvexRecordBytesOf (page, size);
-    };
 
     const auto family = SysEx::familyOfModelText (modelSelector.getText());
     switch (family)
@@ -240,7 +216,7 @@ bool MainComponent::isPresetModified()
         case Family::lumo:    take (&lumoSeriesPage, lumoSeriesReferenceCopy); break;
         case Family::mote:    take (motePage.get(), moteReferenceCopy); break;
         case Family::moteTwo: take (moteTwoPage.get(), moteTwoReferenceCopy); break;
-        case Family::orvex:   takeOrvex (&orvxPage, orvxReferenceCopy); break;
+        case Family::orvex:   take (&orvxPage, orvxReferenceCopy); break;
         case Family::haldor:  take (haldorPage.get(), haldorReferenceCopy); break;
         case Family::none:    return false;
     }
