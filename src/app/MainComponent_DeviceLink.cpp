@@ -8,7 +8,6 @@
 #include "device/SysExCodec.h"
 #include "platform/Platform.h"
 
-#include <type_traits>
 
 namespace
 {

@@ -8,16 +8,9 @@
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"
 
-#include <type_traits>
 
 namespace
 {
-// The velocity-curve views are still frames that grow their theme with their own
-// work: for them alone the theme is set as soon as they have one.
-template <typename, typename = void> struct HasTheme : std::false_type {};
-template <typename T>
-struct HasTheme<T, std::void_t<decltype (std::declval<T&>().theme = juce::String())>> : std::true_type {};
-
 using PairList = std::vector<std::pair<const char*, const char*>>;
 
 // Section picture pairs of the pages that mark their sections by their pictures' names
@@ -80,10 +73,9 @@ bool selectOrvexSection (ORVX_MainControl& page, juce::Component* on, juce::Comp
     return true;
 }
 
-template <typename Graph> void setTheme (Graph& graph, const char* theme)
+void setTheme (CurveView& graph, const char* theme)
 {
-    if constexpr (HasTheme<Graph>::value)
-        graph.theme = theme;
+    graph.theme = theme;
 }
 
 void setAllVisible (std::initializer_list<juce::Component*> components, bool visible)
