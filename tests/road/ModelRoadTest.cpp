@@ -43,6 +43,9 @@ void press (juce::Button& b)
 }
 
 const Row rows[] = {
+    { "Plexa49", 1, "Plexa 49", Model::plexa49, "keyboardChannel", 4, 46, 4, 5,
+      [] (MainComponent& mc, LumoUser*) { press (mc.px49Page->control ("keyboard_slider_ch").plus); },
+      51, 12 + 33, 5, 1 },
     { "Plexa25", 2, "Plexa 25", Model::plexa25, "keyboardChannel", 2, 1, 2, 3,
       [] (MainComponent& mc, LumoUser*) { press (mc.px25Page->value (PX25Rules::keyboardChannel).addButton); },
       123, 12 + 26, 3, 2 },
