@@ -135,6 +135,13 @@ public:
     // translationFile ("translate.tnms": Chinese); the language switch calls it again.
     void setTransferButtonPictures();
 
+    // ---- Language (MainComponent_Language.cpp) ----
+    // Makes English or Chinese the program's one language and re-texts the window.
+    void chooseLanguage (bool chinese);
+    // Sets every text and language-dependent picture of the window and of every page
+    // built so far again, for the language now chosen.
+    void retranslateAll();
+
     // Shows the signed-in widgets and loads the selected model's cloud presets.
     void refreshCloudPresetList();
 

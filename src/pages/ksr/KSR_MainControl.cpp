@@ -1101,3 +1101,71 @@ void KSR_MainControl::setCompactFonts()
 {
     applyFonts (KsrRules::FontSet::compact);
 }
+
+//==============================================================================
+// Language
+
+void KSR_MainControl::applyLanguage()
+{
+    const bool chinese = Language::isChinese();
+    auto set = [] (juce::Label& l, const juce::String& text) { l.setText (text, juce::dontSendNotification); };
+
+    set (velocityCurveCaption, TRANS ("Velocity Curve"));
+    // The curve button names the record's curve (other names on a KS8H); a code
+    // outside the table keeps its text.
+    static const char* const curves[] = { "Linear", "Linear", "Fixed", "Soft", "Hard", "Custom" };
+    static const char* const ks8hCurves[] = { "Grand Piano", "Grand Piano", "Orcjestra", "Synthesizer", "Fixed Max",
+                                              "Custom" };
+    const auto curve = (int) settingsRecord[3];
+    if (curve < 6)
+    {
+        const auto text = TRANS ((owner != nullptr && owner->modelSelector.getText() == "KS8H" ? ks8hCurves : curves)[curve]);
+        if (curveNameButton.getButtonText() != text)
+            curveNameButton.setButtonText (text);
+    }
+
+    set (scaleModeCaption, TRANS ("Scale Mode"));
+    for (auto& c : valueControls)
+    {
+        switch (c.info->kind)
+        {
+            case Kind::keyboardChannel: set (*c.caption, chinese ? TRANS ("Channe1") : juce::String ("Channel")); break;
+            case Kind::scale:
+            {
+                set (*c.caption, TRANS ("Scale"));
+                const auto text = KsrRules::valueText (Kind::scale, (int) c.dial->getValue());
+                if (text.isNotEmpty())
+                    set (*c.valueLabel, text);
+                break;
+            }
+            case Kind::channel: set (*c.caption, TRANS ("Channel")); break;
+            case Kind::number:  set (*c.caption, TRANS ("CC Number")); break;
+        }
+    }
+
+    for (auto* l : { &xKnobModeCaption, &protocolCaption, &wheelModeCaption })
+        set (*l, TRANS ("Mode"));
+    for (auto* l : transportGateCaptions)
+        set (*l, TRANS ("Gate"));
+    for (auto* l : transportToggleCaptions)
+        set (*l, TRANS ("Toggle"));
+    const std::pair<juce::TextButton*, const char*> protocols[] = { { &mackieButton, "Mackie" }, { &huiButton, "HUI" },
+                                                                    { &ccButton, "CC" } };
+    for (auto& [button, text] : protocols)
+        if (button->getButtonText() != TRANS (text))
+            button->setButtonText (TRANS (text));
+
+    // The section frames in the language; the transport frame as tall or short as
+    // the protocol shown wants it.
+    const std::pair<PictureComponent*, const char*> frames[] = {
+        { &keyboardPictureOn, "ksr_keyboard_selected" }, { &keyboardPictureOff, "ksr_keyboard_unselected" },
+        { &xKnobPictureOn, "ksr_xknob_selected" },       { &xKnobPictureOff, "ksr_xknob_unselected" },
+        { &pedalPictureOn, "ksr_pedal_selected" },       { &pedalPictureOff, "ksr_pedal_unselected" },
+        { &knobPictureOn, "ksr_knob_selected" },         { &knobPictureOff, "ksr_knob_unselected" },
+        { &wheelPictureOn, "ksr_wheel_selected" },       { &wheelPictureOff, "ksr_wheel_unselected" },
+    };
+    for (auto& [component, name] : frames)
+        component->setPicture (picture (name));
+    const bool shortFrames = (mackieButton.getToggleState() || huiButton.getToggleState()) && ! ccButton.getToggleState();
+    showTransportPictures (! shortFrames);
+}

@@ -58,6 +58,9 @@ public:
     // equals what the page shows; a record the controls can hold stays unchanged.
     void refreshFromRecord();
 
+    // Sets the page's texts and section frames again for the language now chosen.
+    void applyLanguage();
+
     // The step routines of the value controls.
     void incrementValue (juce::Slider& dial, juce::Label& valueLabel);
     void decrementValue (juce::Slider& dial, juce::Label& valueLabel);

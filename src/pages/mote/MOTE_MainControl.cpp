@@ -1043,3 +1043,59 @@ void MOTE_MainControl::setCompactFonts()
 {
     applyFonts (4.0f);
 }
+
+//==============================================================================
+// Language
+
+void MOTE_MainControl::applyLanguage()
+{
+    const bool chinese = Language::isChinese();
+    auto set = [] (juce::Label& l, const juce::String& text) { l.setText (text, juce::dontSendNotification); };
+
+    set (moteOne_keyboard_slider_chText, chinese ? TRANS ("Channe1") : juce::String ("Channel"));
+
+    // The curve button names the record's curve; a code outside the table keeps its text.
+    static const char* const curves[] = { "Linear", "Custom" };
+    const auto curve = (int) settingsRecord[1];
+    if (curve < 2 && curveButton.getButtonText() != TRANS (curves[curve]))
+        curveButton.setButtonText (TRANS (curves[curve]));
+    set (velocityCurveCaption, TRANS ("VELOCITY CURVE"));
+
+    auto picture = [chinese] (const juce::String& name) { return chinese ? name + "_cn" : name; };
+    moteOne_keyboard_bg_on.setPicture (picture ("mote_keyboard_frame_on"));
+    moteOne_keyboard_bg_off.setPicture (picture ("mote_keyboard_frame_off"));
+    moteOne_joyStick_bg_on.setPicture (picture ("mote_joystick_frame_on"));
+    moteOne_joyStick_bg_off.setPicture (picture ("mote_joystick_frame_off"));
+    moteOne_transport_bg_on.setPicture (picture ("mote_transport_frame_on"));
+    moteOne_transport_bg_off.setPicture (picture ("mote_transport_frame_off"));
+
+    set (moteOne_joyStick_Mode3, TRANS ("X-axis"));
+    set (moteOne_joyStick_Mode4, TRANS ("Y-axis"));
+
+    // Joystick X: "Pitch" above 127, else its number.
+    const auto x = (int) moteOne_joyStick_Slider_XCC.getValue();
+    set (moteOne_joyStick_slider_XCCText, MoteRules::joystickXCaption (x));
+    if (x > 127)
+        set (moteOne_joyStick_slider_XCCfont, MoteRules::valueText (Kind::joystickXNumber, x));
+    set (moteOne_joyStick_slider_XCHText, TRANS ("Channel"));
+    set (moteOne_joyStick_slider_YCCText, TRANS ("CC Number"));
+    set (moteOne_joyStick_slider_YCHText, TRANS ("Channel"));
+
+    set (Transport_PlayText, TRANS ("PLAY"));
+    set (Transport_StopText, TRANS ("STOP"));
+    set (Transport_RecordText, TRANS ("RECORD"));
+    for (auto* l : { &playGateLabel, &stopGateLabel, &recordGateLabel })
+        set (*l, TRANS ("Gate"));
+    for (auto* l : { &playToggleLabel, &stopToggleLabel, &recordToggleLabel })
+        set (*l, TRANS ("Toggle"));
+    for (auto* l : { &Transport_slider_ChannelText, &Transport_slider_StopChannelText, &Transport_slider_RecordChannelText })
+        set (*l, TRANS ("Channel"));
+    for (auto* l : { &Transport_slider_NumberText, &Transport_slider_StopNumberText, &Transport_slider_RecordNumberText })
+        set (*l, TRANS ("CC Number"));
+    for (auto* l : { &Transport_slider_ScaleText, &Transport_slider_StopScaleText, &Transport_slider_RecordScaleText })
+        set (*l, TRANS ("Command"));
+
+    transportCommandText (Slider_PlayScale, Transport_slider_Scalefont);
+    transportCommandText (Slider_StopScale, Transport_slider_StopScalefont);
+    transportCommandText (Slider_RecordScale, Transport_slider_RecordScalefont);
+}

@@ -51,6 +51,9 @@ public:
     // same values back, so a record within its ranges comes out unchanged.
     void refreshFromRecord();
 
+    // Sets the page's texts and section frames again for the language now chosen.
+    void applyLanguage();
+
     // The step routines of the value controls.
     void transportCommandText (juce::Slider& knob, juce::Label& valueLabel);
     void incrementValue (juce::Slider& knob, juce::Label& valueLabel);

@@ -69,6 +69,9 @@ MOTETwo_MainControl::MOTETwo_MainControl (MainComponent& ownerComponent) : owner
     }
     moteTwo_transport_bg_on.setVisible (true);
     moteTwo_transport_bg_off.setVisible (false);
+
+    // The texts in the program's language.
+    applyLanguage();
 }
 
 MOTETwo_MainControl::~MOTETwo_MainControl()
@@ -614,7 +617,7 @@ void MOTETwo_MainControl::updateSelectorText (juce::Slider& knob, juce::Label& v
             continue;
         const auto text = MoteRules::commandName (value);
         if (text.isNotEmpty())
-            valueLabel.setText (text, juce::dontSendNotification);
+            valueLabel.setText (juce::translate (text), juce::dontSendNotification);
     }
 }
 
@@ -1110,4 +1113,75 @@ void MOTETwo_MainControl::setLargeFonts()
 void MOTETwo_MainControl::setCompactFonts()
 {
     applyFonts (MoteTwoRules::compactFontShrink);
+}
+
+//==============================================================================
+// Language
+
+void MOTETwo_MainControl::applyLanguage()
+{
+    const bool chinese = Language::isChinese();
+    auto set = [] (juce::Label& l, const juce::String& text) { l.setText (text, juce::dontSendNotification); };
+
+    set (keyboardChannel.caption, chinese ? TRANS ("Channe1") : juce::String ("Channel"));
+
+    // The curve button names the record's curve; a code outside the table keeps its text.
+    static const char* const curves[] = { "Linear", "Custom" };
+    const auto curve = (int) settingsRecord[1];
+    if (curve < 2 && curveNameButton.getButtonText() != TRANS (curves[curve]))
+        curveNameButton.setButtonText (TRANS (curves[curve]));
+    set (velocityCurveCaption, TRANS ("VELOCITY CURVE"));
+
+    auto picture = [chinese] (const juce::String& name) { return chinese ? name + "_cn" : name; };
+    const std::pair<PictureComponent*, const char*> frames[] = {
+        { &moteTwo_keyboard_bg_on, "motetwo_keyboard_frame_on" },   { &moteTwo_keyboard_bg_off, "motetwo_keyboard_frame_off" },
+        { &moteTwo_KnobOn, "motetwo_knobs_frame_on" },              { &moteTwo_KnobOff, "motetwo_knobs_frame_off" },
+        { &moteTwo_joyStick_bg_on, "motetwo_joystick_frame_on" },   { &moteTwo_joyStick_bg_off, "motetwo_joystick_frame_off" },
+        { &moteTwo_PadsOn, "motetwo_pads_frame_on" },               { &moteTwo_PadsOff, "motetwo_pads_frame_off" },
+        { &moteTwo_transport_bg_on, "motetwo_transport_frame_on" }, { &moteTwo_transport_bg_off, "motetwo_transport_frame_off" },
+    };
+    for (auto& [component, name] : frames)
+        component->setPicture (picture (name));
+
+    set (moteTwo_joyStick_Mode3, TRANS ("X-axis"));
+    set (moteTwo_joyStick_Mode4, TRANS ("Y-axis"));
+    const auto x = (int) joystickXNumber.knob.getValue();
+    set (joystickXNumber.caption, MoteTwoRules::joystickXCaption (x));
+    if (x > 127)
+        set (joystickXNumber.value, textFor (joystickXNumber, x));
+    set (joystickXChannel.caption, TRANS ("Channel"));
+    set (joystickYNumber.caption, TRANS ("CC Number"));
+    set (joystickYChannel.caption, TRANS ("Channel"));
+    for (size_t k = 0; k < knobNumbers.size(); ++k)
+    {
+        set (knobNumbers[k].caption, TRANS ("CC Number"));
+        set (knobChannels[k].caption, TRANS ("Channel"));
+    }
+
+    set (padNumber.caption, TRANS (moteTwo_PADs_Mode_Switch.getToggleState() ? "CC Number" : "MIDI Note"));
+    set (padChannel.caption, TRANS ("Channel"));
+    set (padSelector.caption, TRANS ("Pad"));
+    for (auto* l : padTypeLabels)
+        set (*l, TRANS ("TYPE"));
+    set (*padLeftLabels[0], TRANS ("Note"));
+    set (*padLeftLabels[1], TRANS ("Gate"));
+    set (*padRightLabels[0], TRANS ("CC"));
+    set (*padRightLabels[1], TRANS ("Toggle"));
+
+    const char* const titles[] = { "PLAY", "STOP", "RECORD" };
+    for (int button : { play, stop, record })
+    {
+        auto& t = transport[(size_t) button];
+        set (t.caption, TRANS (titles[button]));
+        set (t.momentaryLabel, TRANS ("Momentary"));   // the text the page is built with
+        set (t.toggleLabel, TRANS ("Toggle"));
+        set (t.number.caption, TRANS ("CC Number"));
+        set (t.channel.caption, TRANS ("Channel"));
+        set (t.command.caption, TRANS ("Command"));
+        updateSelectorText (t.command.knob, t.command.value);
+    }
+    for (auto* l : transportModeCaptions)
+        set (*l, TRANS ("MODE"));
+    for (auto* l : transportTypeCaptions)
+        set (*l, TRANS ("TYPE"));
 }

@@ -92,12 +92,20 @@ juce::String selectorText (int value, const std::array<bool, numBanks>& on)
     return "PAD" + juce::String (n);
 }
 
+namespace
+{
+juce::String translated (const juce::String& name)
+{
+    return name.isEmpty() ? name : juce::translate (name);
+}
+} // namespace
+
 juce::String valueText (Kind kind, int value, bool padNoteView)
 {
     switch (kind)
     {
-        case Kind::joystickXNumber: return value > 127 ? juce::String ("Pitch") : juce::String (value);
-        case Kind::command:         return MoteRules::commandName (value);
+        case Kind::joystickXNumber: return value > 127 ? juce::translate ("Pitch") : juce::String (value);
+        case Kind::command:         return translated (MoteRules::commandName (value));
         case Kind::padNote:         return padNoteView ? noteName (value) : juce::String (value);
         case Kind::padSelector:
         case Kind::keyboardChannel:
@@ -109,7 +117,7 @@ juce::String valueText (Kind kind, int value, bool padNoteView)
 
 juce::String joystickXCaption (int value)
 {
-    return value > 127 ? "Pitch" : "CC Number";
+    return juce::translate (value > 127 ? "Pitch" : "CC Number");
 }
 
 const std::array<ControlInfo, numControls>& controls()

@@ -202,6 +202,7 @@ void PX25_MainControl::buildValueControl (int control, juce::LookAndFeel& look, 
     c.label.setLookAndFeel (&scaleSliderLookAndFeel);
 
     c.hasCaption = caption.isNotEmpty();
+    c.captionKey = caption;
     if (c.hasCaption)
         buildText (c.caption, tag, TRANS (caption), 14.5f, 0.02f, true, captionGrey, false);
 
@@ -1214,4 +1215,84 @@ void PX25_MainControl::setLargeFonts()
 void PX25_MainControl::setCompactFonts()
 {
     applyFonts (R::compactFontShrink);
+}
+
+//==============================================================================
+// Language
+
+void PX25_MainControl::applyLanguage()
+{
+    const bool chinese = Language::isChinese();
+    auto set = [] (juce::Label& l, const juce::String& text) { l.setText (text, juce::dontSendNotification); };
+
+    // The section frames carry their titles in the language.
+    const std::pair<PictureComponent*, const char*> frames[] = {
+        { &arpOnPicture, "px25_arp_frame_on" },             { &arpOffPicture, "px25_arp_frame_off" },
+        { &controllerOnPicture, "px25_controller_frame_on" }, { &controllerOffPicture, "px25_controller_frame_off" },
+        { &cvOnPicture, "px25_cv_frame_on" },               { &cvOffPicture, "px25_cv_frame_off" },
+        { &keyOnPicture, "px25_keyboard_frame_on" },        { &keyOffPicture, "px25_keyboard_frame_off" },
+        { &knobOnPicture, "px25_knobs_frame_on" },          { &knobOffPicture, "px25_knobs_frame_off" },
+        { &padOnPicture, "px25_pads_frame_on" },            { &padOffPicture, "px25_pads_frame_off" },
+        { &touchOnPicture, "px25_touch_frame_on" },         { &touchOffPicture, "px25_touch_frame_off" },
+        { &transportOnPicture, "px25_transport_frame_on" }, { &transportOffPicture, "px25_transport_frame_off" },
+    };
+    for (auto& [component, name] : frames)
+        component->setPicture (chinese ? juce::String (name) + "_cn" : juce::String (name));
+
+    // The curve button names the record's curve; a code outside the table keeps its text.
+    static const char* const curves[] = { "Linear", "Soft", "Hard", "Fixed", "Custom" };
+    const auto curve = (int) settingsRecord[0];
+    if (curve < 5 && curveNameButton.getButtonText() != TRANS (curves[curve]))
+        curveNameButton.setButtonText (TRANS (curves[curve]));
+    set (velocityCurveLabel, TRANS ("Velocity Curve"));
+
+    // Every caption from the text it was built with; the value texts that are names.
+    for (auto& c : values)
+    {
+        if (c.info == nullptr)
+            continue;
+        if (c.hasCaption)
+            set (c.caption, TRANS (c.captionKey));
+        const bool noteView = ! padModeSwitch.getToggleState();
+        if (c.info->text == R::TextKind::list || c.info->text == R::TextKind::omni
+            || (c.info->text == R::TextKind::padNumber && noteView))
+            setValueLabel (c, (int) c.slider.getValue());
+    }
+    set (value (R::keyboardChannel).caption, chinese ? TRANS ("Channe1") : juce::String ("Channel"));
+    set (value (R::swing).minLabel, TRANS ("OFF"));
+    set (value (R::inputChannel).minLabel, TRANS ("Omni"));
+
+    const bool ccView = padModeSwitch.getToggleState();
+    set (value (R::padNumber).caption, TRANS (ccView ? "CC Number" : "MIDI Note"));
+    set (padSwitchCaptions[0], TRANS ("MODE"));
+    set (padSwitchCaptions[1], TRANS ("PAD"));
+    set (padSwitchCaptions[2], TRANS (ccView ? "TYPE" : "AFTERTOUCH"));
+    set (padSwitchLeftTexts[2], TRANS (ccView ? "Gate" : "ON"));
+    set (padSwitchRightTexts[2], TRANS (ccView ? "Toggle" : "OFF"));
+
+    const char* const titles[] = { "PLAY", "STOP", "RECORD" };
+    for (size_t k = 0; k < 3; ++k)
+    {
+        set (transportTitleLabels[k], TRANS (titles[k]));
+        set (transportModeCaptions[k], TRANS ("MODE"));
+        set (transportTypeCaptions[k], TRANS ("TYPE"));
+        set (transportGateLabels[k], TRANS ("Gate"));
+        set (transportToggleLabels[k], TRANS ("Toggle"));
+    }
+    set (touchModeCaption, TRANS ("MODE"));
+
+    set (retriggerCaption, TRANS ("RETIRGGER"));
+    set (retriggerOnLabel, TRANS ("ON"));
+    set (retriggerOffLabel, TRANS ("OFF"));
+    const char* const outputs[] = { "PITCH OUT", "GATE OUT", "MOD OUT" };
+    for (size_t k = 0; k < 3; ++k)
+        set (cvOutputLabels[k], TRANS (outputs[k]));
+
+    set (controllerSwitchCaptions[0], TRANS ("CLOCK SOURCE"));
+    set (controllerSwitchFirstTexts[0], TRANS ("Internal"));
+    set (controllerSwitchCaptions[1], TRANS ("MIDI THRU"));
+    set (controllerSwitchFirstTexts[1], TRANS ("ON"));
+    set (controllerSwitchSecondTexts[1], TRANS ("OFF"));
+
+    resized();   // the "CLOCK SOURCE" caption sits by width and language
 }

@@ -55,6 +55,9 @@ public:
     // controls), the velocity-curve button's text from byte 0. The callbacks store the
     // same values back, so a record within its ranges comes out unchanged.
     void refreshFromRecord();
+
+    // Sets the page's texts and section frames again for the language now chosen.
+    void applyLanguage();
     // Sets the auto-shutdown control from byte 120 (the keyboard's block 01 holds it alone).
     void refreshAutoShutdown();
 
@@ -99,6 +102,7 @@ public:
         PictureButton addButton, delButton;
         const PX25Rules::ControlInfo* info = nullptr;
         bool hasRangeLabels = false, hasCaption = true;
+        juce::String captionKey;   // the English text of the caption, set again on a language switch
     };
 
     // Members, in declaration order.

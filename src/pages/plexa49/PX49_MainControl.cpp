@@ -1094,3 +1094,64 @@ void PX49_MainControl::setCompactFonts()
 {
     applyFonts (Px49Rules::compactShrink);
 }
+
+//==============================================================================
+// Language
+
+void PX49_MainControl::applyLanguage()
+{
+    const bool chinese = Language::isChinese();
+    auto set = [] (juce::Label& l, const juce::String& text) { l.setText (text, juce::dontSendNotification); };
+
+    for (int index = 0; index < Px49Rules::numControls; ++index)
+    {
+        auto& c = valueControls[(size_t) index];
+        set (c.caption, index == keyboardChannelControl ? (chinese ? TRANS ("Channe1") : juce::String ("Channel"))
+                                                        : TRANS (partNames[index].captionText));
+        updateValueText (&c.knob, &c.valueLabel);
+    }
+
+    // The curve button names the record's curve; a code outside the table keeps its text.
+    static const char* const curves[] = { "Linear", "Soft", "Hard", "Fixed", "Custom" };
+    const auto curve = (int) (uint8_t) settingsRecord[45];
+    if (curve < 5 && curveNameButton.getButtonText() != TRANS (curves[curve]))
+        curveNameButton.setButtonText (TRANS (curves[curve]));
+
+    set (velocityCurveCaption, TRANS ("VELOCITY CURVE"));
+    set (darkModeTitle, TRANS ("Fixed"));
+    set (linerTitle, TRANS ("Liner"));
+
+    const char* const titles[] = { "PLAY", "STOP", "RECORD" };
+    for (size_t i = 0; i < transportButtons.size(); ++i)
+    {
+        auto& t = transportButtons[i];
+        set (t.caption, TRANS (titles[i]));
+        set (t.momentaryLabel, TRANS ("Momentary"));   // the text the page is built with
+        set (t.toggleLabel, TRANS ("Toggle"));
+    }
+
+    set (touchPadModeCaption, TRANS ("MODE"));
+    set (xAxisLabel, TRANS ("X-axis"));
+    set (yAxisLabel, TRANS ("Y-axis"));
+
+    set (clockSourceLabel, TRANS ("Clock Source"));
+    set (internalClockLabel, TRANS ("Internal Clock"));
+    set (usbClockLabel, TRANS ("USB Clock"));
+    set (Arp_slider_LSBCCText2, TRANS ("Arpeggio Tempo"));
+    set (Arp_SwingText, TRANS ("Arpeggio Swing"));
+    set (Arp_RateText, TRANS ("Arpeggio Rate"));
+    set (Arp_OrderText, TRANS ("Arpeggio Order"));
+    set (Arp_RangeText, TRANS ("Arpeggio Range"));
+
+    // The section frames carry their titles in the language.
+    const juce::String suffix = chinese ? "_cn" : "";
+    const std::pair<PictureComponent*, const char*> frames[] = {
+        { &keyboard_bg_on, "px49_keyboard_frame_on" },   { &keyboard_bg_off, "px49_keyboard_frame_off" },
+        { &keyboard_bg_on2, "px49_arp_frame_on" },       { &keyboard_bg_off2, "px49_arp_frame_off" },
+        { &transport_bg_on, "px49_transport_frame_on" }, { &transport_bg_off, "px49_transport_frame_off" },
+        { &touchpad_bg_on, "px49_touchpad_frame_on" },   { &touchpad_bg_off, "px49_touchpad_frame_off" },
+        { &knobs_bg_on, "px49_knobs_frame_on" },         { &knobs_bg_off, "px49_knobs_frame_off" },
+    };
+    for (auto& [component, picture] : frames)
+        component->setPicture (picture + suffix);
+}

@@ -58,6 +58,9 @@ public:
     // and stays in the record.
     void refreshFromRecord();
 
+    // Sets the page's texts and section frames again for the language now chosen.
+    void applyLanguage();
+
     // The name of the scale or command value in its label (other labels unchanged).
     void updateValueText (juce::Slider* slider, juce::Label* valueLabel);
 
