@@ -43,7 +43,7 @@ void MainComponent::retranslateAll()
         motePage->applyLanguage();
     if (moteTwoPage != nullptr)
         moteTwoPage->applyLanguage();
-    // LANGUAGE CALL SITE: lumoSeriesPage.applyLanguage() goes here once the Lumo page has it.
+    lumoSeriesPage.applyLanguage();
     if (ksrPage != nullptr)
         ksrPage->applyLanguage();
 

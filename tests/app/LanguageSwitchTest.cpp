@@ -84,9 +84,12 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
     {
         int model;
         const char* name;
+        int texts, pictures;   // at least so many change
     };
-    const Case cases[] = { { 0, "no model" }, { 1, "Plexa 49" }, { 2, "Plexa 25" }, { 4, "KS6" }, { 6, "KS8H" },
-                           { 8, "MOTE" }, { 9, "MOTE+" }, { 11, "Haldor" } };
+    // The Lumo page re-texts only its transfer pictures so far.
+    const Case cases[] = { { 0, "no model", 1, 0 }, { 1, "Plexa 49", 11, 8 }, { 2, "Plexa 25", 11, 8 },
+                           { 4, "KS6", 11, 8 },     { 6, "KS8H", 11, 8 },     { 7, "Lumo Series", 0, 1 },
+                           { 8, "MOTE", 11, 8 },    { 9, "MOTE+", 11, 8 },    { 11, "Haldor", 11, 8 } };
     for (auto& c : cases)
     {
         SCOPED_TRACE (c.name);
@@ -114,8 +117,8 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
             else if (chineseOf (text) != text && switched.at (where) == chineseOf (text))
                 ++translated;
         }
-        EXPECT_GT (translated, c.model == 0 ? 0 : 10);
-        EXPECT_GE (pictures, c.model == 0 ? 0 : 8);   // with no model the transfer buttons are hidden
+        EXPECT_GE (translated, c.texts);
+        EXPECT_GE (pictures, c.pictures);   // with no model the transfer buttons are hidden
 
         // ...and the window shows what a window built in Chinese shows.
         if (c.model != 0)
