@@ -14,8 +14,8 @@ std::map<juce::String, juce::String> shownTexts (juce::Component& root, const ju
     for (auto* c : root.getChildren())
     {
         const auto where = path + "/" + juce::String (index++) + ":" + c->getName();
-        if (! c->isVisible())
-            continue;
+        if (! c->isVisible() || dynamic_cast<juce::SidePanel*> (c) != nullptr)
+            continue;   // the side panel has texts of its own, tested with it
         if (auto* l = dynamic_cast<juce::Label*> (c))
             texts[where] = l->getText();
         else if (auto* b = dynamic_cast<PictureButton*> (c))
