@@ -20,7 +20,7 @@ void MainComponent::chooseLanguage (bool chinese)
 
 void MainComponent::retranslateAll()
 {
-    // LANGUAGE CALL SITE: orvxPage.applyLanguage() goes here once the Orvex page has it.
+    orvxPage.applyLanguage();
     if (haldorPage != nullptr)
         haldorPage->applyLanguage();
 

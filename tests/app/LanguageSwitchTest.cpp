@@ -89,7 +89,8 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
     // The Lumo page re-texts only its transfer pictures so far.
     const Case cases[] = { { 0, "no model", 1, 0 }, { 1, "Plexa 49", 11, 8 }, { 2, "Plexa 25", 11, 8 },
                            { 4, "KS6", 11, 8 },     { 6, "KS8H", 11, 8 },     { 7, "Lumo Series", 0, 1 },
-                           { 8, "MOTE", 11, 8 },    { 9, "MOTE+", 11, 8 },    { 11, "Haldor", 11, 8 } };
+                           { 8, "MOTE", 11, 8 },    { 9, "MOTE+", 11, 8 },    { 10, "Orvex", 11, 0 },
+                           { 11, "Haldor", 11, 8 } };
     for (auto& c : cases)
     {
         SCOPED_TRACE (c.name);
