@@ -1,6 +1,7 @@
 #include "MainComponent.h"
 
 #include "resources/Language.h"
+#include "velocity/Window3Component.h"
 
 // ---- Language switch -------------------------------------------------------------------
 // The program has one language choice. Choosing a language installs its table (the
@@ -49,4 +50,10 @@ void MainComponent::retranslateAll()
 
     if (userMenu.indexOfItemId (1) >= 0)
         userMenu.changeItemText (1, TRANS ("Log out"));
+
+    // An open velocity-curve dialog follows as well.
+    for (auto& d : trackedDialogs)
+        if (auto* window = dynamic_cast<juce::DialogWindow*> (d.getComponent()))
+            if (auto* curveDialog = dynamic_cast<Window3Component*> (window->getContentComponent()))
+                curveDialog->applyLanguage();
 }
