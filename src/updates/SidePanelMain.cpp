@@ -325,4 +325,17 @@ void SidePanelMain::macOnlineUpdate() {}
 
 // ---- Language -----------------------------------------------------------------------------
 
-void SidePanelMain::switchLanguage (bool) {}
+void SidePanelMain::switchLanguage (bool chinese)
+{
+    // The program's one language choice: the table, this panel's texts, then every
+    // text of the main window and its pages.
+    mainComponent.chooseLanguage (chinese);
+    retranslateSidePanel();
+
+    const int updateX = updateButtonX (chinese);
+    const int loadingX = chinese ? 100 : 170;
+    firmwareUpdateButton.setBounds (updateX, 316, 50, 23);
+    appUpdateButton.setBounds (updateX, 263, 50, 23);
+    firmwareLoadingLabel.setBounds (loadingX, 320, 80, 17);
+    appLoadingLabel.setBounds (loadingX, 265, 80, 17);
+}

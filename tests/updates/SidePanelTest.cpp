@@ -172,3 +172,40 @@ TEST (SidePanelAccent, ModelsGiveTheirAccentColour)
     for (auto& [model, colour] : cases)
         EXPECT_EQ (SidePanelMain::modelAccentColour (model).getARGB(), colour) << model;
 }
+
+TEST_F (SidePanel, TheLanguageButtonsSwitchTheWholeWindowAndBack)
+{
+    for (auto* name : { "translate.tnms", "translate_ES.tnms" })
+        testing_support::sourceFile (juce::String ("resources/translations/") + name)
+            .copyFileTo (platform.platform.folders.executable.getChildFile (name));
+
+    auto& panel = open();
+    ASSERT_TRUE (panel.englishButton.getToggleState());
+    EXPECT_EQ (panel.languageLabel.getText(), "Language");
+    EXPECT_EQ (mc->noDeviceLabel.getText(), "NO DEVICE CONNECTED");
+
+    panel.chineseButton.triggerClick();
+    pumpMessages (20);
+    EXPECT_TRUE (Language::isChinese());
+    EXPECT_EQ (mc->translationFile.getFileName(), "translate.tnms");
+    EXPECT_NE (panel.languageLabel.getText(), "Language");
+    EXPECT_NE (mc->noDeviceLabel.getText(), "NO DEVICE CONNECTED");
+    EXPECT_EQ (panel.appUpdateButton.getX(), 160);
+    EXPECT_EQ (panel.firmwareUpdateButton.getX(), 160);
+    EXPECT_EQ (panel.appLoadingLabel.getX(), 100);
+
+    panel.englishButton.triggerClick();
+    pumpMessages (20);
+    EXPECT_FALSE (Language::isChinese());
+    EXPECT_EQ (panel.languageLabel.getText(), "Language");
+    EXPECT_EQ (mc->noDeviceLabel.getText(), "NO DEVICE CONNECTED");
+    EXPECT_EQ (panel.appUpdateButton.getX(), 230);
+    EXPECT_EQ (panel.firmwareLoadingLabel.getX(), 170);
+
+    // A panel opened after a Chinese choice starts with Chinese chosen.
+    panel.chineseButton.triggerClick();
+    pumpMessages (20);
+    auto& again = open();
+    EXPECT_TRUE (again.chineseButton.getToggleState());
+    EXPECT_TRUE (Language::isChinese());
+}
