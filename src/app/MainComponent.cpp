@@ -554,6 +554,8 @@ MainComponent::~MainComponent()
 
     // No worker may outlive this component.
     workers.stopAndJoinAll();
+    // The side panel's content goes while every member it reaches is still here.
+    sidePanel.setContent (nullptr);
 
     closeTrackedDialogs();
 

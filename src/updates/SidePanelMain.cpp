@@ -6,6 +6,9 @@
 #include "resources/Language.h"
 #include "resources/pictures/PictureNames.h"
 #include "updates/VersionChecks.h"
+#include "updates/AppUpdateRules.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
 
 namespace
 {
@@ -170,6 +173,7 @@ SidePanelMain::SidePanelMain (MainComponent& owner)
     addChildComponent (upgradeStatusLabel);
     styleLabel (upgradeStatusLabel, 17.0f, 0.03f, juce::Justification::centred, accent);
     addChildComponent (partCounterLabel);
+    addChildComponent (downloadBar);
     styleLabel (partCounterLabel, 12.0f, 0.03f, juce::Justification::centredLeft, white);
 
     startTimer (20);
@@ -178,6 +182,14 @@ SidePanelMain::SidePanelMain (MainComponent& owner)
 SidePanelMain::~SidePanelMain()
 {
     stopTimer();
+    // A panel that goes during a self-update (the menu button builds a new one) stops
+    // the download with its worker, and gives the window back as the end of it would.
+    if (appDownloadActive.load() != 0)
+    {
+        mainComponent.modelSelector.setEnabled (true);
+        mainComponent.sidePanel.setEnabled (true);
+        mainComponent.updateModeLabel.setVisible (false);
+    }
     // The HID library stays up: a transfer on another thread may still use it.
     for (auto* c : std::initializer_list<juce::Component*> { &englishButton, &chineseButton, &upgradeProgressSlider,
                                                              &firmwareSelector })
@@ -231,6 +243,7 @@ void SidePanelMain::resized()
     firmwareUpdateButton.setBounds (updateX, 316, 50, 23);
     firmwareLoadingLabel.setBounds (150, 320, 80, 17);
     upgradeProgressSlider.setBounds (21, 345, 249, 25);
+    downloadBar.setBounds (21, 345, 249, 25);
     partCounterLabel.setBounds ((int) (getWidth() / 2.3), 372, 40, 25);
     upgradeStatusLabel.setBounds (20, 400, 250, 25);
     websiteLink.setBounds (64, getHeight() - 30, 150, 25);
@@ -320,8 +333,79 @@ void SidePanelMain::applyProgramVersion (bool updateOffered, const juce::String&
 
 // ---- Self-update --------------------------------------------------------------------------
 
-void SidePanelMain::startAppUpdate() {}
-void SidePanelMain::macOnlineUpdate() {}
+void SidePanelMain::startAppUpdate()
+{
+    // The question first; its answer arrives later, when this panel may be gone.
+    Platform::get().alerts.askQuestion (TRANS ("This operation will lose unsaved data. Do you want to continue?"), {},
+                                        TRANS ("OK"), TRANS ("Cancel"), [self = self] (bool ok)
+                                        {
+                                            if (auto* panel = self.getComponent())
+                                                panel->answerAppUpdate (ok);
+                                        });
+}
+
+void SidePanelMain::answerAppUpdate (bool ok)
+{
+    if (! ok || appUpdateWorker.isRunning())
+    {
+        appUpdateRunning = appUpdateWorker.isRunning() ? 1 : 0;
+        return;
+    }
+
+    appUpdateRunning = 1;
+    progressSlider.setTextBoxStyle (juce::Slider::TextBoxAbove, false, 0, 0);
+    progressSlider.setVisible (true);
+    progressSlider.setValue (0.0, juce::sendNotificationAsync);
+    downloadBar.setVisible (false);
+
+    auto& mc = mainComponent;
+    mc.modelSelector.setEnabled (false);
+    appUpdateButton.setEnabled (false);
+    mc.sidePanel.setEnabled (false);
+    mc.updateModeLabel.setVisible (true);
+
+    appUpdateWorker.onProgress = [this] (juce::int64 done, juce::int64 total) { showDownloadProgress (done, total); };
+    appUpdateWorker.onFinished = [this] (const AppUpdate::Outcome& outcome) { finishAppUpdate (outcome); };
+    appUpdateWorker.start (appDownloadLink, Settings::serviceAddresses().firmware);
+}
+
+void SidePanelMain::macOnlineUpdate()
+{
+    answerAppUpdate (true);
+}
+
+void SidePanelMain::showDownloadProgress (juce::int64 downloaded, juce::int64 total)
+{
+    // A length the server did not announce (or announced as 0) gives a bar that
+    // only says that something is happening.
+    const auto percent = AppUpdateRules::downloadPercent (downloaded, total);
+    progressSlider.setVisible (percent.has_value());
+    downloadBar.setVisible (! percent.has_value());
+    if (percent)
+        progressSlider.setValue (*percent, juce::sendNotificationAsync);
+}
+
+void SidePanelMain::finishAppUpdate (const AppUpdate::Outcome& outcome)
+{
+    appUpdateRunning = 0;
+    if (outcome.ok)
+        progressSlider.setValue (100.0, juce::sendNotificationAsync);
+
+    progressSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    progressSlider.setVisible (false);
+    downloadBar.setVisible (false);
+    if (! outcome.ok)
+        partCounterLabel.setVisible (false);
+
+    auto& mc = mainComponent;
+    mc.modelSelector.setEnabled (true);
+    appUpdateButton.setEnabled (true);
+    mc.sidePanel.setEnabled (true);
+    mc.updateModeLabel.setVisible (false);
+
+    Platform::get().alerts.showNotice ({}, TRANS (outcome.message), TRANS ("OK"));
+}
+
 
 // ---- Language -----------------------------------------------------------------------------
 

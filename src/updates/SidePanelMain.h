@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "resources/Pictures.h"
+#include "updates/AppUpdate.h"
 #include "widgets/LookAndFeels.h"
 
 class MainComponent;
@@ -50,6 +51,8 @@ public:
     void macOnlineUpdate();
     // The language switch (English: "translate_ES.tnms", Chinese: "translate.tnms").
     void switchLanguage (bool chinese);
+    // The download's progress: a percentage, or a bar that only moves when the length is unknown.
+    void showDownloadProgress (juce::int64 downloaded, juce::int64 total);
 
     // The x of both Update buttons: further left while the Chinese table is in use.
     static int updateButtonX (bool chinese) { return chinese ? 160 : 230; }
@@ -94,6 +97,10 @@ public:
     juce::Label upgradeStatusLabel;
     juce::Slider upgradeProgressSlider;
     juce::Label partCounterLabel;
+    // Stands in for the progress bar while a download's length is unknown.
+    double unknownProgress = -1.0;
+    juce::ProgressBar downloadBar { unknownProgress };
+    AppUpdate::Worker appUpdateWorker;
 
     // The names the update code uses for the same members.
     juce::Slider& progressSlider { upgradeProgressSlider };
@@ -104,6 +111,8 @@ private:
     void styleLabel (juce::Label&, float height, float kerning, juce::Justification, juce::Colour);
     void refreshLatestRows();
     juce::String currentFirmwareText() const;
+    void answerAppUpdate (bool ok);
+    void finishAppUpdate (const AppUpdate::Outcome&);
 
     const juce::Colour accent;
     juce::Component::SafePointer<SidePanelMain> self { this };
