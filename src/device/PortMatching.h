@@ -219,11 +219,14 @@ inline bool usbIdsFromIdentifier (const juce::String& identifier, juce::String& 
     return true;
 }
 
-// The Orvex product id chosen by the port name when the port carries no USB ids.
+// The Orvex product id chosen by the port name when the port carries no USB ids. The
+// Orvex 8H's port names it too: taken for an Orvex 4, it would be asked with the Orvex 4's
+// model byte, which it does not answer.
 inline juce::String orvexProductIdForPortName (const juce::String& name)
 {
     if (name == "Orvex 6 MIDI In") return "2b66";
     if (name == "Orvex 8 MIDI In") return "2b67";
+    if (name == "Orvex 8H MIDI In") return "2b49";
     return "2b65";
 }
 

@@ -120,6 +120,8 @@ TEST (PortMatching, UsbIdsAndProductTexts)
 
     EXPECT_EQ (orvexProductIdForPortName ("Orvex 6 MIDI In"), "2b66");
     EXPECT_EQ (orvexProductIdForPortName ("Orvex 8 MIDI In"), "2b67");
+    EXPECT_EQ (orvexProductIdForPortName ("Orvex 8H MIDI In"), "2b49") << "not the Orvex 4's model byte";
+    EXPECT_EQ (orvexProductIdForPortName ("Orvex 4 MIDI In"), "2b65");
     EXPECT_EQ (orvexProductIdForPortName ("ORVXI"), "2b65");
     EXPECT_EQ (orvexProductIdForPortName ("Orvex 8"), "2b65");
     EXPECT_EQ (haldorProductIdForPortName ("Haldor 6 IN1"), "2b56");

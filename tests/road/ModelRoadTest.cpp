@@ -2,9 +2,14 @@
 // handshake selects the model, the automatic read fills its page, one control of the
 // page is clicked, SEND puts the write on the wire (its length and the changed byte
 // written here from the keyboard's byte map), the acknowledgement's notice shows, the
-// record goes out to a file and comes back from it, and the keyboard is unplugged.
-// Each row leaves a screenshot of its page.
+// record goes out to a file and comes back from it; the page's curve button opens the
+// velocity-curve dialog (every model but the Lumo Series has one), a click chooses a curve
+// and "Apply" puts the family's curve write on the wire (written here from the keyboard's
+// protocol) and brings the notice; the side panel's language buttons switch the window to
+// Chinese and back; and the keyboard is unplugged. Each row leaves screenshots of its page,
+// its dialog and its page in Chinese.
 #include "pages/lumo/LumoUser.h"
+#include "pages/orvex/ORVX_MainControl.h"
 #include "presets/PresetFormat.h"
 #include "support/MainWindowRoad.h"
 
@@ -34,6 +39,9 @@ struct Row
     size_t framePosition;
     uint8_t frameByte;
     int writes;                   // messages one SEND puts on the wire
+    // Further settings of the keyboard before plug-in, and its firmware version.
+    std::vector<std::pair<const char*, int>> keyboardSettings;
+    const char* firmware;
 };
 
 void press (juce::Button& b)
@@ -42,34 +50,51 @@ void press (juce::Button& b)
     pumpMessages (30);
 }
 
+// The Orvex family (model id 10): the channel "+" of the Keyboard section. The keyboard
+// shows its first user scene (data byte 0 = 10): a read-only scene sends the user's own.
+void orvexChannelUp (MainComponent& mc, LumoUser*) { press (*mc.orvxPage.keyboardPlusButtons[0]); }
+
+const std::vector<std::pair<const char*, int>> none;
+const char* const usual = "1.0.2.0";
+const std::vector<std::pair<const char*, int>> orvexUserScene { { "scene", 10 } };
+const char* const orvexFirmware = "1.0.4.0"; // the first that takes the write block
+
 const Row rows[] = {
     { "Plexa49", 1, "Plexa 49", Model::plexa49, "keyboardChannel", 4, 46, 4, 5,
       [] (MainComponent& mc, LumoUser*) { press (mc.px49Page->control ("keyboard_slider_ch").plus); },
-      51, 12 + 33, 5, 1 },
+      51, 12 + 33, 5, 1, none, usual },
     { "Plexa25", 2, "Plexa 25", Model::plexa25, "keyboardChannel", 2, 1, 2, 3,
       [] (MainComponent& mc, LumoUser*) { press (mc.px25Page->value (PX25Rules::keyboardChannel).addButton); },
-      123, 12 + 26, 3, 2 },
+      123, 12 + 26, 3, 2, none, usual },
     { "KS4", 3, "KS4", Model::ks4, "xKnob.number", 74, 32, 74, 75,
-      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1 },
+      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1, none, usual },
     { "KS6", 4, "KS6", Model::ks6, "xKnob.number", 74, 32, 74, 75,
-      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1 },
+      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1, none, usual },
     { "KS8", 5, "KS8", Model::ks8, "xKnob.number", 74, 32, 74, 75,
-      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1 },
+      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1, none, usual },
     { "KS8H", 6, "KS8H", Model::ks8h, "xKnob.number", 74, 32, 74, 75,
-      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1 },
+      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1, none, usual },
     { "Lumo", 7, "Lumo Series", Model::lumo, "vpot4.cc", 31, 44, 31, 32,
       [] (MainComponent& mc, LumoUser* user)
       {
           user->clickControl ("VPot 4 Rotate");
           user->click (mc.lumoSeriesPage.teKnobCCUp);
       },
-      588, 8 + 44, 32, 1 },
+      588, 8 + 44, 32, 1, none, usual },
     { "MOTE", 8, "MOTE", Model::mote, "keyboardChannel", 4, 0, 4, 5,
-      [] (MainComponent& mc, LumoUser*) { press (mc.motePage->moteOne_keyboard_slider_add); }, 105, 8 + 0, 5, 1 },
+      [] (MainComponent& mc, LumoUser*) { press (mc.motePage->moteOne_keyboard_slider_add); }, 105, 8 + 0, 5, 1, none, usual },
     { "MOTEPlus", 9, "MOTE+", Model::moteTwo, "keyboardChannel", 5, 0, 5, 6,
-      [] (MainComponent& mc, LumoUser*) { press (mc.moteTwoPage->keyboardChannel.plus); }, 105, 8 + 0, 6, 1 },
+      [] (MainComponent& mc, LumoUser*) { press (mc.moteTwoPage->keyboardChannel.plus); }, 105, 8 + 0, 6, 1, none, usual },
+    { "Orvex4", 10, "Orvex", Model::orvex4, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
+      orvexUserScene, orvexFirmware },
+    { "Orvex6", 10, "Orvex", Model::orvex6, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
+      orvexUserScene, orvexFirmware },
+    { "Orvex8", 10, "Orvex", Model::orvex8, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
+      orvexUserScene, orvexFirmware },
+    { "Orvex8H", 10, "Orvex", Model::orvex8h, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
+      orvexUserScene, orvexFirmware },
     { "Haldor", 11, "Haldor", Model::haldor8, "sustain.number", 64, 111, 64, 65,
-      [] (MainComponent& mc, LumoUser*) { press (*mc.haldorPage->sustainPlusButtons[0]); }, 130, 8 + 111, 65, 2 },
+      [] (MainComponent& mc, LumoUser*) { press (*mc.haldorPage->sustainPlusButtons[0]); }, 130, 8 + 111, 65, 2, none, usual },
 };
 
 class ModelRoad : public MainWindowRoad<::testing::TestWithParam<Row>>
@@ -90,7 +115,11 @@ TEST_P (ModelRoad, PlugReadEditSendExportImportUnplug)
         GTEST_SKIP() << "the Lumo page is clicked through the window: no display";
 
     // Plug in: the handshake selects the model, the automatic read fills the page.
-    SimulatedKeyboard keyboard (platform.midi, row.model);
+    SimulatedKeyboard::Options options;
+    options.firmwareVersion = row.firmware;
+    SimulatedKeyboard keyboard (platform.midi, row.model, options);
+    for (auto& [name, value] : row.keyboardSettings)
+        keyboard.setSetting (name, value);
     keyboard.setSetting (row.setting, row.keyboardValue);
     keyboard.plug();
     poll();
