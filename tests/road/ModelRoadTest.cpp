@@ -11,6 +11,7 @@
 #include "pages/lumo/LumoUser.h"
 #include "pages/orvex/ORVX_MainControl.h"
 #include "presets/PresetFormat.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
 
 using namespace testing_support;
@@ -19,6 +20,24 @@ using Bytes = std::vector<uint8_t>;
 
 namespace
 {
+// The velocity-curve step: a click on the page's curve button opens the dialog, a click
+// chooses a curve, "Apply" puts its write on the wire. The write as the keyboard's protocol
+// lays it out: its first bytes, its length, the curve's byte, and the bytes from zerosFrom
+// up to the closing F7 carry 00 (a curve without points and table); the keyboard keeps the
+// curve by its own byte map's name.
+struct CurveStep
+{
+    juce::Button& (*pageButton) (MainComponent&);
+    int curve;                    // the dialog's curve button clicked, 1 .. 5
+    Bytes head;
+    size_t length;
+    size_t curvePosition;
+    uint8_t curveByte;
+    size_t zerosFrom;             // length - 1: no zeros to check (a settings write)
+    const char* setting;
+    int value;
+};
+
 struct Row
 {
     const char* name;             // the row's name and its screenshots'
@@ -42,6 +61,9 @@ struct Row
     // Further settings of the keyboard before plug-in, and its firmware version.
     std::vector<std::pair<const char*, int>> keyboardSettings;
     const char* firmware;
+    // The velocity-curve dialog: one step, or none where the model has no dialog.
+    std::vector<CurveStep> curveSteps;
+    int chineseTexts;             // texts and pictures of the window that change in Chinese, at least
 };
 
 void press (juce::Button& b)
@@ -50,56 +72,108 @@ void press (juce::Button& b)
     pumpMessages (30);
 }
 
+const char* const usual = "1.0.2.0";
+
+// The KSR family (KS4, KS6, KS8, KS8H): the X knob's number "+". The dialog's second curve
+// is Soft (the keyboard's code 2), on the KS8H its own second curve (code 1).
+void ksrKnobUp (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }
+juce::Button& ksrCurveButton (MainComponent& mc) { return mc.ksrPage->curveNameButton; }
+
+Row ksrRow (const char* name, int modelId, Model model, uint8_t secondCurveCode)
+{
+    return { name, modelId, name, model, "xKnob.number", 74, 32, 74, 75, ksrKnobUp, 109, 12 + 86, 75, 1, {}, usual,
+             { { ksrCurveButton, 2, { 0xF0, 0x00, 0x00, 0x5B, 0x01, 0x06, 0x32 }, 161, 7, secondCurveCode, 8, "velocityCurve",
+                 secondCurveCode } },
+             30 };
+}
+
 // The Orvex family (model id 10): the channel "+" of the Keyboard section. The keyboard
 // shows its first user scene (data byte 0 = 10): a read-only scene sends the user's own.
+// Its firmware is the first that takes the write block. The dialog's Soft is code 2.
 void orvexChannelUp (MainComponent& mc, LumoUser*) { press (*mc.orvxPage.keyboardPlusButtons[0]); }
+juce::Button& orvexCurveButton (MainComponent& mc) { return mc.orvxPage.curveButton; }
 
-const std::vector<std::pair<const char*, int>> none;
-const char* const usual = "1.0.2.0";
-const std::vector<std::pair<const char*, int>> orvexUserScene { { "scene", 10 } };
-const char* const orvexFirmware = "1.0.4.0"; // the first that takes the write block
+Row orvexRow (const char* name, Model model, uint8_t modelByte)
+{
+    return { name, 10, "Orvex", model, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
+             { { "scene", 10 } }, "1.0.4.0",
+             { { orvexCurveButton, 2, { 0xF0, modelByte, 0x35, 0x00, 0x04, 0x00, 0x19, 0x01 }, 162, 8, 2, 9,
+                 "keyboard.velocityCurve", 2 } },
+             90 };
+}
+
+// The MOTE family offers Linear and Custom: the keyboard holds Custom, the dialog's Linear
+// goes out in the settings write (data byte 1 = 00).
+juce::Button& moteCurveButton (MainComponent& mc) { return mc.motePage->curveButton; }
+juce::Button& moteTwoCurveButton (MainComponent& mc) { return mc.moteTwoPage->curveNameButton; }
+
+// The Plexa family: Soft goes out in the settings write (code 1).
+juce::Button& px49CurveButton (MainComponent& mc) { return mc.px49Page->curveNameButton; }
+juce::Button& px25CurveButton (MainComponent& mc) { return mc.px25Page->curveNameButton; }
+
+juce::Button& haldorCurveButton (MainComponent& mc) { return mc.haldorPage->curvePictureButton; }
 
 const Row rows[] = {
     { "Plexa49", 1, "Plexa 49", Model::plexa49, "keyboardChannel", 4, 46, 4, 5,
       [] (MainComponent& mc, LumoUser*) { press (mc.px49Page->control ("keyboard_slider_ch").plus); },
-      51, 12 + 33, 5, 1, none, usual },
+      51, 12 + 33, 5, 1, {}, usual,
+      { { px49CurveButton, 2, { 0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x01, 0x2C, 0x00 }, 51, 12 + 32, 1, 50,
+          "velocity", 1 } },
+      40 },
     { "Plexa25", 2, "Plexa 25", Model::plexa25, "keyboardChannel", 2, 1, 2, 3,
       [] (MainComponent& mc, LumoUser*) { press (mc.px25Page->value (PX25Rules::keyboardChannel).addButton); },
-      123, 12 + 26, 3, 2, none, usual },
-    { "KS4", 3, "KS4", Model::ks4, "xKnob.number", 74, 32, 74, 75,
-      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1, none, usual },
-    { "KS6", 4, "KS6", Model::ks6, "xKnob.number", 74, 32, 74, 75,
-      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1, none, usual },
-    { "KS8", 5, "KS8", Model::ks8, "xKnob.number", 74, 32, 74, 75,
-      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1, none, usual },
-    { "KS8H", 6, "KS8H", Model::ks8h, "xKnob.number", 74, 32, 74, 75,
-      [] (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }, 109, 12 + 86, 75, 1, none, usual },
+      123, 12 + 26, 3, 2, {}, usual,
+      { { px25CurveButton, 2, { 0xF0, 0x00, 0x00, 0x5B, 0x04, 0x51, 0x58, 0x01, 0x00, 0x01, 0x6E, 0x00 }, 123, 12 + 25, 1, 122,
+          "velocityCurve", 1 } },
+      80 },
+    ksrRow ("KS4", 3, Model::ks4, 2),
+    ksrRow ("KS6", 4, Model::ks6, 2),
+    ksrRow ("KS8", 5, Model::ks8, 2),
+    ksrRow ("KS8H", 6, Model::ks8h, 1),
     { "Lumo", 7, "Lumo Series", Model::lumo, "vpot4.cc", 31, 44, 31, 32,
       [] (MainComponent& mc, LumoUser* user)
       {
           user->clickControl ("VPot 4 Rotate");
           user->click (mc.lumoSeriesPage.teKnobCCUp);
       },
-      588, 8 + 44, 32, 1, none, usual },
+      588, 8 + 44, 32, 1, {}, usual,
+      {}, // the Lumo Series has no velocity-curve dialog
+      10 },
     { "MOTE", 8, "MOTE", Model::mote, "keyboardChannel", 4, 0, 4, 5,
-      [] (MainComponent& mc, LumoUser*) { press (mc.motePage->moteOne_keyboard_slider_add); }, 105, 8 + 0, 5, 1, none, usual },
+      [] (MainComponent& mc, LumoUser*) { press (mc.motePage->moteOne_keyboard_slider_add); }, 105, 8 + 0, 5, 1,
+      { { "velocityCurve", 1 } }, usual,
+      { { moteCurveButton, 1, { 0xF0, 0x21, 0x35, 0x00, 0x02, 0x00, 0x60, 0x00 }, 105, 8 + 1, 0, 104, "velocityCurve", 0 } },
+      30 },
     { "MOTEPlus", 9, "MOTE+", Model::moteTwo, "keyboardChannel", 5, 0, 5, 6,
-      [] (MainComponent& mc, LumoUser*) { press (mc.moteTwoPage->keyboardChannel.plus); }, 105, 8 + 0, 6, 1, none, usual },
-    { "Orvex4", 10, "Orvex", Model::orvex4, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
-      orvexUserScene, orvexFirmware },
-    { "Orvex6", 10, "Orvex", Model::orvex6, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
-      orvexUserScene, orvexFirmware },
-    { "Orvex8", 10, "Orvex", Model::orvex8, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
-      orvexUserScene, orvexFirmware },
-    { "Orvex8H", 10, "Orvex", Model::orvex8h, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
-      orvexUserScene, orvexFirmware },
+      [] (MainComponent& mc, LumoUser*) { press (mc.moteTwoPage->keyboardChannel.plus); }, 105, 8 + 0, 6, 1,
+      { { "velocityCurve", 1 } }, usual,
+      { { moteTwoCurveButton, 1, { 0xF0, 0x23, 0x35, 0x00, 0x02, 0x00, 0x60, 0x00 }, 105, 8 + 1, 0, 104, "velocityCurve", 0 } },
+      50 },
+    orvexRow ("Orvex4", Model::orvex4, 0x65),
+    orvexRow ("Orvex6", Model::orvex6, 0x66),
+    orvexRow ("Orvex8", Model::orvex8, 0x67),
+    orvexRow ("Orvex8H", Model::orvex8h, 0x68),
+    // The Haldor 8: the keyboard holds Linear; Soft goes out in the curve's own message.
     { "Haldor", 11, "Haldor", Model::haldor8, "sustain.number", 64, 111, 64, 65,
-      [] (MainComponent& mc, LumoUser*) { press (*mc.haldorPage->sustainPlusButtons[0]); }, 130, 8 + 111, 65, 2, none, usual },
+      [] (MainComponent& mc, LumoUser*) { press (*mc.haldorPage->sustainPlusButtons[0]); }, 130, 8 + 111, 65, 2,
+      { { "keyboard.velocityCurve", 1 } }, usual,
+      { { haldorCurveButton, 2, { 0xF0, 0x01, 0x00, 0x02, 0x00, 0x05, 0x01, 0x25 }, 162, 8, 2, 9, "keyboard.velocityCurve", 2 } },
+      50 },
 };
+
+// A failing row names itself.
+void PrintTo (const Row& row, std::ostream* out) { *out << row.name; }
 
 class ModelRoad : public MainWindowRoad<::testing::TestWithParam<Row>>
 {
 };
+
+PictureButton& curveButtonOf (Window3Component& dialog, int curve)
+{
+    PictureButton* buttons[] = { &dialog.curveButton1, &dialog.curveButton2, &dialog.curveButton3, &dialog.curveButton4,
+                                 &dialog.curveButton5 };
+    return *buttons[curve - 1];
+}
 
 juce::String hex (const Bytes& b)
 {
@@ -107,7 +181,7 @@ juce::String hex (const Bytes& b)
 }
 } // namespace
 
-TEST_P (ModelRoad, PlugReadEditSendExportImportUnplug)
+TEST_P (ModelRoad, PlugReadEditSendExportImportCurveLanguageUnplug)
 {
     const auto& row = GetParam();
     std::unique_ptr<LumoUser> user;
@@ -172,6 +246,72 @@ TEST_P (ModelRoad, PlugReadEditSendExportImportUnplug)
     ASSERT_TRUE (choosers.answer ({ written }));
     pumpMessages (50);
     EXPECT_EQ (pageRecord(), edited);
+
+    // The velocity-curve dialog, where the model has one: the page's curve button opens it
+    // (the window's own curve button shows for exactly those models), its request is
+    // answered, a click chooses the row's curve, "Apply" writes it.
+    EXPECT_EQ (mc->velocityCurveButton.isVisible(), ! row.curveSteps.empty());
+    for (const auto& step : row.curveSteps)
+    {
+        keyboard.flush();
+        keyboard.clearReceived();
+        click (step.pageButton (*mc));
+        ASSERT_TRUE (pumpUntil ([] { return window_road::curveDialog() != nullptr; }, 3000));
+        auto& dialog = *window_road::curveDialog();
+        ASSERT_TRUE (pumpUntil ([&] { keyboard.flush(); return keyboard.receivedSysEx().size() == 1; }, 3000))
+            << "the dialog asks the keyboard for its curve";
+        pumpMessages (100);
+        keyboard.clearReceived();
+        platform.alerts.notices.clear();
+        click (curveButtonOf (dialog, step.curve));
+        EXPECT_EQ (dialog.selectedCurve, step.curve);
+        click (dialog.applyButton);
+        ASSERT_TRUE (pumpUntil ([&] {
+            keyboard.flush();
+            return noticeShown ("Data has been sent to device successfully");
+        }, 3000));
+        const auto curveSent = keyboard.receivedSysEx();
+        ASSERT_GE (curveSent.size(), 1u);
+        const auto& write = curveSent[0];
+        ASSERT_EQ (write.size(), step.length) << hex (write);
+        EXPECT_EQ (Bytes (write.begin(), write.begin() + (long) step.head.size()), step.head) << hex (write);
+        EXPECT_EQ (write[step.curvePosition], step.curveByte) << hex (write);
+        EXPECT_EQ (Bytes (write.begin() + (long) step.zerosFrom, write.end() - 1), Bytes (step.length - 1 - step.zerosFrom, 0))
+            << hex (write);
+        EXPECT_EQ (write.back(), 0xF7);
+        EXPECT_EQ (keyboard.setting (step.setting), step.value);
+        pumpMessages (100);
+        writePng (snapshot (dialog), juce::String ("model-road-") + row.name + "-dialog.png");
+        window_road::closeDialogWindows();
+        EXPECT_EQ (window_road::curveDialog(), nullptr);
+    }
+
+    // The side panel's language buttons: Chinese, then English again. The window's texts
+    // and pictures change, the page in Chinese is shot, and everything comes back.
+    window_road::installTranslationTables (platform);
+    const auto record = pageRecord();
+    snapshot (*mc);
+    const auto english = window_road::shownTexts (*mc);
+    auto* panel = window_road::openSidePanel (*mc);
+    ASSERT_NE (panel, nullptr);
+    click (panel->chineseButton);
+    window_road::closeSidePanel (*mc);
+    EXPECT_TRUE (Language::isChinese());
+    snapshot (*mc);
+    pumpMessages (100); // pictures are drawn when first shown
+    const auto chinese = window_road::shownTexts (*mc);
+    EXPECT_GE (window_road::changedTexts (english, chinese), row.chineseTexts);
+    EXPECT_EQ (mc->sendButton.getPicture(), PictureNames::sendButtonChinese);
+    writePng (snapshot (*mc), juce::String ("model-road-") + row.name + "-page-zh.png");
+
+    panel = window_road::openSidePanel (*mc);
+    ASSERT_NE (panel, nullptr);
+    click (panel->englishButton);
+    window_road::closeSidePanel (*mc);
+    EXPECT_FALSE (Language::isChinese());
+    EXPECT_EQ (mc->sendButton.getPicture(), PictureNames::sendButtonEnglish);
+    EXPECT_EQ (window_road::shownTexts (*mc), english);
+    EXPECT_EQ (pageRecord(), record) << "a language switch writes no setting";
 
     // Unplug: the next poll clears the model.
     user.reset();

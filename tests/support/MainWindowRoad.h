@@ -74,3 +74,98 @@ protected:
     std::unique_ptr<MainComponent> mc;
 };
 } // namespace testing_support
+
+// ---- The velocity-curve dialog, the side panel and the window's texts, for the road tests.
+// In a namespace of their own, beside the tests' own helpers of the same kind.
+#include "updates/SidePanelMain.h"
+#include "velocity/Window3Component.h"
+
+#include <map>
+
+namespace testing_support::window_road
+{
+// The content of the open velocity-curve dialog, or nullptr.
+inline Window3Component* curveDialog()
+{
+    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        if (auto* d = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+            if (auto* content = dynamic_cast<Window3Component*> (d->getContentComponent()))
+                return content;
+    return nullptr;
+}
+
+// Closes every open dialog window, as the user closes it.
+inline void closeDialogWindows()
+{
+    for (int i = juce::TopLevelWindow::getNumTopLevelWindows(); --i >= 0;)
+        if (auto* d = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+            delete d;
+    pumpMessages (30);
+}
+
+// The translation tables beside the program, as installed.
+inline void installTranslationTables (TestPlatform& platform)
+{
+    for (auto* name : { "translate.tnms", "translate_ES.tnms" })
+        sourceFile (juce::String ("resources/translations/") + name)
+            .copyFileTo (platform.platform.folders.executable.getChildFile (name));
+}
+
+// A click on the menu button opens the side panel; its content once it is built.
+inline SidePanelMain* openSidePanel (MainComponent& mc)
+{
+    auto* previous = mc.sidePanel.getContent();
+    mc.menuButton.triggerClick();
+    pumpUntil ([&] { return mc.sidePanel.getContent() != previous && dynamic_cast<SidePanelMain*> (mc.sidePanel.getContent()) != nullptr; },
+               3000);
+    pumpMessages (60);
+    return dynamic_cast<SidePanelMain*> (mc.sidePanel.getContent());
+}
+
+// A press on the window outside the open side panel closes it.
+inline void closeSidePanel (MainComponent& mc)
+{
+    const auto at = juce::Point<float> (5.0f, (float) mc.getHeight() - 5.0f);
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    mc.mouseDown (juce::MouseEvent (source, at, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &mc, &mc, now, at, now, 1, false));
+    pumpMessages (400);   // the panel slides out
+}
+
+// Every text and picture the window shows (labels, buttons, combo boxes, pictures of the
+// visible components), keyed by where the component sits; the side panel is left out.
+inline std::map<juce::String, juce::String> shownTexts (juce::Component& root, const juce::String& path = {})
+{
+    std::map<juce::String, juce::String> texts;
+    int index = 0;
+    for (auto* c : root.getChildren())
+    {
+        const auto where = path + "/" + juce::String (index++) + ":" + c->getName();
+        if (! c->isVisible() || dynamic_cast<juce::SidePanel*> (c) != nullptr)
+            continue;
+        if (auto* l = dynamic_cast<juce::Label*> (c))
+            texts[where] = l->getText();
+        else if (auto* b = dynamic_cast<PictureButton*> (c))
+            texts[where] = "picture " + b->getPicture() + " " + b->getButtonText();
+        else if (auto* p = dynamic_cast<PictureComponent*> (c))
+            texts[where] = "picture " + p->getPicture();
+        else if (auto* box = dynamic_cast<juce::ComboBox*> (c))
+            texts[where] = box->getText() + " | " + box->getTextWhenNothingSelected();
+        else if (auto* button = dynamic_cast<juce::Button*> (c))
+            texts[where] = button->getButtonText();
+        if (dynamic_cast<juce::ComboBox*> (c) == nullptr)
+            texts.merge (shownTexts (*c, where));
+    }
+    return texts;
+}
+
+// How many of the places show another text or picture in the second map.
+inline int changedTexts (const std::map<juce::String, juce::String>& before, const std::map<juce::String, juce::String>& after)
+{
+    int n = 0;
+    for (auto& [where, text] : before)
+        if (auto it = after.find (where); it != after.end() && it->second != text)
+            ++n;
+    return n;
+}
+} // namespace testing_support::window_road
