@@ -111,7 +111,20 @@ juce::Button& moteTwoCurveButton (MainComponent& mc) { return mc.moteTwoPage->cu
 juce::Button& px49CurveButton (MainComponent& mc) { return mc.px49Page->curveNameButton; }
 juce::Button& px25CurveButton (MainComponent& mc) { return mc.px25Page->curveNameButton; }
 
+// The Haldor family (model id 11, the Haldor 6 and 8): the first sustain "+"; the settings
+// go out with their commit. The keyboard holds Linear; Soft goes out in the curve's own
+// message, with the model's byte.
+void haldorSustainUp (MainComponent& mc, LumoUser*) { press (*mc.haldorPage->sustainPlusButtons[0]); }
 juce::Button& haldorCurveButton (MainComponent& mc) { return mc.haldorPage->curvePictureButton; }
+
+Row haldorRow (const char* name, Model model, uint8_t modelByte)
+{
+    return { name, 11, "Haldor", model, "sustain.number", 64, 111, 64, 65, haldorSustainUp, 130, 8 + 111, 65, 2,
+             { { "keyboard.velocityCurve", 1 } }, usual,
+             { { haldorCurveButton, 2, { 0xF0, 0x01, 0x00, modelByte, 0x00, 0x05, 0x01, 0x25 }, 162, 8, 2, 9,
+                 "keyboard.velocityCurve", 2 } },
+             50 };
+}
 
 const Row rows[] = {
     { "Plexa49", 1, "Plexa 49", Model::plexa49, "keyboardChannel", 4, 46, 4, 5,
@@ -153,12 +166,8 @@ const Row rows[] = {
     orvexRow ("Orvex6", Model::orvex6, 0x66),
     orvexRow ("Orvex8", Model::orvex8, 0x67),
     orvexRow ("Orvex8H", Model::orvex8h, 0x68),
-    // The Haldor 8: the keyboard holds Linear; Soft goes out in the curve's own message.
-    { "Haldor", 11, "Haldor", Model::haldor8, "sustain.number", 64, 111, 64, 65,
-      [] (MainComponent& mc, LumoUser*) { press (*mc.haldorPage->sustainPlusButtons[0]); }, 130, 8 + 111, 65, 2,
-      { { "keyboard.velocityCurve", 1 } }, usual,
-      { { haldorCurveButton, 2, { 0xF0, 0x01, 0x00, 0x02, 0x00, 0x05, 0x01, 0x25 }, 162, 8, 2, 9, "keyboard.velocityCurve", 2 } },
-      50 },
+    haldorRow ("Haldor6", Model::haldor6, 0x01),
+    haldorRow ("Haldor8", Model::haldor8, 0x02),
 };
 
 // A failing row names itself.
