@@ -72,6 +72,63 @@ protected:
     TestPlatform platform;
     FakeFileChoosers choosers;
     std::unique_ptr<MainComponent> mc;
+
+protected:
+    // The bytes of a page's own settings record.
+    template <typename Record>
+    static Bytes bytesOf (const Record& r)
+    {
+        return Bytes (r.bytes.begin(), r.bytes.end());
+    }
+
+    // How many notices said this text, as their message or their title.
+    int noticesShown (const juce::String& text) const
+    {
+        int n = 0;
+        for (auto& notice : platform.alerts.notices)
+            if (notice.message == text || notice.title == text)
+                ++n;
+        return n;
+    }
+
+    // A simulated keyboard's settings by the names of its byte map.
+    template <typename Settings>
+    static void giveSettings (SimulatedKeyboard& keyboard, const Settings& settings)
+    {
+        for (auto& [name, value] : settings)
+            keyboard.setSetting (name, value);
+    }
+
+    // An Orvex keyboard's USB ids and firmware, as its answers give them.
+    static SimulatedKeyboard::Options orvexOptions (int productId, const char* firmware = "1.0.4.0")
+    {
+        SimulatedKeyboard::Options o;
+        o.usbVendorId = 0x1c75;
+        o.usbProductId = productId;
+        o.firmwareVersion = firmware;
+        return o;
+    }
+
+    // A mouse event at a point of a component, as the framework hands it on.
+    static juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
+    {
+        auto source = juce::Desktop::getInstance().getMainMouseSource();
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
+    }
+
+    // Closes the window and opens a new one in Chinese or in English, its port poll run
+    // by hand; false when the Chinese table does not load.
+    bool reopenWindow (bool chinese)
+    {
+        mc.reset();
+        pumpMessages (10);
+        Language::reset();
+        const bool loaded = ! chinese || Language::load (sourceFile ("resources/translations/translate.tnms"));
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer();
+        return loaded;
+    }
 };
 } // namespace testing_support
 

@@ -3,14 +3,8 @@
 // clicking the page's own controls, send, the write block on the wire, the keyboard's
 // settings, the acknowledgement's notice; and unplugging in the middle of it. The
 // keyboard answers from its own thread, and keeps its settings through its own byte map.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
 #include "pages/mote/MOTE_MainControl.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -31,57 +25,17 @@ const std::map<std::string, int> keyboardSettings {
 };
 
 // The same settings as the page's record holds them.
-const Bytes pageRecord { 4, 0, 33, 0, 2, 71, 3, 1, 40, 3, 5, 0, 0, 50, 1, 6, 1, 1, 60, 5, 7, 0 };
+const Bytes recordAfterRead { 4, 0, 33, 0, 2, 71, 3, 1, 40, 3, 5, 0, 0, 50, 1, 6, 1, 1, 60, 5, 7, 0 };
 
-void give (SimulatedKeyboard& keyboard, const std::map<std::string, int>& settings)
+class MoteRoadTest : public MainWindowRoad<>
 {
-    for (auto& [name, value] : settings)
-        keyboard.setSetting (name, value);
-}
-
-class MoteRoadTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        pumpMessages (20);
-    }
-
-    void TearDown() override
-    {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-    }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    static Bytes bytesOf (const MOTE_SettingsRecord& r) { return Bytes (r.bytes.begin(), r.bytes.end()); }
-
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
-
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
 };
 } // namespace
 
 TEST_F (MoteRoadTest, ReadEditSendAcknowledge)
 {
     SimulatedKeyboard mote (platform.midi, Model::mote);
-    give (mote, keyboardSettings);
+    giveSettings (mote, keyboardSettings);
     mote.plug();
     poll();
 
@@ -90,12 +44,12 @@ TEST_F (MoteRoadTest, ReadEditSendAcknowledge)
     auto& page = *mc->motePage;
 
     // The automatic read brings the keyboard's settings into the page and its controls.
-    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == pageRecord; }, 3000))
+    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == recordAfterRead; }, 3000))
         << "the page holds the keyboard's settings after the automatic read; reads " << mote.readsReceived()
         << " record " << juce::String::toHexString (page.settingsRecord.bytes.data(), 22) << "\n"
         << mc->midiMonitorLog.getText();
     pumpMessages (100);
-    EXPECT_EQ (bytesOf (page.settingsRecord), pageRecord) << "showing the record changed nothing";
+    EXPECT_EQ (bytesOf (page.settingsRecord), recordAfterRead) << "showing the record changed nothing";
     EXPECT_EQ (page.moteOne_keyboard_slider_chfont.getText(), "4");
     EXPECT_EQ (page.Transport_slider_Numberfont.getText(), "40");
     EXPECT_EQ (page.Transport_slider_Scalefont.getText(), "Fast Forward");
@@ -148,12 +102,12 @@ TEST_F (MoteRoadTest, ReadEditSendAcknowledge)
 TEST_F (MoteRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
 {
     SimulatedKeyboard mote (platform.midi, Model::mote);
-    give (mote, keyboardSettings);
+    giveSettings (mote, keyboardSettings);
     mote.plug();
     poll();
     ASSERT_NE (mc->motePage, nullptr);
     auto* page = mc->motePage.get();
-    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page->settingsRecord) == pageRecord; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page->settingsRecord) == recordAfterRead; }, 3000));
 
     // An edit still pending when the keyboard goes away; the program has not polled
     // the ports yet, so the page is still shown.
@@ -161,7 +115,7 @@ TEST_F (MoteRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
     mote.unplug();
     pumpMessages (100);
 
-    auto expected = pageRecord;
+    auto expected = recordAfterRead;
     expected[0] = 5;
     ASSERT_EQ (mc->motePage.get(), page);
     EXPECT_EQ (bytesOf (page->settingsRecord), expected);
@@ -186,29 +140,21 @@ TEST_F (MoteRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
     mote.plug();
     poll();
     ASSERT_NE (mc->motePage, nullptr);
-    EXPECT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == pageRecord; }, 3000));
+    EXPECT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == recordAfterRead; }, 3000));
 }
 
 TEST_F (MoteRoadTest, WindowScreenshots)
 {
     for (bool chinese : { false, true })
     {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-        if (chinese)
-        {
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
-        }
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer();
+        ASSERT_TRUE (reopenWindow (chinese));
 
         SimulatedKeyboard mote (platform.midi, Model::mote);
-        give (mote, keyboardSettings);
+        giveSettings (mote, keyboardSettings);
         mote.plug();
         poll();
         ASSERT_NE (mc->motePage, nullptr);
-        ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == pageRecord; }, 3000));
+        ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == recordAfterRead; }, 3000));
 
         const char* sections[] = { "keyboard", "joystick", "transport" };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })

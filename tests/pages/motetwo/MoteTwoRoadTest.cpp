@@ -2,15 +2,9 @@
 // "MOTE+", the automatic read fills the page, edits through the page's own buttons and
 // switches, send, the write frame on the wire, the keyboard's settings, the
 // acknowledgement's notice; unplugging in the middle of it; and screenshots.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
 #include "fakes/keyboards/KeyboardByteMap.h"
-#include "fakes/TestPlatform.h"
 #include "pages/motetwo/MOTETwo_MainControl.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -67,49 +61,21 @@ Bytes writeFrameOf (const Bytes& settings)
     return m;
 }
 
-class MoteTwoRoadTest : public ::testing::Test
+// The road runs in the large window, and a click lets the page settle 40 ms.
+class MoteTwoRoadTest : public MainWindowRoad<>
 {
 protected:
     void SetUp() override
     {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
+        MainWindowRoad::SetUp();
         mc->setSize (1600, 884);
-        pumpMessages (20);
     }
 
-    void TearDown() override
+    void click (juce::Button& b)
     {
-        mc.reset();
+        MainWindowRoad::click (b);
         pumpMessages (10);
-        Language::reset();
     }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    static void click (juce::Button& b)
-    {
-        b.triggerClick();
-        pumpMessages (40);
-    }
-
-    static Bytes bytesOf (const MOTETwo_SettingsRecord& r) { return Bytes (r.bytes.begin(), r.bytes.end()); }
-
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
-
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
 };
 } // namespace
 
@@ -242,15 +208,7 @@ TEST_F (MoteTwoRoadTest, WindowScreenshots)
     using MoteTwoRules::Section;
     for (bool chinese : { false, true })
     {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-        if (chinese)
-        {
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
-        }
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer();
+        ASSERT_TRUE (reopenWindow (chinese));
 
         SimulatedKeyboard keyboard (platform.midi, Model::moteTwo);
         keyboard.setPayload (wireOf (keyboardSettings()));

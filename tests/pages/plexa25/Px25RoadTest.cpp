@@ -3,15 +3,9 @@
 // the page's own buttons and switches, send, the two blocks on the wire, the keyboard's
 // settings, the acknowledgement's notice after the second acceptance only; unplugging
 // in the middle of it; and screenshots of every section.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
 #include "fakes/keyboards/KeyboardByteMap.h"
-#include "fakes/TestPlatform.h"
 #include "pages/plexa25/PX25_MainControl.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -100,46 +94,20 @@ Bytes powerOffBlockOf (const Bytes& r)
 const Bytes acceptance { 0xF0, 0x00, 0x00, 0x5B, 0x04, 0x51, 0x58, 0x01, 0x00, 0x41, 0xF7 };
 const char* const sentText = "Data has been sent to device successfully";
 
-class Px25RoadTest : public ::testing::Test
+// The road runs in the large window, and a click lets the page settle 40 ms.
+class Px25RoadTest : public MainWindowRoad<>
 {
 protected:
     void SetUp() override
     {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
+        MainWindowRoad::SetUp();
         mc->setSize (1600, 884);
-        pumpMessages (20);
     }
 
-    void TearDown() override
+    void click (juce::Button& b)
     {
-        mc.reset();
+        MainWindowRoad::click (b);
         pumpMessages (10);
-        Language::reset();
-    }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    static void click (juce::Button& b)
-    {
-        b.triggerClick();
-        pumpMessages (40);
-    }
-
-    static Bytes bytesOf (const PX25_SettingsRecord& r) { return Bytes (r.bytes.begin(), r.bytes.end()); }
-
-    int noticesShown (const juce::String& text) const
-    {
-        int n = 0;
-        for (auto& notice : platform.alerts.notices)
-            if (notice.message == text || notice.title == text)
-                ++n;
-        return n;
     }
 
     void prepare (SimulatedKeyboard& keyboard)
@@ -148,9 +116,6 @@ protected:
         keyboard.setPayload (payloadOf (r));
         keyboard.setSetting ("autoShutdown", r[120] - 1);
     }
-
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
 };
 } // namespace
 
@@ -289,15 +254,7 @@ TEST_F (Px25RoadTest, WindowScreenshots)
     using S = R::Section;
     for (bool chinese : { false, true })
     {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-        if (chinese)
-        {
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
-        }
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer();
+        ASSERT_TRUE (reopenWindow (chinese));
 
         SimulatedKeyboard keyboard (platform.midi, Model::plexa25);
         prepare (keyboard);

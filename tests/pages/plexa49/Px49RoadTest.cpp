@@ -2,14 +2,8 @@
 // "Plexa 49", the automatic read fills the page, values are changed through the
 // page's own controls, send, the write block on the wire, the keyboard's settings,
 // the acknowledgement's notice; and unplugging in the middle of it.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
 #include "pages/plexa49/PX49_MainControl.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -51,42 +45,12 @@ std::array<uint8_t, 60> recordAfterRead()
     return r;
 }
 
-class Px49RoadTest : public ::testing::Test
+class Px49RoadTest : public MainWindowRoad<>
 {
 protected:
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        pumpMessages (20);
-    }
-
-    void TearDown() override
-    {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-    }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
-
     void plugKeyboard (SimulatedKeyboard& keyboard)
     {
-        for (auto& [name, value] : keyboardSettings)
-            keyboard.setSetting (name, value);
+        giveSettings (keyboard, keyboardSettings);
         keyboard.plug();
         poll();
     }
@@ -99,9 +63,6 @@ protected:
         editor->setText (text, false);
         label.hideEditor (false);
     }
-
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
 };
 } // namespace
 
@@ -243,15 +204,7 @@ TEST_F (Px49RoadTest, WindowScreenshots)
 {
     for (bool chinese : { false, true })
     {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-        if (chinese)
-        {
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
-        }
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer();
+        ASSERT_TRUE (reopenWindow (chinese));
 
         SimulatedKeyboard plexa (platform.midi, Model::plexa49);
         plugKeyboard (plexa);
