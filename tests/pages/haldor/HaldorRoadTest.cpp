@@ -3,14 +3,8 @@
 // through the page's own buttons, send, the write block on the wire, the keyboard's
 // commit step and its acknowledgement's notice; unplugging in the middle of it; and
 // screenshots of every section in both languages.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
 #include "pages/haldor/HALDOR_MainControl.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -56,58 +50,12 @@ Bytes writeBlock (uint8_t model, const Bytes& data)
     return m;
 }
 
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
+class HaldorRoadTest : public MainWindowRoad<::testing::TestWithParam<Model>>
 {
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
+};
 
-class HaldorRoadTest : public ::testing::TestWithParam<Model>
+class HaldorScreenshots : public MainWindowRoad<>
 {
-protected:
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        pumpMessages (20);
-    }
-
-    void TearDown() override
-    {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-    }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    static Bytes bytesOf (const HALDOR_SettingsRecord& r) { return Bytes (r.bytes.begin(), r.bytes.end()); }
-
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
-
-    void click (juce::Button& b, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-        {
-            b.triggerClick();
-            pumpMessages (30);
-        }
-    }
-
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
 };
 } // namespace
 
@@ -224,28 +172,19 @@ TEST_P (HaldorRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
 INSTANTIATE_TEST_SUITE_P (BothSizes, HaldorRoadTest, ::testing::Values (Model::haldor8, Model::haldor6),
                           [] (const ::testing::TestParamInfo<Model>& p) { return p.param == Model::haldor8 ? "Haldor8" : "Haldor6"; });
 
-TEST (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
+TEST_F (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
 {
-    prepareProgramWideState();
-    TestPlatform platform;
     for (bool chinese : { false, true })
     {
-        Language::reset();
-        if (chinese)
-        {
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
-        }
-        auto mc = std::make_unique<MainComponent>();
-        mc->stopTimer();
+        ASSERT_TRUE (reopenWindow (chinese));
 
         SimulatedKeyboard haldor (platform.midi, Model::haldor8);
         haldor.setPayload (keyboardSettings());
         haldor.plug();
-        mc->timerCallback();
-        pumpMessages (200);
+        poll();
         ASSERT_NE (mc->haldorPage, nullptr);
         auto& page = *mc->haldorPage;
-        ASSERT_TRUE (pumpUntil ([&] { return Bytes (page.settingsRecord.bytes.begin(), page.settingsRecord.bytes.end()) == keyboardSettings(); }, 3000));
+        ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == keyboardSettings(); }, 3000));
 
         const std::pair<const char*, juce::Component*> sections[] = {
             { "keyboard", &page.keyboardPicture },       { "xknob", &page.xKnobPicture },
@@ -272,10 +211,6 @@ TEST (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
             }
         }
         haldor.unplug();
-        mc->timerCallback();
-        pumpMessages (50);
-        mc.reset();
-        pumpMessages (10);
+        poll (50);
     }
-    Language::reset();
 }

@@ -2,14 +2,8 @@
 // the model, the automatic read fills the page, three edits through the page's own
 // controls, send, the exact write block on the wire, the keyboard's settings, the
 // acknowledgement's notice; the KS8H's curve names; and unplugging in the middle.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
 #include "pages/ksr/KSR_MainControl.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -118,38 +112,9 @@ std::vector<SettingPlace> settingPlaces()
     return p;
 }
 
-class KsrRoadTest : public ::testing::Test
+class KsrRoadTest : public MainWindowRoad<>
 {
 protected:
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        pumpMessages (20);
-    }
-
-    void TearDown() override
-    {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-    }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
-
     // Plugs the keyboard in and waits for the automatic read to fill the page.
     KSR_MainControl& plugAndRead (SimulatedKeyboard& keyboard, const char* modelText)
     {
@@ -165,9 +130,6 @@ protected:
         pumpMessages (100);
         return page;
     }
-
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
 };
 } // namespace
 

@@ -3,14 +3,8 @@
 // every scene, section, mode, item and pedal mode and coming back changes no byte that
 // is sent; the split key of the 49-key Orvex 4 is limited to its keys; screenshots of
 // every section in both languages.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
 #include "pages/orvex/ORVX_MainControl.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -111,66 +105,12 @@ bool recordHolds (const ORVX_SettingsRecord& r, const Bytes& wire)
     return true;
 }
 
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
+class OrvexRoadTest : public MainWindowRoad<>
 {
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
+};
 
-SimulatedKeyboard::Options orvexOptions (int productId)
+class OrvexScreenshots : public MainWindowRoad<>
 {
-    SimulatedKeyboard::Options o;
-    o.usbVendorId = 0x1c75;
-    o.usbProductId = productId;
-    o.firmwareVersion = "1.0.4.0";
-    return o;
-}
-
-class OrvexRoadTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        mc->setSize (1050, 580);
-        pumpMessages (20);
-    }
-
-    void TearDown() override
-    {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-    }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
-
-    void click (juce::Button& b, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-        {
-            b.triggerClick();
-            pumpMessages (25);
-        }
-    }
-
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
 };
 } // namespace
 
@@ -295,25 +235,16 @@ TEST_F (OrvexRoadTest, Orvex4ShowsSplitKey70As63)
     EXPECT_EQ (page.splitRightPartValueLabels[0]->getText(), "C6");
 }
 
-TEST (OrvexScreenshots, EverySectionInBothLanguagesAtTwoSizes)
+TEST_F (OrvexScreenshots, EverySectionInBothLanguagesAtTwoSizes)
 {
-    prepareProgramWideState();
-    TestPlatform platform;
     for (bool chinese : { false, true })
     {
-        Language::reset();
-        if (chinese)
-        {
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
-        }
-        auto mc = std::make_unique<MainComponent>();
-        mc->stopTimer();
+        ASSERT_TRUE (reopenWindow (chinese));
 
         SimulatedKeyboard orvex (platform.midi, Model::orvex8, orvexOptions (0x2b67));
         orvex.setPayload (keyboardSettings());
         orvex.plug();
-        mc->timerCallback();
-        pumpMessages (200);
+        poll();
         auto& page = mc->orvxPage;
         ASSERT_TRUE (pumpUntil ([&] { return recordHolds (page.settingsRecord, keyboardSettings()); }, 3000));
 
@@ -347,10 +278,6 @@ TEST (OrvexScreenshots, EverySectionInBothLanguagesAtTwoSizes)
             pumpMessages (40);
         }
         orvex.unplug();
-        mc->timerCallback();
-        pumpMessages (50);
-        mc.reset();
-        pumpMessages (10);
+        poll (50);
     }
-    Language::reset();
 }

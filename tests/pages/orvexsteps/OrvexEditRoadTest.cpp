@@ -4,17 +4,10 @@
 // the write block on the wire and in the keyboard, the acknowledgement's notice; a send
 // while a read-only scene is shown; the firmware gate; presets to and from a file; the
 // language switch there and back; unplugging in the middle of it.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/FakeFileChoosers.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
 #include "fakes/keyboards/KeyboardByteMap.h"
 #include "pages/orvex/ORVX_MainControl.h"
 #include "presets/PresetFormat.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -78,15 +71,6 @@ Bytes writeBlock (const Bytes& data)
     return m;
 }
 
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
-Bytes bytesOf (const ORVX_SettingsRecord& r) { return Bytes (r.bytes.begin(), r.bytes.end()); }
-
 // Every text and picture the page shows, with the component's place among its children.
 std::vector<juce::String> textsAndPictures (juce::Component& page)
 {
@@ -114,52 +98,14 @@ std::vector<juce::String> textsAndPictures (juce::Component& page)
     return all;
 }
 
-class OrvexEditRoad : public ::testing::Test
+// A click lets the page settle 40 ms.
+class OrvexEditRoad : public MainWindowRoad<>
 {
 protected:
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        mc->setSize (1050, 580);
-        pumpMessages (20);
-    }
-
-    void TearDown() override
-    {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-    }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
-
     void click (juce::Button& b)
     {
-        b.triggerClick();
-        pumpMessages (40);
-    }
-
-    static SimulatedKeyboard::Options orvex8 (const char* firmware = "1.0.4.0")
-    {
-        SimulatedKeyboard::Options o;
-        o.usbVendorId = 0x1c75;
-        o.usbProductId = 0x2b67;
-        o.firmwareVersion = firmware;
-        return o;
+        MainWindowRoad::click (b);
+        pumpMessages (10);
     }
 
     // Plugs the keyboard in and waits until its settings fill the page.
@@ -200,9 +146,6 @@ protected:
         return keyboard.receivedSysEx();
     }
 
-    TestPlatform platform;
-    FakeFileChoosers choosers;
-    std::unique_ptr<MainComponent> mc;
     Bytes dumped;
 };
 } // namespace
@@ -210,7 +153,7 @@ protected:
 // Read, three edits through the controls, send, the acknowledgement.
 TEST_F (OrvexEditRoad, ReadEditSendAcknowledge)
 {
-    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvex8());
+    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvexOptions (0x2b67));
     auto& page = connect (keyboard);
     const auto shown = bytesOf (page.settingsRecord);
     EXPECT_EQ (page.transportValueLabels[0]->getText(), "T1");
@@ -264,7 +207,7 @@ TEST_F (OrvexEditRoad, ReadEditSendAcknowledge)
 // first scene as the user's own; the page keeps showing the DAW set.
 TEST_F (OrvexEditRoad, SendWhileAReadOnlySceneIsShown)
 {
-    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvex8());
+    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvexOptions (0x2b67));
     auto& page = connect (keyboard);
     page.sceneSelector.setSelectedId (2, juce::sendNotificationSync);
     pumpMessages (100);
@@ -287,7 +230,7 @@ TEST_F (OrvexEditRoad, SendWhileAReadOnlySceneIsShown)
 TEST_F (OrvexEditRoad, FirmwareGate)
 {
     {
-        SimulatedKeyboard old (platform.midi, Model::orvex8, orvex8 ("1.0.3.9"));
+        SimulatedKeyboard old (platform.midi, Model::orvex8, orvexOptions (0x2b67, "1.0.3.9"));
         fillKeyboard (old);
         old.plug();
         poll();
@@ -308,7 +251,7 @@ TEST_F (OrvexEditRoad, FirmwareGate)
         old.unplug();
         poll();
     }
-    SimulatedKeyboard newer (platform.midi, Model::orvex8, orvex8 ("1.0.10.0"));
+    SimulatedKeyboard newer (platform.midi, Model::orvex8, orvexOptions (0x2b67, "1.0.10.0"));
     auto& page = connect (newer);
     const auto sent = send (newer);
     ASSERT_EQ (sent.size(), 1u);
@@ -321,7 +264,7 @@ TEST_F (OrvexEditRoad, FirmwareGate)
 // too, so the scene the file names shows the file's values.
 TEST_F (OrvexEditRoad, PresetsToAFileAndBack)
 {
-    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvex8());
+    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvexOptions (0x2b67));
     auto& page = connect (keyboard);
     const auto record = bytesOf (page.settingsRecord);
 
@@ -380,7 +323,7 @@ TEST_F (OrvexEditRoad, PresetsToAFileAndBack)
 // comes back; screenshots of both languages at two window sizes.
 TEST_F (OrvexEditRoad, LanguageThereAndBack)
 {
-    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvex8());
+    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvexOptions (0x2b67));
     auto& page = connect (keyboard);
     // Words in the value labels: a split part, the standby time, the touch allocation.
     const auto english = textsAndPictures (page);
@@ -485,7 +428,7 @@ TEST_F (OrvexEditRoad, StepsFollowThePagesModesWhenClicked)
 // Unplugging during the road: no crash; the page and its record stay as they were.
 TEST_F (OrvexEditRoad, UnplugDuringTheRoadKeepsPageAndRecord)
 {
-    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvex8());
+    SimulatedKeyboard keyboard (platform.midi, Model::orvex8, orvexOptions (0x2b67));
     auto& page = connect (keyboard);
     auto expected = bytesOf (page.settingsRecord);
 
