@@ -2,14 +2,8 @@
 // clicked with the mouse, the Export, Import, cloud save and new-preset buttons, the
 // file chooser answered, the dialogs' editors filled and their buttons clicked; the
 // cloud presets against the fake services on 127.0.0.1.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/FakeFileChoosers.h"
 #include "fakes/FakeServices.h"
-#include "fakes/TestPlatform.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Bytes = std::vector<uint8_t>;
@@ -110,26 +104,22 @@ const RoadCase roadCases[] = {
 const char* const serial = "0123456789ABCDEF0123456789ABCDEF";
 const char* const token = "cloud-token-1";
 
-class PresetRoadTest : public ::testing::Test
+class PresetRoadTest : public MainWindowRoad<>
 {
 protected:
+    // The window finds the fake services in its settings, and its cloud requests give up
+    // after a second; a dialog still open is closed before the window goes.
     void SetUp() override
     {
-        prepareProgramWideState();
         services.pointSettingsAt (platform.platform.folders.userConfig);
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer();
-        mc->setSize (1050, 580);
+        MainWindowRoad::SetUp();
         mc->cloudRequestTimeoutMs = 1000;
-        pumpMessages (20);
     }
 
     void TearDown() override
     {
         closeDialogs();
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
+        MainWindowRoad::TearDown();
     }
 
     void select (int id)
@@ -147,12 +137,6 @@ protected:
         mc->refreshCloudPresetList();
     }
 
-    // The page's record as the preset commands reach it.
-    Bytes record()
-    {
-        auto r = mc->presetRecord();
-        return r.bytes == nullptr ? Bytes() : Bytes (r.bytes, r.bytes + r.format->recordSize);
-    }
     void setRecord (const Bytes& bytes)
     {
         auto r = mc->presetRecord();
@@ -251,10 +235,7 @@ protected:
     }
     int cloudRequestCount() { return services.requestCount ("/api/v2/device/config") + services.requestCount ("/api/v2/device/config/delete"); }
 
-    TestPlatform platform;
     FakeServices services;
-    FakeFileChoosers choosers;
-    std::unique_ptr<MainComponent> mc;
 };
 
 juce::String textOf (const Bytes& b)
@@ -277,7 +258,7 @@ TEST_F (PresetRoadTest, ExportThenImportGivesBackTheSameRecord)
         select (c.modelId);
         ASSERT_EQ (mc->modelSelector.getText(), c.modelText);
         setRecord (c.record);
-        ASSERT_EQ (record(), c.record) << "the page keeps the case's record";
+        ASSERT_EQ (pageRecord(), c.record) << "the page keeps the case's record";
 
         mc->exportButton.triggerClick();
         pumpMessages (20);
@@ -295,14 +276,14 @@ TEST_F (PresetRoadTest, ExportThenImportGivesBackTheSameRecord)
 
         // Another record on the page (the first factory preset), then the file again.
         clickRow (0);
-        ASSERT_NE (record(), c.record);
+        ASSERT_NE (pageRecord(), c.record);
         mc->importButton.triggerClick();
         pumpMessages (20);
         EXPECT_FALSE (choosers.opened.back().request.save);
         EXPECT_TRUE (choosers.opened.back().request.several);
         ASSERT_TRUE (choosers.answer ({ written }));
         pumpMessages (50);
-        EXPECT_EQ (record(), c.record);
+        EXPECT_EQ (pageRecord(), c.record);
         EXPECT_TRUE (platform.alerts.notices.empty());
     }
 }
@@ -384,7 +365,7 @@ TEST_F (PresetRoadTest, ImportRefusesBadFilesAndLeavesTheRecordUnchanged)
         ASSERT_EQ (platform.alerts.notices.size(), 1u);
         EXPECT_TRUE (platform.alerts.notices[0].message.startsWith ("Unable to load file, please verify and try again"));
         EXPECT_TRUE (platform.alerts.notices[0].message.contains (c.file.getFileName()));
-        EXPECT_EQ (record(), roadCases[0].record);
+        EXPECT_EQ (pageRecord(), roadCases[0].record);
     }
 
     // Several files at once: each is read on its own, the bad one refused, the good one loaded.
@@ -398,7 +379,7 @@ TEST_F (PresetRoadTest, ImportRefusesBadFilesAndLeavesTheRecordUnchanged)
     ASSERT_TRUE (choosers.answer ({ cases[0].file, goodFile }));
     pumpMessages (50);
     EXPECT_EQ (platform.alerts.notices.size(), 1u);
-    EXPECT_EQ (record()[0], 2);
+    EXPECT_EQ (pageRecord()[0], 2);
 }
 
 // ---- The list and change detection --------------------------------------------------------
@@ -412,18 +393,18 @@ TEST_F (PresetRoadTest, LoadChangeAndChangeBack)
 
     clickRow (0);
     EXPECT_EQ (mc->selectedPresetRow, 0);
-    EXPECT_EQ (textOf (record()), "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 0 ");
+    EXPECT_EQ (textOf (pageRecord()), "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 0 ");
     EXPECT_FALSE (mc->isPresetModified());
     EXPECT_FALSE (mc->cloudSaveButton.isEnabled());
 
     // One value changed through the page: modified; changed back: not.
     page.moteOne_joyStick_slider_YCCAdd.triggerClick();
     pumpMessages (100);
-    EXPECT_EQ (record()[5], 2);
+    EXPECT_EQ (pageRecord()[5], 2);
     EXPECT_TRUE (mc->isPresetModified());
     page.moteOne_joyStick_slider_YCCDel.triggerClick();
     pumpMessages (100);
-    EXPECT_EQ (record()[5], 1);
+    EXPECT_EQ (pageRecord()[5], 1);
     EXPECT_FALSE (mc->isPresetModified());
 
     // With a row selected, a send of a modified record asks first.
@@ -448,7 +429,7 @@ TEST_F (PresetRoadTest, DamagedCloudTextIsRefusedAndChangesNothing)
     {
         platform.alerts.notices.clear();
         clickRow (row);
-        EXPECT_EQ (record(), roadCases[0].record);
+        EXPECT_EQ (pageRecord(), roadCases[0].record);
         ASSERT_EQ (platform.alerts.notices.size(), 1u);
         EXPECT_TRUE (platform.alerts.notices[0].message.startsWith ("The preset cannot be loaded"));
         EXPECT_FALSE (mc->cloudSaveButton.isEnabled());
@@ -503,7 +484,7 @@ TEST_F (PresetRoadTest, CloudListFollowsTheModelAndSaysWhenItFails)
 
     // A cloud row loads its text and enables the cloud save.
     clickRow (2);
-    EXPECT_EQ (record()[8], 21);
+    EXPECT_EQ (pageRecord()[8], 21);
     EXPECT_TRUE (mc->cloudSaveButton.isEnabled());
     EXPECT_FALSE (mc->isPresetModified());
 
@@ -545,7 +526,7 @@ TEST_F (PresetRoadTest, CloudSaveSendsTheRecordAndFailureKeepsItModified)
     mc->motePage->moteOne_joyStick_slider_YCCAdd.triggerClick();
     pumpMessages (100);
     ASSERT_TRUE (mc->isPresetModified());
-    const auto edited = record();
+    const auto edited = pageRecord();
 
     // A failing service: said so, the page stays modified, the list as it was.
     for (auto mode : { FakeServices::CloudMode::serverError, FakeServices::CloudMode::garbage,
@@ -818,14 +799,14 @@ TEST_F (PresetRoadTest, KsrCloudSaveThenListLoadGivesBackTheSameRecord)
 
     const auto edited = ksrRoadRecord();
     setRecord (edited);
-    ASSERT_EQ (record(), edited);
+    ASSERT_EQ (pageRecord(), edited);
     mc->cloudSaveButton.triggerClick();
     ASSERT_TRUE (pumpUntil ([&] { return noticeHas ("Saved successfully"); }, 3000));
 
     // Another record on the page, then the cloud row again: the same 192 bytes.
     clickRow (0);
-    ASSERT_NE (record(), edited);
+    ASSERT_NE (pageRecord(), edited);
     clickRow (cloudRow);
-    EXPECT_EQ (record(), edited);
+    EXPECT_EQ (pageRecord(), edited);
     EXPECT_FALSE (mc->isPresetModified());
 }

@@ -5,14 +5,8 @@
 // its acknowledgement brings the notice. Without an output nothing is stored, sent or
 // renamed. Closing and reopening keeps both views. Screenshots of the dialog for a KSR, a
 // Plexa 25, a MOTE and a Haldor, every curve, in both languages.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
-#include "resources/Language.h"
+#include "support/MainWindowRoad.h"
 #include "velocity/Window3Component.h"
-
-#include <gtest/gtest.h>
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -23,20 +17,6 @@ namespace
 const char* const successText = "Data has been sent to device successfully";
 // The curve every keyboard reports here: (0, 200) (100, 180) (200, 160) (300, 120) (400, 60) (512, 20).
 const std::array<int, 12> keyboardCurve { 0, 200, 100, 180, 200, 160, 300, 120, 400, 60, 512, 20 };
-
-juce::MouseEvent mouseAt (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
-void drag (juce::Component& view, juce::Point<int> from, juce::Point<int> to)
-{
-    view.mouseDown (mouseAt (view, (float) from.x, (float) from.y));
-    view.mouseDrag (mouseAt (view, (float) to.x, (float) to.y));
-    view.mouseUp (mouseAt (view, (float) to.x, (float) to.y));
-}
 
 Bytes concat (std::initializer_list<Bytes> parts)
 {
@@ -76,39 +56,22 @@ void closeDialogs()
             delete d;
 }
 
-class VelocityRoadTest : public ::testing::Test
+class VelocityRoadTest : public MainWindowRoad<>
 {
 protected:
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        pumpMessages (20);
-    }
-
+    // A dialog still open goes before the window.
     void TearDown() override
     {
         closeDialogs();
         pumpMessages (10);
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
+        MainWindowRoad::TearDown();
     }
 
-    void poll (int settleMs = 200)
+    static void drag (juce::Component& view, juce::Point<int> from, juce::Point<int> to)
     {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
-    int noticesOf (const juce::String& text) const
-    {
-        int n = 0;
-        for (auto& notice : platform.alerts.notices)
-            if (notice.message == text || notice.title == text)
-                ++n;
-        return n;
+        view.mouseDown (mouseEventOn (view, (float) from.x, (float) from.y));
+        view.mouseDrag (mouseEventOn (view, (float) to.x, (float) to.y));
+        view.mouseUp (mouseEventOn (view, (float) to.x, (float) to.y));
     }
 
     // Plugs the keyboard in with its curve and waits until the page holds its settings.
@@ -148,9 +111,10 @@ protected:
         dialog.applyButton.triggerClick();
         pumpMessages (50);
     }
+};
 
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
+class VelocityScreenshots : public MainWindowRoad<>
+{
 };
 } // namespace
 
@@ -170,7 +134,7 @@ TEST_F (VelocityRoadTest, Ks6FixedLevelDraggedAndApplied)
     drag (mc->curveGraph, mc->curveGraph.points[2], { 200, 101 });
     EXPECT_EQ (mc->curveGraph.bubbleText, "77");
     apply (dialog);
-    ASSERT_TRUE (pumpUntil ([&] { return noticesOf (successText) == 1; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return noticesShown (successText) == 1; }, 3000));
 
     // The curve write (161 bytes), then the silent read that the acknowledgement asks for.
     const auto sent = ks6.receivedSysEx();
@@ -186,7 +150,7 @@ TEST_F (VelocityRoadTest, Ks6FixedLevelDraggedAndApplied)
     ASSERT_TRUE (pumpUntil ([&] { return ks6.readsReceived() >= 2; }, 3000)) << "the acknowledgement's read";
     pumpMessages (200);
     EXPECT_EQ (page.settingsRecord[3], 2) << "the keyboard's dump holds the curve too";
-    EXPECT_EQ (noticesOf (successText), 1) << "the read after the write is silent";
+    EXPECT_EQ (noticesShown (successText), 1) << "the read after the write is silent";
 }
 
 TEST_F (VelocityRoadTest, Plexa25CustomCurveDrawnAndApplied)
@@ -209,7 +173,7 @@ TEST_F (VelocityRoadTest, Plexa25CustomCurveDrawnAndApplied)
         drag (view, view.points[i], { view.points[i].x, 100 });
     ASSERT_EQ (stored (view), (std::vector<int> { 0, 100, 100, 100, 200, 100, 300, 100, 400, 100, 512, 100 }));
     apply (dialog);
-    ASSERT_TRUE (pumpUntil ([&] { return noticesOf (successText) == 1; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return noticesShown (successText) == 1; }, 3000));
     px25.flush();
     pumpMessages (100);
 
@@ -225,7 +189,7 @@ TEST_F (VelocityRoadTest, Plexa25CustomCurveDrawnAndApplied)
     EXPECT_EQ (asVector (px25.storedCurvePoints()), (std::vector<int> { 0, 100, 100, 100, 200, 100, 300, 100, 400, 100, 512, 100 }));
     EXPECT_EQ (page.settingsRecord[0], 4);
     EXPECT_EQ (page.curveNameButton.getButtonText(), "Custom");
-    EXPECT_EQ (noticesOf (successText), 1) << "the table's acknowledgement, once";
+    EXPECT_EQ (noticesShown (successText), 1) << "the table's acknowledgement, once";
 }
 
 TEST_F (VelocityRoadTest, Plexa25LinearIsAnnouncedByTheKeyboardsAcknowledgement)
@@ -242,7 +206,7 @@ TEST_F (VelocityRoadTest, Plexa25LinearIsAnnouncedByTheKeyboardsAcknowledgement)
 
     // Unplugged keyboards do not answer: the text waits for the acknowledgement.
     apply (dialog);
-    ASSERT_TRUE (pumpUntil ([&] { return noticesOf (successText) == 1; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return noticesShown (successText) == 1; }, 3000));
     const auto sent = px25.receivedSysEx();
     ASSERT_EQ (sent.size(), 1u) << "the record only";
     EXPECT_EQ (sent[0].size(), 123u);
@@ -269,7 +233,7 @@ TEST_F (VelocityRoadTest, MoteTwoLinearSendsTheRecord)
     pumpMessages (50);
     EXPECT_FALSE (mc->px25CurveGraph.isVisible());
     apply (dialog);
-    ASSERT_TRUE (pumpUntil ([&] { return noticesOf (successText) == 1; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return noticesShown (successText) == 1; }, 3000));
 
     // The write block: the channel, 00 for Linear, record bytes 2 to 95 with the three
     // transport commands (record bytes 83, 88, 93) one lower.
@@ -300,7 +264,7 @@ TEST_F (VelocityRoadTest, Haldor8FixedSendsTheRecordWithTheFixedVelocity)
     EXPECT_EQ (mc->curveGraph.mode, 1);
     drag (mc->curveGraph, mc->curveGraph.points[4], { 430, 101 });
     apply (dialog);
-    ASSERT_TRUE (pumpUntil ([&] { return noticesOf (successText) == 1; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return noticesShown (successText) == 1; }, 3000));
 
     // The settings write, the keyboard's echo, the commit, and its acknowledgement.
     Bytes expectedData (record.begin(), record.end());
@@ -327,7 +291,7 @@ TEST_F (VelocityRoadTest, Haldor6CustomSendsPointsAndValues)
     for (int i = 0; i < 6; ++i)
         drag (view, view.points[i], { view.points[i].x, 254 });
     apply (dialog);
-    ASSERT_TRUE (pumpUntil ([&] { return noticesOf (successText) == 1; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return noticesShown (successText) == 1; }, 3000));
     const auto sent = haldor.receivedSysEx();
     ASSERT_EQ (sent.size(), 1u);
     EXPECT_EQ (sent[0], concat ({ { 0xF0, 0x01, 0x00, 0x01, 0x00, 0x05, 0x01, 0x25, 0x05,
@@ -340,11 +304,7 @@ TEST_F (VelocityRoadTest, Haldor6CustomSendsPointsAndValues)
 
 TEST_F (VelocityRoadTest, Orvex6SoftAfterADrawnCurve)
 {
-    SimulatedKeyboard::Options options;
-    options.usbVendorId = 0x1c75;
-    options.usbProductId = 0x2b66;
-    options.firmwareVersion = "1.0.4.0";
-    SimulatedKeyboard orvex (platform.midi, Model::orvex6, options);
+    SimulatedKeyboard orvex (platform.midi, Model::orvex6, orvexOptions (0x2b66));
     orvex.setSetting ("keyboard.velocityCurve", 4); // Custom
     plugIn (orvex, "Orvex", [&] { return mc->orvxPage.settingsRecord[5] == 4; });
     auto& page = mc->orvxPage;
@@ -361,7 +321,7 @@ TEST_F (VelocityRoadTest, Orvex6SoftAfterADrawnCurve)
     EXPECT_FALSE (mc->curveGraph.isVisible());
     EXPECT_EQ (dialog.curveNameLabel.getText(), "Soft");
     apply (dialog);
-    ASSERT_TRUE (pumpUntil ([&] { return noticesOf (successText) == 1; }, 3000));
+    ASSERT_TRUE (pumpUntil ([&] { return noticesShown (successText) == 1; }, 3000));
 
     const auto sent = orvex.receivedSysEx();
     ASSERT_EQ (sent.size(), 1u);
@@ -394,7 +354,7 @@ TEST_F (VelocityRoadTest, WithoutAnOutputNothingIsStoredSentOrRenamed)
     EXPECT_EQ (dialog.curveNameLabel.getText(), "Soft");
     apply (dialog);
 
-    EXPECT_EQ (noticesOf ("Please connect the device"), 1);
+    EXPECT_EQ (noticesShown ("Please connect the device"), 1);
     EXPECT_EQ (platform.alerts.notices.size(), 1u);
     EXPECT_EQ (page.settingsRecord.bytes, recordBefore);
     EXPECT_EQ (page.curveNameButton.getButtonText(), textBefore);
@@ -467,10 +427,8 @@ TEST_F (VelocityRoadTest, LanguageSwitchRetextsAnOpenDialog)
     EXPECT_NE (dialog.applyButton.getButtonText(), "Apply");
 }
 
-TEST (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
+TEST_F (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
 {
-    prepareProgramWideState();
-    TestPlatform platform;
     struct Row { Model model; const char* name; std::vector<int> curves; };
     const Row rows[] = {
         { Model::ks6, "ks6", { 1, 2, 3, 4, 5 } },
@@ -480,20 +438,13 @@ TEST (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
     };
     for (bool chinese : { false, true })
     {
-        Language::reset();
-        if (chinese)
-        {
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
-        }
         for (auto& row : rows)
         {
-            auto mc = std::make_unique<MainComponent>();
-            mc->stopTimer();
+            ASSERT_TRUE (reopenWindow (chinese));
             SimulatedKeyboard keyboard (platform.midi, row.model);
             keyboard.curvePoints = keyboardCurve;
             keyboard.plug();
-            mc->timerCallback();
-            pumpMessages (300);
+            poll (300);
             mc->velocityCurveButton.triggerClick();
             ASSERT_TRUE (pumpUntil ([] { return openDialog() != nullptr; }, 3000)) << row.name;
             pumpMessages (200);
@@ -513,11 +464,7 @@ TEST (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
             closeDialogs();
             pumpMessages (20);
             keyboard.unplug();
-            mc->timerCallback();
-            pumpMessages (50);
-            mc.reset();
-            pumpMessages (10);
+            poll (50);
         }
     }
-    Language::reset();
 }

@@ -4,11 +4,8 @@
 // sets a fader's and the global channel and types a controller number; the page's SEND
 // puts exactly the edited record on the wire, the keyboard keeps it through its own byte
 // map, and its acknowledgement brings the notice.
-#include "app/Application.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
-#include "resources/Language.h"
 #include "LumoUser.h"
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using LumoHotSpots::Picture;
@@ -58,34 +55,16 @@ Bytes lumoWriteBlock (const Bytes& data)
     return m;
 }
 
-struct LumoRoad : public ::testing::Test
+struct LumoRoad : public MainWindowRoad<>
 {
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        mc->setSize (1050, 580);
-        pumpMessages (20);
-    }
-
+    // The user's window leaves the screen before the window goes.
     void TearDown() override
     {
         user.reset();
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
+        MainWindowRoad::TearDown();
     }
 
-    Bytes record() { return Bytes (mc->lumoSeriesPage.settingsRecord.bytes.begin(), mc->lumoSeriesPage.settingsRecord.bytes.end()); }
-
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
+    Bytes record() { return bytesOf (mc->lumoSeriesPage.settingsRecord); }
 
     // Plugs the keyboard in and polls until its read has filled the page.
     void connect (SimulatedKeyboard& lumo)
@@ -94,8 +73,7 @@ struct LumoRoad : public ::testing::Test
         lumo.plug();
         ASSERT_TRUE (pumpUntil ([&]
         {
-            mc->timerCallback();
-            pumpMessages (50);
+            poll (50);
             return mc->modelSelector.getText() == "Lumo Series" && record() == keyboardSettings();
         }, 5000)) << "reads " << lumo.readsReceived() << "\n" << mc->midiMonitorLog.getText();
         pumpMessages (100);
@@ -103,8 +81,6 @@ struct LumoRoad : public ::testing::Test
         user->settle();
     }
 
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
     std::unique_ptr<LumoUser> user;
 };
 } // namespace

@@ -3,14 +3,8 @@
 // the page's own SEND puts the write block on the wire and the keyboard's acknowledgement
 // brings the notice, the page's READ brings the same record back; unplugging in the
 // middle; and screenshots of both pictures in both languages at two window sizes.
-#include "app/Application.h"
-#include "app/MainComponent.h"
-#include "fakes/SimulatedKeyboard.h"
-#include "fakes/TestPlatform.h"
 #include "pages/lumo/LumoSeries_MainControl.h"
-#include "resources/Language.h"
-
-#include <gtest/gtest.h>
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -46,31 +40,9 @@ Bytes writeBlock (const Bytes& data)
     return m;
 }
 
-class LumoRoadTest : public ::testing::Test
+class LumoRoadTest : public MainWindowRoad<>
 {
 protected:
-    void SetUp() override
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->stopTimer(); // the port poll runs by hand
-        mc->setSize (1050, 580);
-        pumpMessages (20);
-    }
-
-    void TearDown() override
-    {
-        mc.reset();
-        pumpMessages (10);
-        Language::reset();
-    }
-
-    void poll (int settleMs = 200)
-    {
-        mc->timerCallback();
-        pumpMessages (settleMs);
-    }
-
     // Plugs the keyboard in and polls until its model-name answer selected the model and
     // the automatic read filled the page.
     void connect (SimulatedKeyboard& lumo)
@@ -85,24 +57,17 @@ protected:
     }
 
     LumoSeries_MainControl& page() { return mc->lumoSeriesPage; }
-    Bytes record() { return Bytes (page().settingsRecord.bytes.begin(), page().settingsRecord.bytes.end()); }
+    Bytes record() { return bytesOf (page().settingsRecord); }
 
     juce::String textOf (Picture picture, const char* name)
     {
         auto* label = page().findOverlayLabel (picture, name);
         return label != nullptr ? label->getText() : juce::String ("<no label>");
     }
+};
 
-    bool noticeShown (const juce::String& text) const
-    {
-        for (auto& n : platform.alerts.notices)
-            if (n.message == text || n.title == text)
-                return true;
-        return false;
-    }
-
-    TestPlatform platform;
-    std::unique_ptr<MainComponent> mc;
+class LumoScreenshots : public MainWindowRoad<>
+{
 };
 } // namespace
 
@@ -244,19 +209,11 @@ TEST_F (LumoRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
     EXPECT_TRUE (pumpUntil ([&] { return record() == keyboardSettings(); }, 3000));
 }
 
-TEST (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
+TEST_F (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
 {
-    prepareProgramWideState();
-    TestPlatform platform;
     for (bool chinese : { false, true })
     {
-        Language::reset();
-        if (chinese)
-        {
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
-        }
-        auto mc = std::make_unique<MainComponent>();
-        mc->stopTimer();
+        ASSERT_TRUE (reopenWindow (chinese));
         mc->setSize (1050, 580);
         pumpMessages (20);
 
@@ -264,13 +221,10 @@ TEST (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
         lumo.setPayload (keyboardSettings());
         lumo.plug();
         for (int i = 0; i < 6 && mc->modelSelector.getText() != "Lumo Series"; ++i)
-        {
-            mc->timerCallback();
-            pumpMessages (200);
-        }
+            poll();
         ASSERT_EQ (mc->modelSelector.getText(), "Lumo Series");
         auto& page = mc->lumoSeriesPage;
-        ASSERT_TRUE (pumpUntil ([&] { return Bytes (page.settingsRecord.bytes.begin(), page.settingsRecord.bytes.end()) == keyboardSettings(); }, 3000));
+        ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == keyboardSettings(); }, 3000));
 
         for (auto picture : { Picture::channelStrip, Picture::fullSurface })
         {
@@ -282,9 +236,7 @@ TEST (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
                 mc->refreshPageControls();
                 // A hovered control beside the selected one.
                 auto* hovered = page.findOverlayLabel (picture, "Fader 3");
-                page.mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
-                                                   0.0f, 0.0f, hovered, hovered, juce::Time::getCurrentTime(), {},
-                                                   juce::Time::getCurrentTime(), 1, false));
+                page.mouseEnter (mouseEventOn (*hovered, 0, 0));
                 pumpMessages (50);
                 auto image = snapshot (*mc);
                 auto& shown = picture == Picture::channelStrip ? page.channelStripPicture : page.fullSurfacePicture;
@@ -293,15 +245,10 @@ TEST (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
                 writePng (image, juce::String ("lumo-window-")
                                      + (picture == Picture::channelStrip ? "channel-strips-" : "full-surface-")
                                      + juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
-                page.mouseExit ({ juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, hovered,
-                                  hovered, juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false });
+                page.mouseExit (mouseEventOn (*hovered, 0, 0));
             }
         }
         lumo.unplug();
-        mc->timerCallback();
-        pumpMessages (50);
-        mc.reset();
-        pumpMessages (10);
+        poll (50);
     }
-    Language::reset();
 }
