@@ -40,21 +40,8 @@ std::vector<int> shown (const CurveView& v)
     return out;
 }
 
-Window3Component* openDialog()
-{
-    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
-        if (auto* d = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
-            if (auto* content = dynamic_cast<Window3Component*> (d->getContentComponent()))
-                return content;
-    return nullptr;
-}
-
-void closeDialogs()
-{
-    for (int i = juce::TopLevelWindow::getNumTopLevelWindows(); --i >= 0;)
-        if (auto* d = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
-            delete d;
-}
+using window_road::curveDialog;
+using window_road::closeDialogWindows;
 
 class VelocityRoadTest : public MainWindowRoad<>
 {
@@ -62,7 +49,7 @@ protected:
     // A dialog still open goes before the window.
     void TearDown() override
     {
-        closeDialogs();
+        closeDialogWindows();
         pumpMessages (10);
         MainWindowRoad::TearDown();
     }
@@ -92,8 +79,8 @@ protected:
     {
         keyboard.clearReceived();
         pageCurveButton.triggerClick();
-        EXPECT_TRUE (pumpUntil ([] { return openDialog() != nullptr; }, 3000));
-        auto* dialog = openDialog();
+        EXPECT_TRUE (pumpUntil ([] { return curveDialog() != nullptr; }, 3000));
+        auto* dialog = curveDialog();
         if (dialog == nullptr)
             throw std::runtime_error ("no dialog");
         EXPECT_TRUE (pumpUntil ([&] { return stored (view) == asVector (keyboardCurve); }, 3000));
@@ -346,8 +333,8 @@ TEST_F (VelocityRoadTest, WithoutAnOutputNothingIsStoredSentOrRenamed)
     const auto pointsBefore = stored (mc->curveGraph);
 
     page.curveNameButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([] { return openDialog() != nullptr; }, 3000));
-    auto& dialog = *openDialog();
+    ASSERT_TRUE (pumpUntil ([] { return curveDialog() != nullptr; }, 3000));
+    auto& dialog = *curveDialog();
     pumpMessages (50);
     dialog.curveButton2.triggerClick();
     pumpMessages (50);
@@ -370,7 +357,7 @@ TEST_F (VelocityRoadTest, ClosingWithTheClickPendingAndReopeningKeepsTheViews)
     drag (mc->curveGraph, mc->curveGraph.points[3], { 330, 90 });
     const auto points = stored (mc->curveGraph);
     const auto px25Points = stored (mc->px25CurveGraph);
-    closeDialogs();
+    closeDialogWindows();
     pumpMessages (50);
     EXPECT_EQ (mc->curveGraph.getParentComponent(), nullptr);
     EXPECT_EQ (stored (mc->curveGraph), points);
@@ -382,18 +369,18 @@ TEST_F (VelocityRoadTest, ClosingWithTheClickPendingAndReopeningKeepsTheViews)
     pumpMessages (50);
     mc->ksrPage->settingsRecord[3] = 2;
     mc->openVelocityCurveDialog();
-    ASSERT_NE (openDialog(), nullptr);
-    closeDialogs();
+    ASSERT_NE (curveDialog(), nullptr);
+    closeDialogWindows();
     pumpMessages (100);
-    EXPECT_EQ (openDialog(), nullptr);
+    EXPECT_EQ (curveDialog(), nullptr);
     EXPECT_EQ (mc->curveGraph.mode, 0) << "no Fixed click ran";
     EXPECT_EQ (mc->curveGraph.getParentComponent(), nullptr);
     EXPECT_EQ (mc->px25CurveGraph.getParentComponent(), nullptr);
 
     mc->ksrPage->curveNameButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([] { return openDialog() != nullptr; }, 3000));
+    ASSERT_TRUE (pumpUntil ([] { return curveDialog() != nullptr; }, 3000));
     pumpMessages (50);
-    auto* dialog = openDialog();
+    auto* dialog = curveDialog();
     EXPECT_EQ (mc->curveGraph.getParentComponent(), dialog);
     EXPECT_EQ (mc->px25CurveGraph.getParentComponent(), dialog);
     EXPECT_EQ (stored (mc->px25CurveGraph), px25Points);
@@ -409,9 +396,9 @@ TEST_F (VelocityRoadTest, LanguageSwitchRetextsAnOpenDialog)
     ASSERT_NE (mc->ksrPage, nullptr);
     mc->ksrPage->settingsRecord[3] = 4; // Fixed Max
     mc->ksrPage->curveNameButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([] { return openDialog() != nullptr; }, 3000));
+    ASSERT_TRUE (pumpUntil ([] { return curveDialog() != nullptr; }, 3000));
     pumpMessages (50);
-    auto& dialog = *openDialog();
+    auto& dialog = *curveDialog();
     ASSERT_EQ (dialog.selectedCurve, 4);
     EXPECT_EQ (dialog.curveNameLabel.getText(), "Fixed Max");
     EXPECT_EQ (dialog.curveButton4.getPicture(), "velocity_selected_ks8h_4");
@@ -446,9 +433,9 @@ TEST_F (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
             keyboard.plug();
             poll (300);
             mc->velocityCurveButton.triggerClick();
-            ASSERT_TRUE (pumpUntil ([] { return openDialog() != nullptr; }, 3000)) << row.name;
+            ASSERT_TRUE (pumpUntil ([] { return curveDialog() != nullptr; }, 3000)) << row.name;
             pumpMessages (200);
-            auto& dialog = *openDialog();
+            auto& dialog = *curveDialog();
             PictureButton* buttons[] = { &dialog.curveButton1, &dialog.curveButton2, &dialog.curveButton3,
                                          &dialog.curveButton4, &dialog.curveButton5 };
             for (int curve : row.curves)
@@ -461,7 +448,7 @@ TEST_F (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
                 writePng (image, juce::String ("velocity-dialog-") + row.name + "-curve" + juce::String (curve)
                                      + (chinese ? "-zh" : "-en") + ".png");
             }
-            closeDialogs();
+            closeDialogWindows();
             pumpMessages (20);
             keyboard.unplug();
             poll (50);
