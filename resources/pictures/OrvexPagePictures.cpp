@@ -37,18 +37,7 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     const float rightGap = cx + textWidth * 0.5f + pad;
 
     g.setColour (selected ? accent : juce::Colours::white);
-    juce::Path frame;
-    frame.startNewSubPath (leftGap, top);
-    frame.lineTo (r.getX() + radius, top);
-    frame.quadraticTo (r.getX(), top, r.getX(), top + radius);
-    frame.lineTo (r.getX(), r.getBottom() - radius);
-    frame.quadraticTo (r.getX(), r.getBottom(), r.getX() + radius, r.getBottom());
-    frame.lineTo (r.getRight() - radius, r.getBottom());
-    frame.quadraticTo (r.getRight(), r.getBottom(), r.getRight(), r.getBottom() - radius);
-    frame.lineTo (r.getRight(), top + radius);
-    frame.quadraticTo (r.getRight(), top, r.getRight() - radius, top);
-    frame.lineTo (rightGap, top);
-    g.strokePath (frame, juce::PathStrokeType (line));
+    g.strokePath (Painting::titledOutline (r, top, radius, leftGap, rightGap), juce::PathStrokeType (line));
 
     // Short ticks where the title breaks the edge.
     g.drawLine (leftGap, top - titleHeight * 0.25f, leftGap, top + titleHeight * 0.25f, line);

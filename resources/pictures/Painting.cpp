@@ -127,6 +127,36 @@ void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<float> area
     g.drawFittedText (s, area.toNearestInt(), j, 1, 0.5f);
 }
 
+juce::Path titledOutline (juce::Rectangle<float> r, float top, float radius, float gapLeft, float gapRight, bool roundTop)
+{
+    juce::Path frame;
+    frame.startNewSubPath (gapLeft, top);
+    if (roundTop)
+    {
+        frame.lineTo (r.getX() + radius, top);
+        frame.quadraticTo (r.getX(), top, r.getX(), top + radius);
+    }
+    else
+    {
+        frame.lineTo (r.getX(), top);
+    }
+    frame.lineTo (r.getX(), r.getBottom() - radius);
+    frame.quadraticTo (r.getX(), r.getBottom(), r.getX() + radius, r.getBottom());
+    frame.lineTo (r.getRight() - radius, r.getBottom());
+    frame.quadraticTo (r.getRight(), r.getBottom(), r.getRight(), r.getBottom() - radius);
+    if (roundTop)
+    {
+        frame.lineTo (r.getRight(), top + radius);
+        frame.quadraticTo (r.getRight(), top, r.getRight() - radius, top);
+    }
+    else
+    {
+        frame.lineTo (r.getRight(), top);
+    }
+    frame.lineTo (gapRight, top);
+    return frame;
+}
+
 void glow (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour accent, float cornerFraction)
 {
     auto corner = juce::jmin (area.getWidth(), area.getHeight()) * cornerFraction;

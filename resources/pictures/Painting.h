@@ -44,6 +44,13 @@ void wheel (juce::Graphics& g, juce::Rectangle<float> area);
 void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<float> area,
            juce::Colour colour = Colours::label, juce::Justification j = juce::Justification::centred);
 
+// The outline of a section frame: a rounded rectangle on r whose top edge lies at
+// `top` and leaves a gap from gapLeft to gapRight for the title. The path starts at
+// the gap's left end and runs round anticlockwise to its right end; with roundTop
+// false the two top corners are square.
+juce::Path titledOutline (juce::Rectangle<float> r, float top, float radius, float gapLeft, float gapRight,
+                          bool roundTop = true);
+
 // A glow in a section's shape: the accent colour, bright at the rim, soft inside.
 void glow (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour accent, float cornerFraction = 0.08f);
 } // namespace Painting

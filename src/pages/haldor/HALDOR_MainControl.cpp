@@ -2,17 +2,15 @@
 
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
-#include "resources/Fonts.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 
 using HaldorRules::Move;
 using HaldorRules::Panel;
+using SectionPageParts::captionGrey;
 
 namespace
 {
-const juce::Colour captionGrey { 0xff858585 };
-const juce::Colour accent { 0xffff7300 };
 
 constexpr float designWidth = 1050.0f;
 constexpr float designHeight = 650.0f;
@@ -30,13 +28,6 @@ juce::String curvePictureName (page_refresh::CurvePicture curve, bool chinese)
 }
 
 } // namespace
-
-juce::Typeface::Ptr HALDOR_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
 
 HALDOR_MainControl::HALDOR_MainControl (MainComponent& owner) : mainComponent (&owner)
 {
@@ -92,12 +83,7 @@ HALDOR_MainControl::HALDOR_MainControl (MainComponent& owner) : mainComponent (&
 HALDOR_MainControl::~HALDOR_MainControl()
 {
     for (auto& g : groups)
-    {
-        for (auto* s : g.sliders)
-            s->setLookAndFeel (nullptr);
-        for (auto* l : g.valueLabels)
-            l->setLookAndFeel (nullptr);
-    }
+        SectionPageParts::releaseRowLooks (g.sliders, g.valueLabels);
     setLookAndFeel (nullptr);
 }
 
@@ -111,15 +97,7 @@ bool HALDOR_MainControl::isChineseChoice() const
 
 void HALDOR_MainControl::makeCaptionLabel (juce::Label& label, const juce::String& text, const juce::String& name)
 {
-    addAndMakeVisible (label);
-    label.setText (text.isEmpty() ? juce::String() : juce::translate (text), juce::dontSendNotification);
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::textColourId, captionGrey);
-    label.setName (name);
-    label.addMouseListener (this, false);
+    SectionPageParts::makeCaptionLabel (*this, label, text, name);
 }
 
 void HALDOR_MainControl::buildGroup (const Group& g, std::initializer_list<const char*> firstTexts,
@@ -131,79 +109,36 @@ void HALDOR_MainControl::buildGroup (const Group& g, std::initializer_list<const
 
     for (int i = 0; i < n; ++i)
     {
-        auto* s = g.sliders.add (new juce::Slider());
-        addAndMakeVisible (s);
-        s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        s->addListener (this);
         const auto range = HaldorRules::sliderRange (g.section, i);
-        s->setRange (range.getStart(), range.getEnd(), 1.0);
-        s->setValue (juce::jlimit (range.getStart(), range.getEnd(), 1), juce::dontSendNotification);
-        s->setName (sliderName);
-        s->addMouseListener (this, false);
-        s->setLookAndFeel (&sliderLookAndFeel);
+        SectionPageParts::addRowKnob (*this, g.sliders, *this, range.getStart(), range.getEnd(), sliderName,
+                                      sliderLookAndFeel);
     }
 
     auto text = firstTexts.begin();
     for (int i = 0; i < n; ++i)
-    {
-        auto* l = g.valueLabels.add (new juce::Label());
-        addAndMakeVisible (l);
-        l->setJustificationType (juce::Justification::centred);
-        l->setEditable (false, false, false);
-        l->setColour (juce::Label::outlineColourId, juce::Colours::black);
-        l->setColour (juce::Label::backgroundColourId, juce::Colours::black);
-        l->setColour (juce::Label::textColourId, accent);
-        l->setLookAndFeel (&valueLabelLookAndFeel);
-        l->addMouseListener (this, false);
-        l->setName (HaldorRules::valueLabelName (g.section, i));
-        l->addListener (this);
-        l->setText (juce::translate (*text++), juce::dontSendNotification);
-    }
+        SectionPageParts::addValueLabel (*this, g.valueLabels, *this, valueLabelLookAndFeel,
+                                         HaldorRules::valueLabelName (g.section, i), juce::translate (*text++));
 
     auto caption = captions.begin();
     for (int i = 0; i < n; ++i)
-    {
-        auto* l = g.textLabels.add (new juce::Label());
-        addAndMakeVisible (l);
-        l->setJustificationType (juce::Justification::centred);
-        l->setEditable (false, false, false);
-        l->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-        l->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-        l->setColour (juce::Label::textColourId, captionGrey);
-        l->setName (combine);
-        l->addMouseListener (this, false);
-        l->setText (juce::translate (*caption++), juce::dontSendNotification);
-    }
+        SectionPageParts::addRowCaption (*this, g.textLabels, combine, juce::translate (*caption++));
 
     for (auto* buttons : { &g.plusButtons, &g.minusButtons })
     {
         const auto picture = buttons == &g.plusButtons ? "haldor_plus" : "haldor_minus";
         for (int i = 0; i < n; ++i)
-        {
-            auto* b = buttons->add (new PictureButton (picture));
-            addAndMakeVisible (b);
-            b->addListener (this);
-            b->setName (combine);
-            b->addMouseListener (this, false);
-        }
+            SectionPageParts::addStepButton (*this, *buttons, *this, picture, combine);
     }
 }
 
 void HALDOR_MainControl::buildSwitch (juce::Button& sw, const juce::String& name)
 {
-    addAndMakeVisible (sw);
-    sw.addListener (this);
-    sw.setName (name);
-    sw.addMouseListener (this, false);
+    SectionPageParts::addSwitch (*this, sw, *this, name);
 }
 
 void HALDOR_MainControl::buildFrame (PictureComponent& frame, const juce::String& name)
 {
-    frame.setPicture ("haldor_frame");
-    addAndMakeVisible (frame);
-    frame.setName (name);
-    frame.addMouseListener (this, false);
+    SectionPageParts::addFrame (*this, frame, "haldor_frame", name);
 }
 
 void HALDOR_MainControl::buildKeyboardSection()

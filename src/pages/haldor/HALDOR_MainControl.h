@@ -2,6 +2,7 @@
 
 #include "HALDOR_SettingsRecord.h"
 #include "HALDOR_ValueRules.h"
+#include "pages/SectionPageParts.h"
 #include "widgets/LookAndFeels.h"
 #include "resources/Pictures.h"
 #include "widgets/SwitchButton.h"
@@ -56,14 +57,8 @@ public:
     // The panel drawn selected; none while no section was pressed.
     HaldorRules::Panel selectedPanel() const;
 
-    // The font look of the page: every text takes the program's one embedded
-    // typeface. The page gives it to itself, so its own children draw with it; the
-    // program's default look-and-feel is left alone.
-    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
-    {
-    public:
-        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-    };
+    // The font look of the page: every text takes the program's one embedded typeface.
+    using CustomFontLookAndFeel = SectionPageParts::PageFontLookAndFeel;
 
     // Members, in declaration order: each look-and-feel before every control that uses it.
     CustomFontLookAndFeel customFontLookAndFeel;

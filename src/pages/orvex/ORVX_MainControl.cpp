@@ -3,16 +3,15 @@
 
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
-#include "resources/Fonts.h"
 #include "resources/Language.h"
 
 using OrvexRules::Field;
 using OrvexRules::PictureSection;
+using SectionPageParts::accent;
+using SectionPageParts::captionGrey;
 
 namespace
 {
-const juce::Colour accent { 0xffff7300 };
-const juce::Colour captionGrey { 0xff858585 };
 
 // The picture names of the section pairs, in PictureSection order.
 const char* const sectionPictureKeys[] = { "orvx_xknob",  "orvx_transport", "orvx_aftertouch", "orvx_knob",
@@ -31,13 +30,6 @@ void setVisibleAll (std::initializer_list<juce::Component*> components, bool vis
         c->setVisible (visible);
 }
 } // namespace
-
-juce::Typeface::Ptr ORVX_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
 
 ORVX_MainControl::ORVX_MainControl (MainComponent& o) : owner (&o)
 {
@@ -89,12 +81,7 @@ ORVX_MainControl::~ORVX_MainControl()
 {
     sceneSelector.setLookAndFeel (nullptr);
     for (auto& rows : sections)
-    {
-        for (auto* s : rows.sliders)
-            s->setLookAndFeel (nullptr);
-        for (auto* l : rows.valueLabels)
-            l->setLookAndFeel (nullptr);
-    }
+        SectionPageParts::releaseRowLooks (rows.sliders, rows.valueLabels);
     for (auto* b : { &buttonModeOffButton, &buttonModeOnButton, &padModeOffButton, &padModeOnButton })
         b->setLookAndFeel (nullptr);
     setLookAndFeel (nullptr);
@@ -110,15 +97,7 @@ bool ORVX_MainControl::isChineseChoice() const
 
 void ORVX_MainControl::makeCaptionLabel (juce::Label& label, const juce::String& text, const juce::String& name)
 {
-    addAndMakeVisible (label);
-    label.setText (text.isEmpty() ? juce::String() : juce::translate (text), juce::dontSendNotification);
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::textColourId, captionGrey);
-    label.setName (name);
-    label.addMouseListener (this, false);
+    SectionPageParts::makeCaptionLabel (*this, label, text, name);
 }
 
 void ORVX_MainControl::buildRows (const Rows& g, std::initializer_list<std::pair<double, double>> ranges,
@@ -132,36 +111,16 @@ void ORVX_MainControl::buildRows (const Rows& g, std::initializer_list<std::pair
     auto range = ranges.begin();
     for (int i = 0; i < n; ++i, ++range)
     {
-        auto* s = g.sliders.add (new juce::Slider());
-        addAndMakeVisible (s);
-        s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        s->addListener (this);
-        s->setRange (range->first, range->second, 1.0);
-        s->setValue (juce::jlimit (range->first, range->second, 1.0), juce::dontSendNotification);
-        s->setName (sliderName);
-        s->setScrollWheelEnabled (false);
-        s->addMouseListener (this, false);
-        s->setLookAndFeel (&sliderLookAndFeel);
-        s->setColour (juce::Slider::backgroundColourId, accent);
+        auto& s = SectionPageParts::addRowKnob (*this, g.sliders, *this, range->first, range->second, sliderName,
+                                                sliderLookAndFeel);
+        s.setScrollWheelEnabled (false);
+        s.setColour (juce::Slider::backgroundColourId, accent);
     }
 
     auto text = firstTexts.begin();
     for (int i = 0; i < n; ++i, ++text)
-    {
-        auto* l = g.valueLabels.add (new juce::Label());
-        addAndMakeVisible (l);
-        l->setJustificationType (juce::Justification::centred);
-        l->setEditable (false, false, false);
-        l->setColour (juce::Label::outlineColourId, juce::Colours::black);
-        l->setColour (juce::Label::backgroundColourId, juce::Colours::black);
-        l->setColour (juce::Label::textColourId, accent);
-        l->setLookAndFeel (&valueLabelLookAndFeel);
-        l->addMouseListener (this, false);
-        l->setName (valueLabelName (sliderName, i));
-        l->addListener (this);
-        l->setText (*text, juce::dontSendNotification);
-    }
+        SectionPageParts::addValueLabel (*this, g.valueLabels, *this, valueLabelLookAndFeel,
+                                         valueLabelName (sliderName, i), *text);
     for (int i : swatches)
     {
         auto* l = g.valueLabels[i];
@@ -172,31 +131,16 @@ void ORVX_MainControl::buildRows (const Rows& g, std::initializer_list<std::pair
 
     auto caption = names.begin();
     for (int i = 0; i < n; ++i, ++caption)
-    {
-        auto* l = g.textLabels.add (new juce::Label());
-        addAndMakeVisible (l);
-        l->setJustificationType (juce::Justification::centred);
-        l->setEditable (false, false, false);
-        l->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-        l->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-        l->setColour (juce::Label::textColourId, captionGrey);
-        l->setName (combine);
-        l->addMouseListener (this, false);
-        l->setText (*caption, juce::dontSendNotification);
-    }
+        SectionPageParts::addRowCaption (*this, g.textLabels, combine, *caption);
 
     for (auto* buttons : { &g.plusButtons, &g.minusButtons })
     {
         const auto picture = buttons == &g.plusButtons ? "orvx_plus" : "orvx_minus";
         for (int i = 0; i < n; ++i)
         {
-            auto* b = buttons->add (new PictureButton (picture));
-            addAndMakeVisible (b);
-            b->addListener (this);
-            b->setColour (juce::DrawableButton::backgroundColourId, juce::Colour (0xffffff00));
-            b->setColour (juce::DrawableButton::backgroundOnColourId, juce::Colour (0xffffff00));
-            b->setName (combine);
-            b->addMouseListener (this, false);
+            auto& b = SectionPageParts::addStepButton (*this, *buttons, *this, picture, combine);
+            b.setColour (juce::DrawableButton::backgroundColourId, juce::Colour (0xffffff00));
+            b.setColour (juce::DrawableButton::backgroundOnColourId, juce::Colour (0xffffff00));
         }
     }
 
@@ -212,10 +156,7 @@ void ORVX_MainControl::showRow (const Rows& g, int row, bool visible)
 
 void ORVX_MainControl::buildSwitch (juce::Button& sw, const juce::String& name)
 {
-    addAndMakeVisible (sw);
-    sw.addListener (this);
-    sw.setName (name);
-    sw.addMouseListener (this, false);
+    SectionPageParts::addSwitch (*this, sw, *this, name);
 }
 
 void ORVX_MainControl::buildModeButton (juce::TextButton& b, int radioGroup, const char* text,
@@ -241,11 +182,8 @@ void ORVX_MainControl::buildModeButton (juce::TextButton& b, int radioGroup, con
 
 void ORVX_MainControl::buildFrame (PictureComponent& frame, const juce::String& name)
 {
-    frame.setPicture ("orvx_panel_frame");
     frame.setImagePlacement (juce::RectanglePlacement::stretchToFit);
-    addAndMakeVisible (frame);
-    frame.setName (name);
-    frame.addMouseListener (this, false);
+    SectionPageParts::addFrame (*this, frame, "orvx_panel_frame", name);
 }
 
 void ORVX_MainControl::buildPicturesAndScene()

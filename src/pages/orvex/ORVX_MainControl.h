@@ -3,6 +3,7 @@
 #include "ORVX_SettingsRecord.h"
 #include "ORVX_StepRules.h"
 #include "ORVX_ValueRules.h"
+#include "pages/SectionPageParts.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
@@ -74,14 +75,8 @@ public:
     // The section drawn selected; none (-1) while no section was chosen.
     int selectedPictureSection() const;
 
-    // The font look of the page: every text takes the program's one embedded
-    // typeface. The page gives it to itself, so its own children draw with it; the
-    // program's default look-and-feel is left alone.
-    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
-    {
-    public:
-        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-    };
+    // The font look of the page: every text takes the program's one embedded typeface.
+    using CustomFontLookAndFeel = SectionPageParts::PageFontLookAndFeel;
 
     // Members, in declaration order: each look-and-feel before every control that uses it.
     CustomFontLookAndFeel customFontLookAndFeel;

@@ -1,0 +1,113 @@
+#include "SectionPageParts.h"
+
+#include "resources/Fonts.h"
+
+namespace SectionPageParts
+{
+juce::Typeface::Ptr PageFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
+{
+    if (auto typeface = Fonts::embeddedTypeface())
+        return typeface;
+    return juce::LookAndFeel_V4::getTypefaceForFont (font);
+}
+
+void makeCaptionLabel (juce::Component& page, juce::Label& label, const juce::String& text, const juce::String& name)
+{
+    page.addAndMakeVisible (label);
+    label.setText (text.isEmpty() ? juce::String() : juce::translate (text), juce::dontSendNotification);
+    label.setJustificationType (juce::Justification::centred);
+    label.setEditable (false, false, false);
+    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    label.setColour (juce::Label::textColourId, captionGrey);
+    label.setName (name);
+    label.addMouseListener (&page, false);
+}
+
+juce::Slider& addRowKnob (juce::Component& page, juce::OwnedArray<juce::Slider>& sliders,
+                          juce::Slider::Listener& listener, double minimum, double maximum, const juce::String& name,
+                          juce::LookAndFeel& look)
+{
+    auto* s = sliders.add (new juce::Slider());
+    page.addAndMakeVisible (s);
+    s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    s->addListener (&listener);
+    s->setRange (minimum, maximum, 1.0);
+    s->setValue (juce::jlimit (minimum, maximum, 1.0), juce::dontSendNotification);
+    s->setName (name);
+    s->addMouseListener (&page, false);
+    s->setLookAndFeel (&look);
+    return *s;
+}
+
+juce::Label& addValueLabel (juce::Component& page, juce::OwnedArray<juce::Label>& labels,
+                            juce::Label::Listener& listener, juce::LookAndFeel& look, const juce::String& name,
+                            const juce::String& text)
+{
+    auto* l = labels.add (new juce::Label());
+    page.addAndMakeVisible (l);
+    l->setJustificationType (juce::Justification::centred);
+    l->setEditable (false, false, false);
+    l->setColour (juce::Label::outlineColourId, juce::Colours::black);
+    l->setColour (juce::Label::backgroundColourId, juce::Colours::black);
+    l->setColour (juce::Label::textColourId, accent);
+    l->setLookAndFeel (&look);
+    l->addMouseListener (&page, false);
+    l->setName (name);
+    l->addListener (&listener);
+    l->setText (text, juce::dontSendNotification);
+    return *l;
+}
+
+juce::Label& addRowCaption (juce::Component& page, juce::OwnedArray<juce::Label>& labels, const juce::String& name,
+                            const juce::String& text)
+{
+    auto* l = labels.add (new juce::Label());
+    page.addAndMakeVisible (l);
+    l->setJustificationType (juce::Justification::centred);
+    l->setEditable (false, false, false);
+    l->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    l->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    l->setColour (juce::Label::textColourId, captionGrey);
+    l->setName (name);
+    l->addMouseListener (&page, false);
+    l->setText (text, juce::dontSendNotification);
+    return *l;
+}
+
+PictureButton& addStepButton (juce::Component& page, juce::OwnedArray<PictureButton>& buttons,
+                              juce::Button::Listener& listener, const char* pictureName, const juce::String& name)
+{
+    auto* b = buttons.add (new PictureButton (pictureName));
+    page.addAndMakeVisible (b);
+    b->addListener (&listener);
+    b->setName (name);
+    b->addMouseListener (&page, false);
+    return *b;
+}
+
+void addSwitch (juce::Component& page, juce::Button& button, juce::Button::Listener& listener, const juce::String& name)
+{
+    page.addAndMakeVisible (button);
+    button.addListener (&listener);
+    button.setName (name);
+    button.addMouseListener (&page, false);
+}
+
+void addFrame (juce::Component& page, PictureComponent& frame, const char* pictureName, const juce::String& name)
+{
+    frame.setPicture (pictureName);
+    page.addAndMakeVisible (frame);
+    frame.setName (name);
+    frame.addMouseListener (&page, false);
+}
+
+void releaseRowLooks (const juce::OwnedArray<juce::Slider>& sliders, const juce::OwnedArray<juce::Label>& valueLabels)
+{
+    for (auto* s : sliders)
+        s->setLookAndFeel (nullptr);
+    for (auto* l : valueLabels)
+        l->setLookAndFeel (nullptr);
+}
+} // namespace SectionPageParts
