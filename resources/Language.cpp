@@ -109,7 +109,12 @@ juce::File currentFile()
 
 bool isChinese()
 {
-    return current().getFileName() == chineseFileName;
+    return isChineseFile (current());
+}
+
+bool isChineseFile (const juce::File& translationFile)
+{
+    return translationFile.getFileName() == chineseFileName;
 }
 
 void reset()

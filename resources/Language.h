@@ -28,6 +28,10 @@ juce::File currentFile();
 // True when the table in use is the Chinese one (its file is "translate.tnms").
 bool isChinese();
 
+// True when a table file is the Chinese one: its name is exactly "translate.tnms",
+// in any folder.
+bool isChineseFile (const juce::File& translationFile);
+
 // Back to the built-in English texts (tests).
 void reset();
 } // namespace Language

@@ -184,7 +184,7 @@ void MainComponent::setUpControls()
 void MainComponent::setTransferButtonPictures()
 {
     using namespace PictureNames;
-    const bool chinese = translationFile.getFileName() == Language::chineseFileName;
+    const bool chinese = Language::isChineseFile (translationFile);
     const std::tuple<PictureButton*, const char*, const char*> pictures[] = {
         { &sendButton, sendButtonEnglish, sendButtonChinese },
         { &readButton, readButtonEnglish, readButtonChinese },
@@ -594,7 +594,7 @@ void MainComponent::resized()
         applyPlacements (Layout::transferArrangement (device->rowArrangement));
     }
 
-    auto header = Layout::header (modelText, translationFile.getFileName() == Language::chineseFileName);
+    auto header = Layout::header (modelText, Language::isChineseFile (translationFile));
     if (deviceStatusAnimationReady != 1)
         header.erase (std::remove_if (header.begin(), header.end(),
                                       [] (auto& p) { return juce::String (p.key) == "deviceStatusAnimation"; }),

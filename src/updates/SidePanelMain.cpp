@@ -25,11 +25,6 @@ juce::Font styledFont (float height, float kerning)
     return font;
 }
 
-bool isChineseFile (const juce::File& f)
-{
-    return f.getFileName() == Language::chineseFileName;
-}
-
 void setTextIfDifferent (juce::Button& b, const juce::String& text)
 {
     if (b.getButtonText() != text)
@@ -137,7 +132,7 @@ SidePanelMain::SidePanelMain (MainComponent& owner)
     }
 
     // The language button of the table in use turns on once the panel is in place.
-    (isChineseFile (mainComponent.translationFile) ? chineseButton : englishButton).triggerClick();
+    (Language::isChineseFile (mainComponent.translationFile) ? chineseButton : englishButton).triggerClick();
 
     addAndMakeVisible (websiteLink);
     websiteLink.setButtonText (websiteName);
@@ -226,7 +221,7 @@ void SidePanelMain::paint (juce::Graphics& g)
 
 void SidePanelMain::resized()
 {
-    const int updateX = updateButtonX (isChineseFile (mainComponent.translationFile));
+    const int updateX = updateButtonX (Language::isChineseFile (mainComponent.translationFile));
     separatorLine.setBounds (20, 90, 250, 1);
     languageIcon.setBounds (20, 115, 15, 15);
     languageLabel.setBounds (38, 113, 100, 17);

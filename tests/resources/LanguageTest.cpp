@@ -21,6 +21,22 @@ TEST_F (LanguageTest, ChineseTableTranslatesAndIsRecognisedByItsFileName)
     EXPECT_EQ (TRANS ("Not Connected"), "Not Connected");
 }
 
+// The Chinese table is known by its file's exact name, in whatever folder it lies.
+TEST (LanguageFile, ChineseByTheExactFileName)
+{
+    struct Case { const char* path; bool chinese; };
+    const Case cases[] = {
+        { "/any/folder/translate.tnms", true },
+        { "/any/folder/translate_ES.tnms", false },
+        { "/any/folder/Translate.tnms", false },
+        { "/x/translate.tnms", true },
+        { "/x/Translate.tnms", false },
+        { "/x/translate_ES.tnms", false },
+    };
+    for (auto& c : cases)
+        EXPECT_EQ (Language::isChineseFile (juce::File (c.path)), c.chinese) << c.path;
+}
+
 TEST_F (LanguageTest, MissingOrEmptyFileKeepsTheCurrentTable)
 {
     ASSERT_TRUE (Language::load (testing_support::sourceFile ("resources/translations/translate.tnms")));

@@ -89,7 +89,7 @@ HALDOR_MainControl::~HALDOR_MainControl()
 
 bool HALDOR_MainControl::isChineseChoice() const
 {
-    return HaldorRules::isChineseTranslationFile (Language::currentFile());
+    return Language::isChinese();
 }
 
 //==============================================================================

@@ -397,8 +397,6 @@ float valueFontHeight (float s) { return limitedHeight (20.0f * s - 5.0f); }
 float controlValueFontHeight (float s) { return limitedHeight (18.0f * s - 5.0f); }
 float captionFontHeight (float s) { return limitedHeight (14.0f * s - 5.0f); }
 
-bool isChineseTranslationFile (const juce::File& file) { return file.getFileName() == "translate.tnms"; }
-
 juce::String textToEnglish (const juce::String& text)
 {
     struct Pair { const char* english; const char* chinese; };

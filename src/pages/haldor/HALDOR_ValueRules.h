@@ -185,9 +185,6 @@ float captionFontHeight (float s);        // 14 s - 5
 
 // Language -----------------------------------------------------------------------------
 
-// The table in use is Chinese when its file is named exactly "translate.tnms".
-bool isChineseTranslationFile (const juce::File& file);
-
 // A value text in either language, back to its English term and then translated
 // ("跟随全局" and "Global" both give translate ("Global")); other texts are translated
 // as they stand.

@@ -89,7 +89,7 @@ ORVX_MainControl::~ORVX_MainControl()
 
 bool ORVX_MainControl::isChineseChoice() const
 {
-    return OrvexRules::isChineseTranslationFile (Language::currentFile());
+    return Language::isChinese();
 }
 
 //==============================================================================

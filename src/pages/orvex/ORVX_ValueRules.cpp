@@ -504,6 +504,4 @@ float fontScale (int pageWidth, int pageHeight) noexcept
 {
     return juce::jmin ((float) pageWidth / designWidth, (float) pageHeight / designHeight);
 }
-
-bool isChineseTranslationFile (const juce::File& file) { return file.getFileName() == "translate.tnms"; }
 } // namespace OrvexRules

@@ -245,7 +245,4 @@ inline float tabFontHeight (float s) noexcept { return 22.0f * s - 5.0f; }
 inline float valueFontHeight (float s) noexcept { return 20.0f * s - 5.0f; }
 inline float buttonVoiceFontHeight (float s) noexcept { return 18.0f * s; }
 inline float captionFontHeight (float s) noexcept { return 14.0f * s - 5.0f; }
-
-// The table in use is Chinese when its file is named exactly "translate.tnms".
-bool isChineseTranslationFile (const juce::File& file);
 } // namespace OrvexRules

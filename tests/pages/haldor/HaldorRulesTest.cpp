@@ -306,12 +306,8 @@ TEST (HaldorRules, FontHeightsFollowTheScale)
     }
 }
 
-TEST (HaldorRules, LanguageFileAndEnglishTerms)
+TEST (HaldorRules, EnglishTerms)
 {
-    EXPECT_TRUE (isChineseTranslationFile (juce::File ("/any/folder/translate.tnms")));
-    EXPECT_FALSE (isChineseTranslationFile (juce::File ("/any/folder/translate_ES.tnms")));
-    EXPECT_FALSE (isChineseTranslationFile (juce::File ("/any/folder/Translate.tnms")));
-
     // With no table loaded every term comes back as its English text.
     EXPECT_EQ (textToEnglish (juce::String::fromUTF8 ("\xe8\xb7\x9f\xe9\x9a\x8f\xe5\x85\xa8\xe5\xb1\x80")), "Global");
     EXPECT_EQ (textToEnglish ("Global"), "Global");

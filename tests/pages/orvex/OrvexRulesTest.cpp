@@ -416,7 +416,4 @@ TEST (OrvexRules, FontHeights)
     EXPECT_FLOAT_EQ (valueFontHeight (1.0f), 15.0f);
     EXPECT_FLOAT_EQ (buttonVoiceFontHeight (1.0f), 18.0f);
     EXPECT_FLOAT_EQ (captionFontHeight (1.0f), 9.0f);
-    EXPECT_TRUE (isChineseTranslationFile (juce::File ("/x/translate.tnms")));
-    EXPECT_FALSE (isChineseTranslationFile (juce::File ("/x/Translate.tnms")));
-    EXPECT_FALSE (isChineseTranslationFile (juce::File ("/x/translate_ES.tnms")));
 }
