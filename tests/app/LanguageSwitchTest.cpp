@@ -1,36 +1,15 @@
 #include "MainWindowFixture.h"
 #include "resources/pictures/PictureNames.h"
+#include "support/MainWindowRoad.h"
 
+#include <functional>
 #include <map>
 
 namespace
 {
-// Every text and picture the window shows: labels, buttons, combo boxes and
-// pictures of every visible component, keyed by where the component sits.
-std::map<juce::String, juce::String> shownTexts (juce::Component& root, const juce::String& path = {})
-{
-    std::map<juce::String, juce::String> texts;
-    int index = 0;
-    for (auto* c : root.getChildren())
-    {
-        const auto where = path + "/" + juce::String (index++) + ":" + c->getName();
-        if (! c->isVisible() || dynamic_cast<juce::SidePanel*> (c) != nullptr)
-            continue;   // the side panel has texts of its own, tested with it
-        if (auto* l = dynamic_cast<juce::Label*> (c))
-            texts[where] = l->getText();
-        else if (auto* b = dynamic_cast<PictureButton*> (c))
-            texts[where] = "picture " + b->getPicture() + " " + b->getButtonText();
-        else if (auto* p = dynamic_cast<PictureComponent*> (c))
-            texts[where] = "picture " + p->getPicture();
-        else if (auto* box = dynamic_cast<juce::ComboBox*> (c))
-            texts[where] = box->getText() + " | " + box->getTextWhenNothingSelected();
-        else if (auto* button = dynamic_cast<juce::Button*> (c))
-            texts[where] = button->getButtonText();
-        if (dynamic_cast<juce::ComboBox*> (c) == nullptr)
-            texts.merge (shownTexts (*c, where));
-    }
-    return texts;
-}
+// The window's shown texts and the installed tables, as the road tests take them.
+using testing_support::window_road::installTranslationTables;
+using testing_support::window_road::shownTexts;
 
 std::string differences (const std::map<juce::String, juce::String>& a, const std::map<juce::String, juce::String>& b)
 {
@@ -52,14 +31,6 @@ std::string differences (const std::map<juce::String, juce::String>& a, const st
 class LanguageSwitch : public MainWindowTest
 {
 protected:
-    // The translation tables beside the program, as installed.
-    static void installTables (TestPlatform& platform)
-    {
-        for (auto* name : { "translate.tnms", "translate_ES.tnms" })
-            testing_support::sourceFile (juce::String ("resources/translations/") + name)
-                .copyFileTo (platform.platform.folders.executable.getChildFile (name));
-    }
-
     // Delivers what is posted and paints the window once, as it is when shown.
     static void settle (MainComponent& mc)
     {
@@ -95,7 +66,7 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
     {
         SCOPED_TRACE (c.name);
         TestPlatform platform;
-        installTables (platform);
+        installTranslationTables (platform);
         Language::reset();
         auto mc = std::make_unique<MainComponent>();
         mc->setSize (1200, 660);
@@ -132,7 +103,7 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
         else
         {
             TestPlatform chinese ("CN");
-            installTables (chinese);
+            installTranslationTables (chinese);
             prepareProgramWideState();
             MainComponent built;
             built.setSize (1200, 660);
@@ -146,6 +117,60 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
         mc.reset();
         Language::reset();
     }
+}
+
+// The Orvex page's tabs, section captions, mode buttons and control-assignment rows all
+// have their Chinese texts: none stays English in Chinese, and English comes back.
+TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsAndModeButtonsChangeAndComeBack)
+{
+    TestPlatform platform;
+    installTranslationTables (platform);
+    Language::reset();
+    auto mc = std::make_unique<MainComponent>();
+    mc->setSize (1200, 660);
+    select (*mc, 10);
+    auto& page = mc->orvxPage;
+
+    struct Text
+    {
+        std::function<juce::String()> shown;
+        const char* english;
+        const char* chineseKey;   // the key the page shows in Chinese
+    };
+    auto label = [] (juce::Label& l) { return [&l] { return l.getText(); }; };
+    auto button = [] (juce::Button& b) { return [&b] { return b.getButtonText(); }; };
+    std::vector<Text> texts;
+    const char* const tabs[] = { "TRANSPORT", "KNOB",   "BUTTON", "FADER", "PAD",    "MODULATION", "X BAND",
+                                 "KEYBOARD",  "GLOBAL", "AFTERTOUCH", "SPLIT", "PEDALS", "ARPEGGIATOR" };
+    ASSERT_EQ (page.sectionTabLabels.size(), 13);
+    for (int t = 0; t < 13; ++t)
+        texts.push_back ({ label (*page.sectionTabLabels[t]), tabs[t], tabs[t] });
+    texts.push_back ({ button (page.buttonModeOffButton), "BUTTON MODE OFF", "BUTTON MODE OFF" });
+    texts.push_back ({ button (page.buttonModeOnButton), "BUTTON MODE ON", "BUTTON MODE ON" });
+    texts.push_back ({ button (page.padModeOffButton), "Pad MODE OFF", "Pad MODE OFF" });
+    texts.push_back ({ button (page.padModeOnButton), "Pad MODE ON", "Pad MODE ON" });
+    texts.push_back ({ label (*page.transportTextLabels[0]), "Transport", "Transport" });
+    texts.push_back ({ label (*page.faderTextLabels[1]), "Fader", "Fader" });
+    texts.push_back ({ label (*page.knobTextLabels[4]), "Color", "Color" });
+    texts.push_back ({ label (*page.keyboardTextLabels[0]), "Channel", "channel" });
+    texts.push_back ({ label (*page.arpeggiatorTextLabels[5]), "Gate", "gate" });
+    const char* const assigned[] = { "Octave1", "Transpose1", "Pitch Bend1", "Modulation1",
+                                     "Arpeggiator1", "Chord1", "Sustain1", "Aftertouch1" };
+    for (int i = 0; i < 8; ++i)
+        texts.push_back ({ label (*page.splitControlAssignTextLabels[i + 1]), assigned[i], assigned[i] });
+
+    mc->chooseLanguage (true);
+    settle (*mc);
+    for (auto& t : texts)
+    {
+        EXPECT_NE (chineseOf (t.chineseKey), t.chineseKey) << t.english << ": no Chinese text";
+        EXPECT_EQ (t.shown(), chineseOf (t.chineseKey)) << t.english;
+    }
+
+    mc->chooseLanguage (false);
+    settle (*mc);
+    for (auto& t : texts)
+        EXPECT_EQ (t.shown(), t.english);
 }
 
 TEST_F (LanguageSwitch, AMissingEnglishTableGivesTheBuiltInTextsAndAMissingChineseOneKeepsTheLanguage)

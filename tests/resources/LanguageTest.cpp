@@ -2,6 +2,8 @@
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
 
+#include <set>
+
 class LanguageTest : public ::testing::Test
 {
 protected:
@@ -83,6 +85,38 @@ TEST_F (LanguageTest, TheOrvexPagesChineseTextsAreTheTablesOwn)
     {
         EXPECT_EQ (zh.translate (p.english), juce::String::fromUTF8 (p.chinese)) << p.english;
         EXPECT_EQ (en.translate (p.english), p.english);
+    }
+}
+
+// A Chinese text that a page turns back into English must come from its own key (or the
+// key's other spellings) only: another text showing it would come back as that key.
+TEST_F (LanguageTest, TheChineseTextsThePagesTurnBackComeFromTheirOwnKeysOnly)
+{
+    juce::LocalisedStrings zh (testing_support::sourceFile ("resources/translations/translate.tnms"), false);
+    struct Turned { const char* chinese; std::set<juce::String> keys; };
+    const Turned turned[] = {
+        { "跟随全局", { "Global" } },
+        { "禁用", { "OFF" } },
+        { "开启", { "ON" } },
+        { "通道触后", { "Touch Allocation", "touch Allocation" } },
+        { "音色", { "Program", "Voice" } },          // both pages read it as "Program"
+        { "左分区", { "Left Part" } },
+        { "右分区", { "Right Part" } },
+        { "全部", { "ALL", "Omni" } },                // "Omni" is shown on the Plexa 25 page only
+        { "内部", { "Internal" } },
+        { "20分钟", { "20 MIN" } },
+        { "30分钟", { "30 MIN", "30min" } },          // "30min"/"60min": the Plexa 25 page only
+        { "60分钟", { "60 MIN", "60min" } },
+    };
+    const auto& keys = zh.getMappings().getAllKeys();
+    const auto& values = zh.getMappings().getAllValues();
+    for (auto& t : turned)
+    {
+        std::set<juce::String> givers;
+        for (int i = 0; i < keys.size(); ++i)
+            if (values[i] == juce::String::fromUTF8 (t.chinese))
+                givers.insert (keys[i]);
+        EXPECT_EQ (givers, t.keys) << t.chinese;
     }
 }
 
