@@ -66,22 +66,28 @@ struct Row
     int chineseTexts;             // texts and pictures of the window that change in Chinese, at least
 };
 
-void press (juce::Button& b)
-{
-    b.triggerClick();
-    pumpMessages (30);
-}
-
 const char* const usual = "1.0.2.0";
+
+class ModelRoad : public MainWindowRoad<::testing::TestWithParam<Row>>
+{
+public:
+    // The rows' edits: one click on a page control, as the fixture clicks.
+    static void plexa49ChannelUp (MainComponent& mc, LumoUser*) { click (mc.px49Page->control ("keyboard_slider_ch").plus); }
+    static void plexa25ChannelUp (MainComponent& mc, LumoUser*) { click (mc.px25Page->value (PX25Rules::keyboardChannel).addButton); }
+    static void ksrKnobUp (MainComponent& mc, LumoUser*) { click (mc.ksrPage->xKnobNumberIncrementButton); }
+    static void moteChannelUp (MainComponent& mc, LumoUser*) { click (mc.motePage->moteOne_keyboard_slider_add); }
+    static void moteTwoChannelUp (MainComponent& mc, LumoUser*) { click (mc.moteTwoPage->keyboardChannel.plus); }
+    static void orvexChannelUp (MainComponent& mc, LumoUser*) { click (*mc.orvxPage.keyboardPlusButtons[0]); }
+    static void haldorSustainUp (MainComponent& mc, LumoUser*) { click (*mc.haldorPage->sustainPlusButtons[0]); }
+};
 
 // The KSR family (KS4, KS6, KS8, KS8H): the X knob's number "+". The dialog's second curve
 // is Soft (the keyboard's code 2), on the KS8H its own second curve (code 1).
-void ksrKnobUp (MainComponent& mc, LumoUser*) { press (mc.ksrPage->xKnobNumberIncrementButton); }
 juce::Button& ksrCurveButton (MainComponent& mc) { return mc.ksrPage->curveNameButton; }
 
 Row ksrRow (const char* name, int modelId, Model model, uint8_t secondCurveCode)
 {
-    return { name, modelId, name, model, "xKnob.number", 74, 32, 74, 75, ksrKnobUp, 109, 12 + 86, 75, 1, {}, usual,
+    return { name, modelId, name, model, "xKnob.number", 74, 32, 74, 75, ModelRoad::ksrKnobUp, 109, 12 + 86, 75, 1, {}, usual,
              { { ksrCurveButton, 2, { 0xF0, 0x00, 0x00, 0x5B, 0x01, 0x06, 0x32 }, 161, 7, secondCurveCode, 8, "velocityCurve",
                  secondCurveCode } },
              30 };
@@ -90,12 +96,11 @@ Row ksrRow (const char* name, int modelId, Model model, uint8_t secondCurveCode)
 // The Orvex family (model id 10): the channel "+" of the Keyboard section. The keyboard
 // shows its first user scene (data byte 0 = 10): a read-only scene sends the user's own.
 // Its firmware is the first that takes the write block. The dialog's Soft is code 2.
-void orvexChannelUp (MainComponent& mc, LumoUser*) { press (*mc.orvxPage.keyboardPlusButtons[0]); }
 juce::Button& orvexCurveButton (MainComponent& mc) { return mc.orvxPage.curveButton; }
 
 Row orvexRow (const char* name, Model model, uint8_t modelByte)
 {
-    return { name, 10, "Orvex", model, "keyboard.channel", 3, 6, 3, 4, orvexChannelUp, 1036, 8 + 6, 4, 1,
+    return { name, 10, "Orvex", model, "keyboard.channel", 3, 6, 3, 4, ModelRoad::orvexChannelUp, 1036, 8 + 6, 4, 1,
              { { "scene", 10 } }, "1.0.4.0",
              { { orvexCurveButton, 2, { 0xF0, modelByte, 0x35, 0x00, 0x04, 0x00, 0x19, 0x01 }, 162, 8, 2, 9,
                  "keyboard.velocityCurve", 2 } },
@@ -114,12 +119,11 @@ juce::Button& px25CurveButton (MainComponent& mc) { return mc.px25Page->curveNam
 // The Haldor family (model id 11, the Haldor 6 and 8): the first sustain "+"; the settings
 // go out with their commit. The keyboard holds Linear; Soft goes out in the curve's own
 // message, with the model's byte.
-void haldorSustainUp (MainComponent& mc, LumoUser*) { press (*mc.haldorPage->sustainPlusButtons[0]); }
 juce::Button& haldorCurveButton (MainComponent& mc) { return mc.haldorPage->curvePictureButton; }
 
 Row haldorRow (const char* name, Model model, uint8_t modelByte)
 {
-    return { name, 11, "Haldor", model, "sustain.number", 64, 111, 64, 65, haldorSustainUp, 130, 8 + 111, 65, 2,
+    return { name, 11, "Haldor", model, "sustain.number", 64, 111, 64, 65, ModelRoad::haldorSustainUp, 130, 8 + 111, 65, 2,
              { { "keyboard.velocityCurve", 1 } }, usual,
              { { haldorCurveButton, 2, { 0xF0, 0x01, 0x00, modelByte, 0x00, 0x05, 0x01, 0x25 }, 162, 8, 2, 9,
                  "keyboard.velocityCurve", 2 } },
@@ -128,14 +132,12 @@ Row haldorRow (const char* name, Model model, uint8_t modelByte)
 
 const Row rows[] = {
     { "Plexa49", 1, "Plexa 49", Model::plexa49, "keyboardChannel", 4, 46, 4, 5,
-      [] (MainComponent& mc, LumoUser*) { press (mc.px49Page->control ("keyboard_slider_ch").plus); },
-      51, 12 + 33, 5, 1, {}, usual,
+      ModelRoad::plexa49ChannelUp, 51, 12 + 33, 5, 1, {}, usual,
       { { px49CurveButton, 2, { 0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x01, 0x2C, 0x00 }, 51, 12 + 32, 1, 50,
           "velocity", 1 } },
       40 },
     { "Plexa25", 2, "Plexa 25", Model::plexa25, "keyboardChannel", 2, 1, 2, 3,
-      [] (MainComponent& mc, LumoUser*) { press (mc.px25Page->value (PX25Rules::keyboardChannel).addButton); },
-      123, 12 + 26, 3, 2, {}, usual,
+      ModelRoad::plexa25ChannelUp, 123, 12 + 26, 3, 2, {}, usual,
       { { px25CurveButton, 2, { 0xF0, 0x00, 0x00, 0x5B, 0x04, 0x51, 0x58, 0x01, 0x00, 0x01, 0x6E, 0x00 }, 123, 12 + 25, 1, 122,
           "velocityCurve", 1 } },
       80 },
@@ -153,12 +155,12 @@ const Row rows[] = {
       {}, // the Lumo Series has no velocity-curve dialog
       10 },
     { "MOTE", 8, "MOTE", Model::mote, "keyboardChannel", 4, 0, 4, 5,
-      [] (MainComponent& mc, LumoUser*) { press (mc.motePage->moteOne_keyboard_slider_add); }, 105, 8 + 0, 5, 1,
+      ModelRoad::moteChannelUp, 105, 8 + 0, 5, 1,
       { { "velocityCurve", 1 } }, usual,
       { { moteCurveButton, 1, { 0xF0, 0x21, 0x35, 0x00, 0x02, 0x00, 0x60, 0x00 }, 105, 8 + 1, 0, 104, "velocityCurve", 0 } },
       30 },
     { "MOTEPlus", 9, "MOTE+", Model::moteTwo, "keyboardChannel", 5, 0, 5, 6,
-      [] (MainComponent& mc, LumoUser*) { press (mc.moteTwoPage->keyboardChannel.plus); }, 105, 8 + 0, 6, 1,
+      ModelRoad::moteTwoChannelUp, 105, 8 + 0, 6, 1,
       { { "velocityCurve", 1 } }, usual,
       { { moteTwoCurveButton, 1, { 0xF0, 0x23, 0x35, 0x00, 0x02, 0x00, 0x60, 0x00 }, 105, 8 + 1, 0, 104, "velocityCurve", 0 } },
       50 },
@@ -172,10 +174,6 @@ const Row rows[] = {
 
 // A failing row names itself.
 void PrintTo (const Row& row, std::ostream* out) { *out << row.name; }
-
-class ModelRoad : public MainWindowRoad<::testing::TestWithParam<Row>>
-{
-};
 
 PictureButton& curveButtonOf (Window3Component& dialog, int curve)
 {
@@ -201,8 +199,7 @@ TEST_P (ModelRoad, PlugReadEditSendExportImportCurveLanguageUnplug)
     SimulatedKeyboard::Options options;
     options.firmwareVersion = row.firmware;
     SimulatedKeyboard keyboard (platform.midi, row.model, options);
-    for (auto& [name, value] : row.keyboardSettings)
-        keyboard.setSetting (name, value);
+    giveSettings (keyboard, row.keyboardSettings);
     keyboard.setSetting (row.setting, row.keyboardValue);
     keyboard.plug();
     poll();

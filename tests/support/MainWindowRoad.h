@@ -45,7 +45,7 @@ protected:
         pumpMessages (settleMs);
     }
 
-    void click (juce::Button& b, int times = 1)
+    static void click (juce::Button& b, int times = 1)
     {
         for (int i = 0; i < times; ++i)
         {
