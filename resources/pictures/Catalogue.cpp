@@ -1,5 +1,8 @@
 #include "Catalogue.h"
 
+#include <deque>
+#include <string>
+
 namespace PictureCatalogue
 {
 const std::vector<Pictures::Entry>& all()
@@ -20,5 +23,12 @@ const std::vector<Pictures::Entry>& all()
         return e;
     }();
     return entries;
+}
+
+const char* keep (const juce::String& name)
+{
+    static std::deque<std::string> names;
+    names.push_back (name.toStdString());
+    return names.back().c_str();
 }
 } // namespace PictureCatalogue

@@ -18,4 +18,7 @@ void addPlexa25PagePictures (std::vector<Pictures::Entry>& entries);
 void addLumoPagePictures (std::vector<Pictures::Entry>& entries);
 void addOrvexPagePictures (std::vector<Pictures::Entry>& entries);
 void addVelocityPictures (std::vector<Pictures::Entry>& entries);
+
+// A picture name made at run time, kept as long as the catalogue.
+const char* keep (const juce::String& name);
 } // namespace PictureCatalogue

@@ -7,8 +7,6 @@
 #include "../Fonts.h"
 
 #include <cmath>
-#include <deque>
-#include <string>
 
 namespace
 {
@@ -140,14 +138,6 @@ void dashedFrame (juce::Graphics& g, juce::Rectangle<float> a)
     juce::PathStrokeType (lineWidth).createDashedStroke (dashed, outline, pattern, 2);
     g.setColour (juce::Colour (0x993a3a3a));
     g.fillPath (dashed);
-}
-
-// Picture names made at run time live as long as the catalogue.
-const char* keep (const juce::String& name)
-{
-    static std::deque<std::string> names;
-    names.push_back (name.toStdString());
-    return names.back().c_str();
 }
 
 struct PanelPicture

@@ -3,6 +3,7 @@
 // short), the dashed frames of the pedal, transport, knob and wheel groups, and the
 // "+" and "-" step buttons.
 #include "Catalogue.h"
+#include "Painting.h"
 #include "../Fonts.h"
 
 namespace
@@ -36,16 +37,7 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, float nominalWid
 
     g.setColour (on ? accent : juce::Colours::white);
 
-    juce::Path frame;
-    frame.startNewSubPath (leftGap, top);
-    frame.lineTo (r.getX(), top);
-    frame.lineTo (r.getX(), r.getBottom() - radius);
-    frame.quadraticTo (r.getX(), r.getBottom(), r.getX() + radius, r.getBottom());
-    frame.lineTo (r.getRight() - radius, r.getBottom());
-    frame.quadraticTo (r.getRight(), r.getBottom(), r.getRight(), r.getBottom() - radius);
-    frame.lineTo (r.getRight(), top);
-    frame.lineTo (rightGap, top);
-    g.strokePath (frame, juce::PathStrokeType (line));
+    g.strokePath (Painting::titledOutline (r, top, radius, leftGap, rightGap, false), juce::PathStrokeType (line));
 
     for (auto [innerX, direction] : { std::pair { leftGap + arrow + pad * 0.5f, -1.0f },
                                       std::pair { rightGap - arrow - pad * 0.5f, 1.0f } })

@@ -37,16 +37,7 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     const auto colour = on ? accent : juce::Colours::white;
     g.setColour (colour);
 
-    juce::Path frame;
-    frame.startNewSubPath (leftGap, top);
-    frame.lineTo (r.getX(), top);
-    frame.lineTo (r.getX(), r.getBottom() - radius);
-    frame.quadraticTo (r.getX(), r.getBottom(), r.getX() + radius, r.getBottom());
-    frame.lineTo (r.getRight() - radius, r.getBottom());
-    frame.quadraticTo (r.getRight(), r.getBottom(), r.getRight(), r.getBottom() - radius);
-    frame.lineTo (r.getRight(), top);
-    frame.lineTo (rightGap, top);
-    g.strokePath (frame, juce::PathStrokeType (line));
+    g.strokePath (Painting::titledOutline (r, top, radius, leftGap, rightGap, false), juce::PathStrokeType (line));
 
     // The wedges: a triangle on each side of the title, pointing outward.
     auto wedgePath = [&] (float innerX, float direction)

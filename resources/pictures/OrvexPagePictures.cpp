@@ -8,8 +8,6 @@
 #include "../Fonts.h"
 
 #include <cmath>
-#include <deque>
-#include <string>
 
 namespace
 {
@@ -134,14 +132,6 @@ void curvePicture (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     g.setColour (juce::Colour (0xffb0b0b0));
     g.setFont (Fonts::font (caption.getHeight() * 0.7f));
     g.drawFittedText (name, caption.toNearestInt(), juce::Justification::centred, 1, 0.6f);
-}
-
-// Picture names made at run time live as long as the catalogue.
-const char* keep (const juce::String& name)
-{
-    static std::deque<std::string> names;
-    names.push_back (name.toStdString());
-    return names.back().c_str();
 }
 
 struct Size

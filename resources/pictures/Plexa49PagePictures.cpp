@@ -39,18 +39,8 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     const auto colour = on ? accent : juce::Colours::white;
 
     g.setColour (colour);
-    juce::Path frame;
-    frame.startNewSubPath (gapLeft, top);
-    frame.lineTo (r.getX() + radius, top);
-    frame.quadraticTo (r.getX(), top, r.getX(), top + radius);
-    frame.lineTo (r.getX(), r.getBottom() - radius);
-    frame.quadraticTo (r.getX(), r.getBottom(), r.getX() + radius, r.getBottom());
-    frame.lineTo (r.getRight() - radius, r.getBottom());
-    frame.quadraticTo (r.getRight(), r.getBottom(), r.getRight(), r.getBottom() - radius);
-    frame.lineTo (r.getRight(), top + radius);
-    frame.quadraticTo (r.getRight(), top, r.getRight() - radius, top);
-    frame.lineTo (gapRight, top);
-    g.strokePath (frame, juce::PathStrokeType (on ? line * 1.4f : line));
+    g.strokePath (Painting::titledOutline (r, top, radius, gapLeft, gapRight),
+                  juce::PathStrokeType (on ? line * 1.4f : line));
 
     // The arrowheads point inward, at the title.
     auto arrowHead = [&] (float tipX, float direction)

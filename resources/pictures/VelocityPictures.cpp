@@ -8,9 +8,7 @@
 #include "velocity/CurveRules.h"
 
 #include <cmath>
-#include <deque>
 #include <functional>
-#include <string>
 
 namespace
 {
@@ -138,13 +136,6 @@ void buttonTile (juce::Graphics& g, juce::Rectangle<float> a, const Shape& shape
     g.drawFittedText (name, caption.toNearestInt(), juce::Justification::centred, 1, 0.55f);
 }
 
-const char* keep (const juce::String& name)
-{
-    static std::deque<std::string> names;
-    names.push_back (name.toStdString());
-    return names.back().c_str();
-}
-
 struct Name
 {
     const char* english;
@@ -165,14 +156,14 @@ void addTile (std::vector<Pictures::Entry>& e, const juce::String& name, int hei
               const Name& caption, bool chinese)
 {
     const auto text = chinese ? juce::String::fromUTF8 (caption.chinese) : juce::String (caption.english);
-    e.push_back ({ keep (name), 103, height,
+    e.push_back ({ PictureCatalogue::keep (name), 103, height,
                    [shape, colour, text] (juce::Graphics& g, juce::Rectangle<float> a) { buttonTile (g, a, shape, colour, text); } });
 }
 
 void addChart (std::vector<Pictures::Entry>& e, const juce::String& name, int width, int height, std::optional<Shape> shape,
                juce::Colour colour)
 {
-    e.push_back ({ keep (name), width, height, [shape, colour] (juce::Graphics& g, juce::Rectangle<float> a)
+    e.push_back ({ PictureCatalogue::keep (name), width, height, [shape, colour] (juce::Graphics& g, juce::Rectangle<float> a)
                    { chart (g, a, shape ? &*shape : nullptr, colour); } });
 }
 } // namespace
