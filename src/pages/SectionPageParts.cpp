@@ -1,20 +1,11 @@
 #include "SectionPageParts.h"
 
-#include "resources/Fonts.h"
-
 namespace SectionPageParts
 {
-juce::Typeface::Ptr PageFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
-
-void makeCaptionLabel (juce::Component& page, juce::Label& label, const juce::String& text, const juce::String& name)
+void addCaption (juce::Component& page, juce::Label& label, const juce::String& name, const juce::String& text)
 {
     page.addAndMakeVisible (label);
-    label.setText (text.isEmpty() ? juce::String() : juce::translate (text), juce::dontSendNotification);
+    label.setText (text, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centred);
     label.setEditable (false, false, false);
     label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
@@ -22,6 +13,11 @@ void makeCaptionLabel (juce::Component& page, juce::Label& label, const juce::St
     label.setColour (juce::Label::textColourId, captionGrey);
     label.setName (name);
     label.addMouseListener (&page, false);
+}
+
+void makeCaptionLabel (juce::Component& page, juce::Label& label, const juce::String& text, const juce::String& name)
+{
+    addCaption (page, label, name, text.isEmpty() ? juce::String() : juce::translate (text));
 }
 
 juce::Slider& addRowKnob (juce::Component& page, juce::OwnedArray<juce::Slider>& sliders,
@@ -64,15 +60,7 @@ juce::Label& addRowCaption (juce::Component& page, juce::OwnedArray<juce::Label>
                             const juce::String& text)
 {
     auto* l = labels.add (new juce::Label());
-    page.addAndMakeVisible (l);
-    l->setJustificationType (juce::Justification::centred);
-    l->setEditable (false, false, false);
-    l->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    l->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    l->setColour (juce::Label::textColourId, captionGrey);
-    l->setName (name);
-    l->addMouseListener (&page, false);
-    l->setText (text, juce::dontSendNotification);
+    addCaption (page, *l, name, text);
     return *l;
 }
 

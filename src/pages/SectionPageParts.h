@@ -13,17 +13,10 @@ namespace SectionPageParts
 inline const juce::Colour captionGrey { 0xff858585 };
 inline const juce::Colour accent { 0xffff7300 };
 
-// The font look of a page: every text takes the program's one embedded typeface.
-// A page gives it to itself, so its own children draw with it; the program's
-// default look-and-feel is left alone.
-class PageFontLookAndFeel : public juce::LookAndFeel_V4
-{
-public:
-    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-};
+// A centred grey caption on a transparent ground; the text as given.
+void addCaption (juce::Component& page, juce::Label& label, const juce::String& name, const juce::String& text);
 
-// A centred grey caption on a transparent ground; the text is translated (an
-// empty text stays empty).
+// A caption (addCaption) whose text is translated (an empty text stays empty).
 void makeCaptionLabel (juce::Component& page, juce::Label& label, const juce::String& text, const juce::String& name);
 
 // A row's knob: rotary, no text box, reporting to the listener, with the range in

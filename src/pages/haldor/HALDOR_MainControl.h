@@ -2,6 +2,7 @@
 
 #include "HALDOR_SettingsRecord.h"
 #include "HALDOR_ValueRules.h"
+#include "pages/PageFontLookAndFeel.h"
 #include "pages/SectionPageParts.h"
 #include "widgets/LookAndFeels.h"
 #include "resources/Pictures.h"
@@ -58,7 +59,7 @@ public:
     HaldorRules::Panel selectedPanel() const;
 
     // The font look of the page: every text takes the program's one embedded typeface.
-    using CustomFontLookAndFeel = SectionPageParts::PageFontLookAndFeel;
+    using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // Members, in declaration order: each look-and-feel before every control that uses it.
     CustomFontLookAndFeel customFontLookAndFeel;

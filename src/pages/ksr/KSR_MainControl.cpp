@@ -2,7 +2,6 @@
 
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
-#include "resources/Fonts.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 
@@ -35,13 +34,6 @@ juce::Font fontOf (const KsrRules::FontSpec& spec)
 
 //==============================================================================
 // Look-and-feels
-
-juce::Typeface::Ptr KSR_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
 
 void KSR_MainControl::LumoSliderLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
                                                                    const juce::Colour&, bool, bool)

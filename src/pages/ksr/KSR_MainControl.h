@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
+#include "pages/PageFontLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
@@ -77,13 +78,8 @@ public:
     juce::Button& incrementButtonOf (const KsrRules::ControlInfo& control);
     juce::Button& decrementButtonOf (const KsrRules::ControlInfo& control);
 
-    // The program's one embedded typeface for every text of the page (the program's
-    // default look-and-feel is left alone).
-    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
-    {
-    public:
-        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-    };
+    // The font look of the page: every text takes the program's one embedded typeface.
+    using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // The velocity-curve name button: a cyan panel with near-black text, flat on its
     // connected sides.

@@ -1,7 +1,6 @@
 #include "LumoSeries_MainControl.h"
 
 #include "app/MainComponent.h"
-#include "resources/Fonts.h"
 #include "resources/Language.h"
 
 using LumoHotSpots::Family;
@@ -68,13 +67,6 @@ juce::StringArray channelItems()
     return items;
 }
 } // namespace
-
-juce::Typeface::Ptr LumoSeries_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
 
 LumoSeries_MainControl::LumoSeries_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
 {

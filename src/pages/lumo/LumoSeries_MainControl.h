@@ -5,6 +5,7 @@
 #include "LumoSeries_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
+#include "pages/PageFontLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -113,13 +114,8 @@ public:
     // The overlay label of a control on a picture; null when that picture has none.
     juce::Label* findOverlayLabel (LumoHotSpots::Picture picture, const juce::String& controlName);
 
-    // The page's font look: every text takes the program's one embedded typeface. The page
-    // gives it to itself; the program's default look-and-feel is left alone.
-    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
-    {
-    public:
-        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-    };
+    // The font look of the page: every text takes the program's one embedded typeface.
+    using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // One hot-spot's components (the second label only on faders, encoders and the jog wheel).
     struct HotSpot

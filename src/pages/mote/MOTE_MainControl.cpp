@@ -2,9 +2,9 @@
 
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
-#include "resources/Fonts.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
+#include "pages/SectionPageParts.h"
 
 using MoteRules::Direction;
 using MoteRules::Kind;
@@ -99,13 +99,6 @@ const juce::StringArray& transportNames()
     return names;
 }
 } // namespace
-
-juce::Typeface::Ptr MOTE_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
 
 MOTE_MainControl::MOTE_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
 {
@@ -223,16 +216,8 @@ void MOTE_MainControl::buildValueLabel (juce::Label& label, const juce::String& 
 void MOTE_MainControl::buildCaption (juce::Label& label, const juce::String& name, const juce::String& text,
                                      float height, float kerning)
 {
-    addAndMakeVisible (label);
-    label.setText (text, juce::dontSendNotification);
+    SectionPageParts::addCaption (*this, label, name, text);
     label.setFont (captionFont (height, kerning));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::textColourId, captionGrey);
-    label.setName (name);
-    listenTo (label);
 }
 
 void MOTE_MainControl::buildRangeLabel (juce::Label& label, const juce::String& name, const juce::String& text)

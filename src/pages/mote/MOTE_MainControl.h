@@ -6,6 +6,7 @@
 #include "MOTE_ValueRules.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
+#include "pages/PageFontLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -73,14 +74,8 @@ public:
     juce::Slider& knobOf (const MoteRules::ControlInfo& control);
     juce::Label& valueLabelOf (const MoteRules::ControlInfo& control);
 
-    // The font look of the page: every text takes the program's one embedded
-    // typeface (Fonts.h). The page gives it to itself, so its own children draw
-    // with it; the program's default look-and-feel is left alone.
-    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
-    {
-    public:
-        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-    };
+    // The font look of the page: every text takes the program's one embedded typeface.
+    using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // Members, in declaration order.
     CustomFontLookAndFeel customFontLookAndFeel;

@@ -3,9 +3,9 @@
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
 #include "pages/NoteNames.h"
-#include "resources/Fonts.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
+#include "pages/SectionPageParts.h"
 
 using MoteRules::Direction;
 using MoteTwoRules::Kind;
@@ -32,13 +32,6 @@ juce::Font captionFont (float height, float kerning)
 const char* const commandValueLabels[] = { "Transport_slider_Scalefont", "Transport_slider__StopScalefont",
                                            "Transport_slider__RecordScalefont" };
 } // namespace
-
-juce::Typeface::Ptr MOTETwo_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
 
 MOTETwo_MainControl::MOTETwo_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
 {
@@ -167,16 +160,8 @@ void MOTETwo_MainControl::buildValueLabel (ValueControl& c, const juce::String& 
 void MOTETwo_MainControl::buildCaption (juce::Label& label, const juce::String& name, const juce::String& text,
                                         float height, float kerning)
 {
-    addAndMakeVisible (label);
-    label.setText (text, juce::dontSendNotification);
+    SectionPageParts::addCaption (*this, label, name, text);
     label.setFont (captionFont (height, kerning));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::textColourId, captionGrey);
-    label.setName (name);
-    listenTo (label);
 }
 
 void MOTETwo_MainControl::buildRangeLabels (ValueControl& c)

@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
+#include "pages/PageFontLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -74,14 +75,8 @@ public:
     // The pad the pad section shows: the selector's pad, the bank, the view.
     MoteTwoRules::PadView padView() const;
 
-    // The font look of the page: every text takes the program's one embedded
-    // typeface (Fonts.h). The page gives it to itself, so its own children draw
-    // with it; the program's default look-and-feel is left alone.
-    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
-    {
-    public:
-        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-    };
+    // The font look of the page: every text takes the program's one embedded typeface.
+    using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // One number of the record: a rotary knob, its value label on the knob's centre,
     // a caption, the range-start and range-end labels and the "+" and "-" buttons.

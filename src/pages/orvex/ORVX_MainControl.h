@@ -3,6 +3,7 @@
 #include "ORVX_SettingsRecord.h"
 #include "ORVX_StepRules.h"
 #include "ORVX_ValueRules.h"
+#include "pages/PageFontLookAndFeel.h"
 #include "pages/SectionPageParts.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
@@ -76,7 +77,7 @@ public:
     int selectedPictureSection() const;
 
     // The font look of the page: every text takes the program's one embedded typeface.
-    using CustomFontLookAndFeel = SectionPageParts::PageFontLookAndFeel;
+    using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // Members, in declaration order: each look-and-feel before every control that uses it.
     CustomFontLookAndFeel customFontLookAndFeel;

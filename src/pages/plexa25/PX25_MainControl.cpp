@@ -2,7 +2,6 @@
 
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
-#include "resources/Fonts.h"
 #include "resources/Language.h"
 
 using PX25Rules::Direction;
@@ -54,13 +53,6 @@ bool pushesBack (int control)
     return c.text == R::TextKind::list && c.minimum == 0 && c.lowerBound == 1;
 }
 } // namespace
-
-juce::Typeface::Ptr PX25_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
 
 PX25_MainControl::PX25_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
 {

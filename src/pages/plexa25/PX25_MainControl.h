@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
+#include "pages/PageFontLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -84,14 +85,8 @@ public:
     int padIndex() const;
     bool padCcView() const { return padModeSwitch.getToggleState(); }
 
-    // The font look of the page: every text takes the program's one embedded
-    // typeface. The page gives it to itself, so its own children draw with it; the
-    // program's default look-and-feel is left alone.
-    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
-    {
-    public:
-        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-    };
+    // The font look of the page: every text takes the program's one embedded typeface.
+    using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // One value: a dial, its value label over the dial's centre, a caption, the range-end
     // labels (where the value has them) and the "+" and "-" buttons.

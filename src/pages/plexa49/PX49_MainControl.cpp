@@ -3,7 +3,6 @@
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
 #include "platform/Platform.h"
-#include "resources/Fonts.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 
@@ -106,13 +105,6 @@ const SectionPictures sectionPictures[] = {
     { Section::touchPad, "px49_touchpad_frame_on", "px49_touchpad_frame_off", "TouchPad100" },
 };
 } // namespace
-
-juce::Typeface::Ptr PX49_MainControl::CustomFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto typeface = Fonts::embeddedTypeface())
-        return typeface;
-    return juce::LookAndFeel_V4::getTypefaceForFont (font);
-}
 
 PX49_MainControl::PX49_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
 {

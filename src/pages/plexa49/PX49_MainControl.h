@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
+#include "pages/PageFontLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -77,14 +78,8 @@ public:
     Px49Rules::Section selectedSection() const;
     void selectSection (Px49Rules::Section section, bool hideOwnerHighlights = true);
 
-    // The page's font look: every text takes the program's one embedded typeface.
-    // The page gives it to itself, so its own children draw with it; the program's
-    // default look-and-feel is left alone.
-    class CustomFontLookAndFeel : public juce::LookAndFeel_V4
-    {
-    public:
-        juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-    };
+    // The font look of the page: every text takes the program's one embedded typeface.
+    using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // One value control: knob, value label over its centre, caption, range-end
     // labels (none for scale and commands) and the "+" and "-" buttons.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The font look of an editor page: every text takes the program's one embedded
+// typeface. A page gives it to itself, so its own children draw with it; the
+// program's default look-and-feel is left alone.
+class PageFontLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
+};
