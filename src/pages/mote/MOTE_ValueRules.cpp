@@ -67,6 +67,27 @@ DragMove dragMove (float x, float y, int lastY, int pageWidth, int threshold)
     return DragMove::none;
 }
 
+WheelScroll wheelScroll (float deltaY, int scrollPosition, int currentViewY)
+{
+    WheelScroll s { scrollPosition, std::nullopt };
+    if (deltaY > 0.0f && scrollPosition >= 1)
+    {
+        s.scrollPosition = currentViewY - scrollStep;
+        s.viewY = s.scrollPosition;
+    }
+    else if (deltaY <= 0.0f && scrollPosition >= 0)
+    {
+        s.scrollPosition = currentViewY + scrollStep;
+        s.viewY = s.scrollPosition;
+    }
+    if (s.scrollPosition < 0)
+    {
+        s.scrollPosition = 0;
+        s.viewY = 0;
+    }
+    return s;
+}
+
 juce::String commandName (int value)
 {
     switch (value)

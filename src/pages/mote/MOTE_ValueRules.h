@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 #include <array>
+#include <optional>
 
 // The arithmetic of the MOTE page's value controls, free of any component: the
 // kinds of value with their ranges and bounds, one step of the "+"/"-" buttons,
@@ -86,6 +87,18 @@ DragMove dragMove (float x, float y, int lastY, int pageWidth);
 
 // The same with another travel than 2 pixels.
 DragMove dragMove (float x, float y, int lastY, int pageWidth, int threshold);
+
+// The wheel scrolls a page (MOTE+, Plexa 25) in its viewport by 60 pixels per event:
+// up while the kept position is at least 1, down (also for a zero delta) while it is
+// not negative; a position below 0 becomes 0. viewY is the view position to ask for,
+// if any.
+inline constexpr int scrollStep = 60;
+struct WheelScroll
+{
+    int scrollPosition;
+    std::optional<int> viewY;
+};
+WheelScroll wheelScroll (float deltaY, int scrollPosition, int currentViewY);
 
 // The command names, untranslated ("Stop" .. "Record"); empty outside 1..5.
 juce::String commandName (int value);

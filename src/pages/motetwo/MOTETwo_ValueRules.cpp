@@ -41,27 +41,6 @@ DragMove dragMove (Kind kind, float x, float y, int lastY, int pageWidth)
     return MoteRules::dragMove (x, y, lastY, pageWidth, dragThreshold (kind));
 }
 
-WheelScroll wheelScroll (float deltaY, int scrollPosition, int currentViewY)
-{
-    WheelScroll s { scrollPosition, std::nullopt };
-    if (deltaY > 0.0f && scrollPosition >= 1)
-    {
-        s.scrollPosition = currentViewY - scrollStep;
-        s.viewY = s.scrollPosition;
-    }
-    else if (deltaY <= 0.0f && scrollPosition >= 0)
-    {
-        s.scrollPosition = currentViewY + scrollStep;
-        s.viewY = s.scrollPosition;
-    }
-    if (s.scrollPosition < 0)
-    {
-        s.scrollPosition = 0;
-        s.viewY = 0;
-    }
-    return s;
-}
-
 int padSlot (int pad, int bank)
 {
     if (pad < 1 || pad > numPads || bank < 0 || bank >= numBanks)

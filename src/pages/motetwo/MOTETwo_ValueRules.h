@@ -57,16 +57,10 @@ Step step (Kind kind, int value, Direction direction, int size);
 // band 0 < x < pageWidth / 20 makes one step.
 DragMove dragMove (Kind kind, float x, float y, int lastY, int pageWidth);
 
-// The wheel scrolls the page in its viewport by 60 pixels per event: up while the
-// kept position is at least 1, down (also for a zero delta) while it is not negative;
-// a position below 0 becomes 0. viewY is the view position to ask for, if any.
-inline constexpr int scrollStep = 60;
-struct WheelScroll
-{
-    int scrollPosition;
-    std::optional<int> viewY;
-};
-WheelScroll wheelScroll (float deltaY, int scrollPosition, int currentViewY);
+// The wheel scrolls the page in its viewport by 60 pixels per event (MoteRules::wheelScroll).
+using MoteRules::scrollStep;
+using MoteRules::WheelScroll;
+using MoteRules::wheelScroll;
 
 // The large font set from this page width on; narrower pages take the compact set
 // (every height 4 points less).

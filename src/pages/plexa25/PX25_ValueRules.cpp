@@ -269,27 +269,6 @@ DragMove dragMove (const ControlInfo& c, float x, float y, int lastY, int pageWi
     return MoteRules::dragMove (x, y, lastY, pageWidth, c.deadZone);
 }
 
-WheelScroll wheelScroll (float deltaY, int scrollPosition, int currentViewY)
-{
-    WheelScroll s { scrollPosition, std::nullopt };
-    if (deltaY > 0.0f && scrollPosition >= 1)
-    {
-        s.scrollPosition = currentViewY - scrollStep;
-        s.viewY = s.scrollPosition;
-    }
-    else if (deltaY <= 0.0f && scrollPosition >= 0)
-    {
-        s.scrollPosition = currentViewY + scrollStep;
-        s.viewY = s.scrollPosition;
-    }
-    if (s.scrollPosition < 0)
-    {
-        s.scrollPosition = 0;
-        s.viewY = 0;
-    }
-    return s;
-}
-
 bool scrollsPage (const juce::String& name)
 {
     static const juce::StringArray names { "key",        "keyOn",      "keyOff",        "key3",   "ArpOn",

@@ -173,14 +173,10 @@ Step step (const ControlInfo& control, int value, int upperBound, Direction dire
 DragMove dragMove (const ControlInfo& control, float x, float y, int lastY, int pageWidth);
 
 // The wheel scrolls the page in its viewport by 60 pixels per event over the section
-// pictures, captions, switches and buttons (see scrollsPage).
-inline constexpr int scrollStep = 60;
-struct WheelScroll
-{
-    int scrollPosition;
-    std::optional<int> viewY;
-};
-WheelScroll wheelScroll (float deltaY, int scrollPosition, int currentViewY);
+// pictures, captions, switches and buttons (see scrollsPage; MoteRules::wheelScroll).
+using MoteRules::scrollStep;
+using MoteRules::WheelScroll;
+using MoteRules::wheelScroll;
 bool scrollsPage (const juce::String& componentName);
 
 // The section a press on a component of this name selects (none for names in no list).
