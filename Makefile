@@ -44,21 +44,20 @@ test: build
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # The whole test suite under AddressSanitizer + UndefinedBehaviorSanitizer, then the
-# device-link and teardown tests (a keyboard that keeps sending while the main
-# component goes) under ThreadSanitizer. tests/ubsan.supp names the reports that
-# come from inside JUCE, each with its reason.
+# whole test suite again under ThreadSanitizer (an optimised debug build, see
+# CMakeLists.txt). tests/ubsan.supp and tests/tsan.supp name the reports that come from
+# inside JUCE or the system's libraries, each with its reason.
 SANITIZE_JOBS ?= 2
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/ubsan.supp
-TSAN_TESTS = ./tests/app/app_tests --gtest_filter='Teardown*' && \
-	./tests/devicelink/devicelink_tests
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
 sanitize: deps
 	cmake -S . -B $(BUILD)-asan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=address,undefined
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && $(ASAN_ENV) $(XVFB) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
 	cmake -S . -B $(BUILD)-tsan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=thread
-	cmake --build $(BUILD)-tsan -j $(JOBS) --target app_tests devicelink_tests
-	cd $(BUILD)-tsan && export TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" && $(XVFB) sh -c "$(TSAN_TESTS)"
+	cmake --build $(BUILD)-tsan -j $(JOBS)
+	cd $(BUILD)-tsan && $(TSAN_ENV) $(XVFB) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
 
 # Fuzzers: a clang build in build-fuzz. Every fuzzer runs for FUZZ_SECONDS, or until
 # FUZZ_RUNS inputs when that is set (make fuzz FUZZ_RUNS=1000000), one after the other,
