@@ -37,22 +37,28 @@ juce::Slider& addRowKnob (juce::Component& page, juce::OwnedArray<juce::Slider>&
     return *s;
 }
 
+void addValueText (juce::Component& page, juce::Label& label, const juce::String& name, const juce::String& text,
+                   juce::Colour colour, juce::LookAndFeel& look)
+{
+    page.addAndMakeVisible (label);
+    label.setJustificationType (juce::Justification::centred);
+    label.setEditable (false, false, false);
+    label.setColour (juce::Label::outlineColourId, juce::Colours::black);
+    label.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+    label.setColour (juce::Label::textColourId, colour);
+    label.setLookAndFeel (&look);
+    label.addMouseListener (&page, false);
+    label.setName (name);
+    label.setText (text, juce::dontSendNotification);
+}
+
 juce::Label& addValueLabel (juce::Component& page, juce::OwnedArray<juce::Label>& labels,
                             juce::Label::Listener& listener, juce::LookAndFeel& look, const juce::String& name,
                             const juce::String& text)
 {
     auto* l = labels.add (new juce::Label());
-    page.addAndMakeVisible (l);
-    l->setJustificationType (juce::Justification::centred);
-    l->setEditable (false, false, false);
-    l->setColour (juce::Label::outlineColourId, juce::Colours::black);
-    l->setColour (juce::Label::backgroundColourId, juce::Colours::black);
-    l->setColour (juce::Label::textColourId, accent);
-    l->setLookAndFeel (&look);
-    l->addMouseListener (&page, false);
-    l->setName (name);
+    addValueText (page, *l, name, text, accent, look);
     l->addListener (&listener);
-    l->setText (text, juce::dontSendNotification);
     return *l;
 }
 

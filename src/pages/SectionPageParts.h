@@ -25,7 +25,11 @@ juce::Slider& addRowKnob (juce::Component& page, juce::OwnedArray<juce::Slider>&
                           juce::Slider::Listener& listener, double minimum, double maximum, const juce::String& name,
                           juce::LookAndFeel& look);
 
-// A row's value label: the accent on black, reporting to the listener; the text as given.
+// A value text: centred, in the colour on black, drawn with the look; the text as given.
+void addValueText (juce::Component& page, juce::Label& label, const juce::String& name, const juce::String& text,
+                   juce::Colour colour, juce::LookAndFeel& look);
+
+// A row's value label: a value text (addValueText) in the accent, reporting to the listener.
 juce::Label& addValueLabel (juce::Component& page, juce::OwnedArray<juce::Label>& labels,
                             juce::Label::Listener& listener, juce::LookAndFeel& look, const juce::String& name,
                             const juce::String& text);

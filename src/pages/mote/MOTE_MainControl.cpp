@@ -200,17 +200,8 @@ void MOTE_MainControl::buildKnob (juce::Slider& knob, const MoteRules::ControlIn
 
 void MOTE_MainControl::buildValueLabel (juce::Label& label, const juce::String& name, const juce::String& text, float height)
 {
-    addAndMakeVisible (label);
-    label.setText (text, juce::dontSendNotification);
+    SectionPageParts::addValueText (*this, label, name, text, valueRed, scaleSliderLookAndFeel);
     label.setFont (juce::Font (height, juce::Font::bold));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::black);
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::black);
-    label.setColour (juce::Label::textColourId, valueRed);
-    label.setLookAndFeel (&scaleSliderLookAndFeel);
-    label.setName (name);
-    listenTo (label);
 }
 
 void MOTE_MainControl::buildCaption (juce::Label& label, const juce::String& name, const juce::String& text,

@@ -144,17 +144,8 @@ void MOTETwo_MainControl::buildKnob (ValueControl& c, juce::LookAndFeel& look)
 void MOTETwo_MainControl::buildValueLabel (ValueControl& c, const juce::String& text, float height)
 {
     auto& label = c.value;
-    addAndMakeVisible (label);
-    label.setText (text, juce::dontSendNotification);
+    SectionPageParts::addValueText (*this, label, c.info->labelName, text, valueRed, scaleSliderLookAndFeel);
     label.setFont (juce::Font (height, juce::Font::bold));
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::black);
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::black);
-    label.setColour (juce::Label::textColourId, valueRed);
-    label.setLookAndFeel (&scaleSliderLookAndFeel);
-    label.setName (c.info->labelName);
-    listenTo (label);
 }
 
 void MOTETwo_MainControl::buildCaption (juce::Label& label, const juce::String& name, const juce::String& text,
