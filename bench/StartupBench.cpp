@@ -27,6 +27,14 @@
 #include <map>
 #include <vector>
 
+// Under callgrind (valgrind --tool=callgrind --collect-atstart=no), `app` collects
+// only from the model switch to the probe's paint in its frame.
+#if __has_include(<valgrind/callgrind.h>)
+ #include <valgrind/callgrind.h>
+#else
+ #define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace
 {
 const char* const modelNames[] = { "Plexa 49", "Plexa 25", "KS4", "KS6", "KS8", "KS8H",
@@ -50,11 +58,14 @@ public:
 
     void paint (juce::Graphics&) override
     {
+        if (std::exchange (collecting, false))
+            CALLGRIND_TOGGLE_COLLECT;
         if (auto f = std::exchange (onFrame, nullptr))
             juce::MessageManager::callAsync (f);
         painted = bench::monotonicMs();
     }
     double painted = 0.0;
+    bool collecting = false;
 };
 
 void after (int ms, std::function<void()> f)
@@ -96,6 +107,8 @@ private:
             switchCpuMs = bench::threadCpuMs() - cpu0;
             after (settleMs, [this] { pageSettled(); });
         };
+        probe.collecting = true;
+        CALLGRIND_TOGGLE_COLLECT;
         mc->modelSelector.setSelectedId (modelId, juce::sendNotificationSync);
         buildMs = bench::monotonicMs() - t0;
         probe.toFront (false);

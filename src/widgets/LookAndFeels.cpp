@@ -2,6 +2,8 @@
 
 #include "resources/Fonts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -450,13 +452,43 @@ struct RingOutlines
     juce::Path value, remainder;
 };
 
+struct KnobKey
+{
+    int x, y, width, height;
+    float angle, start, end, dash, gap, thickness, scale;
+    int joint, cap;
+    juce::uint32 colour;
+    bool remainderFirst, enabled;
+
+    auto tied() const
+    {
+        return std::tie (x, y, width, height, angle, start, end, dash, gap, thickness, scale, joint, cap, colour,
+                         remainderFirst, enabled);
+    }
+    bool operator== (const KnobKey& other) const { return tied() == other.tied(); }
+};
+
+// What the knobs keep, gone at shutdown with the rest of JUCE's singletons.
+struct KeptKnobParts final : public juce::DeletedAtShutdown
+{
+    ~KeptKnobParts() override { clearSingletonInstance(); }
+
+    juce::CriticalSection lock;
+    std::vector<std::pair<RingKey, RingOutlines>> rings;
+    std::vector<std::pair<KnobKey, juce::Image>> knobs;
+    size_t knobBytes = 0;
+
+    JUCE_DECLARE_SINGLETON (KeptKnobParts, false)
+};
+JUCE_IMPLEMENT_SINGLETON (KeptKnobParts)
+
 RingOutlines ringOutlines (const RingKey& key, const PathStrokeType& ring)
 {
-    static juce::CriticalSection lock;
-    static std::vector<std::pair<RingKey, RingOutlines>> kept;
+    auto& parts = *KeptKnobParts::getInstance();
+    auto& kept = parts.rings;
     constexpr size_t keptMost = 48;
 
-    const juce::ScopedLock sl (lock);
+    const juce::ScopedLock sl (parts.lock);
     for (auto& [k, outlines] : kept)
         if (k == key)
             return outlines;
@@ -482,31 +514,28 @@ RingOutlines ringOutlines (const RingKey& key, const PathStrokeType& ring)
 } // namespace
 
 //==============================================================================
-void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float startAngle,
-                          float endAngle, juce::Slider& slider,
-                          const std::function<RotaryRingStyle (float radius)>& styleForRadius)
+namespace
 {
-    slider.setTextBoxIsEditable (false);
-
+void paintSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height, float angle, float startAngle,
+                           float endAngle, bool enabled, const RotaryRingStyle& style, float scale)
+{
     const float w = (float) juce::jmax (width - 20, 0);
     const float h = (float) juce::jmax (height - 20, 0);
     const float r = juce::jmin (w, h) / 2.0f;
     const float cx = (float) x + 10.0f + w / 2.0f;
     const float cy = (float) y + 10.0f + h / 2.0f;
-    const float angle = startAngle + sliderPos * (endAngle - startAngle);
     const float k = (float) juce::jmax (0.9 * (double) r - 1.0, 0.0);
 
     const juce::ColourGradient knob (Colour (0xFF808080), (float) x, (float) y,
                                      Colour (0xFF555555).darker().darker(),
                                      (float) (x + width) / 2.0f, (float) (y + width) / 2.0f, false);
 
-    const auto style = styleForRadius (r);
     const PathStrokeType ring (style.thickness, style.joint, style.cap);
 
-    if (slider.isEnabled() && r > 0.0f)
+    if (enabled && r > 0.0f)
     {
         const RingKey key { cx, cy, r, startAngle, endAngle, angle, style.dash, style.gap, style.thickness,
-                            g.getInternalContext().getPhysicalPixelScaleFactor(), (int) style.joint, (int) style.cap };
+                            scale, (int) style.joint, (int) style.cap };
         const auto parts = ringOutlines (key, ring);
         auto drawPart = [&] (const juce::Path& outline, Colour colour)
         {
@@ -534,6 +563,74 @@ void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height
     g.strokePath (pointer, PathStrokeType (3.0f, PathStrokeType::curved, PathStrokeType::rounded));
 
     g.fillEllipse (cx - k, cy - k, 2.0f * k, 2.0f * k);
+}
+
+// A knob, once painted, is kept as a picture of its pixels: a page shows many knobs
+// of one size and value, and a model switch paints them all at once. The picture is
+// painted exactly as the knob is on the window (same coordinates, whole-pixel
+// placement) and copied without resampling; the last few are kept.
+juce::Image keptKnob (const KnobKey& key, const RotaryRingStyle& style)
+{
+    auto& parts = *KeptKnobParts::getInstance();
+    auto& kept = parts.knobs;
+    auto& keptBytes = parts.knobBytes;
+    constexpr size_t keptMostBytes = 2u << 20;
+
+    const juce::ScopedLock sl (parts.lock);
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->first == key)
+        {
+            // The most recently used go last, so that the oldest go first.
+            std::rotate (it, std::next (it), kept.end());
+            return kept.back().second;
+        }
+
+    const int pixelWidth = juce::roundToInt ((float) key.width * key.scale);
+    const int pixelHeight = juce::roundToInt ((float) key.height * key.scale);
+    juce::Image image (juce::Image::ARGB, pixelWidth, pixelHeight, true);
+    {
+        juce::Graphics ig (image);
+        ig.addTransform (juce::AffineTransform::translation ((float) -key.x, (float) -key.y).scaled (key.scale));
+        paintSegmentedRotary (ig, key.x, key.y, key.width, key.height, key.angle, key.start, key.end, key.enabled,
+                              style, key.scale);
+    }
+
+    const auto bytes = (size_t) pixelWidth * (size_t) pixelHeight * 4;
+    while (! kept.empty() && keptBytes + bytes > keptMostBytes)
+    {
+        keptBytes -= (size_t) kept.front().second.getWidth() * (size_t) kept.front().second.getHeight() * 4;
+        kept.erase (kept.begin());
+    }
+    kept.emplace_back (key, image);
+    keptBytes += bytes;
+    return image;
+}
+} // namespace
+
+void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float startAngle,
+                          float endAngle, juce::Slider& slider,
+                          const std::function<RotaryRingStyle (float radius)>& styleForRadius)
+{
+    slider.setTextBoxIsEditable (false);
+
+    const float r = juce::jmin ((float) juce::jmax (width - 20, 0), (float) juce::jmax (height - 20, 0)) / 2.0f;
+    const float angle = startAngle + sliderPos * (endAngle - startAngle);
+    const auto style = styleForRadius (r);
+    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+
+    // Kept pictures land on whole pixels only at a whole-number scale; any other
+    // scale paints the knob straight onto the window.
+    if (scale != std::round (scale) || scale < 1.0f || width <= 0 || height <= 0 || width * height > 256 * 256)
+    {
+        paintSegmentedRotary (g, x, y, width, height, angle, startAngle, endAngle, slider.isEnabled(), style, scale);
+        return;
+    }
+
+    const KnobKey key { x, y, width, height, angle, startAngle, endAngle, style.dash, style.gap, style.thickness,
+                        scale, (int) style.joint, (int) style.cap, style.valueColour.getARGB(), style.remainderFirst,
+                        slider.isEnabled() };
+    const auto image = keptKnob (key, style);
+    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale).translated ((float) x, (float) y));
 }
 
 #define TONMESA_ROTARY(Class, styleExpression)                                                                         \

@@ -518,3 +518,44 @@ TEST_F (LookAndFeels, TitleBarIsGreyWithWhiteText)
     }
     EXPECT_EQ (empty.getPixelAt (5, 5).getAlpha(), 0) << "a zero-height bar paints nothing";
 }
+
+// A painted knob is kept as a picture of its pixels and copied on the next
+// paint: the copy must follow the knob's value, its enabled state and the
+// resolution it is painted at.
+TEST_F (LookAndFeels, AKnobPaintedAgainFollowsItsValueStateAndScale)
+{
+    ORVXSliderLookAndFeel lf;
+    Knob knob (lf, 0.1);
+    auto ringAt = [] (const juce::Image& image, double angle, float scale = 1.0f)
+    {
+        return image.getPixelAt ((int) std::floor (scale * (50.0 + 40.0 * std::sin (angle))),
+                                 (int) std::floor (scale * (50.0 - 40.0 * std::cos (angle))));
+    };
+    EXPECT_TRUE (near (knob.ringAt (1.6 * pi), 0xFF555555)) << "at 0.1 the ring at 1.6 pi is the remainder";
+
+    knob.slider.setValue (0.5, juce::dontSendNotification);
+    EXPECT_TRUE (near (ringAt (snapshot (knob.slider), 1.6 * pi), 0xFFFF7300)) << "the new value is shown";
+
+    knob.slider.setValue (0.1, juce::dontSendNotification);
+    const auto again = snapshot (knob.slider);
+    EXPECT_TRUE (near (ringAt (again, 1.6 * pi), 0xFF555555)) << "and the old one again";
+    for (int y = 0; y < 100; y += 7)
+        for (int x = 0; x < 100; x += 7)
+            ASSERT_EQ (again.getPixelAt (x, y).getARGB(), knob.image.getPixelAt (x, y).getARGB()) << x << ", " << y;
+
+    knob.slider.setEnabled (false);
+    EXPECT_EQ (ringAt (snapshot (knob.slider), 2.4 * pi).getAlpha(), 0) << "a disabled knob has no ring";
+    knob.slider.setEnabled (true);
+
+    // Twice the resolution: the ring lies at twice the pixel distance, as sharp.
+    knob.slider.setValue (0.5, juce::dontSendNotification);
+    const auto large = knob.slider.createComponentSnapshot (knob.slider.getLocalBounds(), true, 2.0f);
+    ASSERT_EQ (large.getWidth(), 200);
+    EXPECT_TRUE (near (ringAt (large, 1.6 * pi, 2.0f), 0xFFFF7300));
+    EXPECT_TRUE (near (ringAt (large, 2.4 * pi, 2.0f), 0xFF555555));
+    EXPECT_EQ (large.getPixelAt (4, 4).getAlpha(), 0) << "nothing outside the ring";
+
+    // An odd scale paints the knob straight, the same ring.
+    const auto odd = knob.slider.createComponentSnapshot (knob.slider.getLocalBounds(), true, 1.5f);
+    EXPECT_TRUE (near (ringAt (odd, 1.6 * pi, 1.5f), 0xFFFF7300));
+}
