@@ -25,13 +25,20 @@ const std::map<juce::String, Pictures::Entry>& table()
 
 using SizedKey = std::tuple<juce::String, int, int>;
 
+// A drawing and where it has any pixel at all (empty when that is most of it).
+struct Kept
+{
+    juce::Image image;
+    juce::RectangleList<int> content;
+};
+
 // Drawn pictures, shared by every component that shows one at the same pixel
 // size, and the holders that keep them (message thread only).
 struct ImageCache final : public juce::DeletedAtShutdown
 {
     ~ImageCache() override { clearSingletonInstance(); }
     std::map<juce::String, juce::Image> nominal;
-    std::map<SizedKey, juce::Image> sized;
+    std::map<SizedKey, Kept> sized;
     std::vector<Pictures::Holder*> holders;
     JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (ImageCache)
 };
@@ -50,6 +57,118 @@ juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
     return image;
 }
 
+// Frames, outlines and dashed boxes are mostly empty inside: copying one onto the
+// window blends every pixel of its box. This finds, in bands of rows, the spans
+// that hold any pixel, so that a paint copies only those. Empty when the spans
+// would cover most of the drawing anyway, or be too many to be worth it.
+juce::RectangleList<int> contentOf (const juce::Image& image)
+{
+    constexpr int band = 8, smallGap = 16, mostRectangles = 96;
+    const int w = image.getWidth(), h = image.getHeight();
+    juce::RectangleList<int> content;
+    if (w < 2 * smallGap || h < 2 * band)
+        return content;
+
+    const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+    auto pixels = [&data] (int y) { return reinterpret_cast<const juce::uint32*> (data.getLinePointer (y)); };
+
+    // A drawing with pixels across most of its middle row has content nearly
+    // everywhere (frames and outlines are empty there): not worth the look.
+    int middleUsed = 0;
+    for (auto* line = pixels (h / 2); line != pixels (h / 2) + w; ++line)
+        middleUsed += *line != 0 ? 1 : 0;
+    if (middleUsed * 2 > w)
+        return content;
+
+    std::vector<juce::uint32> used ((size_t) w);
+    std::vector<juce::Rectangle<int>> current, spans;
+    std::vector<size_t> previousIndex, currentIndex;
+    juce::int64 covered = 0;
+
+    for (int y0 = 0; y0 < h; y0 += band)
+    {
+        const int y1 = juce::jmin (h, y0 + band);
+        // Premultiplied: a pixel with nothing in it is all zero.
+        std::fill (used.begin(), used.end(), 0u);
+        for (int y = y0; y < y1; ++y)
+        {
+            auto* line = pixels (y);
+            for (int x = 0; x < w; ++x)
+                used[(size_t) x] |= line[x];
+        }
+
+        current.clear();
+        for (int x = 0; x < w;)
+        {
+            if (used[(size_t) x] == 0)
+            {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            for (int gapEnd = end; gapEnd < w && gapEnd - end < smallGap; ++gapEnd)
+                if (used[(size_t) gapEnd] != 0)
+                    end = gapEnd + 1;
+            current.push_back ({ x, y0, end - x, y1 - y0 });
+            x = end;
+        }
+
+        // A span that continues one of the band above grows it downwards.
+        currentIndex.clear();
+        for (auto& span : current)
+        {
+            size_t index = spans.size();
+            for (auto i : previousIndex)
+                if (spans[i].getX() == span.getX() && spans[i].getWidth() == span.getWidth() && spans[i].getBottom() == y0)
+                    index = i;
+            if (index == spans.size())
+                spans.push_back (span);
+            else
+                spans[index].setHeight (spans[index].getHeight() + span.getHeight());
+            currentIndex.push_back (index);
+        }
+        std::swap (previousIndex, currentIndex);
+        if ((int) spans.size() > mostRectangles)
+            return {};
+    }
+
+    for (auto& s : spans)
+        covered += (juce::int64) s.getWidth() * s.getHeight();
+    if (covered * 4 > (juce::int64) w * h * 3)
+        return {};
+    for (auto& s : spans)
+        content.addWithoutMerging (s);
+    return content;
+}
+
+// Copies a drawing into `area`. A drawing made at exactly the area's pixel size
+// lands pixel for pixel, and only where it has content.
+void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content,
+               juce::Rectangle<float> area, juce::Point<int> wanted)
+{
+    if (content.isEmpty() || image.getWidth() != wanted.x || image.getHeight() != wanted.y)
+    {
+        g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
+        return;
+    }
+
+    const float sx = area.getWidth() / (float) image.getWidth();
+    const float sy = area.getHeight() / (float) image.getHeight();
+    // Two pixels more on each side take in what resampling spreads at a scale
+    // that does not map the drawing one to one.
+    juce::RectangleList<int> clip;
+    for (auto r : content)
+    {
+        const auto around = r.expanded (2).toFloat();
+        clip.add (juce::Rectangle<float> (area.getX() + around.getX() * sx, area.getY() + around.getY() * sy,
+                                          around.getWidth() * sx, around.getHeight() * sy)
+                      .getSmallestIntegerContainer());
+    }
+    const juce::Graphics::ScopedSaveState state (g);
+    if (g.reduceClipRegion (clip))
+        g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
+}
+
 // Drops a holder's drawing, and the shared one too when nobody else holds it.
 void letGo (juce::Image& image)
 {
@@ -57,10 +176,10 @@ void letGo (juce::Image& image)
         return;
     auto& sized = cache().sized;
     for (auto it = sized.begin(); it != sized.end(); ++it)
-        if (it->second.getPixelData() == image.getPixelData())
+        if (it->second.image.getPixelData() == image.getPixelData())
         {
             // The cache, this holder, and nobody else.
-            if (it->second.getReferenceCount() <= 2)
+            if (it->second.image.getReferenceCount() <= 2)
                 sized.erase (it);
             break;
         }
@@ -71,6 +190,28 @@ juce::Point<int> pixelSize (juce::Graphics& g, juce::Rectangle<float> area)
 {
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
     return { juce::roundToInt (area.getWidth() * scale), juce::roundToInt (area.getHeight() * scale) };
+}
+
+Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (pixelWidth <= 0 || pixelHeight <= 0)
+        return {};
+
+    auto& sized = cache().sized;
+    const SizedKey key { name, pixelWidth, pixelHeight };
+    auto cached = sized.find (key);
+    if (cached != sized.end())
+        return cached->second;
+
+    auto it = table().find (name);
+    if (it == table().end())
+        return {};
+    Kept kept;
+    kept.image = drawPicture (it->second, pixelWidth, pixelHeight);
+    kept.content = contentOf (kept.image);
+    sized.emplace (key, kept);
+    return kept;
 }
 } // namespace
 
@@ -99,32 +240,17 @@ juce::Rectangle<int> nominalBounds (const juce::String& name)
 
 juce::Image drawnAt (const juce::String& name, int pixelWidth, int pixelHeight)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
-    if (pixelWidth <= 0 || pixelHeight <= 0)
-        return {};
-
-    auto& sized = cache().sized;
-    const SizedKey key { name, pixelWidth, pixelHeight };
-    auto cached = sized.find (key);
-    if (cached != sized.end())
-        return cached->second;
-
-    auto it = table().find (name);
-    if (it == table().end())
-        return {};
-    auto image = drawPicture (it->second, pixelWidth, pixelHeight);
-    sized.emplace (key, image);
-    return image;
+    return keptAt (name, pixelWidth, pixelHeight).image;
 }
 
 void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> area, float opacity)
 {
     const auto size = pixelSize (g, area);
-    auto image = drawnAt (name, size.x, size.y);
-    if (! image.isValid())
+    const auto kept = keptAt (name, size.x, size.y);
+    if (! kept.image.isValid())
         return;
     g.setOpacity (opacity);
-    g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
+    drawKept (g, kept.image, kept.content, area, size);
 }
 
 void releaseHidden()
@@ -136,7 +262,7 @@ void releaseHidden()
 
     auto& sized = cache().sized;
     for (auto it = sized.begin(); it != sized.end();)
-        it = it->second.getReferenceCount() <= 1 ? sized.erase (it) : std::next (it);
+        it = it->second.image.getReferenceCount() <= 1 ? sized.erase (it) : std::next (it);
 }
 
 int drawnCount()
@@ -148,8 +274,8 @@ size_t drawnBytes()
 {
     size_t bytes = 0;
     auto add = [&bytes] (const juce::Image& image) { bytes += (size_t) image.getWidth() * (size_t) image.getHeight() * 4; };
-    for (auto& [key, image] : cache().sized)
-        add (image);
+    for (auto& [key, kept] : cache().sized)
+        add (kept.image);
     for (auto& [key, image] : cache().nominal)
         add (image);
     return bytes;
@@ -158,8 +284,8 @@ size_t drawnBytes()
 std::vector<Drawn> drawnPictures()
 {
     std::vector<Drawn> drawn;
-    for (auto& [key, image] : cache().sized)
-        drawn.push_back ({ std::get<0> (key), image.getWidth(), image.getHeight() });
+    for (auto& [key, kept] : cache().sized)
+        drawn.push_back ({ std::get<0> (key), kept.image.getWidth(), kept.image.getHeight() });
     for (auto& [name, image] : cache().nominal)
         drawn.push_back ({ name, image.getWidth(), image.getHeight() });
     return drawn;
@@ -232,6 +358,7 @@ void Holder::release()
     stopTimer();
     redrawNow = false;
     letGo (image);
+    content.clear();
 }
 
 juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
@@ -257,9 +384,10 @@ juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
 
     stopTimer();
     redrawNow = false;
-    auto fresh = drawnAt (name, want.x, want.y);
+    auto fresh = keptAt (name, want.x, want.y);
     letGo (image);
-    image = fresh;
+    image = fresh.image;
+    content = fresh.content;
     return image;
 }
 
@@ -270,7 +398,7 @@ void Holder::paint (juce::Graphics& g, juce::Rectangle<float> area, float opacit
         return;
     g.setOpacity (opacity);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImage (drawn, area, juce::RectanglePlacement::stretchToFit);
+    drawKept (g, drawn, content, area, pixelSize (g, area));
 }
 
 void Holder::timerCallback()

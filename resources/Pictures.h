@@ -105,6 +105,7 @@ private:
     juce::Component& owner;
     juce::String name;
     juce::Image image;
+    juce::RectangleList<int> content;   // where the drawing has pixels (empty: everywhere)
     juce::Point<int> pendingSize;
     bool redrawNow = false;
 };

@@ -2,6 +2,9 @@
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 constexpr const char* wide = "panel_white"; // 1260 x 263
@@ -140,4 +143,35 @@ TEST_F (PictureComponentTest, ButtonKeepsTheAspectRatioCentredAndDrawsAtThatSize
     button.setState (juce::Button::buttonDown);
     auto down = testing_support::snapshot (button);
     EXPECT_NE (rest.getPixelAt (200, 42), down.getPixelAt (200, 42));
+}
+
+// A drawing is copied onto the screen only where it has pixels (frames and
+// outlines are mostly empty inside): every catalogued picture still lands whole,
+// pixel for pixel, at scale 1 and, for the frames that are mostly empty, at 1.5.
+TEST_F (PictureComponentTest, EveryPictureLandsWholeWhereverItHasPixels)
+{
+    const char* const frames[] = { "orvx_page_frame", "px49_transport_frame_off", "px49_touchpad_dash_frame",
+                                   "ksr_dashed_frame", "orvx_button_off" };
+    for (auto& name : Pictures::allNames())
+    {
+        const auto nominal = Pictures::nominalBounds (name);
+        const double fit = 240.0 / juce::jmax (nominal.getWidth(), nominal.getHeight());
+        // Even sizes, so that 1.5 times them is a whole number of pixels.
+        const int w = 2 * juce::jmax (1, juce::roundToInt (nominal.getWidth() * fit / 2.0));
+        const int h = 2 * juce::jmax (1, juce::roundToInt (nominal.getHeight() * fit / 2.0));
+        const bool frame = std::any_of (std::begin (frames), std::end (frames), [&] (const char* f) { return name == f; });
+        for (float scale : { 1.0f, 1.5f })
+        {
+            if (scale != 1.0f && ! frame)
+                continue;
+            Pictures::clearCache();
+            PictureComponent picture (name);
+            picture.setBounds (0, 0, w, h);
+            auto shot = testing_support::snapshot (picture, scale).convertedToFormat (juce::Image::ARGB);
+            const auto drawn = Pictures::drawnAt (name, juce::roundToInt ((float) w * scale), juce::roundToInt ((float) h * scale));
+            EXPECT_TRUE (samePixels (shot, drawn)) << name << " at " << w << " x " << h << " x" << scale;
+        }
+    }
+    for (auto* name : frames)
+        EXPECT_TRUE (Pictures::contains (name)) << name;
 }
