@@ -20,8 +20,7 @@ void whitePanel (juce::Graphics& g, Rect a)
     auto corner = juce::jmin (r.getWidth(), r.getHeight()) * 0.09f;
     juce::ColourGradient shade (juce::Colours::white.withAlpha (0.17f), r.getX(), r.getY(),
                                 juce::Colours::white.withAlpha (0.06f), r.getX(), r.getBottom(), false);
-    g.setGradientFill (shade);
-    g.fillRoundedRectangle (r, corner);
+    shadeRoundedRectangle (g, r, corner, shade);
     g.setColour (juce::Colours::white.withAlpha (0.32f));
     g.drawRoundedRectangle (r.reduced (0.5f), corner, juce::jmax (1.0f, r.getHeight() * 0.006f));
     g.setColour (juce::Colours::white.withAlpha (0.18f));

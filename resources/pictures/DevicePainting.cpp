@@ -505,8 +505,7 @@ void paintDevice (juce::Graphics& g, Rect target, const DeviceSections::Device& 
     g.fillRoundedRectangle (bodyArea.translated (0.0f, unit * 0.8f), corner);
     juce::ColourGradient shade (style.bodyTop, bodyArea.getX(), bodyArea.getY(), style.body.darker (0.3f), bodyArea.getX(), bodyArea.getBottom(), false);
     shade.addColour (0.3, style.body);
-    g.setGradientFill (shade);
-    g.fillRoundedRectangle (bodyArea, corner);
+    Painting::shadeRoundedRectangle (g, bodyArea, corner, shade);
     g.setColour (style.trim);
     g.drawRoundedRectangle (bodyArea.reduced (unit * 0.3f), corner, unit * 0.6f);
     g.setColour (juce::Colours::white.withAlpha (0.08f));

@@ -1,15 +1,44 @@
 #include "Painting.h"
 #include "../Fonts.h"
 
+#include <cmath>
+
 namespace Painting
 {
+void shadeRoundedRectangle (juce::Graphics& g, juce::Rectangle<float> area, float corner, const juce::ColourGradient& shade)
+{
+    const auto top = shade.point1.y, height = shade.point2.y - shade.point1.y;
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    if (shade.isRadial || std::abs (shade.point1.x - shade.point2.x) > 0.001f || std::abs (height) < 0.001f
+        || scale <= 0.0f || area.isEmpty())
+    {
+        g.setGradientFill (shade);
+        g.fillRoundedRectangle (area, corner);
+        return;
+    }
+
+    juce::Path box;
+    box.addRoundedRectangle (area, corner);
+    const juce::Graphics::ScopedSaveState state (g);
+    g.reduceClipRegion (box);
+
+    // Whole rows of pixels, a little wider than the box: its outline, as the clip,
+    // alone gives the edges their softness.
+    const float row = 1.0f / scale;
+    const auto across = area.expanded (2.0f * row, 0.0f);
+    for (float y = std::floor (area.getY() * scale) / scale; y < area.getBottom(); y += row)
+    {
+        g.setColour (shade.getColourAtPosition ((double) ((y + 0.5f * row - top) / height)));
+        g.fillRect (juce::Rectangle<float> (across.getX(), y, across.getWidth(), row));
+    }
+}
+
 void body (juce::Graphics& g, juce::Rectangle<float> area, float cornerFraction)
 {
     auto corner = juce::jmin (area.getWidth(), area.getHeight()) * cornerFraction;
     juce::ColourGradient shade (Colours::bodyEdge, area.getX(), area.getY(),
                                 Colours::body.darker (0.35f), area.getX(), area.getBottom(), false);
-    g.setGradientFill (shade);
-    g.fillRoundedRectangle (area, corner);
+    shadeRoundedRectangle (g, area, corner, shade);
     g.setColour (juce::Colours::black.withAlpha (0.6f));
     g.drawRoundedRectangle (area.reduced (0.5f), corner, juce::jmax (1.0f, area.getHeight() * 0.006f));
     g.setColour (juce::Colours::white.withAlpha (0.06f));

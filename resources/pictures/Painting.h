@@ -18,6 +18,12 @@ inline const juce::Colour ksrAccent { 0xff00eaff };
 inline const juce::Colour orvexAccent { 0xffff7300 };
 } // namespace Colours
 
+// A rounded rectangle filled with a top-to-bottom shade: `shade` runs straight
+// down (any other gradient is filled as it is). A shade has one colour per row of
+// pixels, so a large area is filled a row at a time in plain colours, which costs
+// a fraction of a gradient fill and looks the same.
+void shadeRoundedRectangle (juce::Graphics& g, juce::Rectangle<float> area, float corner, const juce::ColourGradient& shade);
+
 // A rounded instrument body with a soft top light and a darker rim.
 void body (juce::Graphics& g, juce::Rectangle<float> area, float cornerFraction = 0.04f);
 
