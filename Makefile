@@ -12,8 +12,7 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # Tests that need a window run under a virtual X server when there is no display.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder fuzz-gif fuzz-web fuzz-presets \
-	fuzz-settings fuzz-signin fuzz-translation fuzz-version fuzz-portname fuzz-usbid fuzz-firmware fuzz-zip
+.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder-seeds
 
 all: build
 
@@ -59,12 +58,13 @@ sanitize: deps
 	cmake --build $(BUILD)-tsan -j $(JOBS)
 	cd $(BUILD)-tsan && $(TSAN_ENV) $(XVFB) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
 
-# Fuzzers: a clang build in build-fuzz. Every fuzzer runs for FUZZ_SECONDS, or until
-# FUZZ_RUNS inputs when that is set (make fuzz FUZZ_RUNS=1000000), one after the other,
-# from its seeds in fuzz/corpus/<name> (one valid input of each form) with the
-# dictionary of its tokens in fuzz/<name>.dict.
-FUZZ_SECONDS ?= 60
+# Fuzzers: a clang build in build-fuzz. Every fuzzer runs for FUZZ_SECONDS (60 by
+# default), or until FUZZ_RUNS inputs when that is set (make fuzz FUZZ_RUNS=1000000: no
+# time limit unless FUZZ_SECONDS is given too), one after the other, from its seeds in
+# fuzz/corpus/<name> (one valid input of each form) with the dictionary of its tokens
+# in fuzz/<name>.dict. `make fuzz-<name>` runs one; FUZZ_NAMES="web service" a few.
 FUZZ_RUNS    ?=
+FUZZ_SECONDS ?= $(if $(FUZZ_RUNS),,60)
 FUZZ_BUILD   ?= build-fuzz
 $(FUZZ_BUILD)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -72,61 +72,56 @@ $(FUZZ_BUILD)/build.ninja: CMakeLists.txt
 
 fuzz-configure: deps $(FUZZ_BUILD)/build.ninja
 
-# $(call fuzz-run,Target,name,max_len[,extra options])
-define fuzz-run
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(1)
-	mkdir -p $(FUZZ_BUILD)/corpus/$(2)
-	$(FUZZ_BUILD)/bin/$(1) -max_total_time=$(FUZZ_SECONDS) $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS)) \
-	    -max_len=$(3) -print_final_stats=1 -dict=fuzz/$(2).dict $(4) \
-	    -artifact_prefix=$(FUZZ_BUILD)/$(2)- $(FUZZ_BUILD)/corpus/$(2) $(wildcard fuzz/corpus/$(2)) $(5)
-endef
+# Every fuzzer as name:Target:max_len[:extra option]. What each one reads:
+#   decoder      the reply decoder and the dump maps (plus the seeds ReplyDecoderSeeds writes)
+#   gif          the GIF reader; short inputs keep it fast
+#   web          the token refresh and account service replies, a redirect's address, preset texts
+#   settings     "settings.conf"
+#   signin       "user.properties" and the remembered sign-in fields "tnms.md"
+#   translation  translation tables: the check, and JUCE's reader for what passes it
+#   version      firmware version texts
+#   portname     MIDI port names and identifiers
+#   usbid        the kernel's USB id texts, the HID devices' strings, the locale name
+#   presets      preset files, preset texts and the cloud preset replies
+#   firmware     firmware files (three parts of 1 KB fit in 8 KB of text), the bootloader's answers
+#   zip          the self-update's downloaded archive
+#   service      the version and firmware services' replies, listed firmware texts, the
+#                program's version reply and its download link
+FUZZERS = \
+	decoder:ReplyDecoderFuzz:2048 \
+	gif:GifFuzz:4096:-rss_limit_mb=4096 \
+	web:WebReplyFuzz:4096 \
+	settings:SettingsFileFuzz:4096 \
+	signin:SignInFileFuzz:1024 \
+	translation:TranslationFuzz:4096 \
+	version:VersionFuzz:256 \
+	portname:PortNameFuzz:1024 \
+	usbid:UsbIdFuzz:256 \
+	presets:PresetFuzz:8192 \
+	firmware:FirmwareFuzz:16384 \
+	zip:ZipEntryFuzz:8192 \
+	service:ServiceReplyFuzz:4096
+FUZZ_NAMES ?= $(foreach f,$(FUZZERS),$(firstword $(subst :, ,$(f))))
 
-# The reply decoder and the dump maps, started from one message of every reply form
-# (written by ReplyDecoderSeeds).
-fuzz-decoder: fuzz-configure
+# The reply decoder also starts from one message of every reply form.
+fuzz-decoder-seeds: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target ReplyDecoderSeeds
 	mkdir -p $(FUZZ_BUILD)/corpus/decoder-seeds
 	$(FUZZ_BUILD)/bin/ReplyDecoderSeeds $(FUZZ_BUILD)/corpus/decoder-seeds
-	$(call fuzz-run,ReplyDecoderFuzz,decoder,2048,,$(FUZZ_BUILD)/corpus/decoder-seeds)
+fuzz-before-decoder = fuzz-decoder-seeds
+fuzz-seeds-decoder = $(FUZZ_BUILD)/corpus/decoder-seeds
 
-# The GIF reader, from small GIFs and the head of the shipped animation; short inputs
-# keep it fast.
-fuzz-gif: fuzz-configure
-	$(call fuzz-run,GifFuzz,gif,4096,-rss_limit_mb=4096)
-
-# Web replies: the token refresh, a redirect's address, preset texts.
-fuzz-web: fuzz-configure
-	$(call fuzz-run,WebReplyFuzz,web,4096)
-
-# The user's config folder: "settings.conf" and "user.properties".
-fuzz-settings: fuzz-configure
-	$(call fuzz-run,SettingsFileFuzz,settings,4096)
-fuzz-signin: fuzz-configure
-	$(call fuzz-run,SignInFileFuzz,signin,1024)
-
-# Translation tables: the check, and JUCE's reader for what passes it.
-fuzz-translation: fuzz-configure
-	$(call fuzz-run,TranslationFuzz,translation,4096)
-
-# Firmware version texts, MIDI port names, the kernel's USB id texts.
-fuzz-version: fuzz-configure
-	$(call fuzz-run,VersionFuzz,version,256)
-fuzz-portname: fuzz-configure
-	$(call fuzz-run,PortNameFuzz,portname,1024)
-fuzz-usbid: fuzz-configure
-	$(call fuzz-run,UsbIdFuzz,usbid,128)
-
-# Preset files, preset texts and the cloud preset replies.
-fuzz-presets: fuzz-configure
-	$(call fuzz-run,PresetFuzz,presets,8192)
-
-# Firmware files (three parts of 1 KB fit in 8 KB of text) and the bootloader's answers.
-fuzz-firmware: fuzz-configure
-	$(call fuzz-run,FirmwareFuzz,firmware,16384)
-
-# The self-update's downloaded archive.
-fuzz-zip: fuzz-configure
-	$(call fuzz-run,ZipEntryFuzz,zip,8192)
+# $(call fuzz-rule,name,Target,max_len,extra option): the rule fuzz-<name>.
+define fuzz-rule
+.PHONY: fuzz-$(1)
+fuzz-$(1): fuzz-configure $(fuzz-before-$(1))
+	cmake --build $$(FUZZ_BUILD) -j $$(JOBS) --target $(2)
+	mkdir -p $$(FUZZ_BUILD)/corpus/$(1)
+	$$(FUZZ_BUILD)/bin/$(2) $$(if $$(FUZZ_SECONDS),-max_total_time=$$(FUZZ_SECONDS)) \
+	    $$(if $$(FUZZ_RUNS),-runs=$$(FUZZ_RUNS)) -max_len=$(3) -print_final_stats=1 -dict=fuzz/$(1).dict $(4) \
+	    -artifact_prefix=$$(FUZZ_BUILD)/$(1)- $$(FUZZ_BUILD)/corpus/$(1) $$(wildcard fuzz/corpus/$(1)) $(fuzz-seeds-$(1))
+endef
+$(foreach f,$(FUZZERS),$(eval $(call fuzz-rule,$(word 1,$(subst :, ,$(f))),$(word 2,$(subst :, ,$(f))),$(word 3,$(subst :, ,$(f))),$(word 4,$(subst :, ,$(f))))))
 
 # Benchmarks, in the build `make run` makes: the codec, then the program's start,
 # memory, model switch and plug-in beside a minimal JUCE window (BENCH_REPEATS runs per model).
@@ -138,11 +133,9 @@ bench: deps
 	$(XVFB) $(BENCH_BUILD)/bench/startup_bench
 
 # Every fuzz target, one after the other (make -j does not run them together).
-FUZZ_TARGETS = fuzz-decoder fuzz-gif fuzz-web fuzz-settings fuzz-signin fuzz-translation \
-	fuzz-version fuzz-portname fuzz-usbid fuzz-presets fuzz-firmware fuzz-zip
 .NOTPARALLEL: fuzz
 fuzz:
-	for t in $(FUZZ_TARGETS); do $(MAKE) --no-print-directory $$t || exit 1; done
+	for n in $(FUZZ_NAMES); do $(MAKE) --no-print-directory fuzz-$$n || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan

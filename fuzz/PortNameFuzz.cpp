@@ -1,8 +1,9 @@
-// Feeds arbitrary MIDI port names and identifiers to the port rules: each line of
-// the input is one port, "name|identifier"; the lines are both the input and the
-// output list.
+// Feeds arbitrary MIDI port names and identifiers to the port rules and to the firmware
+// upgrade's choice of model by port name: each line of the input is one port,
+// "name|identifier"; the lines are both the input and the output list.
 #include "device/PortMatching.h"
 #include "platform/WebClient.h"
+#include "updates/FirmwareDevices.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         (void) isLumoPortName (p.name);
         (void) orvexProductIdForPortName (p.name);
         (void) haldorProductIdForPortName (p.name);
+        const auto upgradeModel = Firmware::upgradeModelForPort (p.name);
+        check (upgradeModel.isEmpty()
+               || juce::StringArray ({ "Lumo Series", "KS4", "KS6", "KS8", "KS8H", "MOTE", "MOTE+", "Orvex", "Haldor" })
+                      .contains (upgradeModel));
         juce::String vendor, product;
         if (usbIdsFromIdentifier (p.identifier, vendor, product))
             check (vendor.isNotEmpty() && product.isNotEmpty());

@@ -37,8 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (list.outcome != CloudPresets::Outcome::ok && ! list.presets.empty())
         abort();
     for (auto& p : list.presets)
+    {
         if (p.id.isEmpty() || ! p.id.containsOnly ("0123456789"))
             abort();
+        // A downloaded preset's text is read as one the user pasted.
+        for (auto& model : Presets::allModels())
+        {
+            const auto parsed = Presets::parsePresetText (p.data, model);
+            if (parsed.ok() != (parsed.bytes.size() == (size_t) model.recordSize))
+                abort();
+        }
+    }
     (void) CloudPresets::readSaveReply (response);
     (void) CloudPresets::readDeleteReply (response);
     (void) CloudPresets::isValidPresetName (text);

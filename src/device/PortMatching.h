@@ -104,7 +104,7 @@ inline int firstKnownOutput (const juce::StringArray& names)
 inline juce::String keyboardOfPort (const juce::String& name)
 {
     static const char* const suffixes[] = { " MidiOut", " MIDI In", " MIDI Out", " IN1", " OUT1",
-                                            " \xe7\xab\xaf\xe5\x8f\xa3" "1" };
+                                            (" \xe7\xab\xaf\xe5\x8f\xa3" "1") };
     for (auto* s : suffixes)
     {
         auto suffix = juce::String::fromUTF8 (s);
