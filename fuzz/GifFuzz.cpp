@@ -6,10 +6,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    // A smaller pixel budget than the program's keeps every run fast; the side
-    // limit is the program's own.
+    // A much smaller pixel budget than the program's (a little more than one 300 x 300
+    // frame of the shipped animation) keeps every run fast: a few header bytes could
+    // otherwise ask for megabytes of frame each run. The side limit is the program's own.
     GifLimits limits;
-    limits.maxTotalPixels = (juce::int64) 1 << 22;
+    limits.maxTotalPixels = (juce::int64) 1 << 17;
 
     auto set = GifFrameReader::read (data, size, limits);
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -192,11 +193,21 @@ juce::String textFromBytes (const void* data, size_t size)
     if (isStrictUtf8 (bytes, size))
         return juce::String::fromUTF8 (bytes, (int) size);
 
-    juce::String text;
-    text.preallocateBytes (size * 2);
+    // Latin-1: each byte is its own code point, written out as UTF-8 in one go.
+    std::string utf8;
+    utf8.reserve (size * 2);
     for (size_t i = 0; i < size; ++i)
-        text += juce::String::charToString ((juce::juce_wchar) (juce::uint8) bytes[i]);
-    return text;
+    {
+        const auto c = (unsigned char) bytes[i];
+        if (c < 0x80)
+            utf8 += (char) c;
+        else
+        {
+            utf8 += (char) (0xC0 | (c >> 6));
+            utf8 += (char) (0x80 | (c & 0x3F));
+        }
+    }
+    return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
 }
 
 juce::String formatHeaders (const juce::StringPairArray& headers)
