@@ -1,6 +1,8 @@
 // Fuzzes the reply decoder and the dump maps: any bytes from the MIDI input must be
 // recognised or dropped without reading past the message, and whatever a dump stores must
-// frame into a write whose data bytes are all 0..127.
+// frame into a write whose data bytes are all 0..127. The MIDI monitor's text of the
+// message rides along.
+#include "device/MidiMonitorText.h"
 #include "device/SysExCodec.h"
 
 #include <cstdlib>
@@ -105,6 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             check (serial->serialNumber.length() <= 32);
         }
     }
+
+    // The monitor shows every byte as two hex digits, blank-separated, at most with "::" before.
+    const auto shown = midi_monitor::describe (data, (int) size);
+    const auto plain = shown.startsWith ("::") ? shown.substring (2) : shown;
+    check (size == 0 ? shown.isEmpty() : plain.length() == (int) size * 3 - 1);
+    check (plain.containsOnly ("0123456789abcdef "));
 
     records.storeRaw (data, size);
     records.frameAll();
