@@ -52,7 +52,7 @@ juce::var objectOf (const WebResponse& response)
     if (! text.startsWithChar ('{'))
         return {};
     juce::var parsed;
-    if (juce::JSON::parse (text, parsed).failed() || ! parsed.isObject())
+    if (parseReplyJson (text, parsed).failed() || ! parsed.isObject())
         return {};
     return parsed;
 }

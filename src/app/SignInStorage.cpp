@@ -271,8 +271,8 @@ juce::String parseRefreshReply (const juce::String& body)
 {
     if (! body.contains ("access_token"))
         return {};
-    const auto json = juce::JSON::parse (body);
-    if (! json.isObject())
+    juce::var json;
+    if (parseReplyJson (body, json).failed() || ! json.isObject())
         return {};
     const auto token = json.getProperty ("access_token", {});
     if (! (token.isString() || token.isInt() || token.isInt64() || token.isDouble()))

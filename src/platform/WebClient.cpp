@@ -210,6 +210,38 @@ juce::String textFromBytes (const void* data, size_t size)
     return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
 }
 
+juce::Result parseReplyJson (const juce::String& text, juce::var& result)
+{
+    // Counts the open arrays and objects as JUCE's reader would meet them: brackets inside
+    // a string (quoted with " or ', a backslash escaping the next character) do not count.
+    int depth = 0;
+    juce::juce_wchar quote = 0;
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        if (quote != 0)
+        {
+            if (c == '\\' && ! p.isEmpty())
+                ++p;
+            else if (c == quote)
+                quote = 0;
+        }
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > maxReplyJsonDepth)
+            {
+                result = juce::var();
+                return juce::Result::fail ("the reply nests deeper than " + juce::String (maxReplyJsonDepth) + " levels");
+            }
+        }
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
+    }
+    return juce::JSON::parse (text, result);
+}
+
 juce::String formatHeaders (const juce::StringPairArray& headers)
 {
     juce::String text;

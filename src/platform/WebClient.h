@@ -84,5 +84,13 @@ bool isStrictUtf8 (const void* data, size_t size);
 // each byte taken as one Latin-1 character (JUCE's strings assume valid UTF-8).
 juce::String textFromBytes (const void* data, size_t size);
 
+// How deep the arrays and objects of a web reply may nest. JUCE's JSON reader recurses
+// once per level: a reply of a million '[' would overflow the stack.
+inline constexpr int maxReplyJsonDepth = 64;
+
+// A web reply's JSON, read with JUCE's reader only when its arrays and objects nest at
+// most maxReplyJsonDepth deep; a deeper reply fails unread.
+juce::Result parseReplyJson (const juce::String& text, juce::var& result);
+
 // The request's headers as one block of "Name: value" lines for juce::URL.
 juce::String formatHeaders (const juce::StringPairArray& headers);

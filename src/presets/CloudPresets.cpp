@@ -31,7 +31,7 @@ Outcome parseJson (const WebResponse& response, juce::var& json)
         return Outcome::noAnswer;
     if (! response.ok() || looksLikeHtml (response.body))
         return Outcome::errorPage;
-    if (juce::JSON::parse (response.body, json).failed())
+    if (parseReplyJson (response.body, json).failed())
         return Outcome::garbage;
     return Outcome::ok;
 }

@@ -302,7 +302,8 @@ std::optional<FirmwareQuery> firmwareQuery (const juce::String& modelText, const
 std::vector<ListedFirmware> parseFirmwareListReply (const juce::String& body)
 {
     std::vector<ListedFirmware> listed;
-    const auto parsed = juce::JSON::parse (body);
+    juce::var parsed;
+    parseReplyJson (body, parsed);   // a reply that is no JSON (or nests too deep) leaves it void
     const auto* array = parsed.getArray();
     if (array == nullptr || array->size() > maxFirmwareEntries)
         return listed;
@@ -436,7 +437,8 @@ FirmwareList requestFirmwareList (WebClient& web, const juce::String& serviceBas
 ProgramVersionCheckResult parseProgramVersionReply (const juce::String& body, const juce::String& currentVersion)
 {
     ProgramVersionCheckResult r;
-    const auto parsed = juce::JSON::parse (body);
+    juce::var parsed;
+    parseReplyJson (body, parsed);   // a reply that is no JSON (or nests too deep) leaves it void
     const auto* array = parsed.getArray();
     if (array == nullptr || array->isEmpty())
         return r;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "account/AccountService.h"
+#include "app/SignInStorage.h"
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 #include "platform/Settings.h"
 #include "platform/WebClient.h"
+#include "presets/CloudPresets.h"
+#include "updates/VersionChecks.h"
 
 TEST (ServiceSettings, DefaultsAreHttpsAndTheFileOverridesThem)
 {
@@ -139,6 +143,52 @@ TEST (WebClientEdge, TextFromOutsideBytesIsAlwaysAValidString)
         const auto t = textFromBytes (c.bytes.data(), c.bytes.size());
         EXPECT_EQ (t, c.text) << c.bytes;
         EXPECT_TRUE (juce::CharPointer_UTF8::isValidString (t.toRawUTF8(), (int) t.getNumBytesAsUTF8() + 1));
+    }
+}
+
+TEST (WebClientEdge, JsonRepliesNestedTooDeepAreRefusedUnread)
+{
+    // A million '[' (1 MB, well within a reply's 4 MB) once overflowed the stack of JUCE's
+    // recursive reader; every reader of a JSON reply now refuses it as garbage.
+    const juce::String deep = juce::String::repeatedString ("[", 1000000);
+    const juce::String deepObject = "{\"access_token\":\"t\",\"x\":" + juce::String::repeatedString ("{\"a\":", 100000);
+    for (auto& body : { deep, deepObject })
+    {
+        juce::var parsed;
+        EXPECT_TRUE (parseReplyJson (body, parsed).failed());
+        EXPECT_TRUE (parsed.isVoid());
+
+        WebResponse response;
+        response.opened = true;
+        response.statusCode = 200;
+        response.body = body;
+        EXPECT_EQ (Account::readSignInReply (response).outcome, Account::Outcome::garbage);
+        EXPECT_EQ (CloudPresets::readListReply (response).outcome, CloudPresets::Outcome::garbage);
+        EXPECT_EQ (SignIn::parseRefreshReply (body), "");
+        EXPECT_TRUE (VersionChecks::parseFirmwareListReply (body).empty());
+        EXPECT_FALSE (VersionChecks::parseProgramVersionReply (body, "1.0.0").updateOffered);
+    }
+
+    // Up to the limit a reply reads; brackets inside strings (either quote, escapes) are no nesting.
+    struct Case
+    {
+        juce::String text;
+        bool read;
+    };
+    const auto nested = [] (int levels)
+    { return juce::String::repeatedString ("[", levels) + juce::String::repeatedString ("]", levels); };
+    const Case cases[] = {
+        { nested (maxReplyJsonDepth), true },
+        { nested (maxReplyJsonDepth + 1), false },
+        { "[\"" + juce::String::repeatedString ("[", 500) + "\"]", true },
+        { "['" + juce::String::repeatedString ("{", 500) + "']", true },
+        { "[\"\\\"" + juce::String::repeatedString ("[", 500) + "\"]", true },   // an escaped quote stays inside
+        { "[\"x\\\"]" + juce::String::repeatedString ("[", 500), false },          // a string that never closes: no nesting, JUCE fails at its end
+    };
+    for (auto& c : cases)
+    {
+        juce::var parsed;
+        EXPECT_EQ (parseReplyJson (c.text, parsed).failed(), ! c.read) << c.text.substring (0, 40);
     }
 }
 
