@@ -56,9 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const auto out = firstKnownOutput (names);
     check (first >= -1 && first < names.size() && last >= -1 && last < names.size());
     check (out >= -1 && out < names.size());
-    for (auto& p : ports)
+    // The program pairs the one input it opened with the whole output list; the first
+    // eight lines as that input are enough (all of them would make each run quadratic).
+    for (int i = 0; i < juce::jmin (8, ports.size()); ++i)
     {
-        const auto paired = pairedOutput (p, ports);
+        const auto paired = pairedOutput (ports.getReference (i), ports);
         check (paired >= -1 && paired < ports.size());
     }
     check (! portListsDiffer (names, names));
