@@ -23,6 +23,16 @@
 #include "platform/Platform.h"
 #include "resources/Pictures.h"
 
+// Under callgrind (valgrind --tool=callgrind --instr-atstart=no startup_bench plugin N)
+// only the plug-in's own work is counted; without valgrind's headers the marks are empty.
+#if __has_include(<valgrind/callgrind.h>)
+ #include <valgrind/callgrind.h>
+#else
+ #define CALLGRIND_START_INSTRUMENTATION
+ #define CALLGRIND_STOP_INSTRUMENTATION
+ #define RUNNING_ON_VALGRIND 0
+#endif
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -182,6 +192,7 @@ private:
         keyboard = std::make_unique<SimulatedKeyboard> (ports, keyboardOf (modelId));
         cpu0 = bench::threadCpuMs();
         wall0 = bench::monotonicMs();
+        CALLGRIND_START_INSTRUMENTATION;
         keyboard->plug();
         startTimer (20);
     }
@@ -190,9 +201,29 @@ private:
     {
         const auto wall = bench::monotonicMs() - wall0;
         const bool filled = mc->modelSelector.getSelectedId() == modelId && mc->readNotifyState == 2;
-        if (! filled && wall < 2500.0)
+        if (! filled && wall < (RUNNING_ON_VALGRIND ? 60000.0 : 2500.0))
             return;
         stopTimer();
+        // The page's listeners answer the refresh with posted messages: they belong to
+        // filling the page, so the clock stops once the messages waiting now have run.
+        afterWaitingMessages (2, [this, filled] { measured (filled); });
+    }
+
+    static void afterWaitingMessages (int rounds, std::function<void()> f)
+    {
+        juce::MessageManager::callAsync ([rounds, f = std::move (f)]
+        {
+            if (rounds > 1)
+                afterWaitingMessages (rounds - 1, f);
+            else
+                f();
+        });
+    }
+
+    void measured (bool filled)
+    {
+        CALLGRIND_STOP_INSTRUMENTATION;
+        const auto wall = bench::monotonicMs() - wall0;
         const auto own = bench::threadCpuMs() - cpu0 - idleRate * wall;
 
         const auto p0 = bench::monotonicMs();

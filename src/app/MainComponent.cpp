@@ -106,12 +106,6 @@ void MainComponent::setUpControls()
     onScreenKeyboardState.addListener (this);
 
     addHidden (*this, midiMonitorLog);
-    midiMonitorLog.setMultiLine (true, true);
-    midiMonitorLog.setReturnKeyStartsNewLine (true);
-    midiMonitorLog.setReadOnly (true);
-    midiMonitorLog.setScrollbarsShown (true);
-    midiMonitorLog.setCaretVisible (false);
-    midiMonitorLog.setPopupMenuEnabled (true);
     midiMonitorLog.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x32ffffff));
     midiMonitorLog.setColour (juce::TextEditor::outlineColourId, juce::Colour (0x1c000000));
     midiMonitorLog.setColour (juce::TextEditor::shadowColourId, juce::Colour (0x16000000));

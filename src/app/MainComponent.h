@@ -28,6 +28,7 @@
 #include "velocity/NthGraph.h"
 #include "widgets/AnimatedGIFComponent.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/MidiMonitorLog.h"
 
 namespace SysEx { struct Reply; }
 namespace SendRead { struct DeviceState; enum class Step; }
@@ -223,7 +224,7 @@ public:
     std::atomic<int> noteFromMidiInput { 0 };
     juce::MidiKeyboardState onScreenKeyboardState;
     juce::MidiKeyboardComponent onScreenKeyboard { onScreenKeyboardState, juce::MidiKeyboardComponent::horizontalKeyboard };
-    juce::TextEditor midiMonitorLog;
+    MidiMonitorLog midiMonitorLog;
     double monitorStartTime = juce::Time::getMillisecondCounterHiRes() / 1000.0;
     juce::StringArray inputDeviceNames;
     juce::StringArray previousInputDeviceNames;

@@ -131,10 +131,8 @@ void MainComponent::writeMonitorLines()
     if (midiMonitorLog.getTotalNumChars() + incoming > midi_monitor::maxShownChars)
         midiMonitorLog.clear();
 
-    // Every line is appended at the end, wherever the caret was, with its line break
-    // ("\n": the multi-line editor keeps "\r\n" as "\n" anyway).
-    midiMonitorLog.moveCaretToEnd();
-    midiMonitorLog.insertTextAtCaret (lines.joinIntoString ("\n") + "\n");
+    // Every line is appended at the end, wherever the caret was, with its line break.
+    midiMonitorLog.appendText (lines.joinIntoString ("\n") + "\n");
 }
 
 //==============================================================================
