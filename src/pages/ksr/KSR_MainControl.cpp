@@ -276,7 +276,7 @@ KSR_MainControl::ValueControl& KSR_MainControl::buildArrayValueControl (
     juce::OwnedArray<juce::Label>& maxLabels, juce::OwnedArray<PictureButton>& plusButtons,
     juce::OwnedArray<PictureButton>& minusButtons)
 {
-    return buildValueControl (labelName, *dials.add (new juce::Slider()), *values.add (new juce::Label()),
+    return buildValueControl (labelName, *dials.add (new RotaryKnob()), *values.add (new juce::Label()),
                               *captions.add (new juce::Label()), minLabels.add (new juce::Label()),
                               maxLabels.add (new juce::Label()), *plusButtons.add (new PictureButton()),
                               *minusButtons.add (new PictureButton()));

@@ -4,6 +4,7 @@
 #include "KSR_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
 
@@ -115,10 +116,10 @@ public:
     // Keyboard section.
     juce::TextButton curveNameButton;
     juce::Label velocityCurvePanel, velocityCurveCaption;
-    juce::Slider keyboardChannelSlider;
+    RotaryKnob keyboardChannelSlider;
     juce::Label keyboardChannelLabel, keyboardChannelCaption, keyboardChannelMinLabel, keyboardChannelMaxLabel;
     PictureButton keyboardChannelIncrementButton, keyboardChannelDecrementButton;
-    juce::Slider keyboardScaleSlider;
+    RotaryKnob keyboardScaleSlider;
     juce::Label keyboardScaleLabel, keyboardScaleCaption;
     PictureButton keyboardScaleIncrementButton, keyboardScaleDecrementButton;
     juce::Label scaleModeCaption, scaleModeEasy1Caption, scaleModeEasy2Caption;
@@ -127,10 +128,10 @@ public:
     // X-Knob section.
     juce::Label xKnobModeCaption, xKnobModeProgramCaption, xKnobModeCcCaption;
     jux::SwitchButton xKnobModeSwitch { "Color11", false, true };
-    juce::Slider xKnobNumberSlider;
+    RotaryKnob xKnobNumberSlider;
     juce::Label xKnobNumberLabel, xKnobNumberCaption, xKnobNumberMinLabel, xKnobNumberMaxLabel;
     PictureButton xKnobNumberIncrementButton, xKnobNumberDecrementButton;
-    juce::Slider xKnobChannelSlider;
+    RotaryKnob xKnobChannelSlider;
     juce::Label xKnobChannelLabel, xKnobChannelCaption, xKnobChannelMinLabel, xKnobChannelMaxLabel;
     PictureButton xKnobChannelIncrementButton, xKnobChannelDecrementButton;
 

@@ -5,6 +5,7 @@
 #include "MOTE_SettingsRecord.h"
 #include "MOTE_ValueRules.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
 
@@ -94,7 +95,7 @@ public:
     juce::Label velocityCurvePanel;
 
     // Keyboard channel.
-    juce::Slider moteOne_keyboard_slider_ch;
+    RotaryKnob moteOne_keyboard_slider_ch;
     juce::Label moteOne_keyboard_slider_chfont, moteOne_keyboard_slider_chText, moteOne_keyboard_slider_chText1,
         moteOne_keyboard_slider_chText16;
     PictureButton moteOne_keyboard_slider_add, moteOne_keyboard_slider_del;
@@ -104,22 +105,22 @@ public:
     juce::Label moteOne_joyStick_Mode3, moteOne_joyStick_Mode4;
 
     // Joystick X number (128 = pitch bend), X channel, Y number, Y channel.
-    juce::Slider moteOne_joyStick_Slider_XCC;
+    RotaryKnob moteOne_joyStick_Slider_XCC;
     juce::Label moteOne_joyStick_slider_XCCfont, moteOne_joyStick_slider_XCCText, moteOne_joyStick_slider_XCCText1,
         moteOne_joyStick_slider_XCCText127;
     PictureButton moteOne_joyStick_slider_XCCAdd, moteOne_joyStick_slider_XCCDel;
 
-    juce::Slider moteOne_joyStick_Slider_XCH;
+    RotaryKnob moteOne_joyStick_Slider_XCH;
     juce::Label moteOne_joyStick_slider_XCHfont, moteOne_joyStick_slider_XCHText, moteOne_joyStick_slider_XCHText1,
         moteOne_joyStick_slider_XCHText16;
     PictureButton moteOne_joyStick_slider_XCHAdd, moteOne_joyStick_slider_XCHDel;
 
-    juce::Slider moteOne_joyStick_Slider_YCC;
+    RotaryKnob moteOne_joyStick_Slider_YCC;
     juce::Label moteOne_joyStick_slider_YCCfont, moteOne_joyStick_slider_YCCText, moteOne_joyStick_slider_YCCText1,
         moteOne_joyStick_slider_YCCText127;
     PictureButton moteOne_joyStick_slider_YCCAdd, moteOne_joyStick_slider_YCCDel;
 
-    juce::Slider moteOne_joyStick_Slider_YCH;
+    RotaryKnob moteOne_joyStick_Slider_YCH;
     juce::Label moteOne_joyStick_slider_YCHfont, moteOne_joyStick_slider_YCHText, moteOne_joyStick_slider_YCHText1,
         moteOne_joyStick_slider_YCHText16;
     PictureButton moteOne_joyStick_slider_YCHAdd, moteOne_joyStick_slider_YCHDel;
@@ -133,17 +134,17 @@ public:
     juce::Label recordGateLabel, recordToggleLabel;
     jux::SwitchButton Transport_RecordSwitch4 { "GBQ", false, false };
 
-    juce::Slider Slider_RecordNumber;
+    RotaryKnob Slider_RecordNumber;
     juce::Label Transport_slider_RecordNumberfont, Transport_slider_RecordNumberText,
         Transport_slider_RecordNumberText1, Transport_slider_RecordNumberText127;
     PictureButton Transport_slider_RecordNumberAdd, Transport_slider_RecordNumberDel;
 
-    juce::Slider Slider_RecordChannel;
+    RotaryKnob Slider_RecordChannel;
     juce::Label Transport_slider_RecordChannelfont, Transport_slider_RecordChannelText,
         Transport_slider_RecordChannelText1, Transport_slider_RecordChannelText16;
     PictureButton Transport_slider_RecordChannelAdd, Transport_slider_RecordChannelDel;
 
-    juce::Slider Slider_RecordScale;
+    RotaryKnob Slider_RecordScale;
     juce::Label Transport_slider_RecordScalefont, Transport_slider_RecordScaleText;
     PictureButton Transport_slider_RecordScaleAdd, Transport_slider_RecordScaleDel;
 
@@ -154,17 +155,17 @@ public:
     juce::Label stopGateLabel, stopToggleLabel;
     jux::SwitchButton Transport_StopSwitch3 { "GBQ", false, false };
 
-    juce::Slider Slider_StopNumber;
+    RotaryKnob Slider_StopNumber;
     juce::Label Transport_slider_StopNumberfont, Transport_slider_StopNumberText, Transport_slider_StopNumberText1,
         Transport_slider_StopNumberText127;
     PictureButton Transport_slider_StopNumberAdd, Transport_slider_StipNumberDel;
 
-    juce::Slider Slider_StopChannel;
+    RotaryKnob Slider_StopChannel;
     juce::Label Transport_slider_StopChannelfont, Transport_slider_StopChannelText,
         Transport_slider_StopChannelText1, Transport_slider_StopChannelText16;
     PictureButton Transport_slider_StopChannelAdd, Transport_slider_StopChannelDel;
 
-    juce::Slider Slider_StopScale;
+    RotaryKnob Slider_StopScale;
     juce::Label Transport_slider_StopScalefont, Transport_slider_StopScaleText;
     PictureButton Transport_slider_StopScaleAdd, Transport_slider_StopScaleDel;
 
@@ -175,17 +176,17 @@ public:
     juce::Label playGateLabel, playToggleLabel;
     jux::SwitchButton Transport_PlaySwitch2 { "GBQ", false, false };
 
-    juce::Slider Slider_PlayNumber;
+    RotaryKnob Slider_PlayNumber;
     juce::Label Transport_slider_Numberfont, Transport_slider_NumberText, Transport_slider_NumberText1,
         Transport_slider_NumberText127;
     PictureButton Transport_slider_NumberAdd, Transport_slider_NumberDel;
 
-    juce::Slider Slider_PlayChannel;
+    RotaryKnob Slider_PlayChannel;
     juce::Label Transport_slider_Channelfont, Transport_slider_ChannelText, Transport_slider_ChannelText1,
         Transport_slider_ChannelText16;
     PictureButton Transport_slider_ChannelAdd, Transport_slider_ChannelDel;
 
-    juce::Slider Slider_PlayScale;
+    RotaryKnob Slider_PlayScale;
     juce::Label Transport_slider_Scalefont, Transport_slider_ScaleText;
     PictureButton Transport_slider_ScaleAdd, Transport_slider_ScaleDel;
 

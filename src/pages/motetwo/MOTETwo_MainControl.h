@@ -4,6 +4,7 @@
 #include "MOTETwo_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
 
@@ -82,7 +83,7 @@ public:
     // a caption, the range-start and range-end labels and the "+" and "-" buttons.
     struct ValueControl
     {
-        juce::Slider knob;
+        RotaryKnob knob;
         juce::Label value, caption, low, high;
         PictureButton plus, minus;
         const MoteTwoRules::ControlInfo* info = nullptr;

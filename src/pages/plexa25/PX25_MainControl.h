@@ -4,6 +4,7 @@
 #include "PX25_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
 
@@ -92,7 +93,7 @@ public:
     // labels (where the value has them) and the "+" and "-" buttons.
     struct ValueControl
     {
-        juce::Slider slider;
+        RotaryKnob slider;
         juce::Label label, caption, minLabel, maxLabel;
         PictureButton addButton, delButton;
         const PX25Rules::ControlInfo* info = nullptr;

@@ -4,6 +4,7 @@
 #include "PX49_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
 
@@ -85,7 +86,7 @@ public:
     // labels (none for scale and commands) and the "+" and "-" buttons.
     struct ValueControl
     {
-        juce::Slider knob;
+        RotaryKnob knob;
         juce::Label valueLabel, caption, low, high;
         PictureButton plus, minus;
         const Px49Rules::ControlInfo* info = nullptr;
