@@ -1,5 +1,7 @@
 #include "SectionPageParts.h"
 
+#include "widgets/RotaryKnob.h"
+
 namespace SectionPageParts
 {
 void addCaption (juce::Component& page, juce::Label& label, const juce::String& name, const juce::String& text)
@@ -24,7 +26,7 @@ juce::Slider& addRowKnob (juce::Component& page, juce::OwnedArray<juce::Slider>&
                           juce::Slider::Listener& listener, double minimum, double maximum, const juce::String& name,
                           juce::LookAndFeel& look)
 {
-    auto* s = sliders.add (new juce::Slider());
+    auto* s = sliders.add (new RotaryKnob());
     page.addAndMakeVisible (s);
     s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
