@@ -2,6 +2,8 @@
 // pictures with their hot-spots and highlight pictures, and the layout.
 #include "MainComponent.h"
 
+#include <cstring>
+
 #include "platform/Platform.h"
 #include "resources/Fonts.h"
 #include "resources/Language.h"
@@ -217,6 +219,14 @@ void MainComponent::addHighlightPicture (PictureComponent& picture, const char* 
     picture.addMouseListener (this, false);
     picture.setVisible (false);
     partsByKey[name] = &picture;
+    highlightPictures.emplace_back (name, &picture);
+}
+
+void MainComponent::setHighlightPictureVisible (const char* name, bool visible)
+{
+    for (auto& [pictureName, picture] : highlightPictures)
+        if (std::strcmp (pictureName, name) == 0)
+            picture->setVisible (visible);
 }
 
 // Hot-spots are hidden until the model switch shows its model's own: a hidden

@@ -73,6 +73,10 @@ public:
     void handleAsyncUpdate() override;
     void handleNoteOn (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
     void handleNoteOff (juce::MidiKeyboardState*, int midiChannel, int midiNoteNumber, float velocity) override;
+
+    // Shows or hides the highlight picture of that name over the device picture (the
+    // pages mark their selected section with them); a name without one does nothing.
+    void setHighlightPictureVisible (const char* name, bool visible);
     void scrollBarMoved (juce::ScrollBar*, double) override {}
 
     // Closes the open ports and opens the input and output at these indexes of
@@ -400,6 +404,8 @@ private:
     void buildOrvexHaldorAndKsrOverlays();
     void buildHotSpotTable();
     void addHighlightPicture (PictureComponent&, const char* name, const char* picture);
+    // The highlight pictures by their names (each the only child of that name).
+    std::vector<std::pair<const char*, juce::Component*>> highlightPictures;
     void addHotSpotLine (juce::Label&, const char* name);
     void addGroupPictures (juce::OwnedArray<PictureComponent>&, int count, const char* name, const char* picture);
     void addPageViewport (juce::Viewport&, juce::Component* page, const char* name, bool verticalScrollBar,

@@ -318,3 +318,39 @@ TEST_F (HotSpotTest, PressOutsideClosesTheSidePanel)
     EXPECT_FALSE (mc.sidePanel.isPanelShowing());
     EXPECT_TRUE (mc.keyboard100.isVisible()) << "and the section is selected";
 }
+
+// The pages show and hide the highlight pictures by name: each name the pages use is
+// borne by exactly one child of the main component, the picture that
+// setHighlightPictureVisible shows and hides; an unknown name changes nothing.
+TEST_F (HotSpotTest, HighlightPicturesByName)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    for (auto* name : { "keyboard50", "keyboard100", "knobs50", "knobs100", "TouchPad50", "TouchPad100",
+                        "TransportLeft50", "TransportLeft100", "TransportRight50", "TransportRight100",
+                        "moteOne_keyboard50", "moteOne_keyboard100", "moteOne_joystick50", "moteOne_joystick100",
+                        "moteTwo_pads50", "moteTwo_pads100", "moteTwo_knobs50", "moteTwo_knobs100",
+                        "mote_transport50", "mote_transport100" })
+    {
+        juce::Array<juce::Component*> bearers;
+        for (auto* c : mc.getChildren())
+            if (c->getName() == name)
+                bearers.add (c);
+        ASSERT_EQ (bearers.size(), 1) << name;
+        auto* picture = bearers[0];
+        ASSERT_FALSE (picture->isVisible()) << name;
+        mc.setHighlightPictureVisible (name, true);
+        EXPECT_TRUE (picture->isVisible()) << name;
+        mc.setHighlightPictureVisible (name, false);
+        EXPECT_FALSE (picture->isVisible()) << name;
+    }
+
+    juce::Array<juce::Component*> shown;
+    for (auto* c : mc.getChildren())
+        if (c->isVisible())
+            shown.add (c);
+    mc.setHighlightPictureVisible ("keyboard_bg_on", true);
+    mc.setHighlightPictureVisible ("", false);
+    for (auto* c : mc.getChildren())
+        EXPECT_EQ (c->isVisible(), shown.contains (c)) << c->getName();
+}

@@ -510,11 +510,8 @@ void MOTE_MainControl::buildTransportSection()
 
 void MOTE_MainControl::setOwnerPictureVisible (const char* name, bool visible)
 {
-    if (owner == nullptr)
-        return;
-    for (auto* child : owner->getChildren())
-        if (child->getName() == name)
-            child->setVisible (visible);
+    if (owner != nullptr)
+        owner->setHighlightPictureVisible (name, visible);
 }
 
 void MOTE_MainControl::hideSectionLines()

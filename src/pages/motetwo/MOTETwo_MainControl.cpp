@@ -502,11 +502,8 @@ juce::String MOTETwo_MainControl::textFor (const ValueControl& c, int value) con
 
 void MOTETwo_MainControl::setOwnerPictureVisible (const char* name, bool visible)
 {
-    if (owner == nullptr)
-        return;
-    for (auto* child : owner->getChildren())
-        if (child->getName() == name)
-            child->setVisible (visible);
+    if (owner != nullptr)
+        owner->setHighlightPictureVisible (name, visible);
 }
 
 void MOTETwo_MainControl::hideSectionLines()

@@ -449,11 +449,8 @@ void PX49_MainControl::buildVelocityCurveBlock()
 
 void PX49_MainControl::setOwnerPictureVisible (const char* name, bool visible)
 {
-    if (owner == nullptr)
-        return;
-    for (auto* child : owner->getChildren())
-        if (child->getName() == name)
-            child->setVisible (visible);
+    if (owner != nullptr)
+        owner->setHighlightPictureVisible (name, visible);
 }
 
 void PX49_MainControl::deselectAllSections()
