@@ -352,6 +352,15 @@ juce::Label* LumoSeries_MainControl::findOverlayLabel (Picture picture, const ju
     return nullptr;
 }
 
+std::map<juce::String, juce::Label*> LumoSeries_MainControl::overlayLabelsByName (Picture picture)
+{
+    std::map<juce::String, juce::Label*> labels;
+    for (auto& v : spotsOn (picture))
+        for (int i = 0; i < v.spec->labelCount; ++i)
+            labels.emplace (v.parts->labels[i].getName(), &v.parts->labels[i]);
+    return labels;
+}
+
 //==============================================================================
 // Pictures, hover, rows
 
@@ -570,14 +579,17 @@ void LumoSeries_MainControl::refreshFromRecord()
     knobPanel.setVisible (panel == Panel::knob);
 
     const bool fullSurfaceShown = fullSurfacePicture.isVisible();
-    auto write = [this] (const char* name, bool onStrips)
+    const auto stripLabels = overlayLabelsByName (Picture::channelStrip);
+    const auto surfaceLabels = overlayLabelsByName (Picture::fullSurface);
+    auto write = [this, &stripLabels, &surfaceLabels] (const char* name, bool onStrips)
     {
         const auto text = LumoRules::labelTextFor (settingsRecord, name);
+        const juce::String key (name);
         if (onStrips)
-            if (auto* label = findOverlayLabel (Picture::channelStrip, name))
-                label->setText (text, juce::dontSendNotification);
-        if (auto* label = findOverlayLabel (Picture::fullSurface, name))
-            label->setText (text, juce::dontSendNotification);
+            if (auto label = stripLabels.find (key); label != stripLabels.end())
+                label->second->setText (text, juce::dontSendNotification);
+        if (auto label = surfaceLabels.find (key); label != surfaceLabels.end())
+            label->second->setText (text, juce::dontSendNotification);
     };
 
     for (auto* name : LumoRules::faderControlNames())

@@ -10,6 +10,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <map>
 #include <vector>
 
 class MainComponent;
@@ -222,6 +223,9 @@ public:
         HotSpot* parts;
     };
     std::vector<SpotView> spotsOn (LumoHotSpots::Picture picture);
+    // Every overlay label of a picture by its control name (the first of a name, as
+    // findOverlayLabel finds it), gathered in one pass for a refresh of them all.
+    std::map<juce::String, juce::Label*> overlayLabelsByName (LumoHotSpots::Picture picture);
 
 private:
     void setupComboBox (juce::ComboBox& combo, const juce::StringArray& items, int selectedId, const juce::String& name);
