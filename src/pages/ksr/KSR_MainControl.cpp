@@ -5,6 +5,8 @@
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 
+#include <map>
+
 using KsrRules::Direction;
 using KsrRules::Kind;
 using KsrRules::Protocol;
@@ -1053,7 +1055,15 @@ void KSR_MainControl::resized()
 void KSR_MainControl::applyFonts (KsrRules::FontSet set)
 {
     using KsrRules::FontRole;
-    auto apply = [set] (juce::Label& label, FontRole role) { label.setFont (fontOf (KsrRules::font (role, set))); };
+    // Each role's font is made once and shared by its labels (a font is a shared value).
+    std::map<FontRole, juce::Font> fonts;
+    auto apply = [set, &fonts] (juce::Label& label, FontRole role)
+    {
+        auto font = fonts.find (role);
+        if (font == fonts.end())
+            font = fonts.emplace (role, fontOf (KsrRules::font (role, set))).first;
+        label.setFont (font->second);
+    };
 
     for (auto* l : { &stripLabel1, &stripLabel2, &stripLabel3, &stripLabel4, &velocityCurveCaption })
         apply (*l, FontRole::stripAndCurveCaption);

@@ -4,6 +4,9 @@
 #include "app/PageRefreshRules.h"
 #include "resources/Language.h"
 
+#include <map>
+#include <tuple>
+
 using PX25Rules::Direction;
 using PX25Rules::Family;
 using PX25Rules::Section;
@@ -1133,9 +1136,19 @@ void PX25_MainControl::resized()
 
 void PX25_MainControl::applyFonts (float shrink)
 {
-    auto bold = [shrink] (juce::Label& l, float h) { l.setFont (juce::Font (h - shrink, juce::Font::bold)); };
-    auto plain = [shrink] (juce::Label& l, float h, float kerning, bool regular)
-    { l.setFont (textFont (h - shrink, kerning, regular)); };
+    // Each font is made once and shared by its labels (a font is a shared value).
+    std::map<std::tuple<float, float, bool, bool>, juce::Font> fonts;
+    auto shared = [&fonts] (float h, float kerning, bool regular, bool isBold) -> const juce::Font&
+    {
+        const auto key = std::make_tuple (h, kerning, regular, isBold);
+        auto font = fonts.find (key);
+        if (font == fonts.end())
+            font = fonts.emplace (key, isBold ? juce::Font (h, juce::Font::bold) : textFont (h, kerning, regular)).first;
+        return font->second;
+    };
+    auto bold = [shrink, &shared] (juce::Label& l, float h) { l.setFont (shared (h - shrink, 0.0f, false, true)); };
+    auto plain = [shrink, &shared] (juce::Label& l, float h, float kerning, bool regular)
+    { l.setFont (shared (h - shrink, kerning, regular, false)); };
 
     for (int i = 0; i < R::numControls; ++i)
     {
