@@ -23,26 +23,21 @@
 #include "platform/Platform.h"
 #include "resources/Pictures.h"
 
-// Under callgrind (valgrind --tool=callgrind --instr-atstart=no startup_bench plugin N)
-// only the plug-in's own work is counted; without valgrind's headers the marks are empty.
-#if __has_include(<valgrind/callgrind.h>)
- #include <valgrind/callgrind.h>
-#else
- #define CALLGRIND_START_INSTRUMENTATION
- #define CALLGRIND_STOP_INSTRUMENTATION
- #define RUNNING_ON_VALGRIND 0
-#endif
-
 #include <algorithm>
 #include <map>
 #include <vector>
 
 // Under callgrind (valgrind --tool=callgrind --collect-atstart=no), `app` collects
-// only from the model switch to the probe's paint in its frame.
+// only from the model switch to the probe's paint in its frame; with --instr-atstart=no,
+// `plugin N` counts only the plug-in's own work. Without valgrind's headers the marks
+// are empty.
 #if __has_include(<valgrind/callgrind.h>)
  #include <valgrind/callgrind.h>
 #else
  #define CALLGRIND_TOGGLE_COLLECT
+ #define CALLGRIND_START_INSTRUMENTATION
+ #define CALLGRIND_STOP_INSTRUMENTATION
+ #define RUNNING_ON_VALGRIND 0
 #endif
 
 namespace
