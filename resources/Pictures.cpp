@@ -169,6 +169,21 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
         g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
 }
 
+// Visible, as are all its parents, up to a window on the desktop. Unlike
+// Component::isShowing() it does not ask whether that window is minimised, which
+// on X is a round trip to the server for each component asked.
+bool shownInWindow (const juce::Component& c)
+{
+    for (auto* p = &c; p != nullptr; p = p->getParentComponent())
+    {
+        if (! p->isVisible())
+            return false;
+        if (p->isOnDesktop())
+            return true;
+    }
+    return false;
+}
+
 // Drops a holder's drawing, and the shared one too when nobody else holds it.
 void letGo (juce::Image& image)
 {
@@ -257,7 +272,7 @@ void releaseHidden()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     for (auto* holder : cache().holders)
-        if (! holder->getOwner().isShowing())
+        if (! shownInWindow (holder->getOwner()))
             holder->release();
 
     auto& sized = cache().sized;

@@ -460,9 +460,6 @@ void MainComponent::showModel (int id)
         case 11: makePage (*this, haldorPage, pedalViewHALDOR); view = &pedalViewHALDOR; break;
         default: break;
     }
-    if (view != nullptr)
-        view->setVisible (true);
-
     setAllVisible ({ &sendButton, &readButton, &exportButton, &importButton, &cloudNewButton, &cloudSaveButton,
                      &sourceListBox, &signInButton, &userIcon },
                    true);
@@ -569,7 +566,13 @@ void MainComponent::showModel (int id)
     if (lumo && midiOutput != nullptr && ! SendRead::isVersionLower (deviceFirmwareVersion, SendRead::lumoMinimumFirmware))
         readButton.triggerClick();
 
+    // The page is laid out while its viewport is hidden and shown once placed:
+    // each component moved while the window shows it asks the X server whether
+    // the window is minimised, a round trip for each of the page's hundreds of
+    // controls.
     resized();
+    if (view != nullptr)
+        view->setVisible (true);
 }
 
 void MainComponent::hideAllModelViews()
