@@ -106,10 +106,14 @@ private:
             return finish();
         const auto t0 = bench::monotonicMs();
         const auto cpu0 = bench::threadCpuMs();
-        probe.onFrame = [this, t0, cpu0]
+        const auto kernel0 = bench::threadKernelShare();
+        probe.onFrame = [this, t0, cpu0, kernel0]
         {
             switchMs = probe.painted - t0;
             switchCpuMs = bench::threadCpuMs() - cpu0;
+            const auto kernel = bench::threadKernelShare();
+            switchSysMs = kernel.sysMs - kernel0.sysMs;
+            switchFaults = kernel.faults - kernel0.faults;
             after (settleMs, [this] { pageSettled(); });
         };
         probe.collecting = true;
@@ -128,9 +132,9 @@ private:
 
     void finish()
     {
-        say (juce::String::formatted ("start_ms=%.2f rss_nodevice_kib=%ld switch_ms=%.2f switch_cpu_ms=%.2f build_ms=%.2f "
-                                      "rss_page_kib=%ld pictures_kib=%ld",
-                                      startMs, rssNoDevice, switchMs, switchCpuMs, buildMs, rssPage,
+        say (juce::String::formatted ("start_ms=%.2f rss_nodevice_kib=%ld switch_ms=%.2f switch_cpu_ms=%.2f switch_sys_ms=%.2f "
+                                      "switch_faults=%ld build_ms=%.2f rss_page_kib=%ld pictures_kib=%ld",
+                                      startMs, rssNoDevice, switchMs, switchCpuMs, switchSysMs, switchFaults, buildMs, rssPage,
                                       (long) (Pictures::drawnBytes() / 1024)));
         juce::JUCEApplicationBase::quit();
     }
@@ -139,7 +143,8 @@ private:
     int modelId;
     MainComponent* mc = nullptr;
     FrameProbe probe;
-    double startMs = -1, switchMs = -1, switchCpuMs = -1, buildMs = -1;
+    double startMs = -1, switchMs = -1, switchCpuMs = -1, switchSysMs = -1, buildMs = -1;
+    long switchFaults = -1;
     long rssNoDevice = -1, rssPage = -1;
 };
 

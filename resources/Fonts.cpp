@@ -21,9 +21,73 @@ juce::Typeface::Ptr loadEmbeddedTypeface()
     return juce::Typeface::createSystemTypefaceFor (tonmesaFontData, tonmesaFontData_size);
 }
 
+// JUCE's FreeType face loads each glyph into its list the first time it is
+// asked for it, with no lock. Pictures are drawn in bands on several threads,
+// and text lays out on the message thread meanwhile, so every call goes to the
+// face under one lock (a recursive one: the face may ask its fallback, which
+// may be this one).
+class LockedTypeface final : public juce::Typeface
+{
+public:
+    explicit LockedTypeface (juce::Typeface::Ptr face)
+        : juce::Typeface (face->getName(), face->getStyle()), inner (std::move (face))
+    {
+    }
+
+    bool isSuitableForFont (const juce::Font& f) const override
+    {
+        const juce::ScopedLock sl (lock);
+        return inner->isSuitableForFont (f);
+    }
+    float getAscent() const override
+    {
+        const juce::ScopedLock sl (lock);
+        return inner->getAscent();
+    }
+    float getDescent() const override
+    {
+        const juce::ScopedLock sl (lock);
+        return inner->getDescent();
+    }
+    float getHeightToPointsFactor() const override
+    {
+        const juce::ScopedLock sl (lock);
+        return inner->getHeightToPointsFactor();
+    }
+    float getStringWidth (const juce::String& text) override
+    {
+        const juce::ScopedLock sl (lock);
+        return inner->getStringWidth (text);
+    }
+    void getGlyphPositions (const juce::String& text, juce::Array<int>& glyphs, juce::Array<float>& xOffsets) override
+    {
+        const juce::ScopedLock sl (lock);
+        inner->getGlyphPositions (text, glyphs, xOffsets);
+    }
+    bool getOutlineForGlyph (int glyph, juce::Path& path) override
+    {
+        const juce::ScopedLock sl (lock);
+        return inner->getOutlineForGlyph (glyph, path);
+    }
+    juce::EdgeTable* getEdgeTableForGlyph (int glyph, const juce::AffineTransform& t, float height) override
+    {
+        const juce::ScopedLock sl (lock);
+        return inner->getEdgeTableForGlyph (glyph, t, height);
+    }
+    bool isHinted() const override
+    {
+        const juce::ScopedLock sl (lock);
+        return inner->isHinted();
+    }
+
+private:
+    juce::Typeface::Ptr inner;
+    juce::CriticalSection lock;
+};
+
 struct TypefaceHolder final : public juce::DeletedAtShutdown
 {
-    TypefaceHolder() : typeface (loadEmbeddedTypeface()) {}
+    TypefaceHolder() : typeface (new LockedTypeface (loadEmbeddedTypeface())) {}
     ~TypefaceHolder() override { clearSingletonInstance(); }
 
     juce::Typeface::Ptr typeface;

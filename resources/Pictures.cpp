@@ -1,7 +1,10 @@
 #include "Pictures.h"
+#include "PicturePixels.h"
 #include "pictures/Catalogue.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -23,6 +26,40 @@ const std::map<juce::String, Pictures::Entry>& table()
     return entries;
 }
 
+// Threads that draw bands of a large picture beside the message thread, which
+// waits for them: a keyboard picture is one drawing of ten million instructions,
+// the largest part of the frame that first shows a model.
+class BandDrawers
+{
+public:
+    BandDrawers() : pool (threadsToUse()) {}
+    ~BandDrawers() { pool.removeAllJobs (true, 2000); }
+
+    static int threadsToUse() { return juce::jlimit (0, 3, juce::SystemStats::getNumCpus() - 1); }
+    int threads() const { return pool.getNumThreads(); }
+
+    // Runs each job, one on this thread, the others on the pool, and returns when all are done.
+    void runAll (std::vector<std::function<void()>>& jobs)
+    {
+        std::atomic<int> left { (int) jobs.size() - 1 };
+        juce::WaitableEvent done;
+        for (size_t i = 1; i < jobs.size(); ++i)
+            pool.addJob ([&jobs, &left, &done, i]
+                         {
+                             jobs[i]();
+                             if (--left == 0)
+                                 done.signal();
+                         });
+        jobs[0]();
+        if (jobs.size() > 1)
+            done.wait();
+    }
+
+private:
+    juce::ThreadPool pool;
+};
+
+
 using SizedKey = std::tuple<juce::String, int, int>;
 
 // A drawing and where it has any pixel at all (empty when that is most of it).
@@ -40,6 +77,7 @@ struct ImageCache final : public juce::DeletedAtShutdown
     std::map<juce::String, juce::Image> nominal;
     std::map<SizedKey, Kept> sized;
     std::vector<Pictures::Holder*> holders;
+    BandDrawers drawers;
     JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (ImageCache)
 };
 JUCE_IMPLEMENT_SINGLETON (ImageCache)
@@ -49,11 +87,37 @@ ImageCache& cache()
     return *ImageCache::getInstance();
 }
 
+// A large picture is drawn in bands of rows, each on its own thread, straight
+// into its rows of the one image; a small one in one piece.
 juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
 {
-    juce::Image image (juce::Image::ARGB, w, h, true);
-    juce::Graphics g (image);
-    e.paint (g, { 0.0f, 0.0f, (float) w, (float) h });
+    constexpr int leastPixelsToSplit = 200 * 200, leastRows = 24;
+    auto image = PicturePixels::make (w, h);
+    const juce::Rectangle<float> area { 0.0f, 0.0f, (float) w, (float) h };
+    auto& drawers = cache().drawers;
+    const int bands = juce::jmin (drawers.threads() + 1, h / leastRows);
+    if (bands < 2 || w * h < leastPixelsToSplit)
+    {
+        juce::Graphics g (image);
+        e.paint (g, area);
+        return image;
+    }
+
+    std::vector<juce::Image> views;
+    views.reserve ((size_t) bands); // the jobs hold references into it
+    std::vector<std::function<void()>> jobs;
+    for (int b = 0; b < bands; ++b)
+    {
+        const int top = h * b / bands;
+        views.push_back (PicturePixels::rows (image, top, h * (b + 1) / bands - top));
+        jobs.push_back ([&e, &view = views.back(), area, top]
+                        {
+                            juce::Graphics g (view);
+                            g.setOrigin (0, -top);
+                            e.paint (g, area);
+                        });
+    }
+    drawers.runAll (jobs);
     return image;
 }
 
