@@ -47,7 +47,7 @@ public:
         ::madvise (base, size, MADV_HUGEPAGE);
         #endif
        #else
-        base = static_cast<char*> (std::malloc (size));
+        base = static_cast<char*> (std::calloc (1, size));
        #endif
         if (base != nullptr)
             freeRanges.emplace (0, size);
@@ -70,7 +70,9 @@ public:
     size_t bytes() const { return size; }
     size_t usedBytes() const { return used; }
 
-    char* take (size_t n)
+    // n bytes, and how many of them from the start were used before (and are
+    // not zero any more); the rest were never touched.
+    char* take (size_t n, size_t& usedBefore)
     {
         for (auto it = freeRanges.begin(); it != freeRanges.end(); ++it)
         {
@@ -81,6 +83,8 @@ public:
             if (length > n)
                 freeRanges.emplace (offset + n, length - n);
             used += n;
+            usedBefore = highWater > offset ? juce::jmin (n, highWater - offset) : 0;
+            highWater = juce::jmax (highWater, offset + n);
             return base + offset;
         }
         return nullptr;
@@ -112,6 +116,7 @@ private:
     size_t size;
     char* base = nullptr;
     size_t used = 0;
+    size_t highWater = 0; // nothing above it was ever handed out
     std::map<size_t, size_t> freeRanges;
 };
 
@@ -130,23 +135,23 @@ public:
     {
         n = roundUp (juce::jmax ((size_t) 1, n), alignment);
         char* p = nullptr;
+        size_t dirty = 0;
         {
             const std::lock_guard<std::mutex> lock (mutex);
             for (auto& b : blocks)
-                if ((p = b->take (n)) != nullptr)
+                if ((p = b->take (n, dirty)) != nullptr)
                     break;
             if (p == nullptr)
             {
                 auto fresh = std::make_unique<Block> (n);
                 if (! fresh->valid())
                     return nullptr;
-                p = fresh->take (n);
+                p = fresh->take (n, dirty);
                 blocks.push_back (std::move (fresh));
             }
         }
-        // Fresh pages are zero already, but a block is used again after a
-        // model's pictures go; clearing also touches the pages here, at once.
-        std::memset (p, 0, n);
+        // Fresh pages are zero; memory a model's pictures let go is not.
+        std::memset (p, 0, dirty);
         return p;
     }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -87,37 +88,50 @@ ImageCache& cache()
     return *ImageCache::getInstance();
 }
 
+struct Band
+{
+    juce::Image image; // the picture itself when it is not cut
+    int top;
+};
+
 // A large picture is drawn in bands of rows, each on its own thread, straight
 // into its rows of the one image; a small one in one piece.
-juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
+std::vector<Band> bandsOf (const juce::Image& image, int most)
 {
     constexpr int leastPixelsToSplit = 200 * 200, leastRows = 24;
-    auto image = PicturePixels::make (w, h);
-    const juce::Rectangle<float> area { 0.0f, 0.0f, (float) w, (float) h };
-    auto& drawers = cache().drawers;
-    const int bands = juce::jmin (drawers.threads() + 1, h / leastRows);
+    const int w = image.getWidth(), h = image.getHeight();
+    const int bands = juce::jmin (most, h / leastRows);
     if (bands < 2 || w * h < leastPixelsToSplit)
-    {
-        juce::Graphics g (image);
-        e.paint (g, area);
-        return image;
-    }
-
-    std::vector<juce::Image> views;
-    views.reserve ((size_t) bands); // the jobs hold references into it
-    std::vector<std::function<void()>> jobs;
+        return { { image, 0 } };
+    std::vector<Band> out;
     for (int b = 0; b < bands; ++b)
     {
         const int top = h * b / bands;
-        views.push_back (PicturePixels::rows (image, top, h * (b + 1) / bands - top));
-        jobs.push_back ([&e, &view = views.back(), area, top]
-                        {
-                            juce::Graphics g (view);
-                            g.setOrigin (0, -top);
-                            e.paint (g, area);
-                        });
+        out.push_back ({ PicturePixels::rows (image, top, h * (b + 1) / bands - top), top });
     }
-    drawers.runAll (jobs);
+    return out;
+}
+
+// Draws the picture, whole size `full`, cut to the rows of `band` from `top` on.
+// The band image is held by the caller until the job has run.
+std::function<void()> drawJob (const Pictures::Entry& e, const juce::Image& band, int top, juce::Rectangle<int> full)
+{
+    return [&e, &band, top, full]
+    {
+        juce::Graphics g (band);
+        g.setOrigin (0, -top);
+        e.paint (g, full.toFloat());
+    };
+}
+
+juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
+{
+    auto image = PicturePixels::make (w, h);
+    auto bands = bandsOf (image, cache().drawers.threads() + 1);
+    std::vector<std::function<void()>> jobs;
+    for (auto& band : bands)
+        jobs.push_back (drawJob (e, band.image, band.top, image.getBounds()));
+    cache().drawers.runAll (jobs);
     return image;
 }
 
@@ -248,6 +262,20 @@ bool shownInWindow (const juce::Component& c)
     return false;
 }
 
+// Some part of it lies inside each of its parents (a page scrolled in its
+// viewport shows only part of its pictures).
+bool inSightOfItsWindow (const juce::Component& c)
+{
+    auto area = c.getLocalBounds();
+    for (auto* p = &c; p->getParentComponent() != nullptr; p = p->getParentComponent())
+    {
+        area = (area + p->getPosition()).getIntersection (p->getParentComponent()->getLocalBounds());
+        if (area.isEmpty())
+            return false;
+    }
+    return ! area.isEmpty();
+}
+
 // Drops a holder's drawing, and the shared one too when nobody else holds it.
 void letGo (juce::Image& image)
 {
@@ -344,6 +372,65 @@ void releaseHidden()
         it = it->second.image.getReferenceCount() <= 1 ? sized.erase (it) : std::next (it);
 }
 
+void drawShownAhead()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    struct Wanted
+    {
+        const Entry* entry;
+        SizedKey key;
+        juce::Image image;
+        juce::RectangleList<int> content;
+    };
+    std::vector<Wanted> wanted;
+    auto& sized = cache().sized;
+    for (auto* holder : cache().holders)
+    {
+        auto& owner = holder->getOwner();
+        if (holder->getName().isEmpty() || ! shownInWindow (owner) || ! inSightOfItsWindow (owner))
+            continue;
+        const auto area = holder->areaShown();
+        const auto scale = juce::Component::getApproximateScaleFactorForComponent (&owner);
+        const int w = juce::roundToInt (area.getWidth() * scale), h = juce::roundToInt (area.getHeight() * scale);
+        if (w <= 0 || h <= 0 || (holder->current().getWidth() == w && holder->current().getHeight() == h))
+            continue;
+        SizedKey key { holder->getName(), w, h };
+        if (sized.count (key) != 0 || std::any_of (wanted.begin(), wanted.end(), [&key] (auto& x) { return x.key == key; }))
+            continue;
+        auto it = table().find (holder->getName());
+        if (it == table().end())
+            continue;
+        wanted.push_back ({ &it->second, key, PicturePixels::make (w, h), {} });
+    }
+    if (wanted.empty())
+        return;
+
+    // One job a picture, a large one cut in bands; then where each has pixels.
+    std::vector<Band> bands;
+    std::vector<const Wanted*> bandOf;
+    for (auto& x : wanted)
+        for (auto& band : bandsOf (x.image, cache().drawers.threads() + 1))
+            bands.push_back (band), bandOf.push_back (&x);
+    std::vector<std::function<void()>> jobs;
+    // The largest first, so that no large one is left to start last.
+    std::vector<size_t> order (bands.size());
+    std::iota (order.begin(), order.end(), (size_t) 0);
+    std::stable_sort (order.begin(), order.end(), [&bands] (size_t x, size_t y)
+                      { return bands[x].image.getBounds().getWidth() * bands[x].image.getHeight()
+                               > bands[y].image.getBounds().getWidth() * bands[y].image.getHeight(); });
+    for (auto i : order)
+        jobs.push_back (drawJob (*bandOf[i]->entry, bands[i].image, bands[i].top, bandOf[i]->image.getBounds()));
+    cache().drawers.runAll (jobs);
+    bands.clear();
+    jobs.clear();
+    for (auto& x : wanted)
+        jobs.push_back ([&x] { x.content = contentOf (x.image); });
+    cache().drawers.runAll (jobs);
+
+    for (auto& x : wanted)
+        sized.emplace (x.key, Kept { x.image, x.content });
+}
+
 int drawnCount()
 {
     return (int) (cache().sized.size() + cache().nominal.size());
@@ -407,7 +494,7 @@ void clearCache()
 }
 
 //==============================================================================
-Holder::Holder (juce::Component& o) : owner (o)
+Holder::Holder (juce::Component& o, std::function<juce::Rectangle<float>()> area) : owner (o), shownArea (std::move (area))
 {
     cache().holders.push_back (this);
 }
@@ -430,6 +517,11 @@ void Holder::setName (const juce::String& newName)
     release();
     name = newName;
     owner.repaint();
+}
+
+juce::Rectangle<float> Holder::areaShown() const
+{
+    return shownArea != nullptr ? shownArea() : owner.getLocalBounds().toFloat();
 }
 
 void Holder::release()

@@ -54,6 +54,12 @@ juce::Image drawnAt (const juce::String& name, int pixelWidth, int pixelHeight);
 // calls it, so the pictures of the model left go.
 void releaseHidden();
 
+// Draws, on several threads at once, each picture that a picture component or
+// button now shown in a window will ask for at its next paint and that is not
+// drawn yet. The model switch calls it once the new page is laid out, so that
+// the first frame finds the page's pictures drawn.
+void drawShownAhead();
+
 // How many pictures are drawn and kept, their pixel bytes, and which at what
 // pixel size (tests, benchmark).
 int drawnCount();
@@ -83,8 +89,12 @@ void clearCache();
 class Holder : private juce::Timer
 {
 public:
-    explicit Holder (juce::Component& owner);
+    // `shownArea` tells where in the owner the picture is painted (the owner's
+    // bounds when not given).
+    explicit Holder (juce::Component& owner, std::function<juce::Rectangle<float>()> shownArea = {});
     ~Holder() override;
+
+    juce::Rectangle<float> areaShown() const;
 
     void setName (const juce::String& newName);
     const juce::String& getName() const noexcept { return name; }
@@ -103,6 +113,7 @@ private:
     void timerCallback() override;
 
     juce::Component& owner;
+    std::function<juce::Rectangle<float>()> shownArea;
     juce::String name;
     juce::Image image;
     juce::RectangleList<int> content;   // where the drawing has pixels (empty: everywhere)
@@ -154,5 +165,5 @@ public:
     void paintButton (juce::Graphics& g, bool highlighted, bool down) override;
 
 private:
-    Pictures::Holder holder { *this };
+    Pictures::Holder holder { *this, [this] { return pictureArea().toFloat(); } };
 };

@@ -65,7 +65,7 @@ void spacedText (juce::Graphics& g, const juce::String& s, Rect a, juce::Colour 
         font.setHeight (font.getHeight() * 0.95f);
     g.setFont (font);
     g.setColour (colour);
-    g.drawText (s, a, j, false);
+    Painting::drawText (g, s, a, j, false);
 }
 
 void makerLogo (juce::Graphics& g, Rect a)
@@ -320,7 +320,7 @@ Pictures::Painter transferButton (Icon which, const char* caption)
             font.setHeight (font.getHeight() * 0.94f);
         g.setFont (font);
         g.setColour (ink);
-        g.drawText (juce::String (juce::CharPointer_UTF8 (caption)), captionArea, juce::Justification::centred, false);
+        Painting::drawText (g, juce::String (juce::CharPointer_UTF8 (caption)), captionArea, juce::Justification::centred, false);
     };
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "DevicePainting.h"
+#include "Painting.h"
 #include "../Fonts.h"
 #include "../Pictures.h"
 
@@ -480,13 +481,13 @@ void nameplate (juce::Graphics& g, const DeviceSections::Device& d, Rect target,
         g.drawRoundedRectangle (screen, unit * 1.2f, unit * 0.4f);
         g.setFont (Fonts::font (screen.getHeight() * 0.42f));
         g.setColour (style.accent.withAlpha (0.9f));
-        g.drawText ("PRESET 01", screen, juce::Justification::centred, false);
+        Painting::drawText (g, "PRESET 01", screen, juce::Justification::centred, false);
         gap = gap.withTrimmedRight (screen.getWidth() + unit * 3.0f);
     }
     auto label = gap.withSizeKeepingCentre (gap.getWidth(), textH);
     g.setFont (Fonts::font (textH).withExtraKerningFactor (0.12f));
     g.setColour (juce::Colour (0xffc9ccd2));
-    g.drawText (juce::String (d.name).toUpperCase(), label, juce::Justification::centredLeft, false);
+    Painting::drawText (g, juce::String (d.name).toUpperCase(), label, juce::Justification::centredLeft, false);
 }
 } // namespace
 

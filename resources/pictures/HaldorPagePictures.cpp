@@ -57,7 +57,7 @@ void sectionPanel (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     }
 
     g.setFont (font);
-    g.drawFittedText (title,
+    Painting::drawFittedText (g, title,
                       juce::Rectangle<float> (cx - textWidth * 0.5f - pad, top - titleHeight * 0.5f,
                                               textWidth + pad * 2.0f, titleHeight).toNearestInt(),
                       juce::Justification::centred, 1, 0.6f);
@@ -106,7 +106,7 @@ void curvePicture (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
 
     g.setColour (juce::Colour (0xffb0b0b0));
     g.setFont (Fonts::font (caption.getHeight() * 0.7f));
-    g.drawFittedText (name, caption.toNearestInt(), juce::Justification::centred, 1, 0.6f);
+    Painting::drawFittedText (g, name, caption.toNearestInt(), juce::Justification::centred, 1, 0.6f);
 }
 
 void stepButton (juce::Graphics& g, juce::Rectangle<float> a, bool plus)

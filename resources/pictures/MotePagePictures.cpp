@@ -57,7 +57,7 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     }
 
     g.setFont (font);
-    g.drawFittedText (title, juce::Rectangle<float> (cx - textWidth * 0.5f - pad, top - titleHeight * 0.5f,
+    Painting::drawFittedText (g, title, juce::Rectangle<float> (cx - textWidth * 0.5f - pad, top - titleHeight * 0.5f,
                                                      textWidth + pad * 2.0f, titleHeight).toNearestInt(),
                       juce::Justification::centred, 1, 0.6f);
 }

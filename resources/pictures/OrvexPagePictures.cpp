@@ -42,7 +42,7 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     g.drawLine (rightGap, top - titleHeight * 0.25f, rightGap, top + titleHeight * 0.25f, line);
 
     g.setFont (font);
-    g.drawFittedText (title,
+    Painting::drawFittedText (g, title,
                       juce::Rectangle<float> (cx - textWidth * 0.5f, top - titleHeight * 0.5f, textWidth, titleHeight)
                           .toNearestInt(),
                       juce::Justification::centred, 1, 0.6f);
@@ -131,7 +131,7 @@ void curvePicture (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
 
     g.setColour (juce::Colour (0xffb0b0b0));
     g.setFont (Fonts::font (caption.getHeight() * 0.7f));
-    g.drawFittedText (name, caption.toNearestInt(), juce::Justification::centred, 1, 0.6f);
+    Painting::drawFittedText (g, name, caption.toNearestInt(), juce::Justification::centred, 1, 0.6f);
 }
 
 struct Size

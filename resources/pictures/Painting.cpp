@@ -149,11 +149,43 @@ void wheel (juce::Graphics& g, juce::Rectangle<float> area)
         g.drawHorizontalLine ((int) (w.getY() + w.getHeight() * i / 10.0f), w.getX(), w.getRight());
 }
 
+namespace
+{
+void fillGlyphs (juce::Graphics& g, const juce::GlyphArrangement& glyphs)
+{
+    juce::Path outlines;
+    glyphs.createPath (outlines);
+    g.fillPath (outlines);
+}
+} // namespace
+
+void drawText (juce::Graphics& g, const juce::String& s, juce::Rectangle<float> area, juce::Justification j,
+               bool useEllipsesIfTooBig)
+{
+    if (s.isEmpty() || ! g.clipRegionIntersects (area.getSmallestIntegerContainer()))
+        return;
+    juce::GlyphArrangement glyphs;
+    glyphs.addCurtailedLineOfText (g.getCurrentFont(), s, 0.0f, 0.0f, area.getWidth(), useEllipsesIfTooBig);
+    glyphs.justifyGlyphs (0, glyphs.getNumGlyphs(), area.getX(), area.getY(), area.getWidth(), area.getHeight(), j);
+    fillGlyphs (g, glyphs);
+}
+
+void drawFittedText (juce::Graphics& g, const juce::String& s, juce::Rectangle<int> area, juce::Justification j,
+                     int maximumLines, float minimumHorizontalScale)
+{
+    if (s.isEmpty() || area.isEmpty() || ! g.clipRegionIntersects (area))
+        return;
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (g.getCurrentFont(), s, (float) area.getX(), (float) area.getY(), (float) area.getWidth(),
+                          (float) area.getHeight(), j, maximumLines, minimumHorizontalScale);
+    fillGlyphs (g, glyphs);
+}
+
 void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<float> area, juce::Colour colour, juce::Justification j)
 {
     g.setColour (colour);
     g.setFont (Fonts::font (area.getHeight() * 0.8f));
-    g.drawFittedText (s, area.toNearestInt(), j, 1, 0.5f);
+    drawFittedText (g, s, area.toNearestInt(), j, 1, 0.5f);
 }
 
 juce::Path titledOutline (juce::Rectangle<float> r, float top, float radius, float gapLeft, float gapRight, bool roundTop)

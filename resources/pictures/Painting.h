@@ -47,6 +47,15 @@ void button (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour tint =
 void wheel (juce::Graphics& g, juce::Rectangle<float> area);
 
 // Text in the embedded font, fitted into the area.
+// Graphics::drawText and drawFittedText for pictures: the same layout, the glyphs
+// filled as outlines. Pictures are drawn on several threads at once, and JUCE's
+// glyph cache, which Graphics' own text goes through, makes every thread wait
+// while one of them makes a glyph it has not drawn at that size before.
+void drawText (juce::Graphics& g, const juce::String& s, juce::Rectangle<float> area, juce::Justification j,
+               bool useEllipsesIfTooBig = true);
+void drawFittedText (juce::Graphics& g, const juce::String& s, juce::Rectangle<int> area, juce::Justification j,
+                     int maximumLines, float minimumHorizontalScale = 0.0f);
+
 void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<float> area,
            juce::Colour colour = Colours::label, juce::Justification j = juce::Justification::centred);
 

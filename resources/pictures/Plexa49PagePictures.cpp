@@ -53,7 +53,7 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     g.fillPath (arrowHead (cx + textWidth * 0.5f + pad, -1.0f));
 
     g.setFont (font);
-    g.drawFittedText (title, juce::Rectangle<float> (cx - textWidth * 0.5f, top - titleHeight * 0.5f, textWidth,
+    Painting::drawFittedText (g, title, juce::Rectangle<float> (cx - textWidth * 0.5f, top - titleHeight * 0.5f, textWidth,
                                                      titleHeight).toNearestInt(),
                       juce::Justification::centred, 1, 0.6f);
 }

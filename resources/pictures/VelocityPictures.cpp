@@ -90,10 +90,10 @@ void chart (juce::Graphics& g, juce::Rectangle<float> a, const Shape* shape, juc
     for (int i = 0; i <= 4; ++i)
     {
         const float x = plot.getX() + plot.getWidth() * (float) i / 4.0f;
-        g.drawText (juce::String (i * 64), juce::Rectangle<float> (x - w * 0.04f, plot.getBottom() + h * 0.015f, w * 0.08f, h * 0.05f),
+        Painting::drawText (g, juce::String (i * 64), juce::Rectangle<float> (x - w * 0.04f, plot.getBottom() + h * 0.015f, w * 0.08f, h * 0.05f),
                     juce::Justification::centred);
         const float y = plot.getBottom() - plot.getHeight() * (float) i / 4.0f;
-        g.drawText (juce::String (i == 4 ? 127 : i * 32), juce::Rectangle<float> (a.getX(), y - h * 0.025f, w * 0.065f, h * 0.05f),
+        Painting::drawText (g, juce::String (i == 4 ? 127 : i * 32), juce::Rectangle<float> (a.getX(), y - h * 0.025f, w * 0.065f, h * 0.05f),
                     juce::Justification::centredRight);
     }
 
@@ -133,7 +133,7 @@ void buttonTile (juce::Graphics& g, juce::Rectangle<float> a, const Shape& shape
                                                                     juce::PathStrokeType::rounded));
     g.setColour (colour == grey ? grey : colour.brighter (0.2f));
     g.setFont (Fonts::font (caption.getHeight() * 0.62f));
-    g.drawFittedText (name, caption.toNearestInt(), juce::Justification::centred, 1, 0.55f);
+    Painting::drawFittedText (g, name, caption.toNearestInt(), juce::Justification::centred, 1, 0.55f);
 }
 
 struct Name

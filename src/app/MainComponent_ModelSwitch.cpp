@@ -378,8 +378,10 @@ void MainComponent::switchModel()
     else if (id >= 1 && id <= (int) std::size (modelRows))
         showModel (id);
 
-    // The pictures of the model left go; the new model's are drawn as they are shown.
+    // The pictures of the model left go; the new model's are drawn now, on
+    // several threads, for the frame that shows them.
     Pictures::releaseHidden();
+    Pictures::drawShownAhead();
 }
 
 void MainComponent::showNoDevice()
