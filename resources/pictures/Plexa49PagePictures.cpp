@@ -28,7 +28,9 @@ void sectionFrame (juce::Graphics& g, juce::Rectangle<float> a, const juce::Stri
     auto r = a.reduced (line);
     const float top = r.getY() + titleHeight * 0.5f;
 
-    const auto font = Fonts::font (titleHeight * 0.8f).boldened();
+    // The embedded face has no bold of its own; a bold font would find no face
+    // by name and draw each glyph through the fallback lookup.
+    const auto font = Fonts::font (titleHeight * 0.8f);
     const float textWidth = juce::jmin (font.getStringWidthFloat (title), r.getWidth() * 0.55f);
     const float arrow = titleHeight * 0.36f;
     const float pad = titleHeight * 0.4f;
