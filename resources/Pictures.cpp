@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <map>
 #include <numeric>
@@ -27,39 +30,79 @@ const std::map<juce::String, Pictures::Entry>& table()
     return entries;
 }
 
-// Threads that draw bands of a large picture beside the message thread, which
-// waits for them: a keyboard picture is one drawing of ten million instructions,
-// the largest part of the frame that first shows a model.
+// Threads that draw pictures, and bands of a large one, beside the message
+// thread, which takes jobs from the same list until none is left and then waits
+// for the last ones running: a model's first frame holds a few megabytes of them.
 class BandDrawers
 {
 public:
-    BandDrawers() : pool (threadsToUse()) {}
-    ~BandDrawers() { pool.removeAllJobs (true, 2000); }
+    BandDrawers()
+    {
+        for (int i = 0; i < threadsToUse(); ++i)
+            threads.emplace_back ([this] { work(); });
+    }
+
+    ~BandDrawers()
+    {
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (auto& t : threads)
+            t.join();
+    }
 
     static int threadsToUse() { return juce::jlimit (0, 3, juce::SystemStats::getNumCpus() - 1); }
-    int threads() const { return pool.getNumThreads(); }
+    int count() const { return (int) threads.size(); }
 
-    // Runs each job, one on this thread, the others on the pool, and returns when all are done.
+    // Runs every job, here and on the threads, and returns when all are done.
     void runAll (std::vector<std::function<void()>>& jobs)
     {
-        std::atomic<int> left { (int) jobs.size() - 1 };
-        juce::WaitableEvent done;
-        for (size_t i = 1; i < jobs.size(); ++i)
-            pool.addJob ([&jobs, &left, &done, i]
-                         {
-                             jobs[i]();
-                             if (--left == 0)
-                                 done.signal();
-                         });
-        jobs[0]();
-        if (jobs.size() > 1)
-            done.wait();
+        if (jobs.empty())
+            return;
+        std::unique_lock<std::mutex> lock (mutex);
+        queue = &jobs;
+        next = 0;
+        unfinished = jobs.size();
+        wake.notify_all();
+        while (next < jobs.size())
+            runOne (lock);
+        finished.wait (lock, [this] { return unfinished == 0; });
+        queue = nullptr;
     }
 
 private:
-    juce::ThreadPool pool;
-};
+    // Takes the next job and runs it with the lock let go.
+    void runOne (std::unique_lock<std::mutex>& lock)
+    {
+        auto& job = (*queue)[next++];
+        lock.unlock();
+        job();
+        lock.lock();
+        if (--unfinished == 0)
+            finished.notify_all();
+    }
 
+    void work()
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+        for (;;)
+        {
+            wake.wait (lock, [this] { return stopping || (queue != nullptr && next < queue->size()); });
+            if (stopping)
+                return;
+            runOne (lock);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::vector<std::function<void()>>* queue = nullptr;
+    size_t next = 0, unfinished = 0;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
 
 using SizedKey = std::tuple<juce::String, int, int>;
 
@@ -127,7 +170,7 @@ std::function<void()> drawJob (const Pictures::Entry& e, const juce::Image& band
 juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
 {
     auto image = PicturePixels::make (w, h);
-    auto bands = bandsOf (image, cache().drawers.threads() + 1);
+    auto bands = bandsOf (image, cache().drawers.count() + 1);
     std::vector<std::function<void()>> jobs;
     for (auto& band : bands)
         jobs.push_back (drawJob (e, band.image, band.top, image.getBounds()));
@@ -227,6 +270,19 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
     if (content.isEmpty() || image.getWidth() != wanted.x || image.getHeight() != wanted.y)
     {
         g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
+        return;
+    }
+
+    // One to one: each span is copied by itself. Cutting the clip to all the
+    // spans at once would make JUCE turn them into an edge table and cut out the
+    // space between them row by row, which costs more than the copy.
+    const auto at = area.getPosition().toInt();
+    if (area.getWidth() == (float) wanted.x && area.getHeight() == (float) wanted.y && at.toFloat() == area.getPosition()
+        && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+    {
+        for (auto r : content)
+            g.drawImage (image, at.x + r.getX(), at.y + r.getY(), r.getWidth(), r.getHeight(), r.getX(), r.getY(),
+                         r.getWidth(), r.getHeight());
         return;
     }
 
@@ -409,7 +465,7 @@ void drawShownAhead()
     std::vector<Band> bands;
     std::vector<const Wanted*> bandOf;
     for (auto& x : wanted)
-        for (auto& band : bandsOf (x.image, cache().drawers.threads() + 1))
+        for (auto& band : bandsOf (x.image, cache().drawers.count() + 1))
             bands.push_back (band), bandOf.push_back (&x);
     std::vector<std::function<void()>> jobs;
     // The largest first, so that no large one is left to start last.
