@@ -8,6 +8,7 @@
 #include "fakes/TestPlatform.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -114,6 +115,34 @@ protected:
         pumpMessages (150);
     }
 
+    // Long enough for a machine so loaded that the message thread waits seconds for its turn.
+    static constexpr int settleMs = 15000;
+
+    // Runs the message loop until the condition holds; a generous deadline, as the
+    // keyboard answers from its own thread.
+    bool settle (const std::function<bool()>& condition) { return pumpUntil (condition, settleMs); }
+
+    // Waits until the handshake's automatic read has been answered and the dump taken,
+    // and every answer of the keyboard is decoded and shown in the monitor.
+    void waitForTheAutomaticRead (SimulatedKeyboard& keyboard)
+    {
+        EXPECT_TRUE (settle ([&] { return keyboard.readsReceived() > 0 && mc->readNotifyState == 2; }))
+            << "reads " << keyboard.readsReceived() << ", read state " << mc->readNotifyState;
+        keyboard.flush();
+        EXPECT_TRUE (pumpPostedMessages (settleMs));
+        waitForMonitorLines();
+    }
+
+    // Waits until no monitor line waits for the message thread any more.
+    void waitForMonitorLines()
+    {
+        EXPECT_TRUE (settle ([&]
+        {
+            const juce::ScopedLock sl (mc->monitorLineLock);
+            return mc->pendingMonitorLines.isEmpty();
+        }));
+    }
+
     juce::StringArray monitorLines() const
     {
         juce::StringArray lines;
@@ -142,6 +171,7 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
         SimulatedKeyboard ks6 (platform.midi, Model::ks6);
         ks6.plug();
         pollUntilHandshake (ks6);
+        waitForTheAutomaticRead (ks6);
         ASSERT_TRUE (ks6.device->inputOpen());
         ASSERT_TRUE (ks6.device->outputOpen());
         EXPECT_EQ (handshakeOf (ks6, 2), (std::vector<juce::String> { identityRequest, "F0 00 00 5B 01 51 58 01 00 05 01 00 09 F7" }));
@@ -174,12 +204,14 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
         SimulatedKeyboard orvex (platform.midi, Model::orvex8);
         orvex.plug();
         pollUntilHandshake (orvex);
+        const juce::String serialAnswer ("f0 67 35 10 02 00 20 00 53 4e 32 30 32 36 30 30 30 31 "
+                                         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 f7(Orvex 8 MIDI In)");
+        settle ([&] { return monitorHas (serialAnswer) && mc->connectedModelName == "Orvex"; });
         EXPECT_EQ (handshakeOf (orvex, 2), (std::vector<juce::String> { identityRequest, "F0 67 35 00 02 00 00 00 F7" }));
         EXPECT_EQ (mc->usbProductIdText, "2b67");
         EXPECT_EQ (mc->connectedModelName, "Orvex");
         EXPECT_EQ (mc->deviceSerialNumber, "SN20260001");
-        EXPECT_TRUE (monitorHas ("f0 67 35 10 02 00 20 00 53 4e 32 30 32 36 30 30 30 31 "
-                                 "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 f7(Orvex 8 MIDI In)"));
+        EXPECT_TRUE (monitorHas (serialAnswer)) << mc->midiMonitorLog.getText();
         orvex.unplug();
         poll();
     }
@@ -189,6 +221,7 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
         SimulatedKeyboard haldor (platform.midi, Model::haldor6);
         haldor.plug();
         pollUntilHandshake (haldor);
+        settle ([&] { return mc->deviceSerialNumber == "Haldor6" && mc->modelSelector.getSelectedId() == 11; });
         EXPECT_EQ (handshakeOf (haldor, 2), (std::vector<juce::String> { identityRequest, modelNameQuery }));
         EXPECT_EQ (mc->modelSelector.getSelectedId(), 11);
         EXPECT_EQ (mc->usbProductIdText, "2b56");
@@ -206,12 +239,17 @@ TEST_F (DeviceLinkTest, FourKeyboardsOneAfterAnother)
         SimulatedKeyboard lumo (platform.midi, Model::lumo, old);
         lumo.plug();
         pollUntilHandshake (lumo);
+        // The model-name answer chooses the model; a read the switch would start is
+        // posted before the switch ends.
+        const juce::String nameAnswer ("f0 00 01 3c 7f 54 52 56 30 39 f7(Lumo )");
+        settle ([&] { return monitorHas (nameAnswer) && mc->deviceSerialNumber == "TRV09" && mc->pedalViewLumoSeries.isVisible(); });
+        EXPECT_TRUE (pumpPostedMessages (settleMs));
         EXPECT_EQ (handshakeOf (lumo, 2), (std::vector<juce::String> { identityRequest, modelNameQuery }));
         EXPECT_FALSE (mc->lumoQueryPending);
         EXPECT_EQ (mc->modelSelector.getSelectedId(), 7);
         EXPECT_EQ (mc->connectedModelName, "Lumo Series");
         EXPECT_EQ (mc->deviceSerialNumber, "TRV09");
-        EXPECT_TRUE (monitorHas ("f0 00 01 3c 7f 54 52 56 30 39 f7(Lumo )"));
+        EXPECT_TRUE (monitorHas (nameAnswer)) << mc->midiMonitorLog.getText();
         EXPECT_EQ (readClicks.clicks, clicksBefore);
     }
 }
@@ -428,7 +466,7 @@ TEST_F (DeviceLinkTest, StartUpScanTakesTheFirstKnownInput)
     mc = std::make_unique<MainComponent>();
     mc->stopTimer();
     mc->scanPortsAtStartUp();
-    pumpMessages (150);
+    waitForTheAutomaticRead (ks4);
     EXPECT_TRUE (ks4.device->inputOpen());
     EXPECT_TRUE (ks4.device->outputOpen());
     EXPECT_FALSE (ks8.device->outputOpen());
@@ -436,7 +474,9 @@ TEST_F (DeviceLinkTest, StartUpScanTakesTheFirstKnownInput)
 
     // No change: the next tick neither refills nor reopens.
     ks4.clearReceived();
+    const auto tag = mc->connectionTag;
     poll();
+    EXPECT_EQ (mc->connectionTag, tag) << "the ports were opened again";
     EXPECT_TRUE (ks4.receivedSysEx().empty());
 }
 
@@ -493,6 +533,7 @@ TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
     pollUntilHandshake (ks6);
+    waitForTheAutomaticRead (ks6);
     mc->midiMonitorLog.clear();
     auto before = mc->getDecodedMessageCount();
 
@@ -502,8 +543,8 @@ TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
             ks6.sendToProgram (Bytes { 0xB0, 0x10, (uint8_t) i });
     });
     sender.join();
-    ASSERT_TRUE (pumpUntil ([&] { return mc->getDecodedMessageCount() == before + 100; }));
-    pumpUntil ([&] { return monitorLines().size() >= 100; });
+    ASSERT_TRUE (settle ([&] { return mc->getDecodedMessageCount() == before + 100; }));
+    waitForMonitorLines();
 
     auto lines = monitorLines();
     ASSERT_EQ (lines.size(), 100);
@@ -519,6 +560,7 @@ TEST_F (DeviceLinkTest, MonitorStaysBoundedUnderAFlood)
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
     pollUntilHandshake (ks6);
+    waitForTheAutomaticRead (ks6);
     mc->midiMonitorLog.clear();
 
     std::atomic<bool> done { false };
@@ -552,7 +594,7 @@ TEST_F (DeviceLinkTest, MonitorStaysBoundedUnderAFlood)
         mostShown = juce::jmax (mostShown, mc->midiMonitorLog.getTotalNumChars());
     }
     flood.join();
-    pumpMessages (120);
+    waitForMonitorLines();
     mostShown = juce::jmax (mostShown, mc->midiMonitorLog.getTotalNumChars());
 
     EXPECT_LE (mostWaiting.load(), 500);

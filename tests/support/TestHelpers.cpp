@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include <atomic>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,15 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMilliseconds)
         pumpMessages (5);
     }
     return true;
+}
+
+bool pumpPostedMessages (int timeoutMilliseconds)
+{
+    // The message queue is first in, first out: once this marker is delivered, so is
+    // everything posted before it.
+    auto delivered = std::make_shared<std::atomic<bool>> (false);
+    juce::MessageManager::callAsync ([delivered] { *delivered = true; });
+    return pumpUntil ([&] { return delivered->load(); }, timeoutMilliseconds);
 }
 
 juce::Image snapshot (juce::Component& component, float scale)

@@ -11,6 +11,11 @@ void pumpMessages (int milliseconds);
 // Runs the message loop until the condition holds or the time runs out.
 bool pumpUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
 
+// Runs the message loop until everything posted before the call has been delivered
+// (async calls and updates, posted clicks); false if that takes longer than the timeout.
+// Timers are not waited for.
+bool pumpPostedMessages (int timeoutMilliseconds = 15000);
+
 // Renders a component off-screen.
 juce::Image snapshot (juce::Component& component, float scale = 1.0f);
 
