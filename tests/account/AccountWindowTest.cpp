@@ -102,8 +102,18 @@ protected:
         window = std::make_unique<Window2Component> (*mc);
         window->requestTimeoutMs = 1000;
         window->codeRequestTimeoutMs = 1000;
-        // The password sign-in screen comes by itself, 20 ms after the window is made.
-        pumpMessages (80);
+        // The password sign-in screen comes by itself, as a click on the sign-in tab 20 ms
+        // after the window is made; it must have come before the test clicks anything.
+        struct ClickSeen final : juce::Button::Listener
+        {
+            void buttonClicked (juce::Button*) override { seen = true; }
+            bool seen = false;
+        } firstScreen;
+        window->signInTab.addListener (&firstScreen);
+        const bool came = pumpUntil ([&] { return firstScreen.seen; }, 15000);
+        window->signInTab.removeListener (&firstScreen);
+        ASSERT_TRUE (came) << "the first screen did not come";
+        ASSERT_TRUE (pumpPostedMessages());
         ASSERT_TRUE (window->signInTab.getToggleState());
         ASSERT_EQ (window->currentScreen(), Window2Component::Screen::passwordSignIn);
     }
@@ -112,6 +122,7 @@ protected:
     void click (juce::Button& b)
     {
         b.triggerClick();
+        EXPECT_TRUE (pumpPostedMessages()) << "the click was not handled: " << b.getName();
         pumpMessages (40);
     }
 
@@ -416,7 +427,10 @@ TEST_F (AccountWindowTest, CountdownTicksOnceASecond)
     type (window->userField, "13800000000");
     click (window->sendCodeButton);
     ASSERT_EQ (window->countdownLabel.getText(), "60");
-    ASSERT_TRUE (pumpUntil ([this] { return window->countdownLabel.getText() == "59"; }, 3000));
+    EXPECT_EQ (window->getTimerInterval(), 1000);
+    // The first tick takes one step; a busy machine may hold the message loop back a while.
+    ASSERT_TRUE (pumpUntil ([this] { return window->countdownLabel.getText() != "60"; }, 15000));
+    EXPECT_EQ (window->countdownLabel.getText(), "59");
     EXPECT_TRUE (window->countdownLabel.isVisible());
     EXPECT_FALSE (window->sendCodeButton.isVisible());
 }

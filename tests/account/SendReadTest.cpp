@@ -190,6 +190,10 @@ protected:
             for (auto& m : keyboard.receivedSysEx())
                 std::cerr << juce::String::toHexString (m.data(), (int) m.size()) << "\n";
         ASSERT_TRUE (ready) << mc->modelSelector.getText() << " matched " << mc->matchedInputIndex;
+        // The handshake (it starts with the identity request) and the automatic read it
+        // posts have gone out before the test starts counting.
+        ASSERT_TRUE (pumpUntil ([&] { return ! keyboard.receivedSysEx().empty(); }, 15000));
+        ASSERT_TRUE (pumpPostedMessages());
         pumpMessages (100);
         keyboard.flush();
         keyboard.clearReceived();
@@ -334,12 +338,16 @@ TEST_F (SendReadCommands, AnAnswerAfterTheModelChangedSendsNothing)
     mc->motePage->settingsRecord[0] = 5;
     click (mc->sendButton);
     ASSERT_EQ (platform.alerts.questions.size(), 1u);   // answered questions are gone
+    const auto readsBefore = mote.readsReceived();
     mote.unplug();
     poll();
     mote.plug();
     poll();
-    pumpUntil ([&] { return mc->midiOutput != nullptr; }, 2000);
+    // The new connection's handshake and automatic read are over before the answer comes.
+    ASSERT_TRUE (pumpUntil ([&] { return mc->midiOutput != nullptr && mote.readsReceived() > readsBefore && mc->readNotifyState == 2; }, 15000))
+        << "reads " << mote.readsReceived() << ", read state " << mc->readNotifyState;
     mote.flush();
+    ASSERT_TRUE (pumpPostedMessages());
     mote.clearReceived();
     ASSERT_TRUE (platform.alerts.answer (true));
     pumpMessages (50);
