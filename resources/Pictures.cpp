@@ -428,7 +428,7 @@ void releaseHidden()
         it = it->second.image.getReferenceCount() <= 1 ? sized.erase (it) : std::next (it);
 }
 
-void drawShownAhead()
+void drawShownAhead (std::vector<std::function<void()>> alsoRun)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     struct Wanted
@@ -459,7 +459,10 @@ void drawShownAhead()
         wanted.push_back ({ &it->second, key, PicturePixels::make (w, h), {} });
     }
     if (wanted.empty())
+    {
+        cache().drawers.runAll (alsoRun);
         return;
+    }
 
     // One job a picture, a large one cut in bands; then where each has pixels.
     std::vector<Band> bands;
@@ -476,6 +479,8 @@ void drawShownAhead()
                                > bands[y].image.getBounds().getWidth() * bands[y].image.getHeight(); });
     for (auto i : order)
         jobs.push_back (drawJob (*bandOf[i]->entry, bands[i].image, bands[i].top, bandOf[i]->image.getBounds()));
+    for (auto& job : alsoRun)
+        jobs.push_back (std::move (job));
     cache().drawers.runAll (jobs);
     bands.clear();
     jobs.clear();

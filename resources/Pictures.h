@@ -57,8 +57,9 @@ void releaseHidden();
 // Draws, on several threads at once, each picture that a picture component or
 // button now shown in a window will ask for at its next paint and that is not
 // drawn yet. The model switch calls it once the new page is laid out, so that
-// the first frame finds the page's pictures drawn.
-void drawShownAhead();
+// the first frame finds the page's pictures drawn. `alsoRun` are other paintings
+// for that frame (any thread may run them); they run among the pictures.
+void drawShownAhead (std::vector<std::function<void()>> alsoRun = {});
 
 // How many pictures are drawn and kept, their pixel bytes, and which at what
 // pixel size (tests, benchmark).

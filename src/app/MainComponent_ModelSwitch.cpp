@@ -381,7 +381,7 @@ void MainComponent::switchModel()
     // The pictures of the model left go; the new model's are drawn now, on
     // several threads, for the frame that shows them.
     Pictures::releaseHidden();
-    Pictures::drawShownAhead();
+    Pictures::drawShownAhead (knobPaintingsAhead (*this));
 }
 
 void MainComponent::showNoDevice()

@@ -569,13 +569,10 @@ void paintSegmentedRotary (juce::Graphics& g, int x, int y, int width, int heigh
 // of one size and value, and a model switch paints them all at once. The picture is
 // painted exactly as the knob is on the window (same coordinates, whole-pixel
 // placement) and copied without resampling; the last few are kept.
-juce::Image keptKnob (const KnobKey& key, const RotaryRingStyle& style)
+juce::Image findKeptKnob (const KnobKey& key)
 {
     auto& parts = *KeptKnobParts::getInstance();
     auto& kept = parts.knobs;
-    auto& keptBytes = parts.knobBytes;
-    constexpr size_t keptMostBytes = 2u << 20;
-
     const juce::ScopedLock sl (parts.lock);
     for (auto it = kept.begin(); it != kept.end(); ++it)
         if (it->first == key)
@@ -584,17 +581,32 @@ juce::Image keptKnob (const KnobKey& key, const RotaryRingStyle& style)
             std::rotate (it, std::next (it), kept.end());
             return kept.back().second;
         }
+    return {};
+}
 
-    const int pixelWidth = juce::roundToInt ((float) key.width * key.scale);
-    const int pixelHeight = juce::roundToInt ((float) key.height * key.scale);
-    juce::Image image (juce::Image::ARGB, pixelWidth, pixelHeight, true);
+// Paints the knob into a picture of `drawn` (the part of the knob's box that the
+// ring covers) and keeps it; painted with no lock held, so that several threads
+// may paint knobs at once.
+juce::Image paintKeptKnob (const KnobKey& key, const RotaryRingStyle& style, juce::Rectangle<int> drawn)
+{
+    const int pixelWidth = juce::roundToInt ((float) drawn.getWidth() * key.scale);
+    const int pixelHeight = juce::roundToInt ((float) drawn.getHeight() * key.scale);
+    juce::Image image (juce::Image::ARGB, pixelWidth, pixelHeight, true, juce::SoftwareImageType());
     {
         juce::Graphics ig (image);
-        ig.addTransform (juce::AffineTransform::translation ((float) -key.x, (float) -key.y).scaled (key.scale));
+        ig.addTransform (juce::AffineTransform::translation ((float) -drawn.getX(), (float) -drawn.getY()).scaled (key.scale));
         paintSegmentedRotary (ig, key.x, key.y, key.width, key.height, key.angle, key.start, key.end, key.enabled,
                               style, key.scale);
     }
 
+    auto& parts = *KeptKnobParts::getInstance();
+    auto& kept = parts.knobs;
+    auto& keptBytes = parts.knobBytes;
+    constexpr size_t keptMostBytes = 2u << 20;
+    const juce::ScopedLock sl (parts.lock);
+    for (auto& [k, other] : kept)
+        if (k == key)
+            return other; // painted meanwhile on another thread
     const auto bytes = (size_t) pixelWidth * (size_t) pixelHeight * 4;
     while (! kept.empty() && keptBytes + bytes > keptMostBytes)
     {
@@ -605,6 +617,62 @@ juce::Image keptKnob (const KnobKey& key, const RotaryRingStyle& style)
     keptBytes += bytes;
     return image;
 }
+
+// What a knob painted with these arguments keeps: its key, and the part of its box
+// the ring covers. Nothing when it is painted straight onto the window instead
+// (a scale that is not a whole number, or a very large knob).
+struct KnobPlacement
+{
+    KnobKey key;
+    RotaryRingStyle style;
+    juce::Rectangle<int> drawn;
+};
+
+std::optional<KnobPlacement> placeKnob (int x, int y, int width, int height, float sliderPos, float startAngle,
+                                        float endAngle, bool enabled, float scale, const RotaryRingStyle& style)
+{
+    if (scale != std::round (scale) || scale < 1.0f || width <= 0 || height <= 0 || width * height > 256 * 256)
+        return std::nullopt;
+    const float angle = startAngle + sliderPos * (endAngle - startAngle);
+    const KnobKey key { x, y, width, height, angle, startAngle, endAngle, style.dash, style.gap, style.thickness,
+                        scale, (int) style.joint, (int) style.cap, style.valueColour.getARGB(), style.remainderFirst,
+                        enabled };
+    // The kept picture covers the ring and what lies inside it, not the rest of a
+    // wide knob's box, which a copy would blend pixel by pixel for nothing.
+    const float r = juce::jmin ((float) juce::jmax (width - 20, 0), (float) juce::jmax (height - 20, 0)) / 2.0f;
+    const float cx = (float) x + 10.0f + (float) juce::jmax (width - 20, 0) / 2.0f;
+    const float cy = (float) y + 10.0f + (float) juce::jmax (height - 20, 0) / 2.0f;
+    const float reach = r + 2.0f * style.thickness + 2.0f;
+    const auto drawn = juce::Rectangle<float> (cx - reach, cy - reach, 2.0f * reach, 2.0f * reach)
+                           .getSmallestIntegerContainer()
+                           .getIntersection ({ x, y, width, height });
+    return KnobPlacement { key, style, drawn };
+}
+
+bool shownInSight (const juce::Component& c)
+{
+    auto area = c.getLocalBounds();
+    for (auto* p = &c; p != nullptr; p = p->getParentComponent())
+    {
+        if (! p->isVisible())
+            return false;
+        if (p->isOnDesktop())
+            return ! area.isEmpty();
+        if (auto* parent = p->getParentComponent())
+            area = (area + p->getPosition()).getIntersection (parent->getLocalBounds());
+    }
+    return false;
+}
+
+void collectKnobs (juce::Component& c, std::vector<juce::Slider*>& into)
+{
+    if (! c.isVisible())
+        return;
+    if (auto* slider = dynamic_cast<juce::Slider*> (&c); slider != nullptr && slider->isRotary())
+        into.push_back (slider);
+    for (auto* child : c.getChildren())
+        collectKnobs (*child, into);
+}
 } // namespace
 
 void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float startAngle,
@@ -614,31 +682,70 @@ void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height
     slider.setTextBoxIsEditable (false);
 
     const float r = juce::jmin ((float) juce::jmax (width - 20, 0), (float) juce::jmax (height - 20, 0)) / 2.0f;
-    const float angle = startAngle + sliderPos * (endAngle - startAngle);
     const auto style = styleForRadius (r);
     const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
 
     // Kept pictures land on whole pixels only at a whole-number scale; any other
     // scale paints the knob straight onto the window.
-    if (scale != std::round (scale) || scale < 1.0f || width <= 0 || height <= 0 || width * height > 256 * 256)
+    const auto placed = placeKnob (x, y, width, height, sliderPos, startAngle, endAngle, slider.isEnabled(), scale, style);
+    if (! placed)
     {
+        const float angle = startAngle + sliderPos * (endAngle - startAngle);
         paintSegmentedRotary (g, x, y, width, height, angle, startAngle, endAngle, slider.isEnabled(), style, scale);
         return;
     }
+    if (placed->drawn.isEmpty())
+        return;
+    auto image = findKeptKnob (placed->key);
+    if (! image.isValid())
+        image = paintKeptKnob (placed->key, style, placed->drawn);
+    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale)
+                                       .translated ((float) placed->drawn.getX(), (float) placed->drawn.getY()));
+}
 
-    const KnobKey key { x, y, width, height, angle, startAngle, endAngle, style.dash, style.gap, style.thickness,
-                        scale, (int) style.joint, (int) style.cap, style.valueColour.getARGB(), style.remainderFirst,
-                        slider.isEnabled() };
-    const auto image = keptKnob (key, style);
-    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale).translated ((float) x, (float) y));
+size_t keptKnobPictures()
+{
+    auto& parts = *KeptKnobParts::getInstance();
+    const juce::ScopedLock sl (parts.lock);
+    return parts.knobs.size();
+}
+
+std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
+{
+    std::vector<juce::Slider*> sliders;
+    collectKnobs (root, sliders);
+    std::vector<KnobPlacement> wanted;
+    for (auto* slider : sliders)
+    {
+        auto* skin = dynamic_cast<const SegmentedRingSkin*> (&slider->getLookAndFeel());
+        if (skin == nullptr || ! shownInSight (*slider))
+            continue;
+        // Where and how Slider::paint asks the skin to draw it.
+        const auto box = slider->getLookAndFeel().getSliderLayout (*slider).sliderBounds;
+        const auto rotary = slider->getRotaryParameters();
+        const auto pos = (float) slider->valueToProportionOfLength (slider->getValue());
+        const float r = juce::jmin ((float) juce::jmax (box.getWidth() - 20, 0), (float) juce::jmax (box.getHeight() - 20, 0)) / 2.0f;
+        const auto scale = juce::Component::getApproximateScaleFactorForComponent (slider);
+        auto placed = placeKnob (box.getX(), box.getY(), box.getWidth(), box.getHeight(), pos, rotary.startAngleRadians,
+                                 rotary.endAngleRadians, slider->isEnabled(), scale, skin->ringStyle (r));
+        if (! placed || placed->drawn.isEmpty() || findKeptKnob (placed->key).isValid()
+            || std::any_of (wanted.begin(), wanted.end(), [&placed] (auto& w) { return w.key == placed->key; }))
+            continue;
+        wanted.push_back (*placed);
+    }
+    std::vector<std::function<void()>> jobs;
+    for (auto& w : wanted)
+        jobs.push_back ([w] { paintKeptKnob (w.key, w.style, w.drawn); });
+    return jobs;
 }
 
 #define TONMESA_ROTARY(Class, styleExpression)                                                                         \
+    RotaryRingStyle Class::ringStyle (float r) const { return styleExpression; }                                       \
     void Class::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float pos, float start,      \
                                   float end, juce::Slider& slider)                                                     \
     {                                                                                                                  \
         drawSegmentedRotary (g, x, y, width, height, pos, start, end, slider,                                          \
-                             [&] (float r) -> RotaryRingStyle { return styleExpression; });                           \
+                             [this] (float r) { return ringStyle (r); });                                              \
     }
 
 TONMESA_ROTARY (LumoSliderLookAndFeel, segmented (r, 1.435, 5.915, 0.055f, accentOrRedOrange (redOrangeAccent)))

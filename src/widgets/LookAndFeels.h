@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The program's skins. Each is a data member of the component that installs it;
 // the owner writes the public fields while it constructs itself, sets colour ids
@@ -32,19 +33,37 @@ void drawSegmentedRotary (juce::Graphics&, int x, int y, int width, int height, 
                           float startAngle, float endAngle, juce::Slider&,
                           const std::function<RotaryRingStyle (float radius)>& styleForRadius);
 
+// The skins that draw that knob, and the style of its ring at a radius.
+struct SegmentedRingSkin
+{
+    virtual ~SegmentedRingSkin() = default;
+    virtual RotaryRingStyle ringStyle (float radius) const = 0;
+};
+
+// A knob's ring is painted once for its size and value and kept. A model switch
+// shows dozens of knobs at once: these jobs paint, ahead of that frame, the kept
+// pictures of the rotary knobs shown under `root` that have none yet. Each job may
+// run on any thread; the message thread makes the list.
+std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root);
+
+// How many knob pictures are kept (tests).
+size_t keptKnobPictures();
+
 //==============================================================================
-class LumoSliderLookAndFeel : public juce::LookAndFeel_V4
+class LumoSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     bool redOrangeAccent = false;
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ChannelSliderLookAndFeel : public juce::LookAndFeel_V4
+class ChannelSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     bool redOrangeAccent = false;
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
@@ -64,9 +83,10 @@ public:
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class NumberSliderLookAndFeel : public juce::LookAndFeel_V4
+class NumberSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     bool redOrangeAccent = false;
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
@@ -74,9 +94,10 @@ public:
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ScaleSliderLookAndFeel : public juce::LookAndFeel_V4
+class ScaleSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool, bool) override;
     void drawTickBox (juce::Graphics&, juce::Component&, float x, float y, float w, float h,
                       bool ticked, bool isEnabled, bool highlighted, bool down) override;
@@ -91,51 +112,58 @@ public:
                                      int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
 };
 
-class OVSliderLookAndFeel : public juce::LookAndFeel_V4
+class OVSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ModSliderLookAndFeel : public juce::LookAndFeel_V4
+class ModSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
                            float maxSliderPos, const juce::Slider::SliderStyle, juce::Slider&) override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class NoteSliderLookAndFeel : public juce::LookAndFeel_V4
+class NoteSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class OrderSliderLookAndFeel : public juce::LookAndFeel_V4
+class OrderSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     bool redOrangeAccent = false;
 
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class PadSliderLookAndFeel : public juce::LookAndFeel_V4
+class PadSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class RangeSliderLookAndFeel : public juce::LookAndFeel_V4
+class RangeSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     bool redOrangeAccent = false;
 
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class RateSliderLookAndFeel : public juce::LookAndFeel_V4
+class RateSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
                             bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
                             const juce::String& shortcutKeyText, const juce::Drawable* icon,
@@ -145,34 +173,38 @@ public:
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ORVXSliderLookAndFeel : public juce::LookAndFeel_V4
+class ORVXSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class SlidertoLookAndFeel : public juce::LookAndFeel_V2
+class SlidertoLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class SliderLookAndFeel : public juce::LookAndFeel_V2
+class SliderLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ComboboxLookAndFeel : public juce::LookAndFeel_V4
+class ComboboxLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     int redOrangeAccent = 0;
     int greyHighlight = 0;
 
@@ -191,9 +223,10 @@ public:
     static std::optional<juce::Colour> modelFamilyColour (const juce::String& text);
 };
 
-class TextbuttonLookAndFeel : public juce::LookAndFeel_V4
+class TextbuttonLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {
 public:
+    RotaryRingStyle ringStyle (float radius) const override;
     int editorStyle = 0;
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;

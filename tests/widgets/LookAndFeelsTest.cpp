@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 using namespace testing_support;
 using juce::Colour;
@@ -558,4 +559,88 @@ TEST_F (LookAndFeels, AKnobPaintedAgainFollowsItsValueStateAndScale)
     // An odd scale paints the knob straight, the same ring.
     const auto odd = knob.slider.createComponentSnapshot (knob.slider.getLocalBounds(), true, 1.5f);
     EXPECT_TRUE (near (ringAt (odd, 1.6 * pi, 1.5f), 0xFFFF7300));
+}
+
+// A model switch paints the kept pictures of the shown knobs ahead, on other
+// threads; the frame then copies them rather than painting any knob itself.
+TEST_F (LookAndFeels, KnobsShownArePaintedAheadAndTheFrameUsesThosePictures)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    ORVXSliderLookAndFeel lf;
+    juce::Component window;
+    window.setBounds (0, 0, 500, 200);
+    juce::Slider same1, same2, other, hidden, linear;
+    for (auto* s : { &same1, &same2, &other, &hidden })
+    {
+        s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+        s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+        s->setRange (0.0, 1.0);
+    }
+    same1.setValue (0.25, juce::dontSendNotification);
+    same2.setValue (0.25, juce::dontSendNotification);
+    other.setValue (0.75, juce::dontSendNotification);
+    hidden.setValue (0.5, juce::dontSendNotification);
+    linear.setSliderStyle (juce::Slider::LinearHorizontal);
+    int x = 0;
+    for (auto* s : { &same1, &same2, &other, &hidden, &linear })
+    {
+        s->setLookAndFeel (&lf);
+        window.addAndMakeVisible (*s);
+        s->setBounds (x, 0, 100, 100);
+        x += 100;
+    }
+    hidden.setVisible (false);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    auto jobs = knobPaintingsAhead (window);
+    // One picture for the two knobs alike (same size, place within the knob and
+    // value: a kept knob is keyed by its box in the knob's own coordinates).
+    EXPECT_EQ (jobs.size(), 2u);
+    std::vector<std::thread> threads;
+    for (auto& job : jobs)
+        threads.emplace_back (job);
+    for (auto& t : threads)
+        t.join();
+    const auto kept = keptKnobPictures();
+    EXPECT_TRUE (knobPaintingsAhead (window).empty()) << "nothing left to paint";
+
+    const auto shot = testing_support::snapshot (window);
+    EXPECT_EQ (keptKnobPictures(), kept) << "the frame painted no knob of its own";
+    auto ringAt = [&shot] (int left, double angle)
+    {
+        return shot.getPixelAt (left + (int) std::floor (50.0 + 40.0 * std::sin (angle)),
+                                (int) std::floor (50.0 - 40.0 * std::cos (angle)));
+    };
+    EXPECT_TRUE (near (ringAt (0, 1.4 * pi), 0xFFFF7300)) << "value part of the knob at 0.25";
+    EXPECT_TRUE (near (ringAt (0, 2.4 * pi), 0xFF555555));
+    EXPECT_TRUE (near (ringAt (200, 2.4 * pi), 0xFFFF7300)) << "value part of the knob at 0.75";
+
+    for (auto* s : { &same1, &same2, &other, &hidden, &linear })
+        s->setLookAndFeel (nullptr);
+    window.removeFromDesktop();
+}
+
+// The kept picture of a wide knob covers its ring, not the whole box: the ring
+// still shows whole at its left, top and right, and nothing beside it.
+TEST_F (LookAndFeels, AWideKnobShowsItsWholeRing)
+{
+    ORVXSliderLookAndFeel lf;
+    juce::Slider wide;
+    wide.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    wide.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    wide.setRange (0.0, 1.0);
+    wide.setValue (1.0, juce::dontSendNotification);
+    wide.setLookAndFeel (&lf);
+    wide.setBounds (0, 0, 300, 100);
+    const auto shot = snapshot (wide);
+    // Ring radius 40 about (150, 50).
+    EXPECT_TRUE (near (shot.getPixelAt (110, 50), 0xFFFF7300)) << "left";
+    EXPECT_TRUE (near (shot.getPixelAt (150, 10), 0xFFFF7300)) << "top";
+    EXPECT_TRUE (near (shot.getPixelAt (189, 50), 0xFFFF7300)) << "right";
+    EXPECT_EQ (shot.getPixelAt (20, 50).getAlpha(), 0);
+    EXPECT_EQ (shot.getPixelAt (280, 50).getAlpha(), 0);
+    wide.setLookAndFeel (nullptr);
 }
