@@ -209,9 +209,11 @@ protected:
         ASSERT_EQ (mc->sourceListBox.getSelectedRow(), 0);
     }
 
+    // A click is posted, as the mouse gives it: it has been handled once the posted messages have run.
     void click (juce::Button& b, int settleMs = 50)
     {
         b.triggerClick();
+        EXPECT_TRUE (pumpPostedMessages()) << "the click was not handled: " << b.getName();
         pumpMessages (settleMs);
     }
 

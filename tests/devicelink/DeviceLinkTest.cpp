@@ -622,13 +622,16 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
     ks6.plug();
     pollUntilHandshake (ks6);
+    waitForTheAutomaticRead (ks6);
     auto& notices = platform.alerts.notices;
     notices.clear();
     ks6.clearReceived();
 
+    // The message is queued at once; the decoder runs on a posted update.
     auto inject = [&] (Bytes bytes)
     {
         ks6.sendToProgram (bytes);
+        EXPECT_TRUE (pumpPostedMessages (settleMs));
         pumpMessages (20);
     };
 
@@ -638,7 +641,7 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
     EXPECT_EQ (notices[0].title, "Data has been sent to device successfully");
     EXPECT_EQ (countOf (ks6, "F0 00 00 5B 01 51 58 01 00 02 00 00 F7"), 1);
     // The keyboard's dump answers the re-read and is taken without a notice.
-    EXPECT_TRUE (pumpUntil ([&] { return mc->readNotifyState == 2; }, 2000)) << mc->readNotifyState;
+    EXPECT_TRUE (settle ([&] { return mc->readNotifyState == 2; })) << mc->readNotifyState;
     EXPECT_EQ (notices.size(), 1u);
 
     // A MOTE curve acknowledgement matches two patterns: two alerts.
@@ -751,8 +754,7 @@ TEST_F (DeviceLinkTest, TheAutomaticReadIsSilentAndALaterReadIsAnnounced)
         mote.setSetting (name, value);
     mote.plug();
     pollUntilHandshake (mote);
-    ASSERT_TRUE (pumpUntil ([&] { return mote.readsReceived() > 0; }));
-    pumpMessages (100);
+    waitForTheAutomaticRead (mote);
 
     ASSERT_NE (mc->motePage, nullptr);
     EXPECT_EQ (mc->modelSelector.getSelectedId(), 8);
