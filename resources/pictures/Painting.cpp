@@ -60,27 +60,31 @@ void keys (juce::Graphics& g, juce::Rectangle<float> area, int numWhiteKeys, int
 
     g.setColour (juce::Colour (0xff101012));
     g.fillRect (area);
+    // The keys of a colour share one shade from their top to their bottom, so
+    // each colour is one path filled once.
+    juce::Path white;
     for (int k = 0; k < numWhiteKeys; ++k)
-    {
-        juce::Rectangle<float> key (area.getX() + k * keyW + gap * 0.5f, area.getY(), keyW - gap, area.getHeight());
-        juce::ColourGradient shade (juce::Colour (0xfff4f4f2), key.getX(), key.getY(),
-                                    juce::Colour (0xffd6d6d2), key.getX(), key.getBottom(), false);
-        g.setGradientFill (shade);
-        g.fillRoundedRectangle (key, keyW * 0.08f);
-    }
+        white.addRoundedRectangle (juce::Rectangle<float> (area.getX() + (float) k * keyW + gap * 0.5f, area.getY(),
+                                                           keyW - gap, area.getHeight()),
+                                   keyW * 0.08f);
+    g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xfff4f4f2), area.getY(), juce::Colour (0xffd6d6d2),
+                                                       area.getBottom()));
+    g.fillPath (white);
 
     auto blackW = keyW * 0.6f, blackH = area.getHeight() * 0.62f;
+    juce::Path black;
     for (int k = 0; k < numWhiteKeys - 1; ++k)
     {
         auto note = whiteNotes[(whiteIndex + k) % 7];
         if (note == 4 || note == 11) // no black key after E and B
             continue;
-        juce::Rectangle<float> key (area.getX() + (k + 1) * keyW - blackW * 0.5f, area.getY(), blackW, blackH);
-        juce::ColourGradient shade (juce::Colour (0xff3a3a3e), key.getX(), key.getY(),
-                                    juce::Colour (0xff0c0c0e), key.getX(), key.getBottom(), false);
-        g.setGradientFill (shade);
-        g.fillRoundedRectangle (key, blackW * 0.12f);
+        black.addRoundedRectangle (juce::Rectangle<float> (area.getX() + (float) (k + 1) * keyW - blackW * 0.5f,
+                                                           area.getY(), blackW, blackH),
+                                   blackW * 0.12f);
     }
+    g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xff3a3a3e), area.getY(), juce::Colour (0xff0c0c0e),
+                                                       area.getY() + blackH));
+    g.fillPath (black);
 }
 
 void knob (juce::Graphics& g, juce::Rectangle<float> area, float position)
