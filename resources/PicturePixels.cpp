@@ -178,25 +178,19 @@ public:
         jassertfalse; // not from these blocks
     }
 
-    size_t reserved()
-    {
-        const std::lock_guard<std::mutex> lock (mutex);
-        size_t n = 0;
-        for (auto& b : blocks)
-            n += b->bytes();
-        return n;
-    }
-
-    size_t used()
-    {
-        const std::lock_guard<std::mutex> lock (mutex);
-        size_t n = 0;
-        for (auto& b : blocks)
-            n += b->usedBytes();
-        return n;
-    }
+    size_t reserved() { return total (&Block::bytes); }
+    size_t used() { return total (&Block::usedBytes); }
 
 private:
+    size_t total (size_t (Block::*of)() const)
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        size_t n = 0;
+        for (auto& b : blocks)
+            n += ((*b).*of)();
+        return n;
+    }
+
     std::mutex mutex;
     std::vector<std::unique_ptr<Block>> blocks;
 };
