@@ -428,6 +428,11 @@ void releaseHidden()
         it = it->second.image.getReferenceCount() <= 1 ? sized.erase (it) : std::next (it);
 }
 
+bool inSightInItsWindow (const juce::Component& c)
+{
+    return shownInWindow (c) && inSightOfItsWindow (c);
+}
+
 void drawShownAhead (std::vector<std::function<void()>> alsoRun)
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -443,7 +448,7 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun)
     for (auto* holder : cache().holders)
     {
         auto& owner = holder->getOwner();
-        if (holder->getName().isEmpty() || ! shownInWindow (owner) || ! inSightOfItsWindow (owner))
+        if (holder->getName().isEmpty() || ! inSightInItsWindow (owner))
             continue;
         const auto area = holder->areaShown();
         const auto scale = juce::Component::getApproximateScaleFactorForComponent (&owner);

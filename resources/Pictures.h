@@ -61,6 +61,12 @@ void releaseHidden();
 // for that frame (any thread may run them); they run among the pictures.
 void drawShownAhead (std::vector<std::function<void()>> alsoRun = {});
 
+// Visible, as are all its parents, up to a window on the desktop, and some part
+// of it inside each parent (a page scrolled in its viewport shows only part of
+// its controls). Unlike Component::isShowing() it does not ask whether the
+// window is minimised, which on X is a round trip to the server each time.
+bool inSightInItsWindow (const juce::Component&);
+
 // How many pictures are drawn and kept, their pixel bytes, and which at what
 // pixel size (tests, benchmark).
 int drawnCount();

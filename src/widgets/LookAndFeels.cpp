@@ -1,6 +1,7 @@
 #include "LookAndFeels.h"
 
 #include "resources/Fonts.h"
+#include "resources/Pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -649,21 +650,6 @@ std::optional<KnobPlacement> placeKnob (int x, int y, int width, int height, flo
     return KnobPlacement { key, style, drawn };
 }
 
-bool shownInSight (const juce::Component& c)
-{
-    auto area = c.getLocalBounds();
-    for (auto* p = &c; p != nullptr; p = p->getParentComponent())
-    {
-        if (! p->isVisible())
-            return false;
-        if (p->isOnDesktop())
-            return ! area.isEmpty();
-        if (auto* parent = p->getParentComponent())
-            area = (area + p->getPosition()).getIntersection (parent->getLocalBounds());
-    }
-    return false;
-}
-
 void collectKnobs (juce::Component& c, std::vector<juce::Slider*>& into)
 {
     if (! c.isVisible())
@@ -718,7 +704,7 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
     for (auto* slider : sliders)
     {
         auto* skin = dynamic_cast<const SegmentedRingSkin*> (&slider->getLookAndFeel());
-        if (skin == nullptr || ! shownInSight (*slider))
+        if (skin == nullptr || ! Pictures::inSightInItsWindow (*slider))
             continue;
         // Where and how Slider::paint asks the skin to draw it.
         const auto box = slider->getLookAndFeel().getSliderLayout (*slider).sliderBounds;
