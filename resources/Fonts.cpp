@@ -22,8 +22,8 @@ juce::Typeface::Ptr loadEmbeddedTypeface()
 }
 
 // JUCE's FreeType face loads each glyph into its list the first time it is
-// asked for it, with no lock. Pictures are drawn in bands on several threads,
-// and text lays out on the message thread meanwhile, so every call goes to the
+// asked for it, with no lock. Pictures are drawn on several threads, and text
+// lays out on the message thread meanwhile, so every call goes to the
 // face under one lock (a recursive one: the face may ask its fallback, which
 // may be this one).
 class LockedTypeface final : public juce::Typeface

@@ -3,11 +3,9 @@
 #include "pictures/Catalogue.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <cstring>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -479,9 +477,8 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun)
     // The largest first, so that no large one is left to start last.
     std::vector<size_t> order (bands.size());
     std::iota (order.begin(), order.end(), (size_t) 0);
-    std::stable_sort (order.begin(), order.end(), [&bands] (size_t x, size_t y)
-                      { return bands[x].image.getBounds().getWidth() * bands[x].image.getHeight()
-                               > bands[y].image.getBounds().getWidth() * bands[y].image.getHeight(); });
+    auto pixels = [&bands] (size_t i) { return bands[i].image.getWidth() * bands[i].image.getHeight(); };
+    std::stable_sort (order.begin(), order.end(), [&pixels] (size_t x, size_t y) { return pixels (x) > pixels (y); });
     for (auto i : order)
         jobs.push_back (drawJob (*bandOf[i]->entry, bands[i].image, bands[i].top, bandOf[i]->image.getBounds()));
     for (auto& job : alsoRun)
