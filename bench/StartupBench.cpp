@@ -192,6 +192,7 @@ private:
         keyboard = std::make_unique<SimulatedKeyboard> (ports, keyboardOf (modelId));
         cpu0 = bench::threadCpuMs();
         wall0 = bench::monotonicMs();
+        kernel0 = bench::threadKernelShare();
         CALLGRIND_START_INSTRUMENTATION;
         keyboard->plug();
         startTimer (20);
@@ -225,12 +226,14 @@ private:
         CALLGRIND_STOP_INSTRUMENTATION;
         const auto wall = bench::monotonicMs() - wall0;
         const auto own = bench::threadCpuMs() - cpu0 - idleRate * wall;
+        const auto kernel = bench::threadKernelShare();
 
         const auto p0 = bench::monotonicMs();
         auto frame = mc->createComponentSnapshot (mc->getLocalBounds());
         const auto paint = bench::monotonicMs() - p0;
         juce::ignoreUnused (frame);
-        say (juce::String::formatted ("model=%d filled=%d own_ms=%.2f paint_ms=%.2f", modelId, filled ? 1 : 0, own, paint));
+        say (juce::String::formatted ("model=%d filled=%d own_ms=%.2f paint_ms=%.2f own_sys_ms=%.2f own_faults=%ld",
+                                      modelId, filled ? 1 : 0, own, paint, kernel.sysMs - kernel0.sysMs, kernel.faults - kernel0.faults));
 
         keyboard->unplug();
         waitUnplugged();
@@ -254,6 +257,7 @@ private:
     std::unique_ptr<SimulatedKeyboard> keyboard;
     int modelId = 0;
     double idleCpu0 = 0, idleWall0 = 0, idleRate = 0, cpu0 = 0, wall0 = 0;
+    bench::KernelShare kernel0;
 };
 
 //==============================================================================

@@ -1,5 +1,6 @@
 #include "SectionPageParts.h"
 
+#include "widgets/ComponentColours.h"
 #include "widgets/RotaryKnob.h"
 
 namespace SectionPageParts
@@ -10,9 +11,9 @@ void addCaption (juce::Component& page, juce::Label& label, const juce::String& 
     label.setText (text, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centred);
     label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::textColourId, captionGrey);
+    jux::setColours (label, { { juce::Label::outlineColourId, juce::Colours::transparentBlack },
+                              { juce::Label::backgroundColourId, juce::Colours::transparentBlack },
+                              { juce::Label::textColourId, captionGrey } });
     label.setName (name);
     label.addMouseListener (&page, false);
 }
@@ -45,9 +46,9 @@ void addValueText (juce::Component& page, juce::Label& label, const juce::String
     page.addAndMakeVisible (label);
     label.setJustificationType (juce::Justification::centred);
     label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::black);
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::black);
-    label.setColour (juce::Label::textColourId, colour);
+    jux::setColours (label, { { juce::Label::outlineColourId, juce::Colours::black },
+                              { juce::Label::backgroundColourId, juce::Colours::black },
+                              { juce::Label::textColourId, colour } });
     label.setLookAndFeel (&look);
     label.addMouseListener (&page, false);
     label.setName (name);

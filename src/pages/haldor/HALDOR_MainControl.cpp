@@ -4,6 +4,7 @@
 #include "app/PageRefreshRules.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
+#include "widgets/ComponentColours.h"
 
 using HaldorRules::Move;
 using HaldorRules::Panel;
@@ -158,9 +159,9 @@ void HALDOR_MainControl::buildKeyboardSection()
     addAndMakeVisible (velocityCurveCaption);
     velocityCurveCaption.setJustificationType (juce::Justification::centred);
     velocityCurveCaption.setEditable (false, false, false);
-    velocityCurveCaption.setColour (juce::Label::textColourId, captionGrey);
-    velocityCurveCaption.setColour (juce::Label::outlineColourId, juce::Colours::black);
-    velocityCurveCaption.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+    jux::setColours (velocityCurveCaption, { { juce::Label::textColourId, captionGrey },
+                                             { juce::Label::outlineColourId, juce::Colours::black },
+                                             { juce::Label::backgroundColourId, juce::Colours::black } });
     velocityCurveCaption.setText (juce::translate ("Vel. Curve"), juce::dontSendNotification);
     velocityCurveCaption.setName ("Hald_Keyboard_combine");
     velocityCurveCaption.addMouseListener (this, false);

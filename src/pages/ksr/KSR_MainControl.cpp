@@ -4,6 +4,7 @@
 #include "app/PageRefreshRules.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
+#include "widgets/ComponentColours.h"
 
 #include <map>
 
@@ -49,7 +50,7 @@ void KSR_MainControl::LumoSliderLookAndFeel::drawButtonBackground (juce::Graphic
     // button asks for no further repaint once it holds this colour.
     const juce::Colour darkText (0xff121211);
     if (button.findColour (juce::TextButton::textColourOffId) != darkText)
-        button.setColour (juce::TextButton::textColourOffId, darkText);
+        jux::setColour (button, juce::TextButton::textColourOffId, darkText);
 
     const bool left = button.isConnectedOnLeft(), right = button.isConnectedOnRight();
     const bool top = button.isConnectedOnTop(), bottom = button.isConnectedOnBottom();
@@ -183,9 +184,9 @@ void KSR_MainControl::buildLabel (juce::Label& label, const juce::String& name, 
     label.setText (text, juce::dontSendNotification);
     label.setJustificationType (justification);
     label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, backColour);
-    label.setColour (juce::Label::backgroundColourId, backColour);
-    label.setColour (juce::Label::textColourId, textColour);
+    jux::setColours (label, { { juce::Label::outlineColourId, backColour },
+                              { juce::Label::backgroundColourId, backColour },
+                              { juce::Label::textColourId, textColour } });
     label.setName (name);
     listenTo (label);
 }
@@ -288,18 +289,18 @@ void KSR_MainControl::buildKeyboardSection()
 {
     buildLabel (velocityCurvePanel, "key", {}, captionGrey, juce::Colours::transparentBlack,
                 juce::Justification::centred);
-    velocityCurvePanel.setColour (juce::Label::backgroundColourId, panelGrey);
+    jux::setColour (velocityCurvePanel, juce::Label::backgroundColourId, panelGrey);
     buildLabel (velocityCurveCaption, "key", TRANS ("Velocity Curve"), cyan, juce::Colours::transparentBlack,
                 juce::Justification::centred);
 
     addAndMakeVisible (curveNameButton);
     curveNameButton.setButtonText (TRANS ("Linear"));
     curveNameButton.addListener (this);
-    curveNameButton.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-    curveNameButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+    jux::setColours (curveNameButton, { { juce::TextButton::buttonColourId, juce::Colours::transparentBlack },
+                                        { juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack } });
     curveNameButton.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
-    curveNameButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffde7200));
-    curveNameButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffde7200));
+    jux::setColours (curveNameButton, { { juce::TextButton::textColourOffId, juce::Colour (0xffde7200) },
+                                        { juce::TextButton::textColourOnId, juce::Colour (0xffde7200) } });
     listenTo (curveNameButton);
     curveNameButton.setLookAndFeel (&curveButtonLookAndFeel);
     curveNameButton.setName ("key");
@@ -354,10 +355,10 @@ void KSR_MainControl::buildProtocolButton (juce::TextButton& button, const juce:
     addAndMakeVisible (button);
     button.setButtonText (text);
     button.addListener (this);
-    button.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xffff0000));
-    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-    button.setColour (juce::TextButton::textColourOnId, cyan);
+    jux::setColours (button, { { juce::TextButton::buttonColourId, juce::Colours::transparentBlack },
+                               { juce::TextButton::buttonOnColourId, juce::Colour (0xffff0000) },
+                               { juce::TextButton::textColourOffId, juce::Colours::white },
+                               { juce::TextButton::textColourOnId, cyan } });
     button.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
     button.setLookAndFeel (&textButtonLookAndFeel);
     button.setRadioGroupId (123);

@@ -9,6 +9,7 @@
 // an item, and nothing is stored for a widget that has none.
 #include "LumoSeries_MainControl.h"
 #include "LumoSeries_AssignmentRules.h"
+#include "widgets/ComponentColours.h"
 
 using LumoHotSpots::Family;
 using LumoHotSpots::Picture;
@@ -47,7 +48,7 @@ void LumoSeries_MainControl::mouseDown (const juce::MouseEvent& e)
             v.parts->selected.setVisible (false);
             if (hasOutlines (v.spec->family))
                 for (int i = 0; i < v.spec->labelCount; ++i)
-                    v.parts->labels[i].setColour (juce::Label::outlineColourId, clearOutline);
+                    jux::setColour (v.parts->labels[i], juce::Label::outlineColourId, clearOutline);
         }
     }
 
@@ -139,11 +140,11 @@ void LumoSeries_MainControl::selectControl (const juce::String& name)
                         resetOverlayOutlines();
                     else
                         resetOverlayOutlines2();
-                    label.setColour (juce::Label::outlineColourId, selectedFaderOutline);
+                    jux::setColour (label, juce::Label::outlineColourId, selectedFaderOutline);
                 }
                 else if (hasOutlines (v.spec->family))
                 {
-                    label.setColour (juce::Label::outlineColourId, selectedKnobOutline);
+                    jux::setColour (label, juce::Label::outlineColourId, selectedKnobOutline);
                 }
                 fillFrom (label.getText());
                 filled = true;
@@ -162,7 +163,7 @@ void LumoSeries_MainControl::resetOverlayOutlines()
     for (auto& v : spotsOn (Picture::channelStrip))
         if (v.spec->family == Family::fader)
             for (int i = 0; i < v.spec->labelCount; ++i)
-                v.parts->labels[i].setColour (juce::Label::outlineColourId, faderOutline);
+                jux::setColour (v.parts->labels[i], juce::Label::outlineColourId, faderOutline);
 }
 
 void LumoSeries_MainControl::resetOverlayOutlines2()
@@ -170,7 +171,7 @@ void LumoSeries_MainControl::resetOverlayOutlines2()
     for (auto& v : spotsOn (Picture::fullSurface))
         for (int i = 0; i < v.spec->labelCount; ++i)
             if (v.parts->labels[i].getName().startsWith ("Fader "))
-                v.parts->labels[i].setColour (juce::Label::outlineColourId, faderOutline);
+                jux::setColour (v.parts->labels[i], juce::Label::outlineColourId, faderOutline);
 }
 
 //==============================================================================

@@ -2,6 +2,7 @@
 
 #include "app/MainComponent.h"
 #include "resources/Language.h"
+#include "widgets/ComponentColours.h"
 
 using LumoHotSpots::Family;
 using LumoHotSpots::Picture;
@@ -160,10 +161,10 @@ void LumoSeries_MainControl::setupComboBox (juce::ComboBox& combo, const juce::S
         if (items[i].isNotEmpty())
             combo.addItem (items[i], i + 1);
     combo.addListener (this);
-    combo.setColour (juce::ComboBox::outlineColourId, juce::Colour (0x00000000));
-    combo.setColour (juce::ComboBox::textColourId, juce::Colour (0xffffffff));
-    combo.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff333333));
-    combo.setColour (juce::Label::textColourId, juce::Colour (0xff000000));
+    jux::setColours (combo, { { juce::ComboBox::outlineColourId, juce::Colour (0x00000000) },
+                              { juce::ComboBox::textColourId, juce::Colour (0xffffffff) },
+                              { juce::ComboBox::backgroundColourId, juce::Colour (0xff333333) },
+                              { juce::Label::textColourId, juce::Colour (0xff000000) } });
     combo.setSelectedId (selectedId, juce::dontSendNotification);
     combo.setName (name);
     comboLookAndFeel.greyHighlight = 1;
@@ -174,9 +175,9 @@ void LumoSeries_MainControl::setupNumberEditor (juce::TextEditor& editor, Pictur
                                                 const juce::String& startText, const juce::String& name)
 {
     editor.setFont (juce::Font (18.0f, juce::Font::plain).withTypefaceStyle ("Regular"));
-    editor.setColour (juce::TextEditor::textColourId, juce::Colour (0xfffffefe));
-    editor.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xffffffff));
-    editor.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff333333));
+    jux::setColours (editor, { { juce::TextEditor::textColourId, juce::Colour (0xfffffefe) },
+                               { juce::TextEditor::outlineColourId, juce::Colour (0xffffffff) },
+                               { juce::TextEditor::backgroundColourId, juce::Colour (0xff333333) } });
     editor.setText (startText, false);
     editor.setName (name);
     editor.setOpaque (false);
@@ -204,9 +205,9 @@ void LumoSeries_MainControl::setupLabel (juce::Component& parent, juce::Label& l
     label.setEditable (false, false, false);
     label.setWantsKeyboardFocus (false);
     label.setName (name);
-    label.setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
-    label.setColour (juce::Label::backgroundColourId, background);
-    label.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
+    jux::setColours (label, { { juce::Label::outlineColourId, juce::Colour (0x00000000) },
+                              { juce::Label::backgroundColourId, background },
+                              { juce::Label::textColourId, juce::Colour (0xffffffff) } });
     label.setMouseClickGrabsKeyboardFocus (false);
     label.addMouseListener (this, false);
 }
@@ -221,9 +222,9 @@ void LumoSeries_MainControl::setupPanelLabel (juce::Component& parent, juce::Lab
     label.setFont (juce::Font (16.67f, juce::Font::plain).withTypefaceStyle ("Regular"));
     label.setJustificationType (juce::Justification::left);
     label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
-    label.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
-    label.setColour (juce::Label::textColourId, juce::Colour (0xffffffff));
+    jux::setColours (label, { { juce::Label::outlineColourId, juce::Colour (0x00000000) },
+                              { juce::Label::backgroundColourId, juce::Colour (0x00000000) },
+                              { juce::Label::textColourId, juce::Colour (0xffffffff) } });
     label.setMouseClickGrabsKeyboardFocus (false);
 }
 
@@ -234,8 +235,8 @@ void LumoSeries_MainControl::buildEditPanels()
         addAndMakeVisible (panel);
         panel.setVisible (visible);
         panel.setEditable (false, false, false);
-        panel.setColour (juce::Label::outlineColourId, colour);
-        panel.setColour (juce::Label::backgroundColourId, colour);
+        jux::setColours (panel, { { juce::Label::outlineColourId, colour },
+                                  { juce::Label::backgroundColourId, colour } });
         panel.setMouseClickGrabsKeyboardFocus (false);
     };
 
@@ -250,7 +251,7 @@ void LumoSeries_MainControl::buildEditPanels()
 
     setupPanelLabel (*this, selectedControlTitle, "F 1", true);
     selectedControlTitle.setFont (juce::Font (25.0f, juce::Font::plain).withTypefaceStyle ("Regular"));
-    selectedControlTitle.setColour (juce::Label::textColourId, juce::Colour (0xfffffefe));
+    jux::setColour (selectedControlTitle, juce::Label::textColourId, juce::Colour (0xfffffefe));
 
     container (buttonPanel, juce::Colour (0x00000000), true);
 

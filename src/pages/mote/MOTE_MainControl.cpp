@@ -5,6 +5,7 @@
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "pages/SectionPageParts.h"
+#include "widgets/ComponentColours.h"
 
 using MoteRules::Direction;
 using MoteRules::Kind;
@@ -229,7 +230,7 @@ void MOTE_MainControl::buildStepButton (PictureButton& button, const juce::Strin
 void MOTE_MainControl::buildSwitchLabel (juce::Label& label, const juce::String& name, const juce::String& text)
 {
     buildCaption (label, name, text, 15.0f, 0.01f);
-    label.setColour (juce::Label::textColourId, switchGrey);
+    jux::setColour (label, juce::Label::textColourId, switchGrey);
 }
 
 void MOTE_MainControl::buildSwitch (juce::Button& sw, const juce::String& name)
@@ -256,9 +257,9 @@ void MOTE_MainControl::buildKeyboardSection()
     addAndMakeVisible (velocityCurvePanel);
     velocityCurvePanel.setJustificationType (juce::Justification::centred);
     velocityCurvePanel.setEditable (false, false, false);
-    velocityCurvePanel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    velocityCurvePanel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff292929));
-    velocityCurvePanel.setColour (juce::Label::textColourId, captionGrey);
+    jux::setColours (velocityCurvePanel, { { juce::Label::outlineColourId, juce::Colours::transparentBlack },
+                                           { juce::Label::backgroundColourId, juce::Colour (0xff292929) },
+                                           { juce::Label::textColourId, captionGrey } });
     velocityCurvePanel.setName ("moteOne_keyboard_VelCur_text");
     listenTo (velocityCurvePanel);
 
@@ -268,11 +269,11 @@ void MOTE_MainControl::buildKeyboardSection()
     addAndMakeVisible (curveButton);
     curveButton.setButtonText (TRANS ("Linear"));
     curveButton.addListener (this);
-    curveButton.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-    curveButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+    jux::setColours (curveButton, { { juce::TextButton::buttonColourId, juce::Colours::transparentBlack },
+                                    { juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack } });
     curveButton.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
-    curveButton.setColour (juce::TextButton::textColourOffId, valueRed);
-    curveButton.setColour (juce::TextButton::textColourOnId, valueRed);
+    jux::setColours (curveButton, { { juce::TextButton::textColourOffId, valueRed },
+                                    { juce::TextButton::textColourOnId, valueRed } });
     listenTo (curveButton);
     curveButton.setLookAndFeel (&lumoSliderLookAndFeel);
     curveButton.setName ("moteOne_keyboard_VelCur_text");
@@ -294,9 +295,9 @@ void MOTE_MainControl::buildJoystickSection()
     buildCaption (moteOne_joyStick_Mode4, "moteOne_joyStick_Mode4", TRANS ("Y-axis"), 14.5f, 0.01f);
     for (auto* axis : { &moteOne_joyStick_Mode3, &moteOne_joyStick_Mode4 })
     {
-        axis->setColour (juce::Label::textColourId, switchGrey);
-        axis->setColour (juce::Label::outlineColourId, juce::Colours::black);
-        axis->setColour (juce::Label::backgroundColourId, juce::Colours::black);
+        jux::setColours (*axis, { { juce::Label::textColourId, switchGrey },
+                                  { juce::Label::outlineColourId, juce::Colours::black },
+                                  { juce::Label::backgroundColourId, juce::Colours::black } });
     }
 
     numberSliderLookAndFeel.redOrangeAccent = true;

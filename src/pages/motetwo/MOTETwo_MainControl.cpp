@@ -6,6 +6,7 @@
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "pages/SectionPageParts.h"
+#include "widgets/ComponentColours.h"
 
 using MoteRules::Direction;
 using MoteTwoRules::Kind;
@@ -182,7 +183,7 @@ void MOTETwo_MainControl::buildGreyLabel (juce::Label& label, const juce::String
                                           float height, float kerning, juce::Justification justification)
 {
     buildCaption (label, name, text, height, kerning);
-    label.setColour (juce::Label::textColourId, switchGrey);
+    jux::setColour (label, juce::Label::textColourId, switchGrey);
     label.setJustificationType (justification);
 }
 
@@ -199,9 +200,9 @@ void MOTETwo_MainControl::buildKeyboardSection()
     addAndMakeVisible (velocityCurvePanel);
     velocityCurvePanel.setJustificationType (juce::Justification::centred);
     velocityCurvePanel.setEditable (false, false, false);
-    velocityCurvePanel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    velocityCurvePanel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff292929));
-    velocityCurvePanel.setColour (juce::Label::textColourId, captionGrey);
+    jux::setColours (velocityCurvePanel, { { juce::Label::outlineColourId, juce::Colours::transparentBlack },
+                                           { juce::Label::backgroundColourId, juce::Colour (0xff292929) },
+                                           { juce::Label::textColourId, captionGrey } });
     velocityCurvePanel.setName ("moteTwo_keyboard_VelCur_text");
     listenTo (velocityCurvePanel);
 
@@ -211,11 +212,11 @@ void MOTETwo_MainControl::buildKeyboardSection()
     addAndMakeVisible (curveNameButton);
     curveNameButton.setButtonText ("Linear");
     curveNameButton.addListener (this);
-    curveNameButton.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-    curveNameButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+    jux::setColours (curveNameButton, { { juce::TextButton::buttonColourId, juce::Colours::transparentBlack },
+                                        { juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack } });
     curveNameButton.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
-    curveNameButton.setColour (juce::TextButton::textColourOffId, valueRed);
-    curveNameButton.setColour (juce::TextButton::textColourOnId, valueRed);
+    jux::setColours (curveNameButton, { { juce::TextButton::textColourOffId, valueRed },
+                                        { juce::TextButton::textColourOnId, valueRed } });
     curveNameButton.setLookAndFeel (&lumoSliderLookAndFeel);
     curveNameButton.setName ("moteTwo_keyboard_VelCur_text");
     listenTo (curveNameButton);
@@ -244,8 +245,8 @@ void MOTETwo_MainControl::buildJoystickSection()
         const bool x = axis == &moteTwo_joyStick_Mode3;
         buildGreyLabel (*axis, x ? "moteTwo_joyStick_Mode3" : "moteTwo_joyStick_Mode4", x ? "X-axis" : "Y-axis", 14.5f,
                         0.01f, juce::Justification::centred);
-        axis->setColour (juce::Label::outlineColourId, juce::Colours::black);
-        axis->setColour (juce::Label::backgroundColourId, juce::Colours::black);
+        jux::setColours (*axis, { { juce::Label::outlineColourId, juce::Colours::black },
+                                  { juce::Label::backgroundColourId, juce::Colours::black } });
     }
 
     numberSliderLookAndFeel.redOrangeAccent = true;
@@ -282,8 +283,8 @@ void MOTETwo_MainControl::buildKnobSection()
         auto& caption = knobCaptions[(size_t) k];
         buildGreyLabel (caption, "moteTwo_knobs_K" + juce::String (k + 1) + "Lab", "K" + juce::String (k + 1), 14.5f,
                         0.01f, juce::Justification::centred);
-        caption.setColour (juce::Label::outlineColourId, juce::Colours::black);
-        caption.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+        jux::setColours (caption, { { juce::Label::outlineColourId, juce::Colours::black },
+                                    { juce::Label::backgroundColourId, juce::Colours::black } });
     }
     for (int k = 0; k < 4; ++k)
     {
@@ -314,8 +315,8 @@ void MOTETwo_MainControl::buildPadSection()
         buildGreyLabel (*label, "moteTwo_pads", text, 14.4f, kerning, justification);
         label->setFont (kerning > 0.0f ? juce::Font (14.4f, juce::Font::plain).withExtraKerningFactor (kerning)
                                        : juce::Font (14.4f, juce::Font::plain));
-        label->setColour (juce::Label::outlineColourId, juce::Colours::black);
-        label->setColour (juce::Label::backgroundColourId, juce::Colours::black);
+        jux::setColours (*label, { { juce::Label::outlineColourId, juce::Colours::black },
+                                   { juce::Label::backgroundColourId, juce::Colours::black } });
     };
     padLabel (padLeftLabels, "Note", 0.0f, juce::Justification::right);
     padLabel (padLeftLabels, "Gate", 0.0f, juce::Justification::right);
@@ -336,7 +337,7 @@ void MOTETwo_MainControl::buildPadSection()
         button.setButtonText (bankTexts[b]);
         button.addListener (this);
         button.setLookAndFeel (&scaleSliderLookAndFeel);
-        button.setColour (juce::ToggleButton::textColourId, juce::Colour (0xffa2a2a2));
+        jux::setColour (button, juce::ToggleButton::textColourId, juce::Colour (0xffa2a2a2));
         if (b == 0)
             button.setToggleState (true, juce::dontSendNotification);
         addAndMakeVisible (button);

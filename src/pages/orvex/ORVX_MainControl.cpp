@@ -4,6 +4,7 @@
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
 #include "resources/Language.h"
+#include "widgets/ComponentColours.h"
 
 using OrvexRules::Field;
 using OrvexRules::PictureSection;
@@ -114,7 +115,7 @@ void ORVX_MainControl::buildRows (const Rows& g, std::initializer_list<std::pair
         auto& s = SectionPageParts::addRowKnob (*this, g.sliders, *this, range->first, range->second, sliderName,
                                                 sliderLookAndFeel);
         s.setScrollWheelEnabled (false);
-        s.setColour (juce::Slider::backgroundColourId, accent);
+        jux::setColour (s, juce::Slider::backgroundColourId, accent);
     }
 
     auto text = firstTexts.begin();
@@ -124,8 +125,8 @@ void ORVX_MainControl::buildRows (const Rows& g, std::initializer_list<std::pair
     for (int i : swatches)
     {
         auto* l = g.valueLabels[i];
-        l->setColour (juce::Label::outlineColourId, juce::Colours::black);
-        l->setColour (juce::Label::backgroundColourId, accent);
+        jux::setColours (*l, { { juce::Label::outlineColourId, juce::Colours::black },
+                               { juce::Label::backgroundColourId, accent } });
         l->setLookAndFeel (&sliderLookAndFeel);
     }
 
@@ -139,8 +140,8 @@ void ORVX_MainControl::buildRows (const Rows& g, std::initializer_list<std::pair
         for (int i = 0; i < n; ++i)
         {
             auto& b = SectionPageParts::addStepButton (*this, *buttons, *this, picture, combine);
-            b.setColour (juce::DrawableButton::backgroundColourId, juce::Colour (0xffffff00));
-            b.setColour (juce::DrawableButton::backgroundOnColourId, juce::Colour (0xffffff00));
+            jux::setColours (b, { { juce::DrawableButton::backgroundColourId, juce::Colour (0xffffff00) },
+                                  { juce::DrawableButton::backgroundOnColourId, juce::Colour (0xffffff00) } });
         }
     }
 
@@ -167,14 +168,14 @@ void ORVX_MainControl::buildModeButton (juce::TextButton& b, int radioGroup, con
     b.setClickingTogglesState (true);
     b.setButtonText (text);
     b.addListener (this);
-    b.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff292929));
-    b.setColour (juce::TextButton::buttonOnColourId, accent);
+    jux::setColours (b, { { juce::TextButton::buttonColourId, juce::Colour (0xff292929) },
+                          { juce::TextButton::buttonOnColourId, accent } });
     b.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
-    b.setColour (juce::TextButton::textColourOffId, captionGrey);
-    b.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+    jux::setColours (b, { { juce::TextButton::textColourOffId, captionGrey },
+                          { juce::TextButton::textColourOnId, juce::Colours::white } });
     b.addMouseListener (this, false);
     b.setName (name);
-    b.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
+    jux::setColour (b, juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
     if (on)
         b.setToggleState (true, juce::dontSendNotification);
     b.setLookAndFeel (&sliderLookAndFeel);
@@ -218,10 +219,10 @@ void ORVX_MainControl::buildPicturesAndScene()
     for (auto& [id, text] : items)
         sceneSelector.addItem (text, id);
     sceneSelector.addListener (this);
-    sceneSelector.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
-    sceneSelector.setColour (juce::ComboBox::textColourId, juce::Colours::white);
-    sceneSelector.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
-    sceneSelector.setColour (juce::Label::textColourId, juce::Colours::black);
+    jux::setColours (sceneSelector, { { juce::ComboBox::outlineColourId, juce::Colours::transparentBlack },
+                                      { juce::ComboBox::textColourId, juce::Colours::white },
+                                      { juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack },
+                                      { juce::Label::textColourId, juce::Colours::black } });
     sceneSelector.setTextWhenNothingSelected (juce::translate ("Not Take"));
     sceneSelectorLookAndFeel.redOrangeAccent = 1;
     sceneSelector.setLookAndFeel (&sceneSelectorLookAndFeel);
@@ -315,9 +316,9 @@ void ORVX_MainControl::buildSections()
     addAndMakeVisible (curveCaption);
     curveCaption.setJustificationType (juce::Justification::centred);
     curveCaption.setEditable (false, false, false);
-    curveCaption.setColour (juce::Label::textColourId, captionGrey);
-    curveCaption.setColour (juce::Label::outlineColourId, juce::Colours::black);
-    curveCaption.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+    jux::setColours (curveCaption, { { juce::Label::textColourId, captionGrey },
+                                     { juce::Label::outlineColourId, juce::Colours::black },
+                                     { juce::Label::backgroundColourId, juce::Colours::black } });
     curveCaption.setText ("Vel. Curve", juce::dontSendNotification);
     curveCaption.setName ("Orvx_Keyboard_combine");
     curveCaption.addMouseListener (this, false);
@@ -394,9 +395,9 @@ void ORVX_MainControl::buildTabsAndCovers()
         addAndMakeVisible (l);
         l->setJustificationType (juce::Justification::centred);
         l->setEditable (false, false, false);
-        l->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-        l->setColour (juce::Label::backgroundColourId, juce::Colours::black);
-        l->setColour (juce::Label::textColourId, juce::Colours::white);
+        jux::setColours (*l, { { juce::Label::outlineColourId, juce::Colours::transparentBlack },
+                               { juce::Label::backgroundColourId, juce::Colours::black },
+                               { juce::Label::textColourId, juce::Colours::white } });
         l->setName (OrvexRules::tabNames()[(size_t) t]);
         l->setText (OrvexRules::tabTexts()[(size_t) t], juce::dontSendNotification);
         l->addMouseListener (this, false);
@@ -404,13 +405,13 @@ void ORVX_MainControl::buildTabsAndCovers()
 
     addAndMakeVisible (readOnlyOverlay);
     readOnlyOverlay.setVisible (false);
-    readOnlyOverlay.setColour (juce::Label::backgroundColourId, juce::Colour (0xb2000000));
+    jux::setColour (readOnlyOverlay, juce::Label::backgroundColourId, juce::Colour (0xb2000000));
     readOnlyOverlay.setEditable (false, false, false);
     readOnlyOverlay.setName ("pickmode");
     readOnlyOverlay.addMouseListener (this, false);
 
     addAndMakeVisible (arpeggiatorCover);
-    arpeggiatorCover.setColour (juce::Label::backgroundColourId, juce::Colour (0xcc000000));
+    jux::setColour (arpeggiatorCover, juce::Label::backgroundColourId, juce::Colour (0xcc000000));
     arpeggiatorCover.setEditable (false, false, false);
     arpeggiatorCover.setName ("Orvx_Arpeggiator_combine");
     arpeggiatorCover.addMouseListener (this, false);
@@ -659,8 +660,8 @@ void ORVX_MainControl::scenePartChanged (const Rows& g, int row, int v)
                     return setRowValue (*g.sliders[1], 1);
                 if (auto colour = colourOf (v))
                 {
-                    label.setColour (juce::Label::backgroundColourId, *colour);
-                    g.sliders[1]->setColour (juce::Slider::backgroundColourId, *colour);
+                    jux::setColour (label, juce::Label::backgroundColourId, *colour);
+                    jux::setColour (*g.sliders[1], juce::Slider::backgroundColourId, *colour);
                 }
             }
             return;
@@ -1336,7 +1337,7 @@ void ORVX_MainControl::selectSection (juce::ImageComponent* selectedPicture, juc
     if (normalPicture != nullptr)
         normalPicture->setVisible (false);
     for (auto* tab : sectionTabLabels)
-        tab->setColour (juce::Label::textColourId, juce::Colours::white);
+        jux::setColour (*tab, juce::Label::textColourId, juce::Colours::white);
 
     const auto lights = OrvexRules::lightsOfRow (index);
     using H = OrvexRules::Highlight;
@@ -1357,7 +1358,7 @@ void ORVX_MainControl::selectSection (juce::ImageComponent* selectedPicture, juc
         for (auto* picture : *group)
             picture->setVisible (true);
     if (lights.tab >= 0 && lights.tab < sectionTabLabels.size())
-        sectionTabLabels[lights.tab]->setColour (juce::Label::textColourId, accent);
+        jux::setColour (*sectionTabLabels[lights.tab], juce::Label::textColourId, accent);
 }
 
 void ORVX_MainControl::hideSectionPanels()

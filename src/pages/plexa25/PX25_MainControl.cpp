@@ -3,6 +3,7 @@
 #include "app/MainComponent.h"
 #include "app/PageRefreshRules.h"
 #include "resources/Language.h"
+#include "widgets/ComponentColours.h"
 
 #include <map>
 #include <tuple>
@@ -142,9 +143,9 @@ void PX25_MainControl::buildText (juce::Label& label, const juce::String& name, 
     label.setJustificationType (justification);
     label.setEditable (false, false, false);
     const auto back = blackBackground ? juce::Colours::black : juce::Colours::transparentBlack;
-    label.setColour (juce::Label::outlineColourId, back);
-    label.setColour (juce::Label::backgroundColourId, back);
-    label.setColour (juce::Label::textColourId, colour);
+    jux::setColours (label, { { juce::Label::outlineColourId, back },
+                              { juce::Label::backgroundColourId, back },
+                              { juce::Label::textColourId, colour } });
     label.setName (name);
     label.addMouseListener (this, false);
 }
@@ -352,17 +353,17 @@ void PX25_MainControl::buildControllerSection()
 void PX25_MainControl::buildFrameTail()
 {
     buildText (velocityCurveBackLabel, "key3", {}, 15.0f, 0.0f, false, captionGrey, false);
-    velocityCurveBackLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff292929));
+    jux::setColour (velocityCurveBackLabel, juce::Label::backgroundColourId, juce::Colour (0xff292929));
     buildText (velocityCurveLabel, "key3", TRANS ("Velocity Curve"), 14.4f, 0.025f, true, valueOrange, false);
 
     addAndMakeVisible (curveNameButton);
     curveNameButton.setButtonText (TRANS ("Linear"));
     curveNameButton.addListener (this);
-    curveNameButton.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-    curveNameButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+    jux::setColours (curveNameButton, { { juce::TextButton::buttonColourId, juce::Colours::transparentBlack },
+                                        { juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack } });
     curveNameButton.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
-    curveNameButton.setColour (juce::TextButton::textColourOffId, valueOrange);
-    curveNameButton.setColour (juce::TextButton::textColourOnId, valueOrange);
+    jux::setColours (curveNameButton, { { juce::TextButton::textColourOffId, valueOrange },
+                                        { juce::TextButton::textColourOnId, valueOrange } });
     curveNameButton.addMouseListener (this, false);
     curveNameButton.setLookAndFeel (&lumoSliderLookAndFeel);
     curveNameButton.setName ("key3");

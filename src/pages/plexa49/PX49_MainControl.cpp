@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
+#include "widgets/ComponentColours.h"
 
 using Px49Rules::Direction;
 using Px49Rules::Kind;
@@ -215,9 +216,9 @@ void PX49_MainControl::buildLabel (juce::Label& label, const juce::String& name,
     label.setText (text, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centred);
     label.setEditable (false, false, false);
-    label.setColour (juce::Label::outlineColourId, background);
-    label.setColour (juce::Label::backgroundColourId, background);
-    label.setColour (juce::Label::textColourId, textColour);
+    jux::setColours (label, { { juce::Label::outlineColourId, background },
+                              { juce::Label::backgroundColourId, background },
+                              { juce::Label::textColourId, textColour } });
     label.setName (name);
     listenTo (label);
 }
@@ -384,10 +385,10 @@ void PX49_MainControl::buildComboBox (juce::ComboBox& box, const juce::String& n
     for (int i = 0; i < items.size(); ++i)
         box.addItem (items[i], i + 1);
     box.addListener (this);
-    box.setColour (juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
-    box.setColour (juce::ComboBox::textColourId, juce::Colours::white);
-    box.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
-    box.setColour (juce::Label::textColourId, juce::Colours::black);
+    jux::setColours (box, { { juce::ComboBox::outlineColourId, juce::Colours::transparentBlack },
+                            { juce::ComboBox::textColourId, juce::Colours::white },
+                            { juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack },
+                            { juce::Label::textColourId, juce::Colours::black } });
     box.setLookAndFeel (&scaleSliderLookAndFeel);
     listenTo (box);
     box.setName (name);
@@ -427,18 +428,18 @@ void PX49_MainControl::buildArpeggiatorSection()
 void PX49_MainControl::buildVelocityCurveBlock()
 {
     buildLabel (velocityCurvePanel, "keyboard_VelCur_text", {}, captionGrey, juce::Colours::transparentBlack);
-    velocityCurvePanel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff292929));
+    jux::setColour (velocityCurvePanel, juce::Label::backgroundColourId, juce::Colour (0xff292929));
     buildLabel (velocityCurveCaption, "keyboard_VelCur_text", TRANS ("VELOCITY CURVE"), captionGrey,
                 juce::Colours::transparentBlack);
 
     addAndMakeVisible (curveNameButton);
     curveNameButton.setButtonText (TRANS ("Linear"));
     curveNameButton.addListener (this);
-    curveNameButton.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-    curveNameButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+    jux::setColours (curveNameButton, { { juce::TextButton::buttonColourId, juce::Colours::transparentBlack },
+                                        { juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack } });
     curveNameButton.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
-    curveNameButton.setColour (juce::TextButton::textColourOffId, accent);
-    curveNameButton.setColour (juce::TextButton::textColourOnId, accent);
+    jux::setColours (curveNameButton, { { juce::TextButton::textColourOffId, accent },
+                                        { juce::TextButton::textColourOnId, accent } });
     listenTo (curveNameButton);
     curveNameButton.setLookAndFeel (&lumoSliderLookAndFeel);
     curveNameButton.setName ("keyboard_VelCur_text");
