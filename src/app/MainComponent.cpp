@@ -482,7 +482,7 @@ void MainComponent::applyOrvexKeyboardPicture()
     orvxKeyboard100[0]->repaint();
 }
 
-juce::Component* MainComponent::findPart (const juce::String& key, int index) const
+juce::Component* MainComponent::findPart (std::string_view key, int index) const
 {
     if (index >= 0)
     {

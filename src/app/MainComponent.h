@@ -4,6 +4,8 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 #include <array>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "resources/Pictures.h"
 
@@ -412,7 +414,7 @@ private:
                           juce::Colour thumb, bool listen);
     void applyUserMenuLook (const juce::String& modelText);
 
-    juce::Component* findPart (const juce::String& key, int index) const;
+    juce::Component* findPart (std::string_view key, int index) const;
     void applyPlacements (const std::vector<Layout::Placement>&);
 
     // The selected id, also one without an item (99 re-applies the next model).
@@ -468,8 +470,9 @@ private:
     int decodedMessageCount = 0;
 
     std::vector<HotSpot> hotSpots;
-    std::map<juce::String, juce::Component*> partsByKey;
-    std::map<juce::String, juce::OwnedArray<PictureComponent>*> groupsByName;
+    // Keyed by the layout's own names, looked up without making a string each time.
+    std::map<std::string, juce::Component*, std::less<>> partsByKey;
+    std::map<std::string, juce::OwnedArray<PictureComponent>*, std::less<>> groupsByName;
     juce::Array<juce::Component::SafePointer<juce::Component>> trackedDialogs;
 
     // Worker threads are owned and joined before any member goes.

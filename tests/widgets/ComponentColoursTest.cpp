@@ -78,3 +78,63 @@ TEST (ComponentColours, AComboBoxTakesItsNewColoursIntoItsTextLabel)
     ASSERT_NE (text, nullptr);
     EXPECT_EQ (text->findColour (juce::Label::textColourId), juce::Colour (0xffabcdef));
 }
+
+//==============================================================================
+#include "widgets/PageComboBox.h"
+
+namespace
+{
+juce::Label* textLabelOf (juce::ComboBox& box)
+{
+    for (auto* child : box.getChildren())
+        if (auto* l = dynamic_cast<juce::Label*> (child))
+            return l;
+    return nullptr;
+}
+
+// Marks the combo box's present text label; a label built later carries no mark
+// (a new one may take the old one's address, so the address tells nothing).
+void markTextLabel (juce::ComboBox& box)
+{
+    if (auto* l = textLabelOf (box))
+        l->getProperties().set ("seen", true);
+}
+
+bool textLabelIsMarked (juce::ComboBox& box)
+{
+    auto* l = textLabelOf (box);
+    return l != nullptr && l->getProperties().contains ("seen");
+}
+} // namespace
+
+// Moving a page combo box under new parents keeps its text label while the look it
+// draws with stays the same, and builds it again when a new parent brings another.
+TEST (PageComboBox, BuildsItsTextLabelAgainOnlyForAnotherLook)
+{
+    juce::LookAndFeel_V4 outerLook, innerLook;
+    juce::Component window, outer, inner;
+    outer.setLookAndFeel (&outerLook);
+
+    jux::PageComboBox box;
+    box.addItem ("One", 1);
+    box.setSelectedId (1, juce::dontSendNotification);
+    inner.addAndMakeVisible (box);
+    markTextLabel (box);
+
+    outer.addAndMakeVisible (inner);
+    EXPECT_FALSE (textLabelIsMarked (box)) << "drawn with outerLook now: a new label";
+    ASSERT_NE (textLabelOf (box), nullptr);
+    EXPECT_EQ (textLabelOf (box)->getText(), "One");
+
+    markTextLabel (box);
+    window.addAndMakeVisible (outer); // as a page goes into its place: still outerLook
+    EXPECT_TRUE (textLabelIsMarked (box)) << "the same look keeps the label";
+
+    inner.setLookAndFeel (&innerLook);
+    EXPECT_FALSE (textLabelIsMarked (box)) << "innerLook: a new label";
+    ASSERT_NE (textLabelOf (box), nullptr);
+    EXPECT_EQ (textLabelOf (box)->getText(), "One");
+
+    inner.setLookAndFeel (nullptr);
+    outer.setLookAndFeel (nullptr);
+}

@@ -5,6 +5,7 @@
 #include "LumoSeries_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/PageComboBox.h"
 #include "pages/PageFontLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -135,24 +136,24 @@ public:
     PictureButton pageSendButton, pageReadButton, pageExportButton, pageImportButton;
 
     juce::Label globalChannelCaption;
-    juce::ComboBox combGlobalChannel;
+    jux::PageComboBox combGlobalChannel;
     ComboboxLookAndFeel comboLookAndFeel;
     TextbuttonLookAndFeel editorLookAndFeel;
     juce::Label separatorLine, selectedControlTitle, buttonPanel;
 
     juce::Label modeCaption;
-    juce::ComboBox combMode;
+    jux::PageComboBox combMode;
     juce::Label noteCaption;
-    juce::ComboBox combNote;
+    jux::PageComboBox combNote;
     juce::Label octaveCaption;
-    juce::ComboBox combOctave;
+    jux::PageComboBox combOctave;
     juce::Label typeCaption;
-    juce::ComboBox combType;
+    jux::PageComboBox combType;
     juce::Label velocityCaption;
     juce::TextEditor teVelocity;
     PictureButton teVelocityUp, teVelocityDown;
     juce::Label channelCaption;
-    juce::ComboBox combChannel;
+    jux::PageComboBox combChannel;
     juce::Label controlChangeCaption;
     juce::TextEditor teControlChange;
     PictureButton teControlChangeUp, teControlChangeDown;
@@ -183,7 +184,7 @@ public:
     juce::TextEditor teFaderMinValue;
     PictureButton teFaderMinValueUp, teFaderMinValueDown;
     juce::Label faderChannelCaption;
-    juce::ComboBox combFaderChannel;
+    jux::PageComboBox combFaderChannel;
 
     juce::Label knobPanel;
     juce::Label knobCCCaption;
@@ -196,7 +197,7 @@ public:
     juce::TextEditor teKnobMinValue;
     PictureButton teKnobMinValueUp, teKnobMinValueDown;
     juce::Label knobChannelCaption;
-    juce::ComboBox combKnobChannel;
+    jux::PageComboBox combKnobChannel;
 
     // The hot-spots of each picture, in the order of LumoHotSpots::spotsOf().
     std::array<HotSpot, 48> channelStripSpots;

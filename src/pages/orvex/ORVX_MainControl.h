@@ -7,6 +7,7 @@
 #include "pages/SectionPageParts.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/PageComboBox.h"
 #include "widgets/SwitchButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -91,7 +92,7 @@ public:
     std::array<PictureComponent, 28> sectionPictures;
     PictureComponent pagePicture;
     juce::Label pageBackgroundLabel;
-    juce::ComboBox sceneSelector;
+    jux::PageComboBox sceneSelector;
     juce::Label sceneCaptionLabel;
     juce::Label readOnlyOverlay;
     juce::Label arpeggiatorCover;

@@ -4,6 +4,7 @@
 #include "PX49_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"
+#include "widgets/PageComboBox.h"
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
@@ -143,7 +144,7 @@ public:
     juce::Label clockSourceLabel, internalClockLabel, usbClockLabel;
     juce::Label Arp_slider_LSBCCText, Arp_slider_LSBCCText2;
     PictureButton Arp_slider_LSBCCAdd, Arp_slider_LSBCCDel;
-    juce::ComboBox Arp_Order, Arp_Range, Arp_Swing, Arp_Rate;
+    jux::PageComboBox Arp_Order, Arp_Range, Arp_Swing, Arp_Rate;
     juce::Label Arp_OrderText, Arp_RangeText, Arp_SwingText, Arp_RateText;
 
     // Velocity curve.
