@@ -3,6 +3,7 @@
 #include "MOTETwo_SettingsRecord.h"
 #include "MOTETwo_ValueRules.h"
 #include "resources/Pictures.h"
+#include "pages/PageMemory.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
@@ -21,6 +22,7 @@ class MainComponent;
 // The record and the controls agree from the moment the page is built: the
 // constructor sets every control and the record itself, nothing is posted.
 class MOTETwo_MainControl : public juce::Component,
+                            public BuiltInPreparedMemory,
                             public juce::Slider::Listener,
                             public juce::Button::Listener,
                             public juce::ComboBox::Listener,
