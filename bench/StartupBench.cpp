@@ -232,7 +232,6 @@ private:
         auto frame = mc->createComponentSnapshot (mc->getLocalBounds());
         const auto paint = bench::monotonicMs() - p0;
         juce::ignoreUnused (frame);
-        if (getenv ("BENCH_DEBUG")) say (juce::String::formatted ("wall=%.1f idle_rate=%.4f cpu=%.2f", wall, idleRate, bench::threadCpuMs() - cpu0));
         say (juce::String::formatted ("model=%d filled=%d own_ms=%.2f paint_ms=%.2f own_sys_ms=%.2f own_faults=%ld",
                                       modelId, filled ? 1 : 0, own, paint, kernel.sysMs - kernel0.sysMs, kernel.faults - kernel0.faults));
 

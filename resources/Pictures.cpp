@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <map>
@@ -71,19 +70,6 @@ public:
         queue = nullptr;
     }
 
-    // Hands a job to the first thread free and returns at once; the jobs of runAll go
-    // first. With no threads the job runs here.
-    void post (std::function<void()> job)
-    {
-        if (threads.empty())
-            return job();
-        {
-            const std::lock_guard<std::mutex> lock (mutex);
-            posted.push_back (std::move (job));
-        }
-        wake.notify_one();
-    }
-
 private:
     // Takes the next job and runs it with the lock let go.
     void runOne (std::unique_lock<std::mutex>& lock)
@@ -101,20 +87,10 @@ private:
         std::unique_lock<std::mutex> lock (mutex);
         for (;;)
         {
-            wake.wait (lock, [this] { return stopping || (queue != nullptr && next < queue->size()) || ! posted.empty(); });
+            wake.wait (lock, [this] { return stopping || (queue != nullptr && next < queue->size()); });
             if (stopping)
                 return;
-            if (queue != nullptr && next < queue->size())
-            {
-                runOne (lock);
-                continue;
-            }
-            auto job = std::move (posted.front());
-            posted.pop_front();
-            lock.unlock();
-            job();
-            job = nullptr; // what it holds goes before the lock is taken again
-            lock.lock();
+            runOne (lock);
         }
     }
 
@@ -122,7 +98,6 @@ private:
     std::condition_variable wake, finished;
     std::vector<std::function<void()>>* queue = nullptr;
     size_t next = 0, unfinished = 0;
-    std::deque<std::function<void()>> posted;
     bool stopping = false;
     std::vector<std::thread> threads;
 };
@@ -454,11 +429,6 @@ void releaseHidden()
 bool inSightInItsWindow (const juce::Component& c)
 {
     return shownInWindow (c) && inSightOfItsWindow (c);
-}
-
-void runInBackground (std::function<void()> job)
-{
-    cache().drawers.post (std::move (job));
 }
 
 void drawShownAhead (std::vector<std::function<void()>> alsoRun)

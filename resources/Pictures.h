@@ -61,11 +61,6 @@ void releaseHidden();
 // for that frame (any thread may run them); they run among the pictures.
 void drawShownAhead (std::vector<std::function<void()>> alsoRun = {});
 
-// Runs a job on one of the picture threads when one is free (after any drawing that
-// the message thread waits for) and returns at once. A job left when the picture
-// cache goes at shutdown is dropped without running.
-void runInBackground (std::function<void()> job);
-
 // Visible, as are all its parents, up to a window on the desktop, and some part
 // of it inside each parent (a page scrolled in its viewport shows only part of
 // its controls). Unlike Component::isShowing() it does not ask whether the

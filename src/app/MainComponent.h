@@ -415,8 +415,6 @@ private:
     void applyUserMenuLook (const juce::String& modelText);
 
     juce::Component* findPart (std::string_view key, int index) const;
-    // The size of the page built on demand for a model (0 for none).
-    static size_t pageBytes (int modelId);
     void applyPlacements (const std::vector<Layout::Placement>&);
 
     // The selected id, also one without an item (99 re-applies the next model).

@@ -254,10 +254,6 @@ void MainComponent::selectModelForPort (int modelId)
     // wanted model is already selected.
     modelSelector.setSelectedId (99, juce::sendNotificationAsync);
     modelSelector.setSelectedId (modelId, juce::sendNotificationAsync);
-
-    // The switch builds the model's page next: its memory is faulted in meanwhile.
-    if (auto job = PageMemory::prepare (pageBytes (modelId)))
-        Pictures::runInBackground (std::move (job));
 }
 
 void MainComponent::showNoDeviceState()

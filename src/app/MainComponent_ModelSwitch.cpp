@@ -428,20 +428,6 @@ Page& makePage (MainComponent& owner, std::unique_ptr<Page>& slot, juce::Viewpor
 }
 } // namespace
 
-size_t MainComponent::pageBytes (int modelId)
-{
-    switch (modelId)
-    {
-        case 1: return sizeof (PX49_MainControl);
-        case 2: return sizeof (PX25_MainControl);
-        case 3: case 4: case 5: case 6: return sizeof (KSR_MainControl);
-        case 8: return sizeof (MOTE_MainControl);
-        case 9: return sizeof (MOTETwo_MainControl);
-        case 11: return sizeof (HALDOR_MainControl);
-        default: return 0; // no page, or one that lives with the main component
-    }
-}
-
 void MainComponent::showModel (int id)
 {
     using namespace PictureNames;

@@ -4,7 +4,6 @@
 #include "HALDOR_ValueRules.h"
 #include "pages/PageFontLookAndFeel.h"
 #include "pages/SectionPageParts.h"
-#include "pages/PageMemory.h"
 #include "widgets/LookAndFeels.h"
 #include "resources/Pictures.h"
 #include "widgets/SwitchButton.h"
@@ -23,7 +22,6 @@ class MainComponent;
 // The record and the controls agree from the moment the page is built: the
 // constructor sets every control from the record itself, nothing is posted.
 class HALDOR_MainControl : public juce::Component,
-                           public BuiltInPreparedMemory,
                            public juce::Slider::Listener,
                            public juce::Button::Listener,
                            public juce::ComboBox::Listener,

@@ -3,7 +3,6 @@
 #include "KSR_SettingsRecord.h"
 #include "KSR_ValueRules.h"
 #include "resources/Pictures.h"
-#include "pages/PageMemory.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
@@ -24,7 +23,6 @@ class MainComponent;
 // constructor sets every control and the record itself, nothing is posted. A step
 // of a value stores it in the record as soon as its label shows it.
 class KSR_MainControl : public juce::Component,
-                        public BuiltInPreparedMemory,
                         public juce::Slider::Listener,
                         public juce::Button::Listener,
                         public juce::ComboBox::Listener,

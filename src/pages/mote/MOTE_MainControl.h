@@ -4,7 +4,6 @@
 
 #include "MOTE_SettingsRecord.h"
 #include "MOTE_ValueRules.h"
-#include "pages/PageMemory.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
@@ -23,7 +22,6 @@ class MainComponent;
 // The record and the controls agree from the moment the page is built: the
 // constructor sets every control and the record itself, nothing is posted.
 class MOTE_MainControl : public juce::Component,
-                         public BuiltInPreparedMemory,
                          public juce::Slider::Listener,
                          public juce::Button::Listener,
                          public juce::ComboBox::Listener,

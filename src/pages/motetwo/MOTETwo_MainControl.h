@@ -3,7 +3,6 @@
 #include "MOTETwo_SettingsRecord.h"
 #include "MOTETwo_ValueRules.h"
 #include "resources/Pictures.h"
-#include "pages/PageMemory.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
@@ -22,7 +21,6 @@ class MainComponent;
 // The record and the controls agree from the moment the page is built: the
 // constructor sets every control and the record itself, nothing is posted.
 class MOTETwo_MainControl : public juce::Component,
-                            public BuiltInPreparedMemory,
                             public juce::Slider::Listener,
                             public juce::Button::Listener,
                             public juce::ComboBox::Listener,

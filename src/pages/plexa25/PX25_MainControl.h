@@ -3,7 +3,6 @@
 #include "PX25_SettingsRecord.h"
 #include "PX25_ValueRules.h"
 #include "resources/Pictures.h"
-#include "pages/PageMemory.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
@@ -23,7 +22,6 @@ class MainComponent;
 // sets every control and the record itself, nothing is posted. Loading a pad into the
 // shared pad controls writes nothing and posts nothing.
 class PX25_MainControl : public juce::Component,
-                         public BuiltInPreparedMemory,
                          public juce::Slider::Listener,
                          public juce::Button::Listener,
                          public juce::ComboBox::Listener,

@@ -3,7 +3,6 @@
 #include "PX49_SettingsRecord.h"
 #include "PX49_ValueRules.h"
 #include "resources/Pictures.h"
-#include "pages/PageMemory.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/PageComboBox.h"
 #include "widgets/RotaryKnob.h"
@@ -26,7 +25,6 @@ class MainComponent;
 // The record and the controls agree from the moment the page is built: the
 // constructor sets every control and the record itself, nothing is posted.
 class PX49_MainControl : public juce::Component,
-                         public BuiltInPreparedMemory,
                          public juce::Slider::Listener,
                          public juce::Button::Listener,
                          public juce::ComboBox::Listener,
