@@ -9,4 +9,9 @@ class PageFontLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
     juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
+
+    // JUCE's label, drawn the same, without framing it in a colour that is wholly
+    // transparent: a page paints a few hundred labels in its first frame, and most
+    // have no outline.
+    void drawLabel (juce::Graphics&, juce::Label&) override;
 };

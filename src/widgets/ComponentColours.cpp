@@ -44,4 +44,11 @@ void setColours (juce::Component& c, std::initializer_list<std::pair<int, juce::
     if (changed)
         (c.*(&ColourChangedCaller::colourChanged)) ();
 }
+
+juce::Colour findColour (const juce::Component& c, int colourId)
+{
+    if (auto* v = c.getProperties().getVarPointer (colourName (colourId)))
+        return juce::Colour ((juce::uint32) static_cast<int> (*v));
+    return c.findColour (colourId);
+}
 } // namespace jux

@@ -21,4 +21,8 @@ inline void setColour (juce::Component& c, int colourId, juce::Colour colour)
 {
     setColours (c, { { colourId, colour } });
 }
+
+// The colour Component::findColour gives, found without naming it anew when the
+// component holds it itself.
+juce::Colour findColour (const juce::Component&, int colourId);
 } // namespace jux

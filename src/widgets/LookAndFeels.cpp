@@ -1,4 +1,5 @@
 #include "LookAndFeels.h"
+#include "ComponentColours.h"
 
 #include "resources/Fonts.h"
 #include "resources/Pictures.h"
@@ -111,7 +112,7 @@ void drawToggle (juce::LookAndFeel& lf, juce::Graphics& g, juce::ToggleButton& b
     lf.drawTickBox (g, button, 4.0f, 0.95f * ((float) button.getHeight() - tick), tick, tick, button.getToggleState(),
                     button.isEnabled(), highlighted, down);
 
-    g.setColour (button.findColour (juce::ToggleButton::textColourId));
+    g.setColour (jux::findColour (button, juce::ToggleButton::textColourId));
     g.setFont (juce::Font (fontSize));
     if (! button.isEnabled())
         g.setOpacity (0.5f);
@@ -147,7 +148,7 @@ void drawLabelText (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label
         const float alpha = label.isEnabled() ? 1.0f : 0.5f;
         const auto font = lf.getLabelFont (label);
 
-        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
+        g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
         g.setFont (font);
 
         const auto textArea = lf.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
@@ -156,18 +157,18 @@ void drawLabelText (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label
                           label.getMinimumHorizontalScale());
 
         g.setColour (outlineOverride ? *outlineOverride
-                                     : label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
+                                     : jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha));
     }
     else if (label.isEnabled())
     {
-        g.setColour (outlineOverride ? *outlineOverride : label.findColour (juce::Label::outlineColourId));
+        g.setColour (outlineOverride ? *outlineOverride : jux::findColour (label, juce::Label::outlineColourId));
     }
 }
 
 void drawRoundedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, float corner)
 {
     const auto bounds = label.getLocalBounds().toFloat();
-    g.setColour (label.findColour (juce::Label::backgroundColourId));
+    g.setColour (jux::findColour (label, juce::Label::backgroundColourId));
     g.fillRoundedRectangle (bounds, corner);
     drawLabelText (lf, g, label);
     g.drawRoundedRectangle (bounds, corner, 1.0f);
@@ -176,7 +177,7 @@ void drawRoundedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& la
 void drawEllipseLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
 {
     const auto ellipse = juce::Rectangle<float> (1.0f, 1.0f, (float) label.getWidth() - 2.0f, (float) label.getHeight() - 2.0f);
-    g.setColour (label.findColour (juce::Label::backgroundColourId));
+    g.setColour (jux::findColour (label, juce::Label::backgroundColourId));
     g.fillEllipse (ellipse);
     drawLabelText (lf, g, label);
     g.drawEllipse (ellipse, 1.0f);
@@ -184,7 +185,7 @@ void drawEllipseLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& la
 
 void fillEditorBackground (juce::Graphics& g, juce::TextEditor& editor, float corner)
 {
-    g.setColour (editor.findColour (juce::TextEditor::backgroundColourId));
+    g.setColour (jux::findColour (editor, juce::TextEditor::backgroundColourId));
     g.fillRoundedRectangle (0.0f, 0.0f, (float) editor.getWidth(), (float) editor.getHeight(), corner);
 }
 
@@ -195,18 +196,18 @@ void drawEditorOutline (juce::Graphics& g, int width, int height, juce::TextEdit
 
     if (editor.hasKeyboardFocus (true) && ! editor.isReadOnly())
     {
-        g.setColour (editor.findColour (juce::TextEditor::focusedOutlineColourId));
+        g.setColour (jux::findColour (editor, juce::TextEditor::focusedOutlineColourId));
         g.drawRoundedRectangle (0.0f, 0.0f, ew, eh, corner, 1.0f);
         g.setOpacity (1.0f);
-        const auto shadow = editor.findColour (juce::TextEditor::shadowColourId).withMultipliedAlpha (0.75f);
+        const auto shadow = jux::findColour (editor, juce::TextEditor::shadowColourId).withMultipliedAlpha (0.75f);
         juce::LookAndFeel_V2::drawBevel (g, 0, 0, width, height + 2, 4, shadow, shadow);
     }
     else
     {
-        g.setColour (editor.findColour (juce::TextEditor::outlineColourId));
+        g.setColour (jux::findColour (editor, juce::TextEditor::outlineColourId));
         g.drawRoundedRectangle (0.0f, 0.0f, ew, eh, corner, 1.0f);
         g.setOpacity (1.0f);
-        const auto shadow = editor.findColour (juce::TextEditor::shadowColourId);
+        const auto shadow = jux::findColour (editor, juce::TextEditor::shadowColourId);
         juce::LookAndFeel_V2::drawBevel (g, 0, 0, width, height + 2, 3, shadow, shadow);
     }
 }
@@ -352,7 +353,7 @@ void drawBox (juce::Graphics& g, int width, int height, juce::ComboBox& box, Col
 {
     const float w = (float) width, h = (float) height;
 
-    g.setColour (box.findColour (juce::ComboBox::backgroundColourId));
+    g.setColour (jux::findColour (box, juce::ComboBox::backgroundColourId));
     g.fillRoundedRectangle (0.0f, 0.0f, w, h, 1.0f);
 
     g.setColour (frame);
@@ -769,7 +770,7 @@ void ModSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, in
     }
 
     slider.setColour (juce::Slider::textBoxOutlineColourId, Colour (0xFF000000));
-    g.setColour (slider.findColour (juce::Slider::trackColourId).darker().darker());
+    g.setColour (jux::findColour (slider, juce::Slider::trackColourId).darker().darker());
 
     if (slider.isHorizontal())
         g.fillRoundedRectangle ((float) x, (float) y + 0.5f, sliderPos - (float) x, (float) height - 1.0f, 5.0f);
@@ -815,7 +816,7 @@ void ORVXSliderLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Butto
     else if (highlighted)
         fill = background.contrasting (0.05f);
 
-    const auto outline = button.findColour (juce::ComboBox::outlineColourId);
+    const auto outline = jux::findColour (button, juce::ComboBox::outlineColourId);
     drawRoundedButton (g, button, fill, outline, outline);
 }
 
@@ -868,7 +869,7 @@ void ChannelSliderLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component& 
                                             bool ticked, bool, bool, bool)
 {
     drawRingTickBox (*this, g, component, x, y, ticked, juce::Colours::white,
-                     component.findColour (juce::ToggleButton::tickColourId));
+                     jux::findColour (component, juce::ToggleButton::tickColourId));
 }
 
 void TextbuttonLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component& component, float x, float y, float, float,
@@ -876,7 +877,7 @@ void TextbuttonLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component& com
 {
     const Colour disabled (0xFF303030);
     drawRingTickBox (*this, g, component, x, y, ticked, isEnabled ? juce::Colours::white : disabled,
-                     isEnabled ? component.findColour (juce::ToggleButton::tickColourId) : disabled);
+                     isEnabled ? jux::findColour (component, juce::ToggleButton::tickColourId) : disabled);
 }
 
 void ScaleSliderLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component&, float x, float y, float w, float h,
@@ -941,7 +942,7 @@ void ComboboxLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 
 void SliderLookAndFeel34::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    g.fillAll (label.findColour (juce::Label::backgroundColourId));
+    g.fillAll (jux::findColour (label, juce::Label::backgroundColourId));
     drawLabelText (*this, g, label);
     g.drawRect (label.getLocalBounds());
 }
@@ -959,7 +960,7 @@ void ORVXSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
     g.drawEllipse (outer, 1.0f);
 
     const juce::Rectangle<float> inner (w / 4.5f, h / 4.5f, w / 1.8f, h / 1.8f);
-    g.setColour (label.findColour (juce::Label::backgroundColourId));
+    g.setColour (jux::findColour (label, juce::Label::backgroundColourId));
     g.fillEllipse (inner);
     drawLabelText (*this, g, label);
     g.drawEllipse (inner, 1.0f);

@@ -49,7 +49,7 @@ void KSR_MainControl::LumoSliderLookAndFeel::drawButtonBackground (juce::Graphic
     // Dark text on the cyan panel; the id is rewritten only when it differs, so the
     // button asks for no further repaint once it holds this colour.
     const juce::Colour darkText (0xff121211);
-    if (button.findColour (juce::TextButton::textColourOffId) != darkText)
+    if (jux::findColour (button, juce::TextButton::textColourOffId) != darkText)
         jux::setColour (button, juce::TextButton::textColourOffId, darkText);
 
     const bool left = button.isConnectedOnLeft(), right = button.isConnectedOnRight();
@@ -74,24 +74,24 @@ void KSR_MainControl::SliderLookAndFeel33::drawLabel (juce::Graphics& g, juce::L
     const float radius = (float) (w / 14);
     const juce::Rectangle<float> area (0.0f, 0.0f, (float) w, (float) h);
 
-    g.setColour (label.findColour (juce::Label::backgroundColourId));
+    g.setColour (jux::findColour (label, juce::Label::backgroundColourId));
     g.fillRoundedRectangle (area, radius);
 
     if (! label.isBeingEdited())
     {
         const float alpha = label.isEnabled() ? 1.0f : 0.5f;
         const auto font = getLabelFont (label);
-        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
+        g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
         g.setFont (font);
         const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
         g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
                           juce::jmax (1, (int) ((float) textArea.getHeight() / font.getHeight())),
                           label.getMinimumHorizontalScale());
-        g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
+        g.setColour (jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha));
     }
     else if (label.isEnabled())
     {
-        g.setColour (label.findColour (juce::Label::outlineColourId));
+        g.setColour (jux::findColour (label, juce::Label::outlineColourId));
     }
     g.drawRoundedRectangle (area, radius, 1.0f);
 }
