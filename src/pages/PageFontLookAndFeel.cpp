@@ -2,6 +2,7 @@
 
 #include "resources/Fonts.h"
 #include "widgets/ComponentColours.h"
+#include "widgets/LookAndFeels.h"
 
 juce::Typeface::Ptr PageFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {
@@ -13,33 +14,7 @@ juce::Typeface::Ptr PageFontLookAndFeel::getTypefaceForFont (const juce::Font& f
 void PageFontLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
     g.fillAll (jux::findColour (label, juce::Label::backgroundColourId)); // nothing when transparent
-
-    juce::Colour outline;
-    if (! label.isBeingEdited())
-    {
-        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
-        const juce::Font font (getLabelFont (label));
-        g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
-        g.setFont (font);
-        const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-        g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
-                          juce::jmax (1, (int) ((float) textArea.getHeight() / font.getHeight())),
-                          label.getMinimumHorizontalScale());
-        outline = jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha);
-    }
-    else if (label.isEnabled())
-    {
-        outline = jux::findColour (label, juce::Label::outlineColourId);
-    }
-    else
-    {
-        g.drawRect (label.getLocalBounds()); // in the colour the context holds, as JUCE draws it
-        return;
-    }
-
-    if (! outline.isTransparent())
-    {
-        g.setColour (outline);
+    const auto outline = drawLabelText (*this, g, label);
+    if (! outline.has_value() || ! outline->isTransparent())
         g.drawRect (label.getLocalBounds());
-    }
 }

@@ -12,6 +12,37 @@
 using juce::Colour;
 using juce::PathStrokeType;
 
+//==============================================================================
+std::optional<juce::Colour> drawLabelText (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label,
+                                           std::optional<juce::Colour> outlineOverride)
+{
+    if (! label.isBeingEdited())
+    {
+        const float alpha = label.isEnabled() ? 1.0f : 0.5f;
+        const auto font = lf.getLabelFont (label);
+
+        g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
+        g.setFont (font);
+
+        const auto textArea = lf.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+        g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
+                          juce::jmax (1, (int) ((float) textArea.getHeight() / font.getHeight())),
+                          label.getMinimumHorizontalScale());
+
+        const auto outline = outlineOverride ? *outlineOverride
+                                             : jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha);
+        g.setColour (outline);
+        return outline;
+    }
+    if (label.isEnabled())
+    {
+        const auto outline = outlineOverride ? *outlineOverride : jux::findColour (label, juce::Label::outlineColourId);
+        g.setColour (outline);
+        return outline;
+    }
+    return {};
+}
+
 namespace
 {
 //==============================================================================
@@ -139,31 +170,6 @@ void drawRingTickBox (juce::LookAndFeel_V4& lf, juce::Graphics& g, juce::Compone
 
 //==============================================================================
 // Labels and text editors
-
-// Draws the label's text (unless it is being edited) and leaves the outline colour set.
-void drawLabelText (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, std::optional<Colour> outlineOverride = {})
-{
-    if (! label.isBeingEdited())
-    {
-        const float alpha = label.isEnabled() ? 1.0f : 0.5f;
-        const auto font = lf.getLabelFont (label);
-
-        g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
-        g.setFont (font);
-
-        const auto textArea = lf.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-        g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
-                          juce::jmax (1, (int) ((float) textArea.getHeight() / font.getHeight())),
-                          label.getMinimumHorizontalScale());
-
-        g.setColour (outlineOverride ? *outlineOverride
-                                     : jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha));
-    }
-    else if (label.isEnabled())
-    {
-        g.setColour (outlineOverride ? *outlineOverride : jux::findColour (label, juce::Label::outlineColourId));
-    }
-}
 
 void drawRoundedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, float corner)
 {

@@ -49,6 +49,13 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root);
 // How many knob pictures are kept (tests).
 size_t keptKnobPictures();
 
+// Draws a label's text as JUCE's label look does (unless the label is being edited)
+// and sets the colour of its outline: `outlineOverride`, else the label's own. Gives
+// that colour, or nothing when it left the context's colour as it was (a label being
+// edited while disabled).
+std::optional<juce::Colour> drawLabelText (juce::LookAndFeel&, juce::Graphics&, juce::Label&,
+                                           std::optional<juce::Colour> outlineOverride = {});
+
 //==============================================================================
 class LumoSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
 {

@@ -76,23 +76,7 @@ void KSR_MainControl::SliderLookAndFeel33::drawLabel (juce::Graphics& g, juce::L
 
     g.setColour (jux::findColour (label, juce::Label::backgroundColourId));
     g.fillRoundedRectangle (area, radius);
-
-    if (! label.isBeingEdited())
-    {
-        const float alpha = label.isEnabled() ? 1.0f : 0.5f;
-        const auto font = getLabelFont (label);
-        g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
-        g.setFont (font);
-        const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-        g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
-                          juce::jmax (1, (int) ((float) textArea.getHeight() / font.getHeight())),
-                          label.getMinimumHorizontalScale());
-        g.setColour (jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha));
-    }
-    else if (label.isEnabled())
-    {
-        g.setColour (jux::findColour (label, juce::Label::outlineColourId));
-    }
+    drawLabelText (*this, g, label);
     g.drawRoundedRectangle (area, radius, 1.0f);
 }
 
