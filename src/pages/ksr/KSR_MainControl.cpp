@@ -336,7 +336,7 @@ void KSR_MainControl::buildPedalSection()
 
 void KSR_MainControl::buildProtocolButton (juce::TextButton& button, const juce::String& text)
 {
-    addAndMakeVisible (button);
+    protocolButtonGroup.addAndMakeVisible (button);
     button.setButtonText (text);
     button.addListener (this);
     jux::setColours (button, { { juce::TextButton::buttonColourId, juce::Colours::transparentBlack },
@@ -356,6 +356,8 @@ void KSR_MainControl::buildTransportSection()
     buildLabel (protocolCaption, "transprot", TRANS ("Mode"), switchGrey, black, juce::Justification::centred);
     buildLabel (protocolPanel, "transprot", {}, switchGrey, panelGrey, juce::Justification::centred);
     protocolPanel.setLookAndFeel (&panelLookAndFeel);
+    addAndMakeVisible (protocolButtonGroup);
+    protocolButtonGroup.setInterceptsMouseClicks (false, true);
     buildProtocolButton (mackieButton, TRANS ("Mackie"));
     buildProtocolButton (huiButton, TRANS ("HUI"));
     buildProtocolButton (ccButton, TRANS ("CC"));
@@ -880,6 +882,7 @@ void KSR_MainControl::resized()
 {
     const float T = transportShrink, P = protocolRowShift, L = lowerSectionsShift;
     auto place = [] (juce::Component& c, float x, float y, float w, float h) { c.setBoundsRelative (x, y, w, h); };
+    protocolButtonGroup.setBounds (getLocalBounds());
 
     for (auto* c : { &keyboardPictureOn, &keyboardPictureOff })
         place (*c, 0.019f, 0.0137f, 0.275f, 0.202f);

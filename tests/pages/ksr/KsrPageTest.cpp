@@ -150,9 +150,11 @@ TEST_F (KsrPageFixture, RecordAndControlsAgreeFromTheFirstMoment)
 
     // 12 section pictures, 4 strips, 3 curve parts, 32 value controls of 7 children
     // less the scale's 2 range ends, 3 x 4 mode parts, 2 pedal frames and captions,
-    // the protocol row of 5, 6 transport columns of frame, caption, gate, toggle and
-    // switch, 4 knob frames and captions, 2 wheel frames and captions.
-    EXPECT_EQ (page.getNumChildComponents(), 12 + 4 + 3 + 32 * 7 - 2 + 12 + 4 + 5 + 30 + 8 + 4);
+    // the protocol row of 3 (caption, panel, and the group of its 3 buttons), 6
+    // transport columns of frame, caption, gate, toggle and switch, 4 knob frames and
+    // captions, 2 wheel frames and captions.
+    EXPECT_EQ (page.getNumChildComponents(), 12 + 4 + 3 + 32 * 7 - 2 + 12 + 4 + 3 + 30 + 8 + 4);
+    EXPECT_EQ (page.protocolButtonGroup.getNumChildComponents(), 3);
 }
 
 TEST_F (KsrPageFixture, SteppersStopAtTheirBoundsAndStoreWhatTheLabelShows)
@@ -660,5 +662,22 @@ TEST_F (KsrPageFixture, Screenshots)
             page.paintEntireComponent (g, false);
         }
         writePng (whole, juce::String ("ksr-page-whole") + (chinese ? "-zh" : "-en") + ".png");
+    }
+}
+
+// The protocol buttons sit in a clear group the page's size: the mouse finds them
+// where they show, and finds every other part of the page through the group.
+TEST_F (KsrPageFixture, TheMouseFindsTheProtocolButtonsAndWhatLiesAroundThem)
+{
+    auto& page = selectModel (4);
+    for (auto* button : { &page.mackieButton, &page.huiButton, &page.ccButton })
+        EXPECT_EQ (page.getComponentAt (button->getBounds().getCentre()), button) << button->getButtonText();
+
+    for (juce::Component* other : { (juce::Component*) &page.stripLabel3, (juce::Component*) &page.protocolCaption,
+                                    (juce::Component*) page.knobChannelLabels[2] })
+    {
+        auto* found = page.getComponentAt (other->getBounds().getCentre());
+        ASSERT_NE (found, nullptr) << other->getName();
+        EXPECT_TRUE (found == other || other->isParentOf (found)) << other->getName() << " found " << found->getName();
     }
 }
