@@ -153,7 +153,7 @@ public:
     juce::TextButton mackieButton, huiButton, ccButton;
     // The three protocol buttons' own parent, the page's size, clear and letting clicks
     // through: a radio button turning on looks at every sibling, and the page has
-    // some six hundred children.
+    // some three hundred children.
     juce::Component protocolButtonGroup;
     // 1 while "Mackie" or "HUI" shows the short transport layout (MainComponent's
     // timer then snaps the page's scroll position), 0 under "CC".
