@@ -7,8 +7,9 @@
 //                                  then the switch to MODEL (1-11) to its next painted
 //                                  frame and the memory with its page shown
 //   startup_bench plugin           every model plugged in on simulated ports, no window:
-//                                  the message thread's own work from the plug-in to
-//                                  the page filled from the dump, then one paint
+//                                  the message thread's own work from the port poll
+//                                  that finds the keyboard to the page filled from
+//                                  the dump, then one paint
 //
 // Times drift on a shared machine; the ratio to the minimal window is the figure.
 // The model switch also shows the message thread's CPU time from the switch to
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 // Under callgrind (valgrind --tool=callgrind --collect-atstart=no), `app` collects
@@ -149,12 +151,55 @@ private:
 };
 
 //==============================================================================
+// The simulated ports as the program sees them, marking the moment its port poll
+// first lists a plugged keyboard: the plug-in's work starts there. What comes before
+// is the wait for the next poll, not the program's work.
+class PortsSeen final : public MidiPortSystem
+{
+public:
+    explicit PortsSeen (FakeMidiPorts& p) : ports (p) {}
+
+    struct Mark
+    {
+        double cpu = 0, wall = 0;
+        bench::KernelShare kernel;
+    };
+
+    void arm() { armed = true; seen.reset(); }
+    const std::optional<Mark>& mark() const { return seen; }
+
+    juce::Array<MidiPortInfo> getInputs() override
+    {
+        Mark m { bench::threadCpuMs(), bench::monotonicMs(), bench::threadKernelShare() };
+        auto inputs = ports.getInputs();
+        if (armed && ! inputs.isEmpty() && juce::MessageManager::existsAndIsCurrentThread())
+        {
+            armed = false;
+            seen = m;
+            CALLGRIND_START_INSTRUMENTATION;
+        }
+        return inputs;
+    }
+    juce::Array<MidiPortInfo> getOutputs() override { return ports.getOutputs(); }
+    std::unique_ptr<MidiInputPort> openInput (const juce::String& id, juce::MidiInputCallback* cb) override
+    {
+        return ports.openInput (id, cb);
+    }
+    std::unique_ptr<MidiOutputPort> openOutput (const juce::String& id) override { return ports.openOutput (id); }
+
+private:
+    FakeMidiPorts& ports;
+    bool armed = false;
+    std::optional<Mark> seen;
+};
+
+//==============================================================================
 // Every model plugged in on simulated ports, the main component off screen.
 class PlugInRun : private juce::Timer
 {
 public:
     explicit PlugInRun (int onlyModel)
-        : only (onlyModel), platform (ports, alerts, clock, AppFolders::system(), {}, false), scope (platform)
+        : only (onlyModel), seenPorts (ports), platform (seenPorts, alerts, clock, AppFolders::system(), {}, false), scope (platform)
     {
         prepareProgramWideState();
         mc = std::make_unique<MainComponent>();
@@ -190,10 +235,8 @@ private:
     {
         idleRate = (bench::threadCpuMs() - idleCpu0) / (bench::monotonicMs() - idleWall0);
         keyboard = std::make_unique<SimulatedKeyboard> (ports, keyboardOf (modelId));
-        cpu0 = bench::threadCpuMs();
         wall0 = bench::monotonicMs();
-        kernel0 = bench::threadKernelShare();
-        CALLGRIND_START_INSTRUMENTATION;
+        seenPorts.arm();
         keyboard->plug();
         startTimer (20);
     }
@@ -224,16 +267,18 @@ private:
     void measured (bool filled)
     {
         CALLGRIND_STOP_INSTRUMENTATION;
-        const auto wall = bench::monotonicMs() - wall0;
-        const auto own = bench::threadCpuMs() - cpu0 - idleRate * wall;
+        const auto cpu = bench::threadCpuMs();
         const auto kernel = bench::threadKernelShare();
+        const auto seen = seenPorts.mark().value_or (PortsSeen::Mark {});
+        const auto own = cpu - seen.cpu - idleRate * (bench::monotonicMs() - seen.wall);
+        filled = filled && seenPorts.mark().has_value();
 
         const auto p0 = bench::monotonicMs();
         auto frame = mc->createComponentSnapshot (mc->getLocalBounds());
         const auto paint = bench::monotonicMs() - p0;
         juce::ignoreUnused (frame);
         say (juce::String::formatted ("model=%d filled=%d own_ms=%.2f paint_ms=%.2f own_sys_ms=%.2f own_faults=%ld",
-                                      modelId, filled ? 1 : 0, own, paint, kernel.sysMs - kernel0.sysMs, kernel.faults - kernel0.faults));
+                                      modelId, filled ? 1 : 0, own, paint, kernel.sysMs - seen.kernel.sysMs, kernel.faults - seen.kernel.faults));
 
         keyboard->unplug();
         waitUnplugged();
@@ -249,6 +294,7 @@ private:
 
     int only;
     FakeMidiPorts ports;
+    PortsSeen seenPorts;
     FakeAlerts alerts;
     SystemClock clock;
     Platform platform;
@@ -256,8 +302,7 @@ private:
     std::unique_ptr<MainComponent> mc;
     std::unique_ptr<SimulatedKeyboard> keyboard;
     int modelId = 0;
-    double idleCpu0 = 0, idleWall0 = 0, idleRate = 0, cpu0 = 0, wall0 = 0;
-    bench::KernelShare kernel0;
+    double idleCpu0 = 0, idleWall0 = 0, idleRate = 0, wall0 = 0;
 };
 
 //==============================================================================
@@ -304,7 +349,7 @@ void drive()
 {
     const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
     const auto minimal = self.getSiblingFile ("minimal_window");
-    const int repeats = juce::jmax (1, juce::SystemStats::getEnvironmentVariable ("BENCH_REPEATS", "3").getIntValue());
+    const int repeats = juce::jmax (1, juce::SystemStats::getEnvironmentVariable ("BENCH_REPEATS", "5").getIntValue());
     const int only = juce::SystemStats::getEnvironmentVariable ("BENCH_MODEL", "0").getIntValue(); // one model, while working
 
     std::vector<double> minStart, minRss, appStart, appRss;
