@@ -2,12 +2,14 @@
 
 #include "widgets/ComponentColours.h"
 #include "widgets/RotaryKnob.h"
+#include "widgets/ToldAtOnce.h"
 
 namespace SectionPageParts
 {
 void addCaption (juce::Component& page, juce::Label& label, const juce::String& name, const juce::String& text)
 {
     page.addAndMakeVisible (label);
+    jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centred);
     label.setEditable (false, false, false);
@@ -29,6 +31,7 @@ juce::Slider& addRowKnob (juce::Component& page, juce::OwnedArray<juce::Slider>&
 {
     auto* s = sliders.add (new RotaryKnob());
     page.addAndMakeVisible (s);
+    jux::tellValueAtOnce (*s);
     s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     s->addListener (&listener);
@@ -44,6 +47,7 @@ void addValueText (juce::Component& page, juce::Label& label, const juce::String
                    juce::Colour colour, juce::LookAndFeel& look)
 {
     page.addAndMakeVisible (label);
+    jux::tellTextAtOnce (label);
     label.setJustificationType (juce::Justification::centred);
     label.setEditable (false, false, false);
     jux::setColours (label, { { juce::Label::outlineColourId, juce::Colours::black },

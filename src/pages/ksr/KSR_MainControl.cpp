@@ -5,6 +5,7 @@
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "widgets/ComponentColours.h"
+#include "widgets/ToldAtOnce.h"
 
 #include <map>
 
@@ -165,6 +166,7 @@ void KSR_MainControl::buildLabel (juce::Label& label, const juce::String& name, 
                                   juce::Colour textColour, juce::Colour backColour, juce::Justification justification)
 {
     addAndMakeVisible (label);
+    jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
     label.setJustificationType (justification);
     label.setEditable (false, false, false);
@@ -208,6 +210,7 @@ KSR_MainControl::ValueControl& KSR_MainControl::buildValueControl (const char* l
     const juce::String section (KsrRules::sectionName (info->section));
 
     addAndMakeVisible (dial);
+    jux::tellValueAtOnce (dial);
     dial.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     dial.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     dial.addListener (this);

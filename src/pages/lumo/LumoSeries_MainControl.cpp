@@ -3,6 +3,7 @@
 #include "app/MainComponent.h"
 #include "resources/Language.h"
 #include "widgets/ComponentColours.h"
+#include "widgets/ToldAtOnce.h"
 
 using LumoHotSpots::Family;
 using LumoHotSpots::Picture;
@@ -199,6 +200,7 @@ void LumoSeries_MainControl::setupLabel (juce::Component& parent, juce::Label& l
                                          const juce::String& name, juce::Colour background)
 {
     parent.addAndMakeVisible (label);
+    jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
     label.setFont (juce::Font (6.94f, juce::Font::plain).withTypefaceStyle ("Light"));
     label.setJustificationType (juce::Justification::centred);
@@ -218,6 +220,7 @@ void LumoSeries_MainControl::setupPanelLabel (juce::Component& parent, juce::Lab
 {
     parent.addAndMakeVisible (label);
     label.setVisible (visible);
+    jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
     label.setFont (juce::Font (16.67f, juce::Font::plain).withTypefaceStyle ("Regular"));
     label.setJustificationType (juce::Justification::left);

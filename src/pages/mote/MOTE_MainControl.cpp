@@ -6,6 +6,7 @@
 #include "resources/Pictures.h"
 #include "pages/SectionPageParts.h"
 #include "widgets/ComponentColours.h"
+#include "widgets/ToldAtOnce.h"
 
 using MoteRules::Direction;
 using MoteRules::Kind;
@@ -184,6 +185,7 @@ void MOTE_MainControl::buildKnob (juce::Slider& knob, const MoteRules::ControlIn
 {
     const auto l = MoteRules::limits (control.kind);
     addAndMakeVisible (knob);
+    jux::tellValueAtOnce (knob);
     knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     knob.addListener (this);

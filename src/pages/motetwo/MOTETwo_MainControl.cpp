@@ -7,6 +7,7 @@
 #include "resources/Pictures.h"
 #include "pages/SectionPageParts.h"
 #include "widgets/ComponentColours.h"
+#include "widgets/ToldAtOnce.h"
 
 using MoteRules::Direction;
 using MoteTwoRules::Kind;
@@ -126,6 +127,7 @@ void MOTETwo_MainControl::buildKnob (ValueControl& c, juce::LookAndFeel& look)
 {
     const auto l = MoteTwoRules::limits (c.info->kind);
     addAndMakeVisible (c.knob);
+    jux::tellValueAtOnce (c.knob);
     c.knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     c.knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     c.knob.addListener (this);

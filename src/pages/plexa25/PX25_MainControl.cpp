@@ -4,6 +4,7 @@
 #include "app/PageRefreshRules.h"
 #include "resources/Language.h"
 #include "widgets/ComponentColours.h"
+#include "widgets/ToldAtOnce.h"
 
 #include <map>
 #include <tuple>
@@ -138,6 +139,7 @@ void PX25_MainControl::buildText (juce::Label& label, const juce::String& name, 
                                   juce::Justification justification)
 {
     addAndMakeVisible (label);
+    jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
     label.setFont (textFont (height, kerning, regular));
     label.setJustificationType (justification);
@@ -178,6 +180,7 @@ void PX25_MainControl::buildValueControl (int control, juce::LookAndFeel& look, 
     const auto tag = juce::String (tagOf (info.section));
 
     addAndMakeVisible (c.slider);
+    jux::tellValueAtOnce (c.slider);
     c.slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     c.slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     c.slider.addListener (this);

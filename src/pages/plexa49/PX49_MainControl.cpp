@@ -6,6 +6,7 @@
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "widgets/ComponentColours.h"
+#include "widgets/ToldAtOnce.h"
 
 using Px49Rules::Direction;
 using Px49Rules::Kind;
@@ -213,6 +214,7 @@ void PX49_MainControl::buildLabel (juce::Label& label, const juce::String& name,
                                    juce::Colour textColour, juce::Colour background)
 {
     addAndMakeVisible (label);
+    jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centred);
     label.setEditable (false, false, false);
@@ -257,6 +259,7 @@ void PX49_MainControl::buildValueControl (ValueControl& c, const juce::String& c
         look = &scaleSliderLookAndFeel;
 
     addAndMakeVisible (c.knob);
+    jux::tellValueAtOnce (c.knob);
     c.knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     c.knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     c.knob.addListener (this);
