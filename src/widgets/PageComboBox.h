@@ -6,17 +6,23 @@ namespace jux
 {
 // A combo box that builds its text label again only when the look-and-feel it draws
 // with has changed. JUCE's combo box builds a new label whenever its parents change,
-// in case the look-and-feel it takes from them has; a page's combo box goes through
-// several such changes while the page is built and put in its place.
+// in case the look-and-feel it takes from them has, and whenever a colour of its own
+// changes; a page's combo box goes through several such changes while the page is
+// built and put in its place. Here a colour change only colours the label it has, as
+// JUCE colours a new one.
 class PageComboBox : public juce::ComboBox
 {
 public:
-    using juce::ComboBox::ComboBox;
+    explicit PageComboBox (const juce::String& componentName = {});
 
     void parentHierarchyChanged() override;
     void lookAndFeelChanged() override;
+    void colourChanged() override;
 
 private:
+    juce::Label* textLabel() const;
+    void colourTextLabel (juce::Label&);
+
     juce::WeakReference<juce::LookAndFeel> labelBuiltWith;
 };
 } // namespace jux

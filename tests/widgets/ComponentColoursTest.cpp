@@ -138,3 +138,45 @@ TEST (PageComboBox, BuildsItsTextLabelAgainOnlyForAnotherLook)
     inner.setLookAndFeel (nullptr);
     outer.setLookAndFeel (nullptr);
 }
+
+// A colour change colours the text label a page combo box has, as JUCE colours the
+// new label it builds: the same colours, without a new label.
+TEST (PageComboBox, ColoursItsTextLabelAsJuceDoesWithoutANewOne)
+{
+    juce::LookAndFeel_V4 look;
+    look.setColour (juce::TextEditor::highlightColourId, juce::Colour (0xff102030));
+    juce::Component page;
+    page.setLookAndFeel (&look);
+
+    juce::ComboBox byJuce;
+    jux::PageComboBox ours;
+    for (juce::ComboBox* box : { &byJuce, static_cast<juce::ComboBox*> (&ours) })
+    {
+        page.addAndMakeVisible (box);
+        box->addItem ("One", 1);
+        box->setSelectedId (1, juce::dontSendNotification);
+    }
+    markTextLabel (ours);
+
+    for (juce::ComboBox* box : { &byJuce, static_cast<juce::ComboBox*> (&ours) })
+    {
+        jux::setColours (*box, { { juce::ComboBox::textColourId, juce::Colour (0xffabcdef) },
+                                 { juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack } });
+        box->setColour (juce::TextEditor::highlightColourId, juce::Colour (0xff405060));
+    }
+    EXPECT_TRUE (textLabelIsMarked (ours)) << "no new label for a colour";
+
+    auto* juceText = textLabelOf (byJuce);
+    auto* ourText = textLabelOf (ours);
+    ASSERT_NE (juceText, nullptr);
+    ASSERT_NE (ourText, nullptr);
+    EXPECT_EQ (ourText->getText(), "One");
+    for (int id : { (int) juce::Label::backgroundColourId, (int) juce::Label::textColourId, (int) juce::TextEditor::textColourId,
+                    (int) juce::TextEditor::backgroundColourId, (int) juce::TextEditor::highlightColourId,
+                    (int) juce::TextEditor::outlineColourId })
+        EXPECT_EQ (ourText->findColour (id), juceText->findColour (id)) << std::hex << id;
+    EXPECT_EQ (ourText->findColour (juce::Label::textColourId), juce::Colour (0xffabcdef));
+    EXPECT_EQ (ourText->findColour (juce::TextEditor::highlightColourId), juce::Colour (0xff405060));
+
+    page.setLookAndFeel (nullptr);
+}

@@ -384,6 +384,8 @@ void PX49_MainControl::buildComboBox (juce::ComboBox& box, const juce::String& n
                                       juce::Label& caption, const juce::String& captionName,
                                       const juce::String& captionText)
 {
+    // Its own look first: then going onto the page keeps its text label.
+    box.setLookAndFeel (&scaleSliderLookAndFeel);
     addAndMakeVisible (box);
     for (int i = 0; i < items.size(); ++i)
         box.addItem (items[i], i + 1);
@@ -392,7 +394,6 @@ void PX49_MainControl::buildComboBox (juce::ComboBox& box, const juce::String& n
                             { juce::ComboBox::textColourId, juce::Colours::white },
                             { juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack },
                             { juce::Label::textColourId, juce::Colours::black } });
-    box.setLookAndFeel (&scaleSliderLookAndFeel);
     listenTo (box);
     box.setName (name);
 
