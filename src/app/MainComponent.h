@@ -17,6 +17,7 @@
 #include "pages/orvex/ORVX_MainControl.h"
 #include "pages/plexa25/PX25_MainControl.h"
 #include "pages/plexa49/PX49_MainControl.h"
+#include "pages/PageSkins.h"
 #include "app/Layout.h"
 #include "app/ReadOnlyPresets.h"
 #include "platform/MidiPorts.h"
@@ -210,6 +211,9 @@ public:
     juce::String usbVendorIdText;
     juce::String usbProductIdText;
     int portSwitchBusy = 0;
+
+    // Before the pages: they draw with these skins until they go.
+    PageSkins pageSkins;
 
     LumoSeries_MainControl lumoSeriesPage { *this };
     ORVX_MainControl orvxPage { *this };

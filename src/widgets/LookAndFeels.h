@@ -6,10 +6,11 @@
 #include <optional>
 #include <vector>
 
-// The program's skins. Each is a data member of the component that installs it;
-// the owner writes the public fields while it constructs itself, sets colour ids
-// on its controls (never on the skin) and sets its children's look-and-feel back
-// to none before the skin goes.
+// The program's skins. The main component and the dialogs keep theirs as data
+// members; the editor pages borrow theirs from PageSkins. Whoever makes a skin
+// writes its public fields once, as it is made; users set colour ids on their
+// controls (never on the skin) and set their children's look-and-feel back to none
+// before the skin goes.
 namespace Accent
 {
 constexpr juce::uint32 orange = 0xFFDE7200;

@@ -441,3 +441,68 @@ TEST_F (MainWindowTest, TransferButtonsFollowTheTranslationFile)
     mc.setTransferButtonPictures();
     EXPECT_EQ (mc.readButton.getPicture(), juce::String (PictureNames::readButtonEnglish));
 }
+
+// Every page draws with the program's skins, each of its family's accent, and a page
+// built again borrows the same ones: no page makes skins of its own.
+TEST_F (MainWindowTest, PagesDrawWithTheProgramsSkinsInTheirAccent)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    auto& s = mc.pageSkins;
+    EXPECT_FALSE (s.channel.redOrangeAccent);
+    EXPECT_TRUE (s.channelRedOrange.redOrangeAccent);
+    EXPECT_TRUE (s.numberRedOrange.redOrangeAccent && s.lumoRedOrange.redOrangeAccent && s.orderRedOrange.redOrangeAccent
+                 && s.rangeRedOrange.redOrangeAccent);
+    EXPECT_FALSE (s.number.redOrangeAccent || s.lumo.redOrangeAccent || s.order.redOrangeAccent || s.range.redOrangeAccent);
+    EXPECT_EQ (s.comboboxRedOrange.redOrangeAccent, 1);
+    EXPECT_EQ (s.comboboxGreyHighlight.greyHighlight, 1);
+    EXPECT_EQ (s.combobox.redOrangeAccent + s.combobox.greyHighlight, 0);
+    EXPECT_EQ (s.textButtonEditor.editorStyle, 1);
+    EXPECT_EQ (s.textButton.editorStyle, 0);
+
+    using L = juce::LookAndFeel;
+    struct Case { int model; std::function<std::vector<std::pair<L*, L*>>()> borrowed; };
+    const Case cases[] = {
+        { 1, [&] { auto& p = *mc.px49Page; return std::vector<std::pair<L*, L*>> {
+              { &p.customFontLookAndFeel, &s.font }, { &p.channelSliderLookAndFeel, &s.channel }, { &p.numberSliderLookAndFeel, &s.number },
+              { &p.orderSliderLookAndFeel, &s.order }, { &p.scaleSliderLookAndFeel, &s.scale }, { &p.lumoSliderLookAndFeel, &s.lumo } }; } },
+        { 2, [&] { auto& p = *mc.px25Page; return std::vector<std::pair<L*, L*>> {
+              { &p.customFontLookAndFeel, &s.font }, { &p.scaleSliderLookAndFeel, &s.scale }, { &p.channelSliderLookAndFeel, &s.channel },
+              { &p.numberSliderLookAndFeel, &s.number }, { &p.padSliderLookAndFeel, &s.pad }, { &p.lumoSliderLookAndFeel, &s.lumo },
+              { &p.orderSliderLookAndFeel, &s.order }, { &p.rangeSliderLookAndFeel, &s.range }, { &p.rateSliderLookAndFeel, &s.rate },
+              { &p.modSliderLookAndFeel, &s.mod }, { &p.noteSliderLookAndFeel, &s.note }, { &p.ovSliderLookAndFeel, &s.ov } }; } },
+        { 4, [&] { auto& p = *mc.ksrPage; return std::vector<std::pair<L*, L*>> {
+              { &p.customFontLookAndFeel, &s.font }, { &p.valueLabelLookAndFeel, &s.combobox }, { &p.textButtonLookAndFeel, &s.textButton },
+              { &p.numberDialLookAndFeel, &s.dial } }; } },
+        { 7, [&] { auto& p = mc.lumoSeriesPage; return std::vector<std::pair<L*, L*>> {
+              { &p.fontLookAndFeel, &s.font }, { &p.comboLookAndFeel, &s.comboboxGreyHighlight }, { &p.editorLookAndFeel, &s.textButtonEditor } }; } },
+        { 8, [&] { auto& p = *mc.motePage; return std::vector<std::pair<L*, L*>> {
+              { &p.customFontLookAndFeel, &s.font }, { &p.channelSliderLookAndFeel, &s.channelRedOrange }, { &p.scaleSliderLookAndFeel, &s.scale },
+              { &p.numberSliderLookAndFeel, &s.numberRedOrange }, { &p.lumoSliderLookAndFeel, &s.lumoRedOrange },
+              { &p.orderSliderLookAndFeel, &s.orderRedOrange } }; } },
+        { 9, [&] { auto& p = *mc.moteTwoPage; return std::vector<std::pair<L*, L*>> {
+              { &p.customFontLookAndFeel, &s.font }, { &p.channelSliderLookAndFeel, &s.channelRedOrange }, { &p.scaleSliderLookAndFeel, &s.scale },
+              { &p.numberSliderLookAndFeel, &s.numberRedOrange }, { &p.lumoSliderLookAndFeel, &s.lumoRedOrange },
+              { &p.rangeSliderLookAndFeel, &s.rangeRedOrange }, { &p.orderSliderLookAndFeel, &s.orderRedOrange } }; } },
+        { 10, [&] { auto& p = mc.orvxPage; return std::vector<std::pair<L*, L*>> {
+              { &p.customFontLookAndFeel, &s.font }, { &p.sceneSelectorLookAndFeel, &s.comboboxRedOrange }, { &p.sliderLookAndFeel, &s.orvx },
+              { &p.valueLabelLookAndFeel, &s.scale } }; } },
+        { 11, [&] { auto& p = *mc.haldorPage; return std::vector<std::pair<L*, L*>> {
+              { &p.customFontLookAndFeel, &s.font }, { &p.sliderLookAndFeel, &s.orvx }, { &p.valueLabelLookAndFeel, &s.scale } }; } },
+    };
+
+    for (auto& c : cases)
+    {
+        for (int round = 0; round < 2; ++round) // a page built again borrows the same skins
+        {
+            select (mc, c.model);
+            const auto pairs = c.borrowed();
+            for (size_t i = 0; i < pairs.size(); ++i)
+                EXPECT_EQ (pairs[i].first, pairs[i].second) << "model " << c.model << ", skin " << i << ", round " << round;
+            select (mc, 0);
+        }
+    }
+    select (mc, 8);
+    EXPECT_EQ (&mc.motePage->moteOne_keyboard_slider_ch.getLookAndFeel(), &s.channelRedOrange);
+    EXPECT_EQ (&mc.motePage->getLookAndFeel(), &s.font);
+}

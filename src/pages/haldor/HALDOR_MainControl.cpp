@@ -30,7 +30,11 @@ juce::String curvePictureName (page_refresh::CurvePicture curve, bool chinese)
 
 } // namespace
 
-HALDOR_MainControl::HALDOR_MainControl (MainComponent& owner) : mainComponent (&owner)
+HALDOR_MainControl::HALDOR_MainControl (MainComponent& owner)
+    : customFontLookAndFeel (owner.pageSkins.font),
+      mainComponent (&owner),
+      sliderLookAndFeel (owner.pageSkins.orvx),
+      valueLabelLookAndFeel (owner.pageSkins.scale)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.

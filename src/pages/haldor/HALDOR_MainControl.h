@@ -62,12 +62,12 @@ public:
     using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // Members, in declaration order: each look-and-feel before every control that uses it.
-    CustomFontLookAndFeel customFontLookAndFeel;
+    CustomFontLookAndFeel& customFontLookAndFeel;
     MainComponent* mainComponent;
     HALDOR_SettingsRecord settingsRecord;
     juce::Label backgroundLabel;
-    ORVXSliderLookAndFeel sliderLookAndFeel;
-    ScaleSliderLookAndFeel valueLabelLookAndFeel;
+    ORVXSliderLookAndFeel& sliderLookAndFeel;
+    ScaleSliderLookAndFeel& valueLabelLookAndFeel;
 
     PictureComponent keyboardSelectedPicture, keyboardPicture, xKnobSelectedPicture, xKnobPicture,
         knobSelectedPicture, knobPicture, transportSelectedPicture, transportPicture, controlButtonSelectedPicture,

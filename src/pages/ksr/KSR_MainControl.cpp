@@ -84,7 +84,12 @@ void KSR_MainControl::SliderLookAndFeel33::drawLabel (juce::Graphics& g, juce::L
 //==============================================================================
 // Construction
 
-KSR_MainControl::KSR_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
+KSR_MainControl::KSR_MainControl (MainComponent& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+      owner (&ownerComponent),
+      valueLabelLookAndFeel (ownerComponent.pageSkins.combobox),
+      textButtonLookAndFeel (ownerComponent.pageSkins.textButton),
+      numberDialLookAndFeel (ownerComponent.pageSkins.dial)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.

@@ -98,7 +98,7 @@ public:
     };
 
     // Members, in declaration order.
-    CustomFontLookAndFeel customFontLookAndFeel;
+    CustomFontLookAndFeel& customFontLookAndFeel;
     MainComponent* owner;
     KSR_SettingsRecord settingsRecord;
     int dragAnchorY = 0;
@@ -109,9 +109,9 @@ public:
         wheelPictureOff;
 
     LumoSliderLookAndFeel curveButtonLookAndFeel;
-    ComboboxLookAndFeel valueLabelLookAndFeel;
-    TextbuttonLookAndFeel textButtonLookAndFeel;
-    SliderLookAndFeel numberDialLookAndFeel;
+    ComboboxLookAndFeel& valueLabelLookAndFeel;
+    TextbuttonLookAndFeel& textButtonLookAndFeel;
+    SliderLookAndFeel& numberDialLookAndFeel;
 
     // Keyboard section.
     juce::TextButton curveNameButton;

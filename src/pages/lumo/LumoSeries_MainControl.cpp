@@ -70,7 +70,11 @@ juce::StringArray channelItems()
 }
 } // namespace
 
-LumoSeries_MainControl::LumoSeries_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
+LumoSeries_MainControl::LumoSeries_MainControl (MainComponent& ownerComponent)
+    : fontLookAndFeel (ownerComponent.pageSkins.font),
+      owner (&ownerComponent),
+      comboLookAndFeel (ownerComponent.pageSkins.comboboxGreyHighlight),
+      editorLookAndFeel (ownerComponent.pageSkins.textButtonEditor)
 {
     setName ("LumoSeries_MainControl");
     // The page's own children draw with the embedded typeface; the program's default
@@ -168,7 +172,6 @@ void LumoSeries_MainControl::setupComboBox (juce::ComboBox& combo, const juce::S
                               { juce::Label::textColourId, juce::Colour (0xff000000) } });
     combo.setSelectedId (selectedId, juce::dontSendNotification);
     combo.setName (name);
-    comboLookAndFeel.greyHighlight = 1;
     combo.setLookAndFeel (&comboLookAndFeel);
 }
 
@@ -184,7 +187,6 @@ void LumoSeries_MainControl::setupNumberEditor (juce::TextEditor& editor, Pictur
     editor.setOpaque (false);
     editor.addListener (this);
     editor.setInputFilter (this, false);
-    editorLookAndFeel.editorStyle = 1;
     editor.setLookAndFeel (&editorLookAndFeel);
 
     for (auto [button, picture] : { std::pair<PictureButton*, const char*> { &up, "lumo_step_up" },

@@ -128,7 +128,7 @@ public:
 
     // Members in declaration order: a parent before its children, a look-and-feel before
     // the controls it is given to where the order allows.
-    CustomFontLookAndFeel fontLookAndFeel;
+    CustomFontLookAndFeel& fontLookAndFeel;
     MainComponent* owner;
     LumoSeries_SettingsRecord settingsRecord;
 
@@ -137,8 +137,8 @@ public:
 
     juce::Label globalChannelCaption;
     jux::PageComboBox combGlobalChannel;
-    ComboboxLookAndFeel comboLookAndFeel;
-    TextbuttonLookAndFeel editorLookAndFeel;
+    ComboboxLookAndFeel& comboLookAndFeel;
+    TextbuttonLookAndFeel& editorLookAndFeel;
     juce::Label separatorLine, selectedControlTitle, buttonPanel;
 
     juce::Label modeCaption;

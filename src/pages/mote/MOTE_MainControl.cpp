@@ -102,7 +102,14 @@ const juce::StringArray& transportNames()
 }
 } // namespace
 
-MOTE_MainControl::MOTE_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
+MOTE_MainControl::MOTE_MainControl (MainComponent& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+      owner (&ownerComponent),
+      channelSliderLookAndFeel (ownerComponent.pageSkins.channelRedOrange),
+      scaleSliderLookAndFeel (ownerComponent.pageSkins.scale),
+      numberSliderLookAndFeel (ownerComponent.pageSkins.numberRedOrange),
+      lumoSliderLookAndFeel (ownerComponent.pageSkins.lumoRedOrange),
+      orderSliderLookAndFeel (ownerComponent.pageSkins.orderRedOrange)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.
@@ -245,8 +252,6 @@ void MOTE_MainControl::buildSwitch (juce::Button& sw, const juce::String& name)
 
 void MOTE_MainControl::buildKeyboardSection()
 {
-    channelSliderLookAndFeel.redOrangeAccent = true;
-
     buildKnob (moteOne_keyboard_slider_ch, info ("moteOne_keyboard_slider_ch"), channelSliderLookAndFeel);
     buildValueLabel (moteOne_keyboard_slider_chfont, "moteOne_keyboard_slider_chfont", "1", 26.0f);
     buildCaption (moteOne_keyboard_slider_chText, "moteOne_keyboard_slider_chText",
@@ -266,8 +271,6 @@ void MOTE_MainControl::buildKeyboardSection()
     listenTo (velocityCurvePanel);
 
     buildCaption (velocityCurveCaption, "moteOne_keyboard_VelCur_text", TRANS ("VELOCITY CURVE"), 15.3f, 0.01f);
-
-    lumoSliderLookAndFeel.redOrangeAccent = true;
     addAndMakeVisible (curveButton);
     curveButton.setButtonText (TRANS ("Linear"));
     curveButton.addListener (this);
@@ -301,8 +304,6 @@ void MOTE_MainControl::buildJoystickSection()
                                   { juce::Label::outlineColourId, juce::Colours::black },
                                   { juce::Label::backgroundColourId, juce::Colours::black } });
     }
-
-    numberSliderLookAndFeel.redOrangeAccent = true;
 
     struct Unit
     {
@@ -339,8 +340,6 @@ void MOTE_MainControl::buildJoystickSection()
         buildStepButton (u.minus, "moteOne_joyStick_slider_" + a + "Del", false);
         valueControls.push_back ({ u.knob, u.value, u.plus, u.minus, control });
     }
-
-    orderSliderLookAndFeel.redOrangeAccent = true;
 }
 
 void MOTE_MainControl::buildTransportSection()

@@ -79,18 +79,18 @@ public:
     using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // Members, in declaration order.
-    CustomFontLookAndFeel customFontLookAndFeel;
+    CustomFontLookAndFeel& customFontLookAndFeel;
     MainComponent* owner;
     MOTE_SettingsRecord settingsRecord;
 
     PictureComponent moteOne_keyboard_bg_on, moteOne_keyboard_bg_off, moteOne_joyStick_bg_on,
         moteOne_joyStick_bg_off, moteOne_transport_bg_on, moteOne_transport_bg_off;
 
-    ChannelSliderLookAndFeel channelSliderLookAndFeel;
-    ScaleSliderLookAndFeel scaleSliderLookAndFeel;
-    NumberSliderLookAndFeel numberSliderLookAndFeel;
+    ChannelSliderLookAndFeel& channelSliderLookAndFeel;
+    ScaleSliderLookAndFeel& scaleSliderLookAndFeel;
+    NumberSliderLookAndFeel& numberSliderLookAndFeel;
     juce::Label velocityCurveCaption;
-    LumoSliderLookAndFeel lumoSliderLookAndFeel;
+    LumoSliderLookAndFeel& lumoSliderLookAndFeel;
     juce::TextButton curveButton;
     juce::Label velocityCurvePanel;
 
@@ -190,7 +190,7 @@ public:
     juce::Label Transport_slider_Scalefont, Transport_slider_ScaleText;
     PictureButton Transport_slider_ScaleAdd, Transport_slider_ScaleDel;
 
-    OrderSliderLookAndFeel orderSliderLookAndFeel;
+    OrderSliderLookAndFeel& orderSliderLookAndFeel;
     juce::Point<int> lastMousePosition;
 
 private:

@@ -35,7 +35,15 @@ const char* const commandValueLabels[] = { "Transport_slider_Scalefont", "Transp
                                            "Transport_slider__RecordScalefont" };
 } // namespace
 
-MOTETwo_MainControl::MOTETwo_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
+MOTETwo_MainControl::MOTETwo_MainControl (MainComponent& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+      owner (&ownerComponent),
+      channelSliderLookAndFeel (ownerComponent.pageSkins.channelRedOrange),
+      scaleSliderLookAndFeel (ownerComponent.pageSkins.scale),
+      numberSliderLookAndFeel (ownerComponent.pageSkins.numberRedOrange),
+      lumoSliderLookAndFeel (ownerComponent.pageSkins.lumoRedOrange),
+      rangeSliderLookAndFeel (ownerComponent.pageSkins.rangeRedOrange),
+      orderSliderLookAndFeel (ownerComponent.pageSkins.orderRedOrange)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.
@@ -209,8 +217,6 @@ void MOTETwo_MainControl::buildKeyboardSection()
     listenTo (velocityCurvePanel);
 
     buildCaption (velocityCurveCaption, "moteTwo_keyboard_VelCur_text", "VELOCITY CURVE", 15.3f, 0.01f);
-
-    lumoSliderLookAndFeel.redOrangeAccent = true;
     addAndMakeVisible (curveNameButton);
     curveNameButton.setButtonText ("Linear");
     curveNameButton.addListener (this);
@@ -222,8 +228,6 @@ void MOTETwo_MainControl::buildKeyboardSection()
     curveNameButton.setLookAndFeel (&lumoSliderLookAndFeel);
     curveNameButton.setName ("moteTwo_keyboard_VelCur_text");
     listenTo (curveNameButton);
-
-    channelSliderLookAndFeel.redOrangeAccent = true;
     keyboardChannel.info = &info ("moteTwo_keyboard_slider_ch");
     buildKnob (keyboardChannel, channelSliderLookAndFeel);
     buildValueLabel (keyboardChannel, "1", 26.0f);
@@ -250,8 +254,6 @@ void MOTETwo_MainControl::buildJoystickSection()
         jux::setColours (*axis, { { juce::Label::outlineColourId, juce::Colours::black },
                                   { juce::Label::backgroundColourId, juce::Colours::black } });
     }
-
-    numberSliderLookAndFeel.redOrangeAccent = true;
     struct Unit { ValueControl& control; const char* knob; bool number; };
     const Unit units[] = { { joystickXNumber, "moteTwo_joyStick_Slider_XCC", true },
                            { joystickXChannel, "moteTwo_joyStick_Slider_XCH", false },
@@ -361,8 +363,6 @@ void MOTETwo_MainControl::buildPadSection()
 
     auto* typeLabel = padTypeLabels.add (new juce::Label());
     buildCaption (*typeLabel, "moteTwo_pads", "TYPE", 14.4f, 0.01f);
-
-    rangeSliderLookAndFeel.redOrangeAccent = true;
     padSelector.info = &info ("moteTwo_pads_Slider_pad");
     buildKnob (padSelector, rangeSliderLookAndFeel);
     buildValueLabel (padSelector, "PAD1", 19.0f);
@@ -372,8 +372,6 @@ void MOTETwo_MainControl::buildPadSection()
 
 void MOTETwo_MainControl::buildTransportSection()
 {
-    orderSliderLookAndFeel.redOrangeAccent = true;
-
     struct Names
     {
         const char* caption; const char* text; const char* mode; const char* typeLabels; const char* modeSwitch;

@@ -104,7 +104,7 @@ public:
     static constexpr int play = 0, stop = 1, record = 2;
 
     // Members, in declaration order.
-    CustomFontLookAndFeel customFontLookAndFeel;
+    CustomFontLookAndFeel& customFontLookAndFeel;
     MainComponent* owner;
     MOTETwo_SettingsRecord settingsRecord;
 
@@ -113,12 +113,12 @@ public:
         moteTwo_transport_bg_off;
 
     // The page's look-and-feels; they outlive every component that uses them.
-    ChannelSliderLookAndFeel channelSliderLookAndFeel;
-    ScaleSliderLookAndFeel scaleSliderLookAndFeel;
-    NumberSliderLookAndFeel numberSliderLookAndFeel;
-    LumoSliderLookAndFeel lumoSliderLookAndFeel;
-    RangeSliderLookAndFeel rangeSliderLookAndFeel;
-    OrderSliderLookAndFeel orderSliderLookAndFeel;
+    ChannelSliderLookAndFeel& channelSliderLookAndFeel;
+    ScaleSliderLookAndFeel& scaleSliderLookAndFeel;
+    NumberSliderLookAndFeel& numberSliderLookAndFeel;
+    LumoSliderLookAndFeel& lumoSliderLookAndFeel;
+    RangeSliderLookAndFeel& rangeSliderLookAndFeel;
+    OrderSliderLookAndFeel& orderSliderLookAndFeel;
 
     // Keyboard section.
     juce::Label velocityCurveCaption;

@@ -32,7 +32,12 @@ void setVisibleAll (std::initializer_list<juce::Component*> components, bool vis
 }
 } // namespace
 
-ORVX_MainControl::ORVX_MainControl (MainComponent& o) : owner (&o)
+ORVX_MainControl::ORVX_MainControl (MainComponent& o)
+    : customFontLookAndFeel (o.pageSkins.font),
+      owner (&o),
+      sceneSelectorLookAndFeel (o.pageSkins.comboboxRedOrange),
+      sliderLookAndFeel (o.pageSkins.orvx),
+      valueLabelLookAndFeel (o.pageSkins.scale)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.
@@ -224,7 +229,6 @@ void ORVX_MainControl::buildPicturesAndScene()
                                       { juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack },
                                       { juce::Label::textColourId, juce::Colours::black } });
     sceneSelector.setTextWhenNothingSelected (juce::translate ("Not Take"));
-    sceneSelectorLookAndFeel.redOrangeAccent = 1;
     sceneSelector.setLookAndFeel (&sceneSelectorLookAndFeel);
 }
 

@@ -81,12 +81,12 @@ public:
     using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // Members, in declaration order: each look-and-feel before every control that uses it.
-    CustomFontLookAndFeel customFontLookAndFeel;
+    CustomFontLookAndFeel& customFontLookAndFeel;
     MainComponent* owner;
     ORVX_SettingsRecord settingsRecord;
-    ComboboxLookAndFeel sceneSelectorLookAndFeel;
-    ORVXSliderLookAndFeel sliderLookAndFeel;
-    ScaleSliderLookAndFeel valueLabelLookAndFeel;
+    ComboboxLookAndFeel& sceneSelectorLookAndFeel;
+    ORVXSliderLookAndFeel& sliderLookAndFeel;
+    ScaleSliderLookAndFeel& valueLabelLookAndFeel;
 
     // 14 pairs: selected picture 2i, normal picture 2i + 1, in OrvexRules::PictureSection order.
     std::array<PictureComponent, 28> sectionPictures;

@@ -59,7 +59,20 @@ bool pushesBack (int control)
 }
 } // namespace
 
-PX25_MainControl::PX25_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
+PX25_MainControl::PX25_MainControl (MainComponent& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+      owner (&ownerComponent),
+      scaleSliderLookAndFeel (ownerComponent.pageSkins.scale),
+      channelSliderLookAndFeel (ownerComponent.pageSkins.channel),
+      numberSliderLookAndFeel (ownerComponent.pageSkins.number),
+      padSliderLookAndFeel (ownerComponent.pageSkins.pad),
+      lumoSliderLookAndFeel (ownerComponent.pageSkins.lumo),
+      orderSliderLookAndFeel (ownerComponent.pageSkins.order),
+      rangeSliderLookAndFeel (ownerComponent.pageSkins.range),
+      rateSliderLookAndFeel (ownerComponent.pageSkins.rate),
+      modSliderLookAndFeel (ownerComponent.pageSkins.mod),
+      noteSliderLookAndFeel (ownerComponent.pageSkins.note),
+      ovSliderLookAndFeel (ownerComponent.pageSkins.ov)
 {
     setName ("PX25_MainControl");
     // The page's own children draw with the embedded typeface; the program's default

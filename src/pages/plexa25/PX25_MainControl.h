@@ -102,7 +102,7 @@ public:
     };
 
     // Members, in declaration order.
-    CustomFontLookAndFeel customFontLookAndFeel;
+    CustomFontLookAndFeel& customFontLookAndFeel;
     MainComponent* owner;
 
     PictureComponent arpOnPicture, arpOffPicture, controllerOnPicture, controllerOffPicture, cvOnPicture, cvOffPicture,
@@ -110,17 +110,17 @@ public:
         touchOffPicture, transportOnPicture, transportOffPicture;
 
     // The page's look-and-feels; they outlive every component that uses them.
-    ScaleSliderLookAndFeel scaleSliderLookAndFeel;
-    ChannelSliderLookAndFeel channelSliderLookAndFeel;
-    NumberSliderLookAndFeel numberSliderLookAndFeel;
-    PadSliderLookAndFeel padSliderLookAndFeel;
-    LumoSliderLookAndFeel lumoSliderLookAndFeel;
-    OrderSliderLookAndFeel orderSliderLookAndFeel;
-    RangeSliderLookAndFeel rangeSliderLookAndFeel;
-    RateSliderLookAndFeel rateSliderLookAndFeel;
-    ModSliderLookAndFeel modSliderLookAndFeel;
-    NoteSliderLookAndFeel noteSliderLookAndFeel;
-    OVSliderLookAndFeel ovSliderLookAndFeel;
+    ScaleSliderLookAndFeel& scaleSliderLookAndFeel;
+    ChannelSliderLookAndFeel& channelSliderLookAndFeel;
+    NumberSliderLookAndFeel& numberSliderLookAndFeel;
+    PadSliderLookAndFeel& padSliderLookAndFeel;
+    LumoSliderLookAndFeel& lumoSliderLookAndFeel;
+    OrderSliderLookAndFeel& orderSliderLookAndFeel;
+    RangeSliderLookAndFeel& rangeSliderLookAndFeel;
+    RateSliderLookAndFeel& rateSliderLookAndFeel;
+    ModSliderLookAndFeel& modSliderLookAndFeel;
+    NoteSliderLookAndFeel& noteSliderLookAndFeel;
+    OVSliderLookAndFeel& ovSliderLookAndFeel;
 
     // Velocity-curve row of the keyboard section.
     juce::TextButton curveNameButton;

@@ -108,7 +108,14 @@ const SectionPictures sectionPictures[] = {
 };
 } // namespace
 
-PX49_MainControl::PX49_MainControl (MainComponent& ownerComponent) : owner (&ownerComponent)
+PX49_MainControl::PX49_MainControl (MainComponent& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+      channelSliderLookAndFeel (ownerComponent.pageSkins.channel),
+      numberSliderLookAndFeel (ownerComponent.pageSkins.number),
+      orderSliderLookAndFeel (ownerComponent.pageSkins.order),
+      scaleSliderLookAndFeel (ownerComponent.pageSkins.scale),
+      lumoSliderLookAndFeel (ownerComponent.pageSkins.lumo),
+      owner (&ownerComponent)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.

@@ -110,12 +110,12 @@ public:
     ValueControl* controlForLabel (const juce::String& labelName);
 
     // Members, in declaration order: the look-and-feels outlive the components.
-    CustomFontLookAndFeel customFontLookAndFeel;
-    ChannelSliderLookAndFeel channelSliderLookAndFeel;
-    NumberSliderLookAndFeel numberSliderLookAndFeel;
-    OrderSliderLookAndFeel orderSliderLookAndFeel;
-    ScaleSliderLookAndFeel scaleSliderLookAndFeel;
-    LumoSliderLookAndFeel lumoSliderLookAndFeel;
+    CustomFontLookAndFeel& customFontLookAndFeel;
+    ChannelSliderLookAndFeel& channelSliderLookAndFeel;
+    NumberSliderLookAndFeel& numberSliderLookAndFeel;
+    OrderSliderLookAndFeel& orderSliderLookAndFeel;
+    ScaleSliderLookAndFeel& scaleSliderLookAndFeel;
+    LumoSliderLookAndFeel& lumoSliderLookAndFeel;
 
     MainComponent* owner;
     PX49_SettingsRecord settingsRecord;
