@@ -1,5 +1,9 @@
 #include "Application.h"
 
+#if defined(__GLIBC__)
+ #include <malloc.h>
+#endif
+
 #include "platform/Platform.h"
 #include "resources/Fonts.h"
 #include "resources/Language.h"
@@ -13,6 +17,20 @@ void prepareProgramWideState()
     auto& platform = Platform::get();
     if (platform.countryCode == "CN")
         Language::load (platform.folders.findDataFile (Language::chineseFileName));
+}
+
+// The renderer builds an edge table of a few hundred kilobytes for every large
+// shape it fills, and a page's first frame fills hundreds of them. Above 128 KiB
+// glibc maps each such block afresh and returns it on free, so every fill touched
+// new memory page by page; a model switch took a few hundred page faults for them.
+// Blocks up to 1 MiB now come from the heap, and up to 1 MiB of freed memory at
+// its top stays for the next frame.
+ZorvankaControllerEditorApplication::ZorvankaControllerEditorApplication()
+{
+#if defined(__GLIBC__)
+    mallopt (M_MMAP_THRESHOLD, 1 << 20);
+    mallopt (M_TRIM_THRESHOLD, 1 << 20);
+#endif
 }
 
 ZorvankaControllerEditorApplication::~ZorvankaControllerEditorApplication()

@@ -6,7 +6,7 @@ class ZorvankaControllerEditorApplication : public juce::JUCEApplication,
                                             public juce::ChangeBroadcaster
 {
 public:
-    ZorvankaControllerEditorApplication() = default;
+    ZorvankaControllerEditorApplication();
     ~ZorvankaControllerEditorApplication() override;
 
     const juce::String getApplicationName() override { return "Tonmesa"; }
