@@ -16,6 +16,7 @@ void PageComboBox::parentHierarchyChanged()
         lookAndFeelChanged();
 }
 
+// JUCE's combo box also calls this for every colour change of its own.
 void PageComboBox::lookAndFeelChanged()
 {
     auto* label = textLabel();
@@ -28,19 +29,6 @@ void PageComboBox::lookAndFeelChanged()
     repaint();
     colourTextLabel (*label);
     resized();
-}
-
-void PageComboBox::colourChanged()
-{
-    if (auto* label = textLabel(); label != nullptr && labelBuiltWith.get() == &getLookAndFeel())
-    {
-        repaint();
-        colourTextLabel (*label);
-    }
-    else
-    {
-        lookAndFeelChanged();
-    }
 }
 
 juce::Label* PageComboBox::textLabel() const

@@ -17,7 +17,6 @@ public:
 
     void parentHierarchyChanged() override;
     void lookAndFeelChanged() override;
-    void colourChanged() override;
 
 private:
     juce::Label* textLabel() const;
