@@ -126,8 +126,8 @@ public:
         juce::Label labels[2];
     };
 
-    // Members in declaration order: a parent before its children, a look-and-feel before
-    // the controls it is given to where the order allows.
+    // Members in declaration order: a parent before its children. The look-and-feels are
+    // the main component's, lent to the page.
     CustomFontLookAndFeel& fontLookAndFeel;
     MainComponent* owner;
     LumoSeries_SettingsRecord settingsRecord;

@@ -112,7 +112,7 @@ public:
         moteTwo_joyStick_bg_on, moteTwo_joyStick_bg_off, moteTwo_PadsOn, moteTwo_PadsOff, moteTwo_transport_bg_on,
         moteTwo_transport_bg_off;
 
-    // The page's look-and-feels; they outlive every component that uses them.
+    // The look-and-feels the page borrows from the main component, which outlives the page.
     ChannelSliderLookAndFeel& channelSliderLookAndFeel;
     ScaleSliderLookAndFeel& scaleSliderLookAndFeel;
     NumberSliderLookAndFeel& numberSliderLookAndFeel;

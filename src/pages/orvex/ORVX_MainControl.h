@@ -80,7 +80,7 @@ public:
     // The font look of the page: every text takes the program's one embedded typeface.
     using CustomFontLookAndFeel = PageFontLookAndFeel;
 
-    // Members, in declaration order: each look-and-feel before every control that uses it.
+    // Members, in declaration order. The look-and-feels are the main component's, lent to the page.
     CustomFontLookAndFeel& customFontLookAndFeel;
     MainComponent* owner;
     ORVX_SettingsRecord settingsRecord;

@@ -109,7 +109,7 @@ public:
         keyOnPicture, keyOffPicture, knobOnPicture, knobOffPicture, padOnPicture, padOffPicture, touchOnPicture,
         touchOffPicture, transportOnPicture, transportOffPicture;
 
-    // The page's look-and-feels; they outlive every component that uses them.
+    // The look-and-feels the page borrows from the main component, which outlives the page.
     ScaleSliderLookAndFeel& scaleSliderLookAndFeel;
     ChannelSliderLookAndFeel& channelSliderLookAndFeel;
     NumberSliderLookAndFeel& numberSliderLookAndFeel;

@@ -109,7 +109,7 @@ public:
     ValueControl& control (const juce::String& knobName);
     ValueControl* controlForLabel (const juce::String& labelName);
 
-    // Members, in declaration order: the look-and-feels outlive the components.
+    // Members, in declaration order. The look-and-feels are the main component's, lent to the page.
     CustomFontLookAndFeel& customFontLookAndFeel;
     ChannelSliderLookAndFeel& channelSliderLookAndFeel;
     NumberSliderLookAndFeel& numberSliderLookAndFeel;
