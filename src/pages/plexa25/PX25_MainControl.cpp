@@ -678,6 +678,15 @@ void PX25_MainControl::showPadView (bool ccView)
     padSwitchRightTexts[2].setText (TRANS (ccView ? "Toggle" : "OFF"), juce::dontSendNotification);
 }
 
+void PX25_MainControl::choosePadMode (bool ccView)
+{
+    if (padModeSwitch.getToggleState() == ccView)
+        return;
+    padModeSwitch.setToggleState (ccView, juce::dontSendNotification);
+    showPadView (ccView);
+    loadPad();
+}
+
 void PX25_MainControl::loadPad()
 {
     // The pad shown, in the view shown, goes into the shared pad controls without any

@@ -657,10 +657,8 @@ void PX49_MainControl::sliderValueChanged (juce::Slider* slider)
             return;
         }
         updateValueText (slider, &c->valueLabel);
-        // A command keeps the stored code while the knob shows that code's position
-        // (also a code the keyboard does not know, shown as "Stop").
-        if (info.kind == Kind::scale || Px49Rules::commandPosition (byte) != value)
-            byte = *Px49Rules::storedByte (info.kind, value);
+        // A command stores the code of the command the knob shows.
+        byte = *Px49Rules::storedByte (info.kind, value);
     }
     else
     {
@@ -853,11 +851,15 @@ void PX49_MainControl::refreshFromRecord()
         auto& c = valueControls[(size_t) index];
         setSliderFromByte (c.knob, settingsRecord[(size_t) c.info->recordByte]);
     };
-    auto command = [this, &r] (int index)
+    auto command = [this] (int index)
     {
-        // The record keeps the keyboard's code; the knob shows that code's position.
+        // The knob shows the position of the stored code, and the record holds the code
+        // of what the knob shows: a code the keyboard does not know shows "Stop" and
+        // becomes Stop's code at once, so that a send carries what the page shows.
         auto& c = valueControls[(size_t) index];
-        setForcedSlider (c.knob, Px49Rules::commandPosition (recordValue (r[(size_t) c.info->recordByte])));
+        auto& byte = settingsRecord[(size_t) c.info->recordByte];
+        byte = Px49Rules::shownCommandCode (byte);
+        setForcedSlider (c.knob, Px49Rules::commandPosition (recordValue (byte)));
     };
     auto transport = [&] (TransportButton& t)
     {
