@@ -130,22 +130,32 @@ std::optional<Status> FirmwareUpgrade::readStatus (uint8_t reportId, bool& devic
 
 void FirmwareUpgrade::findKeyboard()
 {
+    // Only the model's own devices are addressed: its keyboard, or its bootloader. Another
+    // device under one of the names (another maker's "bootloader", another model of
+    // ours) is never sent a command.
+    auto isBootloader = [this] (const HidDeviceInfo& d)
+    {
+        for (const auto& ids : target.bootloaders)
+            if (d.vendorId == ids.first && d.productId == ids.second)
+                return true;
+        return false;
+    };
     std::optional<HidDeviceInfo> keyboard;
     for (const auto& d : bus.enumerate())
-        if (isUpgradeCandidate (d.manufacturer, d.product, Search::bootloaderEntry))
+        if (isUpgradeCandidate (d.manufacturer, d.product, Search::bootloaderEntry)
+            && (isBootloader (d) || isModelsKeyboard (target.modelText, d.vendorId, d.productId, d.product)))
             keyboard = d;   // the last one listed
 
     if (! keyboard)
         return fail ("The keyboard was not found among the USB devices.");
 
-    for (const auto& ids : target.bootloaders)
-        if (keyboard->vendorId == ids.first && keyboard->productId == ids.second)
-        {
-            // Already waiting in its bootloader.
-            state = State::transferring;
-            deadline = now() + delayBeforeTransferMs + bootloaderSearchMs;
-            return next (Step::findBootloader, delayBeforeTransferMs);
-        }
+    if (isBootloader (*keyboard))
+    {
+        // Already waiting in its bootloader.
+        state = State::transferring;
+        deadline = now() + delayBeforeTransferMs + bootloaderSearchMs;
+        return next (Step::findBootloader, delayBeforeTransferMs);
+    }
 
     device = bus.open (keyboard->path);
     if (device == nullptr || ! device->setNonBlocking (true))
