@@ -90,10 +90,9 @@ std::optional<std::vector<uint8_t>> hexToBytes (std::string_view text, juce::Str
         }
         bytes.push_back ((uint8_t) (*high * 16 + *low));
     }
-    if (bytes.empty() || bytes.size() % (size_t) chunkBytes != 0)
+    if (bytes.empty())
     {
-        error = "The firmware file has the wrong size: " + partName + " holds " + juce::String ((int) bytes.size())
-              + " bytes, not a whole number of 1024-byte blocks.";
+        error = "The firmware file has the wrong size: " + partName + " holds no bytes.";
         return std::nullopt;
     }
     if (bytes.size() > (size_t) maxChunksPerPart * (size_t) chunkBytes)
@@ -101,6 +100,10 @@ std::optional<std::vector<uint8_t>> hexToBytes (std::string_view text, juce::Str
         error = "The firmware file has the wrong size: " + partName + " is too large.";
         return std::nullopt;
     }
+    // The bootloader takes whole 1024-byte chunks: a part's last chunk may be short,
+    // and goes filled up with zeros.
+    const auto chunks = (bytes.size() + (size_t) chunkBytes - 1) / (size_t) chunkBytes;
+    bytes.resize (chunks * (size_t) chunkBytes, 0);
     return bytes;
 }
 
