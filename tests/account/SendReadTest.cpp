@@ -16,7 +16,7 @@ using Bytes = std::vector<uint8_t>;
 
 namespace
 {
-const juce::String firmwareTooOld = "The firmware version is too old.Please upgrade to the latest firmware";
+const juce::String firmwareTooOld = "The firmware version is too old. Please upgrade to the latest firmware";
 
 SendRead::DeviceState state (const char* model, bool output, const char* version, bool modified = false,
                              bool rowSelected = false, int readNotify = 0)
