@@ -17,12 +17,12 @@ namespace
 const char* const presetFilePattern =
     "*.ZORVANKA;*.plexa49;*.plexa25;*.KS8;*.KS4;*.KS6;*.KS8H;*.MOTE;*.MOTE+;*.LumoSeries;*.ORVEX;*.HALDOR;";
 
-const char* const networkAbnormal = "Network abnormal, please check your network connection";
-const char* const connectDevice = "Please connect the device";
-const char* const logInFirst = "Please log in first";
-const char* const enterName = "Please enter the preset name";
-const char* const invalidName = "The name contains invalid characters, please change the name and try again";
-const char* const duplicateName = "A preset with the same name already exists, please change the name and try again";
+const char* const networkAbnormal = NEEDS_TRANS ("Network abnormal, please check your network connection");
+const char* const connectDevice = NEEDS_TRANS ("Please connect the device");
+const char* const logInFirst = NEEDS_TRANS ("Please log in first");
+const char* const enterName = NEEDS_TRANS ("Please enter the preset name");
+const char* const invalidName = NEEDS_TRANS ("The name contains invalid characters, please change the name and try again");
+const char* const duplicateName = NEEDS_TRANS ("A preset with the same name already exists, please change the name and try again");
 
 template <typename Page, size_t N>
 void takeRecord (MainComponent::PresetRecord& r, Page* page, std::array<uint8_t, N>& reference)

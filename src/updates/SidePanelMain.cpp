@@ -277,7 +277,7 @@ juce::String SidePanelMain::currentFirmwareText() const
 {
     const auto& version = mainComponent.deviceFirmwareVersion;
     return version.isNotEmpty() ? TRANS ("Current Firmware Version: V") + version
-                                : TRANS ("Current Firmware Version: Unknow");
+                                : TRANS ("Current Firmware Version: Unknown");
 }
 
 void SidePanelMain::retranslateSidePanel()
@@ -398,7 +398,7 @@ void SidePanelMain::finishAppUpdate (const AppUpdate::Outcome& outcome)
     mc.sidePanel.setEnabled (true);
     mc.updateModeLabel.setVisible (false);
 
-    Platform::get().alerts.showNotice ({}, TRANS (outcome.message), TRANS ("OK"));
+    Platform::get().alerts.showNotice ({}, Language::translateMessage (outcome.message), TRANS ("OK"));
 }
 
 

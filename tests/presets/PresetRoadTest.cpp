@@ -414,7 +414,7 @@ TEST_F (PresetRoadTest, LoadChangeAndChangeBack)
     mc->sendButton.triggerClick();
     pumpMessages (30);
     ASSERT_EQ (platform.alerts.questions.size(), 1u);
-    EXPECT_EQ (platform.alerts.questions[0].title, "Modifiled Preset");
+    EXPECT_EQ (platform.alerts.questions[0].title, "Modified Preset");
 }
 
 TEST_F (PresetRoadTest, Plexa25BuiltInPresetsChooseThePadsMode)

@@ -347,7 +347,7 @@ void PX25_MainControl::buildCvSection()
     buildValueControl (R::cvScale0 + 2, modSliderLookAndFeel, "Control Source", {}, {});
 
     buildSwitch (retriggerSwitch, "cv");
-    buildSwitchTexts (retriggerCaption, retriggerOnLabel, retriggerOffLabel, "cv", TRANS ("RETIRGGER"), TRANS ("ON"),
+    buildSwitchTexts (retriggerCaption, retriggerOnLabel, retriggerOffLabel, "cv", TRANS ("RETRIGGER"), TRANS ("ON"),
                       TRANS ("OFF"), false);
     const char* const outputs[] = { "PITCH OUT", "GATE OUT", "MOD OUT" };
     for (size_t k = 0; k < 3; ++k)
@@ -1312,7 +1312,7 @@ void PX25_MainControl::applyLanguage()
     }
     set (touchModeCaption, TRANS ("MODE"));
 
-    set (retriggerCaption, TRANS ("RETIRGGER"));
+    set (retriggerCaption, TRANS ("RETRIGGER"));
     set (retriggerOnLabel, TRANS ("ON"));
     set (retriggerOffLabel, TRANS ("OFF"));
     const char* const outputs[] = { "PITCH OUT", "GATE OUT", "MOD OUT" };

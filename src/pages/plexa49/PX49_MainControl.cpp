@@ -312,7 +312,7 @@ void PX49_MainControl::buildKeyboardSection()
 
     buildSwitch (darkModeSwitch, "darkModeSwitch");
     buildLabel (darkModeTitle, "darkModeTitle", TRANS ("Fixed"), switchGrey, juce::Colours::black);
-    buildLabel (linerTitle, "darkModeTitle", TRANS ("Liner"), switchGrey, juce::Colours::black);
+    buildLabel (linerTitle, "darkModeTitle", TRANS ("Linear"), switchGrey, juce::Colours::black);
 }
 
 void PX49_MainControl::buildTransportSection()
@@ -834,7 +834,7 @@ void PX49_MainControl::labelTextChanged (juce::Label* label)
         return;
     }
 
-    Platform::get().alerts.showNotice ("Warning", "Please enter a value for '30 - 300'", "OK");
+    Platform::get().alerts.showNotice (TRANS ("Warning"), TRANS ("Please enter a value for '30 - 300'"), TRANS ("OK"));
     showTempo();
 }
 
@@ -1122,7 +1122,7 @@ void PX49_MainControl::applyLanguage()
 
     set (velocityCurveCaption, TRANS ("VELOCITY CURVE"));
     set (darkModeTitle, TRANS ("Fixed"));
-    set (linerTitle, TRANS ("Liner"));
+    set (linerTitle, TRANS ("Linear"));
 
     const char* const titles[] = { "PLAY", "STOP", "RECORD" };
     for (size_t i = 0; i < transportButtons.size(); ++i)
