@@ -244,25 +244,14 @@ protected:
         found.insert (found.end(), more.begin(), more.end());
     }
 
-    // The content of the open dialog window of that kind, or nullptr.
-    template <typename Content>
-    static Content* openDialog()
-    {
-        for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
-            if (auto* d = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
-                if (auto* content = dynamic_cast<Content*> (d->getContentComponent()))
-                    return content;
-        return nullptr;
-    }
-
     // A click on the button opens a dialog; its texts are looked at, then it is closed.
     template <typename Content>
     void lookAtDialog (juce::Button& opener, const juce::String& screen, bool chinese)
     {
         opener.triggerClick();
-        ASSERT_TRUE (pumpUntil ([] { return openDialog<Content>() != nullptr; }, 3000)) << screen;
+        ASSERT_TRUE (pumpUntil ([] { return window_road::dialogContent<Content>() != nullptr; }, 3000)) << screen;
         pumpMessages (50);
-        look (*openDialog<Content>(), screen, chinese);
+        look (*window_road::dialogContent<Content>(), screen, chinese);
         window_road::closeDialogWindows();
     }
 
