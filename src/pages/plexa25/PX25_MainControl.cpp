@@ -1173,8 +1173,9 @@ void PX25_MainControl::applyFonts (float shrink)
         return font->second;
     };
     auto bold = [shrink, &shared] (juce::Label& l, float h) { l.setFont (shared (h - shrink, 0.0f, false, true)); };
+    // The compact set shrinks the captions, never below 8 px.
     auto plain = [shrink, &shared] (juce::Label& l, float h, float kerning, bool regular)
-    { l.setFont (shared (h - shrink, kerning, regular, false)); };
+    { l.setFont (shared (juce::jmax (8.0f, h - shrink), kerning, regular, false)); };
 
     for (int i = 0; i < R::numControls; ++i)
     {
