@@ -410,7 +410,7 @@ juce::String loadAverage()
 // thread; thread 1 is the message thread.
 struct Counts
 {
-    std::map<juce::String, double> messageThread, allThreads;   // by dump name, instructions
+    std::map<juce::String, double> messageThread;   // by dump name, instructions
 };
 
 juce::File findValgrind()
@@ -445,7 +445,6 @@ Counts underCallgrind (const juce::File& valgrind, juce::StringArray args, bool 
         }
         if (trigger.isEmpty() || total < 0)
             continue;
-        counts.allThreads[trigger] += total;
         if (f.getFileName().endsWith ("-01"))
             counts.messageThread[trigger] += total;
     }
@@ -513,7 +512,7 @@ bool drive()
 
     // Instructions: once each, they do not drift.
     const auto valgrind = findValgrind();
-    std::vector<double> minInstr, appInstr, appWorkerInstr;
+    std::vector<double> minInstr, appInstr;
     std::map<int, double> switchInstr, plugInstr;
     if (valgrind.existsAsFile())
     {
@@ -525,10 +524,7 @@ bool drive()
                 continue;
             auto c = underCallgrind (valgrind, { self.getFullPathName(), "app", "0", juce::String (model) }, true);
             if (c.messageThread.count ("first frame"))
-            {
                 appInstr.push_back (c.messageThread["first frame"]);
-                appWorkerInstr.push_back (c.allThreads["first frame"] - c.messageThread["first frame"]);
-            }
             switchInstr[model] = c.messageThread.count ("switch") ? c.messageThread["switch"] : -1.0;
         }
         auto p = underCallgrind (valgrind, { self.getFullPathName(), "plugin", juce::String (only) }, false);
@@ -558,7 +554,6 @@ bool drive()
          + col (juce::String (ms1 / ms0, 2), 8) + "ratio <= 1.5");
     say (col ("  message-thread instructions", 44) + col (minstr (median (minInstr)), 12) + col (minstr (median (appInstr)), 12)
          + col ({}, 8) + "<= 55 M");
-    say (col ("  other threads' instructions", 44) + col ({}, 12) + col (minstr (median (appWorkerInstr)), 12));
     say (col ("resident memory, no-device screen", 44) + col (mib (median (minRss)), 12) + col (mib (median (appRss)), 12)
          + col ({}, 8) + "<= 32 MiB");
     say (col ("resident memory after " + juce::String (sessionSwitches) + " switches", 44) + col ({}, 12)
