@@ -199,6 +199,9 @@ public:
 
     // Loads the device-status animation (worker thread) and hands it over.
     void gifstate (const std::atomic<bool>& shouldStop);
+    // Starts gifstate on a worker, unless a run is already on its way: its hand-over
+    // serves the no-device screen as well.
+    void decodeDeviceStatusAnimation();
 
     // Messages taken from the incoming queue so far (the reply decoder reads them).
     int getDecodedMessageCount() const noexcept { return decodedMessageCount; }
@@ -215,7 +218,9 @@ public:
     // Before the pages: they draw with these skins until they go.
     PageSkins pageSkins;
 
-    LumoSeries_MainControl lumoSeriesPage { *this };
+    // Built the first time it is needed (chosen, or a Lumo keyboard naming its picture);
+    // then it stays, and keeps its record across connections.
+    std::unique_ptr<LumoSeries_MainControl> lumoSeriesPage;
     ORVX_MainControl orvxPage { *this };
     std::unique_ptr<PX49_MainControl> px49Page;
     std::unique_ptr<PX25_MainControl> px25Page;
@@ -260,6 +265,7 @@ public:
     PictureComponent productLogoImage;
     PictureComponent deviceStatusPicture;
     int deviceStatusAnimationReady = 0;
+    bool deviceStatusDecoding = false;
     ComboboxLookAndFeel comboboxLookAndFeel;
     juce::SidePanel sidePanel { {}, 300, false, nullptr, true };
     juce::Label blankLabel;
@@ -464,6 +470,8 @@ private:
     };
     CommandContext captureCommandContext() const;
     bool isCommandContextCurrent (const CommandContext&) const;
+    // The Lumo Series page, built in its viewport when it does not exist yet.
+    LumoSeries_MainControl& lumoPage();
     juce::Component* currentModelPage() const;
     SendRead::DeviceState commandDeviceState (bool forSend);
     void showFirmwareTooOld (bool withCancel);

@@ -570,7 +570,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
         if (trv >= 0)
         {
             deviceSerialNumber = deviceSerialNumber.substring (deviceSerialNumber.indexOf ("TRV"));
-            lumoSeriesPage.showModelPicture (deviceSerialNumber);
+            lumoPage().showModelPicture (deviceSerialNumber);
         }
     }
     else if (auto* serial = std::get_if<SerialNumberReply> (&reply.data))
@@ -611,7 +611,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
                     stored = storeDump (ksrPage.get(), *dump, ksrPage->flatCurveLevel);
                 break;
             }
-            case Family::lumo:    stored = storeDump (&lumoSeriesPage, *dump); break;
+            case Family::lumo:    stored = storeDump (&lumoPage(), *dump); break;
             case Family::mote:    stored = storeDump (motePage.get(), *dump); break;
             case Family::moteTwo: stored = storeDump (moteTwoPage.get(), *dump); break;
             case Family::haldor:  stored = storeDump (haldorPage.get(), *dump); break;
@@ -718,7 +718,7 @@ void MainComponent::refreshPageControls()
         case SysEx::Family::ksr:     { const juce::MessageManagerLock lock; refreshPage (ksrPage.get()); break; }
         case SysEx::Family::mote:    refreshPage (motePage.get()); break;
         case SysEx::Family::moteTwo: refreshPage (moteTwoPage.get()); break;
-        case SysEx::Family::lumo:    refreshPage (&lumoSeriesPage); break;
+        case SysEx::Family::lumo:    refreshPage (lumoSeriesPage.get()); break;
         case SysEx::Family::orvex:   refreshPage (&orvxPage); break;
         case SysEx::Family::haldor:  refreshPage (haldorPage.get()); break;
         case SysEx::Family::none:    break;
@@ -750,7 +750,7 @@ void MainComponent::sendPageRecord()
         case Family::plexa49: write = writeBlockOf (px49Page.get()); break;
         case Family::plexa25: write = writeBlockOf (px25Page.get()); break;
         case Family::ksr:     write = writeBlockOf (ksrPage.get()); break;
-        case Family::lumo:    write = writeBlockOf (&lumoSeriesPage); break;
+        case Family::lumo:    write = writeBlockOf (&lumoPage()); break;
         case Family::mote:    write = writeBlockOf (motePage.get()); break;
         case Family::moteTwo: write = writeBlockOf (moteTwoPage.get()); break;
         case Family::orvex:   write = orvexWriteBlockOf (orvxPage, orvexModelByte (usbProductIdText)); break;

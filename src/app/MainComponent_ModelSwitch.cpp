@@ -369,7 +369,7 @@ void MainComponent::switchModel()
     if (id != 0 && deviceStatusAnimation != nullptr)
         deviceStatusAnimation.reset();
     else if (id == 0 && deviceStatusAnimation == nullptr)
-        workers.launch ([this] (const std::atomic<bool>& stop) { gifstate (stop); });
+        decodeDeviceStatusAnimation();
 
     closeTrackedDialogs();
 
@@ -455,7 +455,7 @@ void MainComponent::showModel (int id)
             makePage (*this, ksrPage, pedalViewKSV).curveNameButton.setButtonText (id == 6 ? TRANS ("Grand Piano") : TRANS ("Linear"));
             view = &pedalViewKSV;
             break;
-        case 7: lumoSeriesPage.setVisible (true); view = &pedalViewLumoSeries; break;
+        case 7: lumoPage().setVisible (true); view = &pedalViewLumoSeries; break;
         case 8: makePage (*this, motePage, pedalViewMote); view = &pedalViewMote; break;
         case 9: makePage (*this, moteTwoPage, pedalViewMoteTwo); view = &pedalViewMoteTwo; break;
         case 10: orvxPage.setVisible (true); view = &pedalViewORVX; break;
@@ -596,11 +596,12 @@ void MainComponent::hideAllModelViews()
         readNotifyState = 1;
 
     for (auto* page : std::initializer_list<juce::Component*> { px49Page.get(), px25Page.get(), motePage.get(),
-                                                                moteTwoPage.get(), ksrPage.get(), haldorPage.get() })
+                                                                moteTwoPage.get(), ksrPage.get(), haldorPage.get(),
+                                                                lumoSeriesPage.get() })
         if (page != nullptr)
             page->setVisible (false);
 
-    setAllVisible ({ &lumoSeriesPage, &orvxPage, &pedalViewPX49, &pedalView25, &pedalViewKSV, &pedalViewMote,
+    setAllVisible ({ &orvxPage, &pedalViewPX49, &pedalView25, &pedalViewKSV, &pedalViewMote,
                      &pedalViewMoteTwo, &pedalViewLumoSeries, &pedalViewORVX, &pedalViewHALDOR },
                    false);
     setAllVisible ({ &whitePanelImage, &px49BackgroundImage, &dividerLine, &noDeviceLabel, &productLogoImage,

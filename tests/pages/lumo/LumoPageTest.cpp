@@ -62,7 +62,7 @@ struct LumoPage : public ::testing::Test
         Language::reset();
     }
 
-    LumoSeries_MainControl& page() { return mc->lumoSeriesPage; }
+    LumoSeries_MainControl& page() { return *mc->lumoSeriesPage; }
     Bytes record() { return Bytes (page().settingsRecord.bytes.begin(), page().settingsRecord.bytes.end()); }
     static Bytes defaults()
     {

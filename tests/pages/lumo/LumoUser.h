@@ -27,7 +27,7 @@ struct LumoUser
 
     static bool canRun() { return ! juce::Desktop::getInstance().getDisplays().displays.isEmpty(); }
 
-    LumoSeries_MainControl& page() { return mc.lumoSeriesPage; }
+    LumoSeries_MainControl& page() { return *mc.lumoSeriesPage; }
 
     static void settle() { testing_support::pumpMessages (40); }
 
