@@ -143,6 +143,25 @@ protected:
         }));
     }
 
+    // Connects the keyboard, empties the monitor, then sends controller messages b0 10 <i & 7f>
+    // from another thread; the message thread (this one) decodes nothing meanwhile. The
+    // decoded count before them.
+    int sendFromTheInputThread (SimulatedKeyboard& keyboard, int count)
+    {
+        keyboard.plug();
+        pollUntilHandshake (keyboard);
+        waitForTheAutomaticRead (keyboard);
+        mc->midiMonitorLog.clear();
+        const auto before = mc->getDecodedMessageCount();
+        std::thread sender ([&]
+        {
+            for (int i = 0; i < count; ++i)
+                keyboard.sendToProgram (Bytes { 0xB0, 0x10, (uint8_t) (i & 0x7f) });
+        });
+        sender.join();
+        return before;
+    }
+
     juce::StringArray monitorLines() const
     {
         juce::StringArray lines;
@@ -531,18 +550,7 @@ TEST_F (DeviceLinkTest, MonitorLinesForDeviceAndOnScreenNotes)
 TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
 {
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
-    ks6.plug();
-    pollUntilHandshake (ks6);
-    waitForTheAutomaticRead (ks6);
-    mc->midiMonitorLog.clear();
-    auto before = mc->getDecodedMessageCount();
-
-    std::thread sender ([&]
-    {
-        for (int i = 0; i < 100; ++i)
-            ks6.sendToProgram (Bytes { 0xB0, 0x10, (uint8_t) i });
-    });
-    sender.join();
+    auto before = sendFromTheInputThread (ks6, 100);
     ASSERT_TRUE (settle ([&] { return mc->getDecodedMessageCount() == before + 100; }));
     waitForMonitorLines();
 
@@ -557,19 +565,7 @@ TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
 TEST_F (DeviceLinkTest, TheIncomingQueueKeepsTheNewestMessages)
 {
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
-    ks6.plug();
-    pollUntilHandshake (ks6);
-    waitForTheAutomaticRead (ks6);
-    mc->midiMonitorLog.clear();
-    auto before = mc->getDecodedMessageCount();
-
-    // The message thread is this one: nothing is decoded until the sender has finished.
-    std::thread sender ([&]
-    {
-        for (int i = 0; i < 1500; ++i)
-            ks6.sendToProgram (Bytes { 0xB0, 0x10, (uint8_t) (i & 0x7f) });
-    });
-    sender.join();
+    auto before = sendFromTheInputThread (ks6, 1500);
     {
         const juce::ScopedLock sl (mc->incomingMidiLock);
         EXPECT_EQ (mc->incomingMidiQueue.size(), 1024);
