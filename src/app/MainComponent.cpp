@@ -481,6 +481,17 @@ void MainComponent::applyOrvexKeyboardPicture()
     orvxKeyboard100[0]->repaint();
 }
 
+void MainComponent::applyHaldorKeyboardPicture()
+{
+    if (modelSelector.getText() != "Haldor" || haldorKeyboard100.isEmpty())
+        return;
+
+    if (auto device = Layout::devicePicture ("Haldor", usbProductIdText))
+        px49BackgroundImage.setPicture (device->picture);
+    const bool eight = Layout::haldorSize (usbProductIdText) == Layout::HaldorSize::haldor8;
+    haldorKeyboard100[0]->setPicture (eight ? PictureNames::haldor8KeyboardGlow100 : PictureNames::haldor6KeyboardGlow100);
+}
+
 juce::Component* MainComponent::findPart (std::string_view key, int index) const
 {
     if (index >= 0)

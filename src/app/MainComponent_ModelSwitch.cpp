@@ -545,8 +545,7 @@ void MainComponent::showModel (int id)
                                  &HALDOR_ControlKnobsLine, &HALDOR_PadLine, &HALDOR_SustainLine,
                                  &HALDOR_TouchSlidersLine },
                                true);
-                const bool eight = Layout::haldorSize (pid) == Layout::HaldorSize::haldor8;
-                haldorKeyboard100[0]->setPicture (eight ? haldor8KeyboardGlow100 : haldor6KeyboardGlow100);
+                applyHaldorKeyboardPicture();
                 break;
             }
             default: break;

@@ -163,8 +163,13 @@ void MainComponent::readCommand()
         return;
     }
 
+    // An Orvex or Haldor of unknown model is not asked.
+    const auto family = SendRead::readFamily (modelSelector.getText(), portName);
+    if (refuseUnknownModel (family))
+        return;
+
     // No model chosen and none known from the port: there is nothing to ask for.
-    const auto request = SysEx::readRequest (SendRead::readFamily (modelSelector.getText(), portName), usbProductIdText);
+    const auto request = SysEx::readRequest (family, usbProductIdText);
     if (request.empty())
     {
         Platform::get().alerts.showNotice ({}, TRANS (noModelToRead), TRANS ("OK"));

@@ -45,9 +45,10 @@ Window3Component::Window3Component (MainComponent& main, NthGraph& graph, PX25Nt
     const auto model = modelText();
     const bool chinese = isChinese();
 
-    // The keyboard's own curve: its answer reaches the views through MainComponent.
+    // The keyboard's own curve: its answer reaches the views through MainComponent. An
+    // Orvex or Haldor of unknown model is not asked.
     const auto request = VelocityCurve::curveRequest (model, owner.usbProductIdText);
-    if (! request.empty() && owner.midiOutput != nullptr)
+    if (! request.empty() && owner.midiOutput != nullptr && ! owner.refuseUnknownModel (SysEx::familyOfModelText (model)))
     {
         startInput();
         send (request);
@@ -307,12 +308,16 @@ void Window3Component::applyLanguage()
 
 void Window3Component::apply()
 {
-    owner.velocityDialogSendFlags[0] = owner.velocityDialogSendFlags[1] = 1;
     const int curve = selectedCurve;
     if (curve < 1 || curve > 5)
         return;
 
     const auto model = modelText();
+    // An Orvex or Haldor of unknown model: nothing is computed, stored, sent or renamed.
+    if (owner.midiOutput != nullptr && owner.refuseUnknownModel (SysEx::familyOfModelText (model)))
+        return;
+    owner.velocityDialogSendFlags[0] = owner.velocityDialogSendFlags[1] = 1;
+
     if (curve == 4)
         graphIndex = tableIndex = 0;
     else if (curve == 5)
@@ -376,6 +381,7 @@ bool Window3Component::writeCurve (int curve)
         const int value = ksrRecordValue (curve, model == "KS8H");
         owner.ksrPage->settingsRecord[KsrRules::velocityCurveByte] = (uint8_t) value;
         startInput();
+        owner.beginWrite ({ { 1, SysEx::Family::ksr } });
         const auto points = pointsOf (curveGraph);
         send (ksrCurveWrite (value - 1, fixed || custom ? &points : nullptr,
                              fixed ? &fixedValues : custom ? &customValues : nullptr));
@@ -392,13 +398,13 @@ bool Window3Component::writeCurve (int curve)
         else
             owner.px25Page->settingsRecord[PX25Rules::velocityCurveByte] = (uint8_t) plexaCode (curve);
 
-        if (! fixed && ! custom)
-        {
-            // The keyboard's acknowledgement of this record announces the write.
-            owner.velocityDialogSendFlags[px49 ? 0 : 1] = 0;
-            if (! px49)
-                owner.plexa25AcceptCount = 1;
-        }
+        // The keyboard confirms the record ("E" from the Plexa 49, the acceptance of the one
+        // block from the Plexa 25) and, with Fixed and Custom, the velocity table.
+        std::vector<SysEx::Acknowledgement> expected { px49 ? SysEx::Acknowledgement { 18, SysEx::Family::plexa49 }
+                                                            : SysEx::Acknowledgement { 19, SysEx::Family::plexa25 } };
+        if (fixed || custom)
+            expected.push_back ({ 8, SysEx::Family::none });
+        owner.beginWrite (std::move (expected));
         sendPlexaRecord();
         if (fixed || custom)
         {
@@ -423,6 +429,8 @@ bool Window3Component::writeCurve (int curve)
                                   : owner.motePage->settingsRecord[MoteRules::velocityCurveByte];
         curveByte = custom ? 1 : 0;
         startInput();
+        const auto family = moteTwo ? SysEx::Family::moteTwo : SysEx::Family::mote;
+        owner.beginWrite ({ { custom ? 5 : 7, family } });
         if (custom)
             send (moteCurveWrite (moteTwo ? 0x23 : 0x21, pointsOf (px25CurveGraph),
                                   moteTwo ? moteTwoCustomValues : moteCustomValues));
@@ -438,6 +446,7 @@ bool Window3Component::writeCurve (int curve)
         const int code = orvexCode (curve);
         owner.orvxPage.settingsRecord[orvexCurveByte] = (uint8_t) code;
         startInput();
+        owner.beginWrite ({ { 29, SysEx::Family::orvex } });
         const auto points = pointsOf (curveGraph);
         send (orvexCurveWrite (SysEx::orvexModelByte (owner.usbProductIdText), code, fixed || custom ? &points : nullptr,
                                fixed ? &fixedValues : custom ? &customValues : nullptr));
@@ -454,6 +463,8 @@ bool Window3Component::writeCurve (int curve)
         if (fixed)
             record[haldorFixedVelocityByte] = (uint8_t) fixedVelocity (curveGraph.storedPoints[1]);
         startInput();
+        // Fixed goes out as the settings record, confirmed after its commit.
+        owner.beginWrite ({ { fixed ? 32 : 34, SysEx::Family::haldor } });
         const auto model8 = SysEx::haldorModel (owner.usbProductIdText);
         if (fixed)
             send (SysEx::frameWriteBlock (record, model8));
