@@ -1,24 +1,18 @@
-// The curve views by mouse events: picking and dragging points, the fixed level and its
+// The curve views by the pointer: picking and dragging points, the fixed level and its
 // bubble, the table that follows the points without any paint, and points a reply stores.
+#include "support/Pointer.h"
 #include "velocity/NthGraph.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::MouseEvent mouseAt (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
-// Presses at one place and drags to another, as the mouse does.
+// Presses at one place of the view and drags to another, through the window the view is
+// shown in (the view itself when it stands alone).
 void drag (juce::Component& view, juce::Point<float> from, juce::Point<float> to)
 {
-    view.mouseDown (mouseAt (view, from.x, from.y));
-    view.mouseDrag (mouseAt (view, to.x, to.y));
-    view.mouseUp (mouseAt (view, to.x, to.y));
+    testing_support::Pointer pointer (*view.getTopLevelComponent());
+    pointer.drag (pointer.at (view, from.toInt()), pointer.of (view, to), 1);
 }
 
 std::vector<int> stored (const CurveView& v) { return std::vector<int> (std::begin (v.storedPoints), std::end (v.storedPoints)); }
@@ -100,7 +94,7 @@ TEST (CurveView, DragsKeepEachPointInItsRange)
     EXPECT_EQ (view.points[1], juce::Point<int> (15, 100)) << "P1 stops at 15";
     drag (view, { 0.0f, 240.0f }, { 50.0f, -20.0f });
     EXPECT_EQ (view.points[0], juce::Point<int> (0, 0)) << "the first point moves only up and down, within the view";
-    drag (view, { 512.0f, 31.0f }, { 400.0f, 400.0f });
+    drag (view, { 511.0f, 31.0f }, { 400.0f, 400.0f }); // the view's last column
     EXPECT_EQ (view.points[5], juce::Point<int> (512, 254)) << "the last point stays at the right edge";
     EXPECT_EQ (stored (view), (std::vector<int> { 0, 0, 15, 100, 220, 219, 320, 150, 425, 30, 512, 254 }));
 }

@@ -635,17 +635,20 @@ void PX25_MainControl::mouseDrag (const juce::MouseEvent& e)
 
 void PX25_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (e.eventComponent == nullptr)
+    if (e.eventComponent == nullptr || e.eventComponent == this)
         return;
     const auto name = e.eventComponent->getName();
 
-    if (owner != nullptr && R::scrollsPage (name))
+    if (wheelGesture.scrolls (e, R::scrollsPage (name)))
     {
+        if (owner == nullptr)
+            return;
         auto& view = owner->pedalView25;
         const auto scroll = R::wheelScroll (wheel.deltaY, scrollY, view.getViewPositionY());
         scrollY = scroll.scrollPosition;
         if (scroll.viewY.has_value() && view.getViewedComponent() != nullptr)
             view.setViewPosition (0, *scroll.viewY);
+        return;
     }
 
     for (auto& c : values)
