@@ -75,6 +75,8 @@ PX25_MainControl::PX25_MainControl (MainComponent& ownerComponent)
       ovSliderLookAndFeel (ownerComponent.pageSkins.ov)
 {
     setName ("PX25_MainControl");
+    // The page paints all of itself black, so the window does not paint under it.
+    setOpaque (true);
     // The page's own children draw with the embedded typeface; the program's default
     // look-and-feel stays the program's.
     setLookAndFeel (&customFontLookAndFeel);
