@@ -103,7 +103,7 @@ Window2Component::Window2Component (MainComponent& mc) : mainComponent (mc)
         accent = juce::Colour (0xffde7200);
 
     addAndMakeVisible (resetTab);
-    styleTab (resetTab, "Registe", tabLookAndFeel, juce::Colour (0xff00eaff));
+    styleTab (resetTab, TRANS ("Register"), tabLookAndFeel, juce::Colour (0xff00eaff));
 
     addAndMakeVisible (sidePicture);
     sidePicture.setImage (AccountPictures::sidePicture (350, 445), juce::RectanglePlacement::stretchToFit);
@@ -115,7 +115,7 @@ Window2Component::Window2Component (MainComponent& mc) : mainComponent (mc)
     welcomeBadge.setInterceptsMouseClicks (false, false);
 
     addAndMakeVisible (titleLabel);
-    styleTextLabel (titleLabel, "Sign in now", juce::Colours::white);
+    styleTextLabel (titleLabel, TRANS ("Sign in now"), juce::Colours::white);
     addAndMakeVisible (countdownLabel);
     styleTextLabel (countdownLabel, "60", juce::Colour (0xff00eaff));
 
@@ -264,7 +264,7 @@ void Window2Component::enterScreen (Screen s)
         { 1, false, false, "Create an account", "USERNAME", { 415, 110, 250, 40 }, "PASSWORD", { 415, 215, 250, 40 },
           true, { 629, 226, 19, 19 }, false, false, { 470, 75, 150, 30 }, true, { 565, 275, 40, 25 }, true,
           { 415, 268, 200, 40 }, true, { 620, 268, 45, 40 }, true, { 575, 275, 40, 25 } },
-        { 2, false, false, "Retset your password", "PHONE", { 415, 125, 250, 40 }, "NEW PASSWORD",
+        { 2, false, false, "Reset your password", "PHONE", { 415, 125, 250, 40 }, "NEW PASSWORD",
           { 415, 185, 250, 40 }, true, { 629, 196, 19, 19 }, false, false, { 450, 81, 210, 30 }, true,
           { 565, 252, 40, 25 }, true, { 415, 245, 200, 40 }, true, { 620, 245, 45, 40 }, false, { 575, 253, 40, 25 } },
     };
@@ -273,7 +273,7 @@ void Window2Component::enterScreen (Screen s)
     accountMode = e.mode;
     codeSignInLink.setVisible (e.codeLink);
     passwordSignInLink.setVisible (e.passwordLink);
-    titleLabel.setText (e.title, juce::dontSendNotification);
+    titleLabel.setText (TRANS (e.title), juce::dontSendNotification);
     titleLabel.setFont (textFont (18.0f, 0.02f));
     titleLabel.setBounds (e.title_);
     userField.setTextToShowWhenEmpty (e.userPlaceholder, grey);

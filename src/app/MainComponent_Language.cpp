@@ -49,6 +49,8 @@ void MainComponent::retranslateAll()
     if (ksrPage != nullptr)
         ksrPage->applyLanguage();
 
+    sourceListBox.repaint();   // the built-in preset names
+
     if (userMenu.indexOfItemId (1) >= 0)
         userMenu.changeItemText (1, TRANS ("Log out"));
 

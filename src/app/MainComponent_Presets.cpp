@@ -195,7 +195,7 @@ void MainComponent::paintListBoxItem (int row, juce::Graphics& g, int width, int
     const int k = table->size() / 2;
     juce::String name;
     if (row < k)
-        name = (*table)[2 * row];
+        name = juce::translate ((*table)[2 * row]);   // the built-in names in the language; the users' as they wrote them
     else if (juce::isPositiveAndBelow (row - k, (int) cloudPresets.size()))
         name = cloudPresets[(size_t) (row - k)].name;
 

@@ -308,8 +308,8 @@ void KSR_MainControl::buildKeyboardSection()
                        nullptr, nullptr, keyboardScaleIncrementButton, keyboardScaleDecrementButton);
 
     buildLabel (scaleModeCaption, "key", TRANS ("Scale Mode"), switchGrey, black, juce::Justification::centred);
-    buildLabel (scaleModeEasy1Caption, "key", "Easy 1", switchGrey, black, juce::Justification::centred);
-    buildLabel (scaleModeEasy2Caption, "key", "Easy 2", switchGrey, black, juce::Justification::centred);
+    buildLabel (scaleModeEasy1Caption, "key", TRANS ("Easy 1"), switchGrey, black, juce::Justification::centred);
+    buildLabel (scaleModeEasy2Caption, "key", TRANS ("Easy 2"), switchGrey, black, juce::Justification::centred);
     buildSwitch (scaleModeSwitch, "key");
 }
 
@@ -323,7 +323,7 @@ void KSR_MainControl::buildXKnobSection()
                        xKnobChannelDecrementButton);
 
     buildLabel (xKnobModeCaption, "X-Knob", TRANS ("Mode"), switchGrey, black, juce::Justification::centred);
-    buildLabel (xKnobModeProgramCaption, "X-Knob", "Program Change", switchGrey, black, juce::Justification::centred);
+    buildLabel (xKnobModeProgramCaption, "X-Knob", TRANS ("Program Change"), switchGrey, black, juce::Justification::centred);
     buildLabel (xKnobModeCcCaption, "X-Knob", "CC", switchGrey, black, juce::Justification::centred);
     buildSwitch (xKnobModeSwitch, "X-Knob");
 }
@@ -333,7 +333,7 @@ void KSR_MainControl::buildPedalSection()
     buildFrame (pedalFrame1, "ksr_pedal_dashed_frame", "pedas");
     buildFrame (pedalFrame2, "ksr_pedal_dashed_frame", "pedas");
     for (auto* caption : { "Sustain", "Expression" })
-        buildLabel (*pedalCaptionLabels.add (new juce::Label()), "pedas", caption, switchGrey, black,
+        buildLabel (*pedalCaptionLabels.add (new juce::Label()), "pedas", TRANS (caption), switchGrey, black,
                     juce::Justification::centredTop);
 
     for (auto* name : { "Pedas_Numberfont", "Pedas_Numberfont1" })
@@ -426,11 +426,11 @@ void KSR_MainControl::buildWheelSection()
     for (int w = 0; w < 2; ++w)
         buildFrame (*wheelFrames.add (new PictureComponent()), "ksr_wheel_dashed_frame", "Wheels");
     for (auto* caption : { "Pitch Bend", "Modulation" })
-        buildLabel (*wheelCaptionLabels.add (new juce::Label()), "Wheels", caption, switchGrey, black,
+        buildLabel (*wheelCaptionLabels.add (new juce::Label()), "Wheels", TRANS (caption), switchGrey, black,
                     juce::Justification::centredTop);
 
     buildLabel (wheelModeCaption, "Wheels", TRANS ("Mode"), switchGrey, black, juce::Justification::centred);
-    buildLabel (wheelModePitchBendCaption, "Wheels", "Pitch Bend", switchGrey, black, juce::Justification::centred);
+    buildLabel (wheelModePitchBendCaption, "Wheels", TRANS ("Pitch Bend"), switchGrey, black, juce::Justification::centred);
     buildLabel (wheelModeCcCaption, "Wheels", "CC", switchGrey, black, juce::Justification::centred);
     buildSwitch (wheelModeSwitch, "Wheels");
 
@@ -1129,6 +1129,16 @@ void KSR_MainControl::applyLanguage()
     }
 
     set (scaleModeCaption, TRANS ("Scale Mode"));
+    set (scaleModeEasy1Caption, TRANS ("Easy 1"));
+    set (scaleModeEasy2Caption, TRANS ("Easy 2"));
+    set (xKnobModeProgramCaption, TRANS ("Program Change"));
+    set (wheelModePitchBendCaption, TRANS ("Pitch Bend"));
+    static const char* const pedalCaptions[] = { "Sustain", "Expression" };
+    for (int k = 0; k < juce::jmin (2, pedalCaptionLabels.size()); ++k)
+        set (*pedalCaptionLabels[k], TRANS (pedalCaptions[k]));
+    static const char* const wheelCaptions[] = { "Pitch Bend", "Modulation" };
+    for (int k = 0; k < juce::jmin (2, wheelCaptionLabels.size()); ++k)
+        set (*wheelCaptionLabels[k], TRANS (wheelCaptions[k]));
     for (auto& c : valueControls)
     {
         switch (c.info->kind)

@@ -13,6 +13,9 @@ using MoteRules::Direction;
 using MoteTwoRules::Kind;
 using MoteTwoRules::Section;
 
+// The pad banks, as the switch beside the pads names them.
+const char* const bankTexts[] = { "bank A", "bank B", "bank C", "bank D" };
+
 namespace
 {
 const juce::Colour captionGrey { 0xff858585 };
@@ -336,12 +339,11 @@ void MOTETwo_MainControl::buildPadSection()
     moteTwo_pads_bank_bg.setName ("moteTwo_pads_bank_bg");
     listenTo (moteTwo_pads_bank_bg);
 
-    const char* const bankTexts[] = { "bank A", "bank B", "bank C", "bank D" };
     for (size_t b = 0; b < bankButtons.size(); ++b)
     {
         auto& button = bankButtons[b];
         button.setRadioGroupId (88);
-        button.setButtonText (bankTexts[b]);
+        button.setButtonText (TRANS (bankTexts[b]));
         button.addListener (this);
         button.setLookAndFeel (&scaleSliderLookAndFeel);
         jux::setColour (button, juce::ToggleButton::textColourId, juce::Colour (0xffa2a2a2));
@@ -1141,6 +1143,9 @@ void MOTETwo_MainControl::applyLanguage()
     set (padNumber.caption, TRANS (moteTwo_PADs_Mode_Switch.getToggleState() ? "CC Number" : "MIDI Note"));
     set (padChannel.caption, TRANS ("Channel"));
     set (padSelector.caption, TRANS ("Pad"));
+    for (size_t b = 0; b < bankButtons.size(); ++b)
+        if (bankButtons[b].getButtonText() != TRANS (bankTexts[b]))
+            bankButtons[b].setButtonText (TRANS (bankTexts[b]));
     for (auto* l : padTypeLabels)
         set (*l, TRANS ("TYPE"));
     set (*padLeftLabels[0], TRANS ("Note"));

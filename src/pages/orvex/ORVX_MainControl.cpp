@@ -11,6 +11,14 @@ using OrvexRules::PictureSection;
 using SectionPageParts::accent;
 using SectionPageParts::captionGrey;
 
+// The keyboard's scenes, by the ids the scene selector gives them.
+const std::pair<int, const char*> sceneItems[] = {
+    { 1, "Performance (Read only)" }, { 2, "Ableton Live (Read only)" }, { 4, "Cubase/Nuendo (Read only)" },
+    { 5, "FL Studio (Read only)" },   { 6, "Logic Pro (Read only)" },    { 11, "Performance 1" },
+    { 12, "Performance 2" },          { 13, "User 1" },                  { 14, "User 2" },
+    { 15, "User 3" },
+};
+
 namespace
 {
 
@@ -217,14 +225,8 @@ void ORVX_MainControl::buildPicturesAndScene()
     sceneCaptionLabel.setJustificationType (juce::Justification::right);
 
     addAndMakeVisible (sceneSelector);
-    const std::pair<int, const char*> items[] = {
-        { 1, "Performance (Read only)" }, { 2, "Ableton Live (Read only)" }, { 4, "Cubase/Nuendo (Read only)" },
-        { 5, "FL Studio (Read only)" },   { 6, "Logic Pro (Read only)" },    { 11, "Performance 1" },
-        { 12, "Performance 2" },          { 13, "User 1" },                  { 14, "User 2" },
-        { 15, "User 3" },
-    };
-    for (auto& [id, text] : items)
-        sceneSelector.addItem (text, id);
+    for (auto& [id, text] : sceneItems)
+        sceneSelector.addItem (juce::translate (text), id);
     sceneSelector.addListener (this);
     jux::setColours (sceneSelector, { { juce::ComboBox::outlineColourId, juce::Colours::transparentBlack },
                                       { juce::ComboBox::textColourId, juce::Colours::white },
@@ -1604,6 +1606,11 @@ void ORVX_MainControl::applyLanguage()
         set (*sectionTabLabels[t], tr (OrvexRules::tabTexts()[(size_t) t]));
     setSectionImages (chinese);
     set (sceneCaptionLabel, tr ("SceneSettings"));
+    const auto shownScene = sceneSelector.getSelectedId();   // read before the names change
+    for (auto& [id, text] : sceneItems)
+        if (sceneSelector.getItemText (sceneSelector.indexOfItemId (id)) != tr (text))
+            sceneSelector.changeItemText (id, tr (text));
+    sceneSelector.setSelectedId (shownScene, juce::dontSendNotification);   // the shown scene too
     if (const auto nothing = tr ("Not Take"); sceneSelector.getTextWhenNothingSelected() != nothing)
         sceneSelector.setTextWhenNothingSelected (nothing);
 

@@ -281,7 +281,7 @@ std::optional<juce::String> valueText (const juce::String& labelName, int v, boo
     };
 
     if (labelName == "Orvx_Arpeggiator_font2") return tr (arpRateName (v));
-    if (labelName == "Orvx_Arpeggiator_font4") return arpOrderName (v);
+    if (labelName == "Orvx_Arpeggiator_font4") return tr (arpOrderName (v));
     if (labelName == "Orvx_Arpeggiator_font8") return listed ({ "OFF", "ON" });
     if (labelName == "Orvx_Arpeggiator_font9") return listed ({ "Internal", "USB", "MIDI In" });
     if (labelName == "Orvx_Keyboard_font2") return tr (scaleName (v));

@@ -270,8 +270,7 @@ void PX25_MainControl::buildPadSection()
     const char* const right[] = { "CC", "Pad9-16", "OFF" };
     for (size_t i = 0; i < 3; ++i)
         buildSwitchTexts (padSwitchCaptions[i], padSwitchLeftTexts[i], padSwitchRightTexts[i], "pad",
-                          TRANS (captions[i]), i == 2 ? TRANS (left[i]) : juce::String (left[i]),
-                          i == 2 ? TRANS (right[i]) : juce::String (right[i]), true);
+                          TRANS (captions[i]), TRANS (left[i]), TRANS (right[i]), true);
     padSwitchCaptions[1].setVisible (false); // the bank switch's sides name it
 
     buildValueControl (R::padChannel, channelSliderLookAndFeel, "Channel", "0", "16");
@@ -318,11 +317,11 @@ void PX25_MainControl::buildTouchSection()
     for (int k = 0; k < 2; ++k)
         buildValueControl (R::touchNumber0 + k, numberSliderLookAndFeel, "CC Number", "0", "127");
     buildSwitch (touchModeSwitch, "touch");
-    buildSwitchTexts (touchModeCaption, touchPitchBendLabel, touchCcLabel, "touch", TRANS ("MODE"), "Pitch Bend", "CC",
+    buildSwitchTexts (touchModeCaption, touchPitchBendLabel, touchCcLabel, "touch", TRANS ("MODE"), TRANS ("Pitch Bend"), "CC",
                       false);
     const char* const captions[] = { "MOD", "PITCH" };
     for (size_t k = 0; k < 2; ++k)
-        buildText (touchStripCaptions[k], "touch", captions[k], 14.5f, 0.01f, true, textGrey, true);
+        buildText (touchStripCaptions[k], "touch", TRANS (captions[k]), 14.5f, 0.01f, true, textGrey, true);
 }
 
 void PX25_MainControl::buildArpSection()
@@ -1304,6 +1303,10 @@ void PX25_MainControl::applyLanguage()
     set (padSwitchCaptions[0], TRANS ("MODE"));
     set (padSwitchCaptions[1], TRANS ("PAD"));
     set (padSwitchCaptions[2], TRANS (ccView ? "TYPE" : "AFTERTOUCH"));
+    set (padSwitchLeftTexts[0], TRANS ("Note"));
+    set (padSwitchRightTexts[0], TRANS ("CC"));
+    set (padSwitchLeftTexts[1], TRANS ("Pad1-8"));
+    set (padSwitchRightTexts[1], TRANS ("Pad9-16"));
     set (padSwitchLeftTexts[2], TRANS (ccView ? "Gate" : "ON"));
     set (padSwitchRightTexts[2], TRANS (ccView ? "Toggle" : "OFF"));
 
@@ -1317,6 +1320,10 @@ void PX25_MainControl::applyLanguage()
         set (transportToggleLabels[k], TRANS ("Toggle"));
     }
     set (touchModeCaption, TRANS ("MODE"));
+    set (touchPitchBendLabel, TRANS ("Pitch Bend"));
+    const char* const strips[] = { "MOD", "PITCH" };
+    for (size_t k = 0; k < 2; ++k)
+        set (touchStripCaptions[k], TRANS (strips[k]));
 
     set (retriggerCaption, TRANS ("RETRIGGER"));
     set (retriggerOnLabel, TRANS ("ON"));

@@ -373,8 +373,8 @@ void PX49_MainControl::buildTouchPadSection()
 
     buildLabel (touchPadModeCaption, "TouchPad_Text", TRANS ("MODE"), captionGrey, juce::Colours::black);
     buildSwitch (TouchPad_Switch, "TouchPad_Switch");
-    buildLabel (pitchModLabel, "TouchPad_Mode", "Pitch & Mod", switchGrey, juce::Colours::black);
-    buildLabel (xyPadLabel, "TouchPad_Mode", "XY Pad", switchGrey, juce::Colours::black);
+    buildLabel (pitchModLabel, "TouchPad_Mode", TRANS ("Pitch & Mod"), switchGrey, juce::Colours::black);
+    buildLabel (xyPadLabel, "TouchPad_Mode", TRANS ("XY Pad"), switchGrey, juce::Colours::black);
     buildLabel (xAxisLabel, "TouchPad_Mode", TRANS ("X-axis"), switchGrey, juce::Colours::black);
     buildLabel (yAxisLabel, "TouchPad_Mode", TRANS ("Y-axis"), switchGrey, juce::Colours::black);
     buildLabel (k1Caption, "Slider_K1CH", "K1", switchGrey, juce::Colours::black);
@@ -1134,6 +1134,8 @@ void PX49_MainControl::applyLanguage()
     }
 
     set (touchPadModeCaption, TRANS ("MODE"));
+    set (pitchModLabel, TRANS ("Pitch & Mod"));
+    set (xyPadLabel, TRANS ("XY Pad"));
     set (xAxisLabel, TRANS ("X-axis"));
     set (yAxisLabel, TRANS ("Y-axis"));
 

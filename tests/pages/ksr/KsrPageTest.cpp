@@ -637,7 +637,9 @@ TEST_F (KsrPageFixture, ChineseTextsAndPicturesFollowTheProgramsLanguage)
     EXPECT_EQ (page.keyboardChannelCaption.getText(), TRANS ("Channe1"));
     EXPECT_NE (page.velocityCurveCaption.getText(), "Velocity Curve");
     EXPECT_EQ (page.keyboardScaleLabel.getText(), TRANS ("OFF"));
-    EXPECT_EQ (page.scaleModeEasy1Caption.getText(), "Easy 1");
+    EXPECT_EQ (page.scaleModeEasy1Caption.getText(), juce::String::fromUTF8 ("\xe7\xae\x80\xe6\x98\x93 1"))
+        << "the switch ends read in the language of the captions beside them";
+    EXPECT_EQ (page.wheelCaptionLabels[1]->getText(), juce::String::fromUTF8 ("\xe8\xb0\x83\xe5\x88\xb6"));
     EXPECT_EQ (page.transportCaptionLabels[0]->getText(), "B1");
     EXPECT_EQ (Language::currentFile().getFileName(), "translate.tnms") << "the page installs no table of its own";
     EXPECT_EQ (page.keyboardPictureOn.getPicture(), "ksr_keyboard_selected_cn");
