@@ -10,7 +10,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainComponent;
+class PageHost;
 
 // The Haldor 6 and Haldor 8 editor page: nine sections (keyboard, X-knob, knobs,
 // transport buttons, control buttons, pads, the two pedals, the two touch strips)
@@ -28,7 +28,7 @@ class HALDOR_MainControl : public juce::Component,
                            public juce::Label::Listener
 {
 public:
-    explicit HALDOR_MainControl (MainComponent& owner);
+    explicit HALDOR_MainControl (PageHost& owner);
     ~HALDOR_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -63,7 +63,7 @@ public:
 
     // Members, in declaration order. The look-and-feels are the main component's, lent to the page.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* mainComponent;
+    PageHost* mainComponent;
     HALDOR_SettingsRecord settingsRecord;
     juce::Label backgroundLabel;
     ORVXSliderLookAndFeel& sliderLookAndFeel;

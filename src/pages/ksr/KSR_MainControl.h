@@ -11,7 +11,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
 
-class MainComponent;
+class PageHost;
 
 // The editor page of the KS4, KS6, KS8 and KS8H: six framed sections (keyboard,
 // X-Knob, pedals, transport, knobs, wheels) with a dial control for each of its 32
@@ -29,7 +29,7 @@ class KSR_MainControl : public juce::Component,
                         public juce::Label::Listener
 {
 public:
-    explicit KSR_MainControl (MainComponent& owner);
+    explicit KSR_MainControl (PageHost& owner);
     ~KSR_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -99,7 +99,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* owner;
+    PageHost* owner;
     KSR_SettingsRecord settingsRecord;
     int dragAnchorY = 0;
     float transportShrink = 0.0f, protocolRowShift = 0.0f, lowerSectionsShift = 0.0f;

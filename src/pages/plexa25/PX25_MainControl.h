@@ -10,7 +10,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainComponent;
+class PageHost;
 
 // The Plexa 25 keyboard's editor page: eight framed sections (keyboard, control knobs,
 // pads, transport, touch strips, arpeggiator, CV outputs, controller settings) with a
@@ -28,7 +28,7 @@ class PX25_MainControl : public juce::Component,
                          public juce::Label::Listener
 {
 public:
-    explicit PX25_MainControl (MainComponent& owner);
+    explicit PX25_MainControl (PageHost& owner);
     ~PX25_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -103,7 +103,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* owner;
+    PageHost* owner;
 
     PictureComponent arpOnPicture, arpOffPicture, controllerOnPicture, controllerOffPicture, cvOnPicture, cvOffPicture,
         keyOnPicture, keyOffPicture, knobOnPicture, knobOffPicture, padOnPicture, padOffPicture, touchOnPicture,
