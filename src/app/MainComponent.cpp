@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/Platform.h"
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"

@@ -2,7 +2,7 @@
 
 #include "updates/SidePanelHost.h"
 #include "device/SysExMessages.h"
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "resources/Language.h"
 #include "resources/pictures/PictureNames.h"
 #include "updates/VersionChecks.h"

@@ -1,8 +1,8 @@
 #include "LookAndFeels.h"
 #include "ComponentColours.h"
 
-#include "resources/Fonts.h"
-#include "resources/Pictures.h"
+#include "widgets/Fonts.h"
+#include "widgets/InSight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -711,7 +711,7 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
     for (auto* slider : sliders)
     {
         auto* skin = dynamic_cast<const SegmentedRingSkin*> (&slider->getLookAndFeel());
-        if (skin == nullptr || ! Pictures::inSightInItsWindow (*slider))
+        if (skin == nullptr || ! InSight::inSightInItsWindow (*slider))
             continue;
         // Where and how Slider::paint asks the skin to draw it.
         const auto box = slider->getLookAndFeel().getSliderLayout (*slider).sliderBounds;
