@@ -103,7 +103,7 @@ public:
     // Looks for a keyboard in bootloader mode (posted by the port poll).
     void detectBootloaderDevice();
 
-    // ---- Updates (src/updates/MainComponent_Updates.cpp) ----
+    // ---- Updates (MainComponent_Updates.cpp) ----
     // The menu button: a new header and content for the side panel, then it slides in.
     void openSidePanel();
     // The per-model version check and the firmware list request: each runs on a worker
@@ -118,7 +118,7 @@ public:
     // The program version check of a side panel; the answer reaches the panel if it still exists.
     void checkProgramVersionFor (juce::Component::SafePointer<SidePanelMain> panel) override;
 
-    // ---- Firmware upgrade (src/updates/MainComponent_Firmware.cpp) ----
+    // ---- Firmware upgrade (MainComponent_Firmware.cpp) ----
     // The confirmed upgrade of the selected model's keyboard with the listed firmware;
     // a firmware that fails its check is refused before the keyboard is touched.
     void beginFirmwareUpgrade (const juce::String& modelText);
