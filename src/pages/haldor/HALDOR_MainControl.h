@@ -63,7 +63,7 @@ public:
 
     // Members, in declaration order. The look-and-feels are the main component's, lent to the page.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    PageHost* mainComponent;
+    PageHost* mainComponent; // the window: pages/PageHost.h names all a page may ask of it
     HALDOR_SettingsRecord settingsRecord;
     juce::Label backgroundLabel;
     ORVXSliderLookAndFeel& sliderLookAndFeel;

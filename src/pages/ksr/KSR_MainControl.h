@@ -99,7 +99,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    PageHost* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     KSR_SettingsRecord settingsRecord;
     int dragAnchorY = 0;
     float transportShrink = 0.0f, protocolRowShift = 0.0f, lowerSectionsShift = 0.0f;

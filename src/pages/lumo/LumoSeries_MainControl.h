@@ -129,7 +129,7 @@ public:
     // Members in declaration order: a parent before its children. The look-and-feels are
     // the main component's, lent to the page.
     CustomFontLookAndFeel& fontLookAndFeel;
-    PageHost* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     LumoSeries_SettingsRecord settingsRecord;
 
     PictureComponent channelStripPicture, fullSurfacePicture;

@@ -105,7 +105,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    PageHost* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     MOTETwo_SettingsRecord settingsRecord;
 
     PictureComponent moteTwo_keyboard_bg_on, moteTwo_keyboard_bg_off, moteTwo_KnobOn, moteTwo_KnobOff,

@@ -82,7 +82,7 @@ public:
 
     // Members, in declaration order. The look-and-feels are the main component's, lent to the page.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    PageHost* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     ORVX_SettingsRecord settingsRecord;
     ComboboxLookAndFeel& sceneSelectorLookAndFeel;
     ORVXSliderLookAndFeel& sliderLookAndFeel;

@@ -103,7 +103,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    PageHost* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
 
     PictureComponent arpOnPicture, arpOffPicture, controllerOnPicture, controllerOffPicture, cvOnPicture, cvOffPicture,
         keyOnPicture, keyOffPicture, knobOnPicture, knobOffPicture, padOnPicture, padOffPicture, touchOnPicture,

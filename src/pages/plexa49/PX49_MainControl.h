@@ -117,7 +117,7 @@ public:
     ScaleSliderLookAndFeel& scaleSliderLookAndFeel;
     LumoSliderLookAndFeel& lumoSliderLookAndFeel;
 
-    PageHost* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     PX49_SettingsRecord settingsRecord;
     juce::Point<int> lastMousePosition;
 
