@@ -117,6 +117,60 @@ bool isChineseFile (const juce::File& translationFile)
     return translationFile.getFileName() == chineseFileName;
 }
 
+juce::String translateMessage (const juce::String& message)
+{
+    auto* table = juce::LocalisedStrings::getCurrentMappings();
+    if (table == nullptr || message.isEmpty())
+        return message;
+    const auto& mappings = table->getMappings();
+    if (mappings.containsKey (message))
+        return mappings[message];
+
+    // The longest entry that starts at a position and ends at a word's end. Inside a
+    // message only entries of more than one word count: a single word there is data.
+    auto entryAt = [&] (int at, bool leading)
+    {
+        juce::String best;
+        for (const auto& key : mappings.getAllKeys())
+        {
+            if (key.length() <= best.length() || (! leading && ! key.containsChar (' ')))
+                continue;
+            const auto end = at + key.length();
+            if (message.substring (at, end) == key
+                && (end == message.length() || ! juce::CharacterFunctions::isLetterOrDigit (key.getLastCharacter())
+                    || ! juce::CharacterFunctions::isLetterOrDigit (message[end])))
+                best = key;
+        }
+        return best;
+    };
+
+    juce::String out;
+    int at = 0;
+    while (at < message.length())
+    {
+        const auto key = juce::CharacterFunctions::isLetter (message[at])
+                             && (at == 0 || ! juce::CharacterFunctions::isLetterOrDigit (message[at - 1]))
+                             ? entryAt (at, at == 0)
+                             : juce::String();
+        if (key.isNotEmpty())
+        {
+            const auto translation = mappings[key];
+            out << translation;
+            at += key.length();
+            // A full-width mark carries its own space.
+            const auto last = translation.getLastCharacter();
+            if (message[at] == ' ' && ((last >= 0x3000 && last <= 0x303f) || (last >= 0xff00 && last <= 0xffef)))
+                ++at;
+        }
+        else
+        {
+            out << juce::String::charToString (message[at]);
+            ++at;
+        }
+    }
+    return out;
+}
+
 void reset()
 {
     juce::LocalisedStrings::setCurrentMappings (nullptr);

@@ -32,6 +32,12 @@ bool isChinese();
 // in any folder.
 bool isChineseFile (const juce::File& translationFile);
 
+// A message in the current language. A message that the table holds whole gets its
+// entry; one that a fixed sentence starts and data continues ("The update was refused:
+// the server answered 404.") gets each sentence of the table that it holds translated and
+// the numbers, names and marks between them as they are.
+juce::String translateMessage (const juce::String& message);
+
 // Back to the built-in English texts (tests).
 void reset();
 } // namespace Language

@@ -93,42 +93,122 @@ juce::MemoryBlock binaryForm (const juce::StringArray& keys, const juce::StringA
     return out.getMemoryBlock();
 }
 
-// Checks the stored file before JUCE's reader sees it. A damaged file reads as
-// absent: it is said on stderr and replaced at once by an empty one, so that no
-// parser ever reads it.
-juce::File checkedBeforeReading (const juce::File& file)
+enum class StoredFile
 {
-    if (! file.exists())
-        return file;
+    absent,
+    readable,   // read and found sound
+    damaged,    // read and found damaged: replaced by an empty file
+    leftAlone   // not a regular file, or its reading failed: not read, not written
+};
 
-    juce::String problem;
+// Reads at most `limit` bytes of a regular file without following it into anything
+// else: a device, a pipe or a folder in its place is never opened for reading (a pipe
+// would hold the start-up until someone writes to it). False with the reason when the
+// path is no regular file or cannot be read.
+bool readRegularFile (const juce::File& file, size_t limit, juce::MemoryBlock& data, juce::String& problem)
+{
+    const auto path = file.getFullPathName();
+    struct stat st {};
+    if (::stat (path.toRawUTF8(), &st) != 0)
+    {
+        problem = "cannot be examined: " + juce::String (std::strerror (errno));
+        return false;
+    }
+    if (! S_ISREG (st.st_mode))
+    {
+        problem = "is not a regular file";
+        return false;
+    }
+    const int fd = ::open (path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        problem = "cannot be opened: " + juce::String (std::strerror (errno));
+        return false;
+    }
+    // The path may have changed between the look and the opening.
+    if (::fstat (fd, &st) != 0 || ! S_ISREG (st.st_mode))
+    {
+        ::close (fd);
+        problem = "is not a regular file";
+        return false;
+    }
+    char buffer[4096];
+    while (data.getSize() < limit)
+    {
+        const auto n = ::read (fd, buffer, juce::jmin (sizeof (buffer), limit - data.getSize()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            problem = "cannot be read: " + juce::String (std::strerror (errno));
+            ::close (fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        data.append (buffer, (size_t) n);
+    }
+    ::close (fd);
+    return true;
+}
+
+// Checks the stored file before JUCE's reader sees it. Only a file that was read and
+// found damaged is replaced (at once, by an empty one, so that no parser ever reads
+// it). A file that cannot be read (its mode, its owner, an I/O error) and anything that
+// is no regular file are left exactly as they are: the program runs signed out. Either
+// is said on stderr.
+StoredFile examineStoredFile (const juce::File& file)
+{
+    const auto path = file.getFullPathName();
+    struct stat st {};
+    if (::lstat (path.toRawUTF8(), &st) != 0 && errno == ENOENT)
+        return StoredFile::absent;
+
     juce::MemoryBlock data;
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
-        problem = "cannot be read";
-    else
-        in.readIntoMemoryBlock (data, (ssize_t) SignIn::maxFileBytes + 1);
-    if (problem.isEmpty())
-        problem = SignIn::checkStoredFile (data.getData(), data.getSize());
-    if (problem.isEmpty())
-        return file;
+    juce::String problem;
+    if (! readRegularFile (file, SignIn::maxFileBytes + 1, data, problem))
+    {
+        std::fprintf (stderr, "Tonmesa: %s %s; signed out for this run, the file is left as it is\n",
+                      path.toRawUTF8(), problem.toRawUTF8());
+        return StoredFile::leftAlone;
+    }
 
-    std::fprintf (stderr, "Tonmesa: %s is damaged (%s); signed out\n", file.getFullPathName().toRawUTF8(),
-                  problem.toRawUTF8());
+    problem = SignIn::checkStoredFile (data.getData(), data.getSize());
+    if (problem.isEmpty())
+        return StoredFile::readable;
+
+    std::fprintf (stderr, "Tonmesa: %s is damaged (%s); signed out\n", path.toRawUTF8(), problem.toRawUTF8());
     if (! writePrivateFileAtomically (file, binaryForm ({}, {})))
-        ::chmod (file.getFullPathName().toRawUTF8(), 0);   // the folder is read-only: at least no reading it
-    return file;
+        ::chmod (path.toRawUTF8(), 0);   // the folder is read-only: at least no reading it
+    return StoredFile::damaged;
 }
 } // namespace
 
 SignInProperties::SignInProperties (const juce::File& f)
-    : juce::PropertiesFile (checkedBeforeReading (f), storageOptions())
+    : SignInProperties (f, examineStoredFile (f) == StoredFile::leftAlone)
 {
-    // A file from elsewhere may hold more than it should, or be readable by others.
+}
+
+SignInProperties::SignInProperties (const juce::File& f, bool leaveFileAlone)
+    // A file left alone is not handed to JUCE's reader either.
+    : juce::PropertiesFile (leaveFileAlone ? juce::File() : f, storageOptions()),
+      storedFile (f),
+      fileLeftAlone (leaveFileAlone)
+{
+    if (fileLeftAlone)
+        return;
+    // A file from elsewhere may hold more than it should, or be readable by others:
+    // the keys are cleaned and the mode narrowed to the owner (never widened).
     if (dropForeignKeys())
+    {
         writeNow();
-    else if (f.existsAsFile())
-        ::chmod (f.getFullPathName().toRawUTF8(), 0600);
+    }
+    else
+    {
+        struct stat st {};
+        if (::stat (f.getFullPathName().toRawUTF8(), &st) == 0 && S_ISREG (st.st_mode) && (st.st_mode & 077) != 0)
+            ::chmod (f.getFullPathName().toRawUTF8(), st.st_mode & 0600);
+    }
 }
 
 SignInProperties::~SignInProperties() = default;
@@ -196,7 +276,9 @@ bool SignInProperties::writeNow()
 
         data = binaryForm (keys, values);
     }
-    lastWriteOk = writePrivateFileAtomically (getFile(), data);
+    // A file left alone at the start stays as it is for the whole run: the values live
+    // in memory only.
+    lastWriteOk = ! fileLeftAlone && writePrivateFileAtomically (storedFile, data);
     return lastWriteOk;
 }
 
@@ -296,7 +378,8 @@ juce::String requestRefreshedToken (WebClient& web, const juce::String& accountB
     request.timeoutMs = timeoutMs;
 
     const auto reply = web.perform (request);
-    if (! reply.opened || reply.truncated)
+    // A reply that is not UTF-8 carries no token we could send back as it was given.
+    if (! reply.opened || reply.truncated || ! reply.bodyIsUtf8)
         return {};
     return parseRefreshReply (reply.body);
 }

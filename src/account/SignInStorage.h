@@ -14,7 +14,12 @@
 // saveIfNeeded() has nothing left to do.
 //
 // Opening checks the file before JUCE's reader sees it (SignIn::checkStoredFile): a
-// damaged file reads as signed out, is said on stderr and replaced by an empty one.
+// file that was read and found damaged reads as signed out, is said on stderr and
+// replaced by an empty one. A file that cannot be read, and anything in its place that
+// is no regular file, reads as signed out too but is left exactly as it is, and is not
+// written for the rest of the run (the values stay in memory).
+//
+// The file's own name is storedFileName(); getFile() is empty while the file is left alone.
 class SignInProperties final : public juce::PropertiesFile
 {
 public:
@@ -31,13 +36,20 @@ public:
     // False when the last write failed (the values are kept in memory for this run).
     bool lastWriteSucceeded() const noexcept { return lastWriteOk; }
 
+    const juce::File& storedFileName() const noexcept { return storedFile; }
+    // True when the file could not be read or is no regular file: it is not written.
+    bool isFileLeftAlone() const noexcept { return fileLeftAlone; }
+
 protected:
     void propertyChanged() override;
 
 private:
+    SignInProperties (const juce::File& file, bool leaveFileAlone);
     bool dropForeignKeys();
     bool writeNow();
 
+    const juce::File storedFile;
+    const bool fileLeftAlone;
     bool lastWriteOk = true;
     bool dropping = false;
     bool batching = false;

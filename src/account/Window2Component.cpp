@@ -164,7 +164,7 @@ Window2Component::Window2Component (AccountWindowHost& mc) : host (mc)
     addAndMakeVisible (signInTab);
     styleTab (signInTab, TRANS ("Sign in"), tabLookAndFeel, accent);
     addAndMakeVisible (signUpTab);
-    styleTab (signUpTab, TRANS ("Sing Up"), tabLookAndFeel, accent);
+    styleTab (signUpTab, TRANS ("Sign Up"), tabLookAndFeel, accent);
     for (auto* t : { &signInTab, &signUpTab, &resetTab })
         t->addListener (this);
     signInTab.setToggleState (true, juce::dontSendNotification);

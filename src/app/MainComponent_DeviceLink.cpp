@@ -61,8 +61,8 @@ SysEx::Message orvexWriteBlockOf (ORVX_MainControl& page, uint8_t modelByte)
     return SysEx::frameWriteBlock (page.settingsRecord, modelByte);
 }
 
-const char* const noModelToSend = "Send failed, please choose the model of your device first";
-const char* const noSettingsToSend = "Send failed, the page of this model has no settings to send";
+const char* const noModelToSend = NEEDS_TRANS ("Send failed, please choose the model of your device first");
+const char* const noSettingsToSend = NEEDS_TRANS ("Send failed, the page of this model has no settings to send");
 
 // A send or read that has nothing to put on the wire says why, and leaves everything as it is.
 void showNothingSent (const char* reason)
@@ -70,13 +70,13 @@ void showNothingSent (const char* reason)
     Platform::get().alerts.showNotice (TRANS (""), TRANS (reason), TRANS ("OK"));
 }
 
-const char* const sentSuccessfully = "Data has been sent to device successfully";
-const char* const readSuccessfully = "Read from device successfully";
+const char* const sentSuccessfully = NEEDS_TRANS ("Data has been sent to device successfully");
+const char* const readSuccessfully = NEEDS_TRANS ("Read from device successfully");
 const char* const onScreenKeyboardName = "On-Screen Keyboard";
 
 void showAcknowledgement()
 {
-    Platform::get().alerts.showNotice (sentSuccessfully, {}, "OK");
+    Platform::get().alerts.showNotice (TRANS (sentSuccessfully), {}, TRANS ("OK"));
 }
 
 bool isListed (const juce::String& identifier, const juce::Array<MidiPortInfo>& ports)
@@ -530,7 +530,7 @@ void MainComponent::announceDump()
     if (readNotifyState == 1)
         readNotifyState = 2;
     else if (readNotifyState == 2)
-        Platform::get().alerts.showNotice ({}, readSuccessfully, "OK");
+        Platform::get().alerts.showNotice ({}, TRANS (readSuccessfully), TRANS ("OK"));
 }
 
 void MainComponent::applyReply (const SysEx::Reply& reply)
@@ -626,7 +626,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
                 }
                 else if (readNotifyState == 2)
                 {
-                    Platform::get().alerts.showNotice ({}, readSuccessfully, "OK");
+                    Platform::get().alerts.showNotice ({}, TRANS (readSuccessfully), TRANS ("OK"));
                 }
                 refreshPageControls();
                 return;
@@ -644,7 +644,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
         selectModelForPort (10);
         juce::MessageManager::callAsync ([]
         {
-            Platform::get().alerts.showNotice (TRANS ("The firmware version is too old.Please upgrade to the latest firmware"), {}, "OK");
+            Platform::get().alerts.showNotice (TRANS ("The firmware version is too old. Please upgrade to the latest firmware"), {}, TRANS ("OK"));
         });
     }
     else if (std::holds_alternative<HaldorWriteEcho> (reply.data))

@@ -4,6 +4,7 @@
 #include "app/MainComponent.h"
 
 #include "platform/Platform.h"
+#include "resources/Language.h"
 #include "updates/FirmwareUpgrade.h"
 #include "updates/SidePanelMain.h"
 #include "updates/VersionChecks.h"
@@ -41,11 +42,11 @@ void MainComponent::beginFirmwareUpgrade (const juce::String& modelText)
 
     auto& alerts = Platform::get().alerts;
     auto refuse = [&alerts] (const juce::String& reason)
-    { alerts.showNotice ({}, TRANS ("Upgrade failed") + "\n" + TRANS (reason), TRANS ("OK")); };
+    { alerts.showNotice ({}, TRANS ("Upgrade failed") + "\n" + Language::translateMessage (reason), TRANS ("OK")); };
 
     const auto* entry = firmwareList.modelText == modelText ? firmwareList.current() : nullptr;
     if (entry == nullptr)
-        return refuse ("No firmware is listed for this keyboard.");
+        return refuse (NEEDS_TRANS ("No firmware is listed for this keyboard."));
     const bool keyboardSeries = Firmware::rulesForModel (modelText).keyboardSeries;
     auto image = Firmware::imageFromBlocks (entry->blocks, entry->blockValues, entry->secondBlock, keyboardSeries);
     if (! image.image)
@@ -101,7 +102,7 @@ void MainComponent::firmwareUpgradeEnded (bool succeeded, const juce::String& re
     {
         // The port scan takes over again: the keyboard may be back, or in its bootloader.
         portSwitchBusy = 0;
-        alerts.showNotice ({}, TRANS ("Upgrade failed") + (reason.isNotEmpty() ? "\n" + TRANS (reason) : juce::String()),
+        alerts.showNotice ({}, TRANS ("Upgrade failed") + (reason.isNotEmpty() ? "\n" + Language::translateMessage (reason) : juce::String()),
                            TRANS ("OK"));
         return;
     }

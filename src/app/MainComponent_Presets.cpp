@@ -17,12 +17,12 @@ namespace
 const char* const presetFilePattern =
     "*.ZORVANKA;*.plexa49;*.plexa25;*.KS8;*.KS4;*.KS6;*.KS8H;*.MOTE;*.MOTE+;*.LumoSeries;*.ORVEX;*.HALDOR;";
 
-const char* const networkAbnormal = "Network abnormal, please check your network connection";
-const char* const connectDevice = "Please connect the device";
-const char* const logInFirst = "Please log in first";
-const char* const enterName = "Please enter the preset name";
-const char* const invalidName = "The name contains invalid characters, please change the name and try again";
-const char* const duplicateName = "A preset with the same name already exists, please change the name and try again";
+const char* const networkAbnormal = NEEDS_TRANS ("Network abnormal, please check your network connection");
+const char* const connectDevice = NEEDS_TRANS ("Please connect the device");
+const char* const logInFirst = NEEDS_TRANS ("Please log in first");
+const char* const enterName = NEEDS_TRANS ("Please enter the preset name");
+const char* const invalidName = NEEDS_TRANS ("The name contains invalid characters, please change the name and try again");
+const char* const duplicateName = NEEDS_TRANS ("A preset with the same name already exists, please change the name and try again");
 
 template <typename Page, size_t N>
 void takeRecord (MainComponent::PresetRecord& r, Page* page, std::array<uint8_t, N>& reference)
@@ -135,12 +135,19 @@ bool MainComponent::applyPresetText (const juce::String& text, bool)
                           + parsed.error + ")");
         return false;
     }
-    for (size_t i = 0; i < parsed.bytes.size(); ++i)
+    auto bytes = parsed.bytes;
+    // A Plexa 49 command code the page does not know is held as the Stop it shows, in
+    // the record and in its reference copy alike: loading it is no change of the preset.
+    if (record.format->family == SysEx::Family::plexa49)
+        for (int b : Px49Rules::commandBytes)
+            if ((size_t) b < bytes.size())
+                bytes[(size_t) b] = Px49Rules::shownCommandCode (bytes[(size_t) b]);
+    for (size_t i = 0; i < bytes.size(); ++i)
     {
-        record.bytes[i] = parsed.bytes[i];
-        record.reference[i] = parsed.bytes[i];
+        record.bytes[i] = bytes[i];
+        record.reference[i] = bytes[i];
         if (record.backup != nullptr)
-            record.backup[i] = parsed.bytes[i];
+            record.backup[i] = bytes[i];
     }
     return true;
 }
@@ -237,7 +244,10 @@ void MainComponent::listBoxItemClicked (int row, const juce::MouseEvent& e)
             if (applyPresetText (cloudPresets[(size_t) (row - k)].data, true))
                 cloudSaveButton.setEnabled (true);
         }
-        // The Plexa 25 pad MODE switch follows the built-in row: that page's own work.
+        // The Plexa 25 built-in presets choose the pads' MODE as well: Note for the
+        // first, CC for the second.
+        if (row < k && SysEx::familyOfModelText (modelText) == SysEx::Family::plexa25 && px25Page != nullptr)
+            px25Page->choosePadMode (row == 1);
     }
     refreshPageControls();
 }

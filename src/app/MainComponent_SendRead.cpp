@@ -8,8 +8,8 @@
 
 namespace
 {
-const char* const firmwareTooOld = "The firmware version is too old.Please upgrade to the latest firmware";
-const char* const noModelToRead = "Cannot read from device, please choose the model of your device first";
+const char* const firmwareTooOld = NEEDS_TRANS ("The firmware version is too old. Please upgrade to the latest firmware");
+const char* const noModelToRead = NEEDS_TRANS ("Cannot read from device, please choose the model of your device first");
 } // namespace
 
 MainComponent::CommandContext MainComponent::captureCommandContext() const
@@ -62,9 +62,9 @@ void MainComponent::showFirmwareTooOld (bool withCancel)
 {
     auto& alerts = Platform::get().alerts;
     if (withCancel)
-        alerts.askQuestion (TRANS (firmwareTooOld), {}, "OK", "Cancel", [] (bool) {});
+        alerts.askQuestion (TRANS (firmwareTooOld), {}, TRANS ("OK"), TRANS ("Cancel"), [] (bool) {});
     else
-        alerts.showNotice (TRANS (firmwareTooOld), {}, "OK");
+        alerts.showNotice (TRANS (firmwareTooOld), {}, TRANS ("OK"));
 }
 
 // An Orvex keyboard that has not yet answered the identity request: the command
@@ -130,10 +130,9 @@ void MainComponent::sendCommand()
 
     // A modified preset: the answer comes later, and it sends only to the model,
     // page and keyboard it was asked about.
-    const auto sendText = Language::isChinese() ? "SEND" : "Send";
     Platform::get().alerts.askQuestion (
-        TRANS ("Modifiled Preset"), "The current preset has been modifiled, do you want to send to device?",
-        sendText, "Cancel",
+        TRANS ("Modified Preset"), TRANS ("The current preset has been modified, do you want to send it to the device?"),
+        TRANS ("Send"), TRANS ("Cancel"),
         [self = juce::Component::SafePointer<MainComponent> (this), context] (bool confirmed)
         {
             if (confirmed && self != nullptr && self->isCommandContextCurrent (context))

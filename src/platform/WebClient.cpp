@@ -68,6 +68,7 @@ public:
             response.statusCode = t.status;
             response.truncated = t.truncated;
             response.body = textFromBytes (t.body.getData(), t.body.getSize());
+            response.bodyIsUtf8 = isStrictUtf8 (t.body.getData(), t.body.getSize());
             return response;
         }
     }

@@ -26,6 +26,7 @@ struct WebResponse
     int statusCode = 0;      // HTTP status when opened
     juce::String body;       // the whole reply as text (cut at maxBodyBytes)
     bool truncated = false;  // the reply was longer than maxBodyBytes
+    bool bodyIsUtf8 = true;  // false: the bytes were no UTF-8 and `body` holds them as Latin-1
 
     bool ok() const noexcept { return opened && statusCode >= 200 && statusCode < 300; }
 };

@@ -34,7 +34,7 @@ enum class Step
     lumoFirmwareNotice,      // firmware too old (OK, Cancel); nothing is sent
     orvexFirmwareNotice,     // firmware too old (OK); nothing is sent
     waitForFirmwareVersion,  // an Orvex keyboard that has not told its version yet
-    askModifiedPreset,       // "Modifiled Preset": send only on the first button
+    askModifiedPreset,       // "Modified Preset": send only on the first button
     go                       // send the record / send the read request
 };
 

@@ -142,11 +142,11 @@ DownloadResult download (const juce::String& link, const juce::String& serviceBa
         target.deleteFile();
         juce::FileOutputStream out (target);
         if (! out.openedOk())
-            return { "the download cannot be stored (" + out.getStatus().getErrorMessage() + ")" };
+            return { juce::String (NEEDS_TRANS ("the download cannot be stored")) + " (" + out.getStatus().getErrorMessage() + ")" };
 
         std::unique_ptr<CURL, decltype (&curl_easy_cleanup)> curl (curl_easy_init(), &curl_easy_cleanup);
         if (curl == nullptr)
-            return { "the download cannot be started" };
+            return { NEEDS_TRANS ("the download cannot be started") };
         auto* c = curl.get();
 
         Transfer t;
@@ -171,20 +171,20 @@ DownloadResult download (const juce::String& link, const juce::String& serviceBa
                      && curl_easy_setopt (c, CURLOPT_XFERINFODATA, &t) == CURLE_OK
                      && curl_easy_setopt (c, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
         if (! ok)
-            return { "the download cannot be started" };
+            return { NEEDS_TRANS ("the download cannot be started") };
 
         const auto result = curl_easy_perform (c);
         out.flush();
         if (shouldStop.load())
-            return { "the download was stopped" };
+            return { NEEDS_TRANS ("the download was stopped") };
         if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-            return { "the download is larger than the limit" };
+            return { NEEDS_TRANS ("the download is larger than the limit") };
         if (t.writeFailed || out.getStatus().failed())
-            return { "the download cannot be stored" };
+            return { NEEDS_TRANS ("the download cannot be stored") };
         if (result == CURLE_PARTIAL_FILE)
-            return { "the download was cut short" };
+            return { NEEDS_TRANS ("the download was cut short") };
         if (result != CURLE_OK)
-            return { juce::String ("the download failed (") + curl_easy_strerror (result) + ")" };
+            return { juce::String (NEEDS_TRANS ("the download failed")) + " (" + curl_easy_strerror (result) + ")" };
 
         long status = 0;
         curl_easy_getinfo (c, CURLINFO_RESPONSE_CODE, &status);
@@ -195,20 +195,20 @@ DownloadResult download (const juce::String& link, const juce::String& serviceBa
             const auto next = location != nullptr ? juce::String::fromUTF8 (location) : juce::String();
             const auto problem = AppUpdateRules::checkDownloadLink (next, serviceBase);
             if (problem.isNotEmpty())
-                return { "the server sent the download elsewhere: " + problem };
+                return { juce::String (NEEDS_TRANS ("the server sent the download elsewhere:")) + " " + problem };
             if (redirects >= maxRedirects)
-                return { "the server sent the download round in circles" };
+                return { NEEDS_TRANS ("the server sent the download round in circles") };
             address = next;
             continue;
         }
         if (status != 200)
-            return { "the server answered " + juce::String ((int) status) };
+            return { juce::String (NEEDS_TRANS ("the server answered")) + " " + juce::String ((int) status) };
 
         DownloadResult r;
         r.bytes = t.written;
         r.total = announcedLength (c);
         if (r.total >= 0 && r.bytes != r.total)
-            return { "the download was cut short (" + juce::String (r.bytes) + " of " + juce::String (r.total) + " bytes)" };
+            return { juce::String (NEEDS_TRANS ("the download was cut short")) + " (" + juce::String (r.bytes) + " of " + juce::String (r.total) + " bytes)" };
         if (progress)
             progress (r.bytes, r.total);
         return r;
@@ -237,7 +237,7 @@ juce::String unpack (const juce::File& archiveFile, const juce::File& folder, co
 {
     juce::FileInputStream in (archiveFile);
     if (! in.openedOk())
-        return "the archive cannot be read";
+        return NEEDS_TRANS ("the archive cannot be read");
 
     std::vector<AppUpdateRules::ZipEntry> entries;
     const auto problem = AppUpdateRules::readZipDirectory (in, entries);
@@ -247,27 +247,27 @@ juce::String unpack (const juce::File& archiveFile, const juce::File& folder, co
     for (const auto& e : entries)
     {
         if (shouldStop.load())
-            return "the update was stopped";
+            return NEEDS_TRANS ("the update was stopped");
         const auto target = entryFile (folder, e.name);
         if (! target.isAChildOf (folder))
-            return "an entry that leads out of its folder";
+            return NEEDS_TRANS ("an entry that leads out of its folder");
         if (e.isFolder)
         {
             if (! target.createDirectory())
-                return "the folder \"" + e.name + "\" cannot be made";
+                return juce::String (NEEDS_TRANS ("a folder cannot be made")) + ": " + e.name;
             continue;
         }
         if (target.exists() || ! target.getParentDirectory().createDirectory())
-            return "the file \"" + e.name + "\" cannot be made";
+            return juce::String (NEEDS_TRANS ("a file cannot be made")) + ": " + e.name;
         juce::FileOutputStream out (target);
         if (! out.openedOk())
-            return "the file \"" + e.name + "\" cannot be made";
+            return juce::String (NEEDS_TRANS ("a file cannot be made")) + ": " + e.name;
         const auto failed = AppUpdateRules::extractEntry (in, e, out);
         out.flush();
         if (failed.isNotEmpty())
             return failed;
         if (out.getStatus().failed())
-            return "the file \"" + e.name + "\" cannot be written";
+            return juce::String (NEEDS_TRANS ("a file cannot be written")) + ": " + e.name;
     }
     return {};
 }
@@ -275,7 +275,7 @@ juce::String unpack (const juce::File& archiveFile, const juce::File& folder, co
 AppUpdate::Outcome refused (const juce::String& why)
 {
     AppUpdate::Outcome o;
-    o.message = "The update was refused: " + why + ".";
+    o.message = juce::String (NEEDS_TRANS ("The update was refused:")) + " " + why + ".";
     return o;
 }
 } // namespace
@@ -295,7 +295,7 @@ Outcome run (const juce::String& link, const juce::String& serviceBase, const ju
         return refused (linkProblem);
 
     if (! folder.createDirectory())
-        return refused ("the update folder cannot be made");
+        return refused (NEEDS_TRANS ("the update folder cannot be made"));
     makePrivate (folder);
 
     // Everything is prepared beside the files of an earlier update, which stay as
@@ -316,7 +316,7 @@ Outcome run (const juce::String& link, const juce::String& serviceBase, const ju
     if (! staging.createDirectory())
     {
         cleanUp();
-        return refused ("the update folder cannot be written");
+        return refused (NEEDS_TRANS ("the update folder cannot be written"));
     }
     const auto unpackProblem = unpack (part, staging, shouldStop);
     if (unpackProblem.isNotEmpty())
@@ -334,7 +334,7 @@ Outcome run (const juce::String& link, const juce::String& serviceBase, const ju
         if (! unpacked.exists())
             previous.moveFileTo (unpacked);
         cleanUp();
-        return refused ("the update folder cannot be written");
+        return refused (NEEDS_TRANS ("the update folder cannot be written"));
     }
     previous.deleteRecursively (false);
     if (! part.moveFileTo (archive))
@@ -344,7 +344,7 @@ Outcome run (const juce::String& link, const juce::String& serviceBase, const ju
     Outcome o;
     o.ok = true;
     o.shown = package.existsAsFile() ? package : unpacked;
-    o.message = "The update was downloaded and unpacked. Its package is shown in the file manager: install it from there.";
+    o.message = NEEDS_TRANS ("The update was downloaded and unpacked. Its package is shown in the file manager: install it from there.");
     FileManager::show (o.shown);
     return o;
 }

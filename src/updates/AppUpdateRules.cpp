@@ -49,21 +49,21 @@ namespace AppUpdateRules
 juce::String checkDownloadLink (const juce::String& link, const juce::String& serviceBase)
 {
     if (link.trim().isEmpty())
-        return "no download address was offered";
+        return NEEDS_TRANS ("no download address was offered");
     const auto service = parseWebAddress (serviceBase, false);
     if (! service)
-        return "the update service's address is not usable";
+        return NEEDS_TRANS ("the update service's address is not usable");
     const auto target = parseWebAddress (link, true);
     if (! target)
-        return "the download address is not a web address";
+        return NEEDS_TRANS ("the download address is not a web address");
 
     const bool localService = service->scheme == "http" && isThisMachine (service->host);
     if (target->scheme != "https" && ! (localService && target->scheme == "http"))
-        return "the download address is not https";
+        return NEEDS_TRANS ("the download address is not https");
     if (target->host != service->host)
-        return "the download address is on another host (" + target->host + ")";
+        return juce::String (NEEDS_TRANS ("the download address is on another host")) + " (" + target->host + ")";
     if (portOf (*target) != portOf (*service) || target->scheme != service->scheme)
-        return "the download address is on another port or scheme of the host";
+        return NEEDS_TRANS ("the download address is on another port or scheme of the host");
     return {};
 }
 
@@ -81,22 +81,22 @@ std::optional<int> downloadPercent (juce::int64 downloaded, juce::int64 total)
 juce::String checkEntryName (const void* data, size_t size)
 {
     if (size == 0)
-        return "an entry without a name";
+        return NEEDS_TRANS ("an entry without a name");
     if (size > (size_t) maxEntryNameBytes)
-        return "an entry name longer than " + juce::String (maxEntryNameBytes) + " bytes";
+        return juce::String (NEEDS_TRANS ("an entry name longer than")) + " " + juce::String (maxEntryNameBytes) + " bytes";
     auto* bytes = static_cast<const juce::uint8*> (data);
     for (size_t i = 0; i < size; ++i)
     {
         const auto c = bytes[i];
         if (c < 0x20 || c == 0x7F)
-            return "an entry name with a control character";
+            return NEEDS_TRANS ("an entry name with a control character");
         if (c == '\\' || c == ':')
-            return "an entry name with a backslash or colon";
+            return NEEDS_TRANS ("an entry name with a backslash or colon");
     }
     if (! isStrictUtf8 (bytes, size))
-        return "an entry name that is not UTF-8";
+        return NEEDS_TRANS ("an entry name that is not UTF-8");
     if (bytes[0] == '/')
-        return "an entry with an absolute path";
+        return NEEDS_TRANS ("an entry with an absolute path");
 
     auto name = juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes), (int) size);
     if (name.endsWithChar ('/'))
@@ -106,11 +106,11 @@ juce::String checkEntryName (const void* data, size_t size)
     for (auto& part : parts)
     {
         if (part.isEmpty())
-            return "an entry name with an empty part";
+            return NEEDS_TRANS ("an entry name with an empty part");
         if (part == "." || part == "..")
-            return "an entry that leads out of its folder (\"" + part + "\")";
+            return juce::String (NEEDS_TRANS ("an entry that leads out of its folder")) + ": " + part;
         if (part.startsWithChar ('~'))
-            return "an entry that names a home folder (\"" + part + "\")";
+            return juce::String (NEEDS_TRANS ("an entry that names a home folder")) + ": " + part;
     }
     return {};
 }
@@ -128,9 +128,9 @@ juce::String checkEntryMode (juce::uint32 externalAttributes, int madeByHost)
         case 0x4: // folder
             return {};
         case 0xA:
-            return "an entry that is a link";
+            return NEEDS_TRANS ("an entry that is a link");
         default:
-            return "an entry that is no plain file or folder";
+            return NEEDS_TRANS ("an entry that is no plain file or folder");
     }
 }
 
@@ -139,15 +139,15 @@ juce::String readZipDirectory (juce::InputStream& archive, std::vector<ZipEntry>
     entries.clear();
     const auto length = archive.getTotalLength();
     if (length < endRecordBytes)
-        return "not a ZIP archive (too short)";
+        return NEEDS_TRANS ("not a ZIP archive (too short)");
     if (length > maxArchiveBytes)
-        return "an archive larger than the limit";
+        return NEEDS_TRANS ("an archive larger than the limit");
 
     // The end record: the last one whose comment reaches exactly to the end.
     const auto tailBytes = (int) juce::jmin<juce::int64> (length, endRecordBytes + maxCommentBytes);
     juce::HeapBlock<juce::uint8> tail ((size_t) tailBytes);
     if (! readExactly (archive, length - tailBytes, tail.get(), tailBytes))
-        return "the archive cannot be read";
+        return NEEDS_TRANS ("the archive cannot be read");
     int endAt = -1;
     for (int i = tailBytes - endRecordBytes; i >= 0; --i)
     {
@@ -158,7 +158,7 @@ juce::String readZipDirectory (juce::InputStream& archive, std::vector<ZipEntry>
         }
     }
     if (endAt < 0)
-        return "not a ZIP archive (no end record)";
+        return NEEDS_TRANS ("not a ZIP archive (no end record)");
 
     const auto* end = tail.get() + endAt;
     const auto endPosition = length - tailBytes + endAt;
@@ -166,22 +166,22 @@ juce::String readZipDirectory (juce::InputStream& archive, std::vector<ZipEntry>
     const juce::int64 directorySize = le32 (end + 12);
     const juce::int64 directoryOffset = le32 (end + 16);
     if (le16 (end + 4) != 0 || le16 (end + 6) != 0 || le16 (end + 8) != count)
-        return "an archive spread over several disks";
+        return NEEDS_TRANS ("an archive spread over several disks");
     if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF)
-        return "a ZIP64 archive";
+        return NEEDS_TRANS ("a ZIP64 archive");
     if (count == 0)
-        return "an empty archive";
+        return NEEDS_TRANS ("an empty archive");
     if (count > maxEntries)
-        return "an archive with too many entries";
+        return NEEDS_TRANS ("an archive with too many entries");
     if (directorySize > maxDirectoryBytes)
-        return "an archive whose directory is larger than the limit";
+        return NEEDS_TRANS ("an archive whose directory is larger than the limit");
     if (directoryOffset + directorySize != endPosition)
-        return "the archive's directory does not end where its end record starts";
+        return NEEDS_TRANS ("the archive's directory does not end where its end record starts");
 
     juce::HeapBlock<juce::uint8> directory ((size_t) juce::jmax<juce::int64> (directorySize, 1));
     if (directorySize < (juce::int64) count * centralHeaderBytes
         || ! readExactly (archive, directoryOffset, directory.get(), (int) directorySize))
-        return "the archive's directory is cut short";
+        return NEEDS_TRANS ("the archive's directory is cut short");
 
     std::set<juce::String> names;
     juce::int64 unpacked = 0;
@@ -189,16 +189,16 @@ juce::String readZipDirectory (juce::InputStream& archive, std::vector<ZipEntry>
     for (int i = 0; i < count; ++i)
     {
         if (pos + centralHeaderBytes > directorySize)
-            return "the archive's directory is cut short";
+            return NEEDS_TRANS ("the archive's directory is cut short");
         const auto* h = directory.get() + pos;
         if (le32 (h) != centralSignature)
-            return "the archive's directory is damaged";
+            return NEEDS_TRANS ("the archive's directory is damaged");
         const int flags = le16 (h + 8);
         const int nameBytes = le16 (h + 28);
         const int extraBytes = le16 (h + 30);
         const int commentBytes = le16 (h + 32);
         if (pos + centralHeaderBytes + nameBytes + extraBytes + commentBytes > directorySize)
-            return "the archive's directory is cut short";
+            return NEEDS_TRANS ("the archive's directory is cut short");
 
         ZipEntry e;
         e.method = le16 (h + 10);
@@ -208,12 +208,12 @@ juce::String readZipDirectory (juce::InputStream& archive, std::vector<ZipEntry>
         e.localHeaderOffset = le32 (h + 42);
 
         if ((flags & 0x41) != 0)
-            return "an encrypted entry";
+            return NEEDS_TRANS ("an encrypted entry");
         if (e.method != 0 && e.method != 8)
-            return "an entry packed in an unknown way";
+            return NEEDS_TRANS ("an entry packed in an unknown way");
         if (e.compressedSize == 0xFFFFFFFF || e.uncompressedSize == 0xFFFFFFFF || e.localHeaderOffset == 0xFFFFFFFF
             || le16 (h + 34) != 0)
-            return "a ZIP64 entry";
+            return NEEDS_TRANS ("a ZIP64 entry");
 
         const auto* nameData = h + centralHeaderBytes;
         const auto nameProblem = checkEntryName (nameData, (size_t) nameBytes);
@@ -226,26 +226,26 @@ juce::String readZipDirectory (juce::InputStream& archive, std::vector<ZipEntry>
         e.isFolder = e.name.endsWithChar ('/');
 
         if (e.isFolder && e.uncompressedSize != 0)
-            return "a folder entry with content";
+            return NEEDS_TRANS ("a folder entry with content");
         if (e.method == 0 && e.compressedSize != e.uncompressedSize)
-            return "a stored entry whose sizes differ";
+            return NEEDS_TRANS ("a stored entry whose sizes differ");
         if (e.localHeaderOffset + localHeaderBytes + nameBytes + e.compressedSize > directoryOffset)
-            return "an entry whose data lies outside the archive";
+            return NEEDS_TRANS ("an entry whose data lies outside the archive");
 
         // One name once, also for a file system that ignores case.
         const auto key = e.isFolder ? e.name.dropLastCharacters (1).toLowerCase() : e.name.toLowerCase();
         if (! names.insert (key).second)
-            return "an entry name given twice";
+            return NEEDS_TRANS ("an entry name given twice");
 
         unpacked += e.uncompressedSize;
         if (unpacked > maxUnpackedBytes)
-            return "an archive whose content is larger than the limit";
+            return NEEDS_TRANS ("an archive whose content is larger than the limit");
 
         entries.push_back (e);
         pos += centralHeaderBytes + nameBytes + extraBytes + commentBytes;
     }
     if (pos != directorySize)
-        return "the archive's directory holds more than its entries";
+        return NEEDS_TRANS ("the archive's directory holds more than its entries");
     return {};
 }
 
@@ -253,9 +253,9 @@ juce::String extractEntry (juce::InputStream& archive, const ZipEntry& entry, ju
 {
     juce::uint8 header[localHeaderBytes];
     if (! readExactly (archive, entry.localHeaderOffset, header, localHeaderBytes) || le32 (header) != localSignature)
-        return "the entry \"" + entry.name + "\" has no local header";
+        return juce::String (NEEDS_TRANS ("an entry has no local header")) + ": " + entry.name;
     if (le16 (header + 8) != entry.method)
-        return "the entry \"" + entry.name + "\" is packed otherwise than its directory says";
+        return juce::String (NEEDS_TRANS ("an entry is packed otherwise than its directory says")) + ": " + entry.name;
     const int nameBytes = le16 (header + 26);
     const int extraBytes = le16 (header + 28);
     const auto stored = entry.name.toUTF8();
@@ -263,11 +263,11 @@ juce::String extractEntry (juce::InputStream& archive, const ZipEntry& entry, ju
     if (nameBytes != (int) stored.sizeInBytes() - 1
         || ! readExactly (archive, entry.localHeaderOffset + localHeaderBytes, localName.get(), nameBytes)
         || std::memcmp (localName.get(), stored.getAddress(), (size_t) nameBytes) != 0)
-        return "the entry \"" + entry.name + "\" is named otherwise than its directory says";
+        return juce::String (NEEDS_TRANS ("an entry is named otherwise than its directory says")) + ": " + entry.name;
 
     const auto dataStart = entry.localHeaderOffset + localHeaderBytes + nameBytes + extraBytes;
     if (dataStart + entry.compressedSize > archive.getTotalLength())
-        return "the entry \"" + entry.name + "\" is cut short";
+        return juce::String (NEEDS_TRANS ("an entry is cut short")) + ": " + entry.name;
 
     juce::SubregionStream data (&archive, dataStart, entry.compressedSize, false);
     std::unique_ptr<juce::InputStream> inflated;
@@ -290,15 +290,15 @@ juce::String extractEntry (juce::InputStream& archive, const ZipEntry& entry, ju
             break;
         written += n;
         if (written > entry.uncompressedSize)
-            return "the entry \"" + entry.name + "\" holds more than its directory says";
+            return juce::String (NEEDS_TRANS ("an entry holds more than its directory says")) + ": " + entry.name;
         crc = crc32 (crc, buffer.data(), (size_t) n);
         if (! out.write (buffer.data(), (size_t) n))
-            return "the entry \"" + entry.name + "\" could not be written";
+            return juce::String (NEEDS_TRANS ("an entry could not be written")) + ": " + entry.name;
     }
     if (written != entry.uncompressedSize)
-        return "the entry \"" + entry.name + "\" is cut short";
+        return juce::String (NEEDS_TRANS ("an entry is cut short")) + ": " + entry.name;
     if (crc != entry.crc)
-        return "the entry \"" + entry.name + "\" is damaged (its check sum differs)";
+        return juce::String (NEEDS_TRANS ("an entry is damaged (its check sum differs)")) + ": " + entry.name;
     return {};
 }
 

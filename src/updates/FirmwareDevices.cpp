@@ -1,5 +1,7 @@
 #include "FirmwareDevices.h"
 
+#include <algorithm>
+
 namespace Firmware
 {
 namespace
@@ -84,6 +86,34 @@ juce::String upgradeModelForPort (const juce::String& portName)
     if (isOneOf (portName, { "Haldor 8", "Haldor 6", "Haldor 8 IN1", "Haldor 6 IN1", "Haldor 8 OUT1", "Haldor 6 OUT1" }))
         return "Haldor";
     return {};
+}
+
+bool isModelsKeyboard (const juce::String& modelText, uint16_t vendorId, uint16_t productId, const juce::String& product)
+{
+    constexpr uint16_t makersVendorId = 0x7E51;
+    if (vendorId != makersVendorId)
+        return false;
+    auto oneOf = [productId] (std::initializer_list<uint16_t> ids)
+    { return std::find (ids.begin(), ids.end(), productId) != ids.end(); };
+    if (modelText == "Plexa 49")
+        return oneOf ({ 0x2B05 });
+    if (modelText == "Plexa 25")
+        return oneOf ({ 0x2B08 });
+    if (modelText == "KS4" || modelText == "KS6" || modelText == "KS8")
+        return oneOf ({ 0x2B07 });
+    if (modelText == "KS8H")
+        return oneOf ({ 0x2B10 });
+    if (modelText == "MOTE" || modelText == "MOTE ")
+        return oneOf ({ 0x2B21 });
+    if (modelText == "MOTE+")
+        return oneOf ({ 0x2B23 });
+    if (modelText == "Orvex")
+        return oneOf ({ 0x2B65, 0x2B66, 0x2B67, 0x2B49 });
+    if (modelText == "Haldor")
+        return oneOf ({ 0x2B56, 0x2B57 });
+    if (modelText == "Lumo Series")
+        return isOneOf (product, { "Lumo", "Lumo ", "Lumo+" });
+    return false;
 }
 
 bool isUpgradeCandidate (const juce::String& manufacturer, const juce::String& product, Search search)

@@ -22,4 +22,10 @@ enum class Search
 // True when a HID device with these strings is a keyboard (or its bootloader) for
 // that search. Exact, case-sensitive comparisons.
 bool isUpgradeCandidate (const juce::String& manufacturer, const juce::String& product, Search search);
+
+// True when a HID device is the model's own keyboard running its firmware: the maker's
+// vendor id with one of the model's product ids. The Lumo Series keyboards show no
+// product id of their own: for them one of the maker's devices under a Lumo name.
+bool isModelsKeyboard (const juce::String& modelText, uint16_t vendorId, uint16_t productId,
+                       const juce::String& product);
 } // namespace Firmware

@@ -65,7 +65,7 @@ std::optional<int> strictDecimal (std::string_view s)
 
 juce::String lineError (int line, const char* what)
 {
-    return "The firmware file is damaged: line " + juce::String (line + 1) + " " + what + ".";
+    return juce::String (NEEDS_TRANS ("The firmware file is damaged:")) + " line " + juce::String (line + 1) + " " + what + ".";
 }
 
 // Hexadecimal text to bytes, refusing anything that is not a digit pair.
@@ -74,7 +74,7 @@ std::optional<std::vector<uint8_t>> hexToBytes (std::string_view text, juce::Str
     const auto partName = "part " + juce::String (partIndex + 1);
     if (text.size() % 2 != 0)
     {
-        error = "The firmware file is damaged: " + partName + " has an odd number of digits.";
+        error = juce::String (NEEDS_TRANS ("The firmware file is damaged:")) + " " + partName + " " + NEEDS_TRANS ("has an odd number of digits.");
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
@@ -85,22 +85,25 @@ std::optional<std::vector<uint8_t>> hexToBytes (std::string_view text, juce::Str
         const auto low = hexDigit (text[i + 1]);
         if (! high || ! low)
         {
-            error = "The firmware file is damaged: " + partName + " holds a character that is no hexadecimal digit.";
+            error = juce::String (NEEDS_TRANS ("The firmware file is damaged:")) + " " + partName + " " + NEEDS_TRANS ("holds a character that is no hexadecimal digit.");
             return std::nullopt;
         }
         bytes.push_back ((uint8_t) (*high * 16 + *low));
     }
-    if (bytes.empty() || bytes.size() % (size_t) chunkBytes != 0)
+    if (bytes.empty())
     {
-        error = "The firmware file has the wrong size: " + partName + " holds " + juce::String ((int) bytes.size())
-              + " bytes, not a whole number of 1024-byte blocks.";
+        error = juce::String (NEEDS_TRANS ("The firmware file has the wrong size:")) + " " + partName + " " + NEEDS_TRANS ("holds no bytes.");
         return std::nullopt;
     }
     if (bytes.size() > (size_t) maxChunksPerPart * (size_t) chunkBytes)
     {
-        error = "The firmware file has the wrong size: " + partName + " is too large.";
+        error = juce::String (NEEDS_TRANS ("The firmware file has the wrong size:")) + " " + partName + " " + NEEDS_TRANS ("is too large.");
         return std::nullopt;
     }
+    // The bootloader takes whole 1024-byte chunks: a part's last chunk may be short,
+    // and goes filled up with zeros.
+    const auto chunks = (bytes.size() + (size_t) chunkBytes - 1) / (size_t) chunkBytes;
+    bytes.resize (chunks * (size_t) chunkBytes, 0);
     return bytes;
 }
 
@@ -129,7 +132,7 @@ ParseResult parseFirmwareText (std::string_view text)
             line.remove_suffix (1);
         if (line.find ('\r') != std::string_view::npos)
         {
-            result.error = lineError ((int) lines.size(), "holds a stray carriage return");
+            result.error = lineError ((int) lines.size(), NEEDS_TRANS ("holds a stray carriage return"));
             return result;
         }
         lines.push_back (line);
@@ -140,7 +143,7 @@ ParseResult parseFirmwareText (std::string_view text)
 
     if (text.empty() || lines.size() < 8)
     {
-        result.error = "The firmware file is too short to be a firmware.";
+        result.error = NEEDS_TRANS ("The firmware file is too short to be a firmware.");
         return result;
     }
 
@@ -149,14 +152,14 @@ ParseResult parseFirmwareText (std::string_view text)
     const auto vendor = vendorField ? strictHex16 (*vendorField) : std::nullopt;
     if (! vendor || *vendor == 0)
     {
-        result.error = lineError (2, "does not give the bootloader's vendor id");
+        result.error = lineError (2, NEEDS_TRANS ("does not give the bootloader's vendor id"));
         return result;
     }
     const auto productField = fieldAfter (lines[3], ':');
     const auto product = productField ? strictHex16 (*productField) : std::nullopt;
     if (! product || *product == 0)
     {
-        result.error = lineError (3, "does not give the bootloader's product id");
+        result.error = lineError (3, NEEDS_TRANS ("does not give the bootloader's product id"));
         return result;
     }
     image.bootloaderVendorId = *vendor;
@@ -166,13 +169,13 @@ ParseResult parseFirmwareText (std::string_view text)
     const auto count = countField ? strictDecimal (*countField) : std::nullopt;
     if (! count || *count < 1 || *count > maxParts)
     {
-        result.error = lineError (6, "does not give a part count from 1 to 16");
+        result.error = lineError (6, NEEDS_TRANS ("does not give a part count from 1 to 16"));
         return result;
     }
     const int partCount = *count;
     if ((int) lines.size() < 7 + partCount + 1)
     {
-        result.error = "The firmware file is too short for its " + juce::String (partCount) + " parts.";
+        result.error = juce::String (NEEDS_TRANS ("The firmware file is too short for its")) + " " + juce::String (partCount) + " parts.";
         return result;
     }
 
@@ -183,7 +186,7 @@ ParseResult parseFirmwareText (std::string_view text)
         const auto value = field ? strictHex16 (*field) : std::nullopt;
         if (! value)
         {
-            result.error = lineError (7 + p, "does not give the part's value");
+            result.error = lineError (7 + p, NEEDS_TRANS ("does not give the part's value"));
             return result;
         }
         image.parts[(size_t) p].value = *value;
@@ -206,7 +209,7 @@ ParseResult parseFirmwareText (std::string_view text)
 
     if ((int) pieces.size() != partCount)
     {
-        result.error = "The firmware file is damaged: it announces " + juce::String (partCount)
+        result.error = juce::String (NEEDS_TRANS ("The firmware file is damaged: it announces")) + " " + juce::String (partCount)
                      + (partCount == 1 ? " part" : " parts") + " and holds " + juce::String ((int) pieces.size()) + ".";
         return result;
     }
@@ -265,13 +268,13 @@ ParseResult imageFromBlocks (const juce::StringArray& blocks, const std::vector<
         texts = juce::StringArray { blocks[0], secondBlock };
         if (blocks.isEmpty() || values.size() < 2)
         {
-            result.error = "The firmware does not hold both texts that this keyboard needs.";
+            result.error = NEEDS_TRANS ("The firmware does not hold both texts that this keyboard needs.");
             return result;
         }
     }
     else if (texts.isEmpty() || texts.size() > maxParts || (size_t) texts.size() != values.size())
     {
-        result.error = "The firmware is damaged: its parts and their values do not agree.";
+        result.error = NEEDS_TRANS ("The firmware is damaged: its parts and their values do not agree.");
         return result;
     }
 
@@ -296,7 +299,7 @@ TransferPlan planTransfer (const Image& image, const juce::String& modelText, st
         // One part: the bootloader 0x2B06 takes the second text with the second value.
         if (image.parts.size() < 2)
         {
-            plan.error = "The firmware does not hold both texts that this keyboard needs.";
+            plan.error = NEEDS_TRANS ("The firmware does not hold both texts that this keyboard needs.");
             return plan;
         }
         const bool second = bootloaderProductId && *bootloaderProductId == ksSecondTextBootloaderId;
@@ -307,7 +310,7 @@ TransferPlan planTransfer (const Image& image, const juce::String& modelText, st
 
     if (image.parts.empty())
     {
-        plan.error = "The firmware holds no part.";
+        plan.error = NEEDS_TRANS ("The firmware holds no part.");
         return plan;
     }
     for (const auto& part : image.parts)
@@ -324,7 +327,7 @@ juce::String checkBeforeUpgrade (const Image& image, const juce::String& modelTe
             return plan.error;
         for (const auto& part : plan.parts)
             if (part.source == nullptr || part.source->chunkCount() < 1 || part.source->chunkCount() > maxChunksPerPart)
-                return "The firmware holds a part of the wrong size.";
+                return NEEDS_TRANS ("The firmware holds a part of the wrong size.");
     }
     return {};
 }

@@ -21,9 +21,10 @@
 //   the rest        the parts' data as hexadecimal text, two digits per byte, the
 //                   lines joined; "=" separates one part from the next
 //
-// Nothing is skipped or guessed: a number with a stray character, a data character
-// that is no hexadecimal digit, an odd digit count, a part whose size is not a whole
-// number of 1024-byte chunks or a part count that differs from line 6 is an error.
+// A part goes to the bootloader in 1024-byte chunks; its last chunk may be short and is
+// filled up with zeros. Nothing is skipped or guessed: a number with a stray character,
+// a data character that is no hexadecimal digit, an odd digit count, an empty part or a
+// part count that differs from line 6 is an error.
 namespace Firmware
 {
 inline constexpr int chunkBytes = 1024;
@@ -33,7 +34,7 @@ inline constexpr int maxChunksPerPart = 4096;   // 4 MB; the chunk count is a 16
 struct Part
 {
     uint16_t value = 0;            // carried by the finish command of the part
-    std::vector<uint8_t> bytes;    // a whole number of chunks, at least one
+    std::vector<uint8_t> bytes;    // a whole number of chunks, at least one (the last zero-filled)
 
     int chunkCount() const noexcept { return (int) (bytes.size() / (size_t) chunkBytes); }
 };

@@ -130,26 +130,36 @@ std::optional<Status> FirmwareUpgrade::readStatus (uint8_t reportId, bool& devic
 
 void FirmwareUpgrade::findKeyboard()
 {
+    // Only the model's own devices are addressed: its keyboard, or its bootloader. Another
+    // device under one of the names (another maker's "bootloader", another model of
+    // ours) is never sent a command.
+    auto isBootloader = [this] (const HidDeviceInfo& d)
+    {
+        for (const auto& ids : target.bootloaders)
+            if (d.vendorId == ids.first && d.productId == ids.second)
+                return true;
+        return false;
+    };
     std::optional<HidDeviceInfo> keyboard;
     for (const auto& d : bus.enumerate())
-        if (isUpgradeCandidate (d.manufacturer, d.product, Search::bootloaderEntry))
+        if (isUpgradeCandidate (d.manufacturer, d.product, Search::bootloaderEntry)
+            && (isBootloader (d) || isModelsKeyboard (target.modelText, d.vendorId, d.productId, d.product)))
             keyboard = d;   // the last one listed
 
     if (! keyboard)
-        return fail ("The keyboard was not found among the USB devices.");
+        return fail (NEEDS_TRANS ("The keyboard was not found among the USB devices."));
 
-    for (const auto& ids : target.bootloaders)
-        if (keyboard->vendorId == ids.first && keyboard->productId == ids.second)
-        {
-            // Already waiting in its bootloader.
-            state = State::transferring;
-            deadline = now() + delayBeforeTransferMs + bootloaderSearchMs;
-            return next (Step::findBootloader, delayBeforeTransferMs);
-        }
+    if (isBootloader (*keyboard))
+    {
+        // Already waiting in its bootloader.
+        state = State::transferring;
+        deadline = now() + delayBeforeTransferMs + bootloaderSearchMs;
+        return next (Step::findBootloader, delayBeforeTransferMs);
+    }
 
     device = bus.open (keyboard->path);
     if (device == nullptr || ! device->setNonBlocking (true))
-        return fail ("The keyboard could not be opened.");
+        return fail (NEEDS_TRANS ("The keyboard could not be opened."));
     modeCommandsSent = 0;
     next (Step::sendModeCommand);
 }
@@ -159,7 +169,7 @@ void FirmwareUpgrade::sendModeCommand()
     const auto report = modeCommand (TargetMode::bootloader);
     ++modeCommandsSent;
     if (! send (report.data(), report.size()))
-        return fail ("The keyboard did not take the command to start its bootloader.");
+        return fail (NEEDS_TRANS ("The keyboard did not take the command to start its bootloader."));
     next (Step::readMode, modeCommandIntervalMs);
 }
 
@@ -177,7 +187,7 @@ void FirmwareUpgrade::readMode()
         return next (Step::findBootloader, delayBeforeTransferMs);
     }
     if (modeCommandsSent >= maxModeCommands)
-        return fail ("The keyboard did not switch to its bootloader.");
+        return fail (NEEDS_TRANS ("The keyboard did not switch to its bootloader."));
     next (Step::sendModeCommand);
 }
 
@@ -211,13 +221,13 @@ void FirmwareUpgrade::findBootloader()
     if (! chosen)
     {
         if (now() >= deadline)
-            return fail ("The keyboard's bootloader was not found among the USB devices.");
+            return fail (NEEDS_TRANS ("The keyboard's bootloader was not found among the USB devices."));
         return next (Step::findBootloader, bootloaderSearchIntervalMs);
     }
 
     device = bus.open (chosen->path);
     if (device == nullptr || ! device->setNonBlocking (true))
-        return fail ("The keyboard's bootloader could not be opened.");
+        return fail (NEEDS_TRANS ("The keyboard's bootloader could not be opened."));
 
     plan = planTransfer (target.image, target.modelText, (int) chosen->productId);
     if (plan.error.isNotEmpty())
@@ -235,7 +245,7 @@ void FirmwareUpgrade::sendStart()
     partPercent = 0.0;
     const auto report = partCommand (Command::start, partIndex, 0, chunks);
     if (! send (report.data(), report.size()))
-        return fail ("The connection to the keyboard was lost" + partName (partIndex, (int) plan.parts.size()) + ".");
+        return fail (NEEDS_TRANS ("The connection to the keyboard was lost") + partName (partIndex, (int) plan.parts.size()) + ".");
     startReads = 0;
     next (Step::readStart, waitAfterStartMs);
 }
@@ -245,7 +255,7 @@ void FirmwareUpgrade::readStart()
     bool lost = false;
     const auto status = readStatus ((uint8_t) (commandReportBase + partIndex), lost);
     if (lost)
-        return fail ("The connection to the keyboard was lost" + partName (partIndex, (int) plan.parts.size()) + ".");
+        return fail (NEEDS_TRANS ("The connection to the keyboard was lost") + partName (partIndex, (int) plan.parts.size()) + ".");
 
     switch (status ? classifyStartAnswer (*status) : StartAnswer::fail)
     {
@@ -253,16 +263,16 @@ void FirmwareUpgrade::readStart()
             return next (Step::sendChunk);
         case StartAnswer::readAgain:
             if (++startReads >= maxStartReads)
-                return fail ("The keyboard's bootloader did not get ready in time.");
+                return fail (NEEDS_TRANS ("The keyboard's bootloader did not get ready in time."));
             return next (Step::readStart, repeatReadMs);
         case StartAnswer::restartPart:
             if (++partRestarts > maxPartRestarts)
-                return fail ("The keyboard's bootloader asked again and again to start over.");
+                return fail (NEEDS_TRANS ("The keyboard's bootloader asked again and again to start over."));
             return next (Step::sendStart);
         case StartAnswer::fail:
             break;
     }
-    fail ("The keyboard's bootloader refused the firmware" + partName (partIndex, (int) plan.parts.size()) + ".");
+    fail (NEEDS_TRANS ("The keyboard's bootloader refused the firmware") + partName (partIndex, (int) plan.parts.size()) + ".");
 }
 
 void FirmwareUpgrade::sendChunk()
@@ -271,7 +281,7 @@ void FirmwareUpgrade::sendChunk()
     const int chunks = part.chunkCount();
     const auto data = dataReport (partIndex, chunkIndex, chunks, part.bytes.data() + (size_t) chunkIndex * chunkBytes);
     if (! send (data.data(), data.size()))
-        return fail ("The connection to the keyboard was lost" + partName (partIndex, (int) plan.parts.size()) + ".");
+        return fail (NEEDS_TRANS ("The connection to the keyboard was lost") + partName (partIndex, (int) plan.parts.size()) + ".");
 
     // The answer right after the data tells nothing yet; the polls after the commit do.
     bool lost = false;
@@ -279,7 +289,7 @@ void FirmwareUpgrade::sendChunk()
 
     const auto commit = partCommand (Command::commit, partIndex, chunkIndex, chunks);
     if (lost || ! send (commit.data(), commit.size()))
-        return fail ("The connection to the keyboard was lost" + partName (partIndex, (int) plan.parts.size()) + ".");
+        return fail (NEEDS_TRANS ("The connection to the keyboard was lost") + partName (partIndex, (int) plan.parts.size()) + ".");
 
     int wait = rules.commitWaitMs;
     if (! firstCommitWaited)
@@ -296,7 +306,7 @@ void FirmwareUpgrade::readCommit()
     bool lost = false;
     lastStatus = readStatus ((uint8_t) (commandReportBase + partIndex), lost);
     if (lost)
-        return fail ("The connection to the keyboard was lost" + partName (partIndex, (int) plan.parts.size()) + ".");
+        return fail (NEEDS_TRANS ("The connection to the keyboard was lost") + partName (partIndex, (int) plan.parts.size()) + ".");
     next (Step::examineCommit, pollIntervalMs);
 }
 
@@ -305,12 +315,12 @@ void FirmwareUpgrade::examineCommit()
     // An answer too short to read counts as no progress.
     const auto answer = classifyCommitAnswer (lastStatus.value_or (Status {}), rules.zeroStatusMeansBusy);
     if (answer == PollAnswer::fail)
-        return fail ("The keyboard's bootloader did not take block " + juce::String (chunkIndex + 1)
+        return fail (juce::String (NEEDS_TRANS ("The keyboard's bootloader did not take block")) + " " + juce::String (chunkIndex + 1)
                      + partName (partIndex, (int) plan.parts.size()) + ".");
     if (answer == PollAnswer::busy)
     {
         if (now() >= deadline)
-            return fail ("The keyboard's bootloader did not answer in time.");
+            return fail (NEEDS_TRANS ("The keyboard's bootloader did not answer in time."));
         return next (Step::readCommit);
     }
 
@@ -335,7 +345,7 @@ void FirmwareUpgrade::sendFinish()
     const int chunks = planned.source->chunkCount();
     const auto report = partCommand (Command::finish, partIndex, chunks - 1, chunks, planned.finishValue);
     if (! send (report.data(), report.size()))
-        return fail ("The connection to the keyboard was lost" + partName (partIndex, (int) plan.parts.size()) + ".");
+        return fail (NEEDS_TRANS ("The connection to the keyboard was lost") + partName (partIndex, (int) plan.parts.size()) + ".");
     deadline = now() + waitAfterFinishMs + maxFinishWaitMs;
     next (Step::readFinish, waitAfterFinishMs);
 }
@@ -345,16 +355,16 @@ void FirmwareUpgrade::readFinish()
     bool lost = false;
     const auto status = readStatus ((uint8_t) (commandReportBase + partIndex), lost);
     if (lost)
-        return fail ("The connection to the keyboard was lost" + partName (partIndex, (int) plan.parts.size()) + ".");
+        return fail (NEEDS_TRANS ("The connection to the keyboard was lost") + partName (partIndex, (int) plan.parts.size()) + ".");
 
     switch (classifyFinishAnswer (status.value_or (Status {})))
     {
         case PollAnswer::busy:
             if (now() >= deadline)
-                return fail ("The keyboard's bootloader did not answer in time.");
+                return fail (NEEDS_TRANS ("The keyboard's bootloader did not answer in time."));
             return next (Step::readFinish, repeatReadMs);
         case PollAnswer::fail:
-            return fail ("The keyboard's bootloader refused the firmware" + partName (partIndex, (int) plan.parts.size()) + ".");
+            return fail (NEEDS_TRANS ("The keyboard's bootloader refused the firmware") + partName (partIndex, (int) plan.parts.size()) + ".");
         case PollAnswer::done:
             break;
     }

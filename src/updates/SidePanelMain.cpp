@@ -275,7 +275,7 @@ juce::String SidePanelMain::currentFirmwareText() const
 {
     const auto& version = host.keyboardFirmwareVersion();
     return version.isNotEmpty() ? TRANS ("Current Firmware Version: V") + version
-                                : TRANS ("Current Firmware Version: Unknow");
+                                : TRANS ("Current Firmware Version: Unknown");
 }
 
 void SidePanelMain::retranslateSidePanel()
@@ -392,7 +392,7 @@ void SidePanelMain::finishAppUpdate (const AppUpdate::Outcome& outcome)
     appUpdateButton.setEnabled (true);
     mc.setUpdatingProgram (false);
 
-    Platform::get().alerts.showNotice ({}, TRANS (outcome.message), TRANS ("OK"));
+    Platform::get().alerts.showNotice ({}, Language::translateMessage (outcome.message), TRANS ("OK"));
 }
 
 

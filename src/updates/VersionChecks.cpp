@@ -252,9 +252,14 @@ LatestVersions parseVersionReply (const juce::String& body, bool modelSelected)
 LatestVersions requestLatestVersions (WebClient& web, const juce::String& serviceBase, const juce::String& modelText,
                                       int timeoutMs)
 {
+    // The service has always been asked with the model code written into the address
+    // text, and a "+" in a query reads as a blank: it therefore knows the MOTE+ by the
+    // name "MOTE " (a trailing blank, %20 on the wire), and a "MOTE+" that really
+    // arrived as a plus sign (%2B) would name no model it knows.
+    const auto code = versionServiceCode (modelText);
     WebRequest request;
     request.url = serviceBase + "/api/v2/app-version";
-    request.parameters.set ("name", versionServiceCode (modelText));
+    request.parameters.set ("name", code.replaceCharacter ('+', ' '));
     request.timeoutMs = timeoutMs;
     const auto response = web.perform (request);
     if (! response.ok() || response.truncated)
@@ -419,8 +424,10 @@ FirmwareList requestFirmwareList (WebClient& web, const juce::String& serviceBas
             return {};
         if (! isAcceptableFirmwareUrl (listed.url, serviceBase))
             continue;
+        // A "+" in the address (file names such as "MOTE+_V1.0.txt") is the character
+        // itself: written as %2B, so that no server reads it as a blank in a query.
         WebRequest textRequest;
-        textRequest.url = listed.url;
+        textRequest.url = listed.url.replace ("+", "%2B");
         textRequest.timeoutMs = timeoutMs;
         const auto text = web.perform (textRequest);
         if (! text.ok() || text.truncated)

@@ -16,7 +16,7 @@ using Bytes = std::vector<uint8_t>;
 
 namespace
 {
-const juce::String firmwareTooOld = "The firmware version is too old.Please upgrade to the latest firmware";
+const juce::String firmwareTooOld = "The firmware version is too old. Please upgrade to the latest firmware";
 
 SendRead::DeviceState state (const char* model, bool output, const char* version, bool modified = false,
                              bool rowSelected = false, int readNotify = 0)
@@ -288,8 +288,8 @@ TEST_F (SendReadCommands, AModifiedPresetIsSentOnlyWhenConfirmed)
     // Cancel (or Escape): nothing.
     click (mc->sendButton);
     ASSERT_EQ (platform.alerts.questions.size(), 1u);
-    EXPECT_EQ (platform.alerts.questions[0].title, "Modifiled Preset");
-    EXPECT_EQ (platform.alerts.questions[0].message, "The current preset has been modifiled, do you want to send to device?");
+    EXPECT_EQ (platform.alerts.questions[0].title, "Modified Preset");
+    EXPECT_EQ (platform.alerts.questions[0].message, "The current preset has been modified, do you want to send it to the device?");
     EXPECT_EQ (platform.alerts.questions[0].okText, "Send");
     EXPECT_EQ (platform.alerts.questions[0].cancelText, "Cancel");
     EXPECT_TRUE (mote.receivedSysEx().empty());   // the handler only asked
@@ -497,9 +497,9 @@ TEST_F (SendReadCommands, TheQuestionSaysSendInCapitalsInChinese)
     click (mc->sendButton);
     ASSERT_EQ (platform.alerts.questions.size(), 1u);
     EXPECT_EQ (platform.alerts.questions[0].okText, "SEND");
-    EXPECT_EQ (platform.alerts.questions[0].title, TRANS ("Modifiled Preset"));
+    EXPECT_EQ (platform.alerts.questions[0].title, TRANS ("Modified Preset"));
     // The message stays in English.
-    EXPECT_EQ (platform.alerts.questions[0].message, "The current preset has been modifiled, do you want to send to device?");
+    EXPECT_EQ (platform.alerts.questions[0].message, "The current preset has been modified, do you want to send it to the device?");
     Language::reset();
 }
 

@@ -5,6 +5,9 @@
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using testing_support::pumpMessages;
 
 namespace
@@ -80,4 +83,89 @@ TEST (SignInRestore, NoStoredSignInMakesNoRequest)
     EXPECT_TRUE (services.requests().empty());
     EXPECT_FALSE (SignInProperties::defaultFile().exists());
     pumpMessages (50);
+}
+
+TEST (SignInRestore, ASignInFileThatCannotBeReadIsLeftAsItIs)
+{
+    // What lies at the sign-in file's place, and whether the start reads it: root reads a
+    // file of mode 000 all the same; a link to /proc/self/mem is a regular file whose
+    // reading fails with an I/O error, for root too.
+    struct Case
+    {
+        const char* what;
+        std::function<void (const juce::File&, juce::int64 now)> make;
+        bool readable;
+    };
+    auto fileOfMode000 = [] (const juce::File& f, juce::int64 now)
+    {
+        storeSignIn ("tok-valid", "alice", now + 3600000);
+        ASSERT_EQ (::chmod (f.getFullPathName().toRawUTF8(), 0), 0);
+    };
+    const Case cases[] = {
+        { "a file of mode 000", fileOfMode000, ::geteuid() == 0 },
+        { "a file whose reading fails",
+          [] (const juce::File& f, juce::int64) { ASSERT_EQ (::symlink ("/proc/self/mem", f.getFullPathName().toRawUTF8()), 0); }, false },
+        { "a folder",
+          [] (const juce::File& f, juce::int64)
+          {
+              ASSERT_TRUE (f.createDirectory());
+              ASSERT_TRUE (f.getChildFile ("keep").replaceWithText ("mine"));
+              ASSERT_EQ (::chmod (f.getFullPathName().toRawUTF8(), 0755), 0);
+          }, false },
+        { "a pipe", [] (const juce::File& f, juce::int64) { ASSERT_EQ (::mkfifo (f.getFullPathName().toRawUTF8(), 0644), 0); }, false },
+    };
+
+    // Everything the start could change: the kind, the mode, the target of a link, the
+    // bytes of a file, the names in a folder.
+    auto describe = [] (const juce::File& f)
+    {
+        struct stat st {};
+        if (::lstat (f.getFullPathName().toRawUTF8(), &st) != 0)
+            return juce::String ("missing");
+        juce::String d;
+        d << "type " << (int) (st.st_mode & S_IFMT) << " mode " << juce::String::formatted ("%o", (unsigned) (st.st_mode & 07777));
+        if (S_ISLNK (st.st_mode))
+            d << " -> " << f.getLinkedTarget().getFullPathName();
+        else if (S_ISDIR (st.st_mode))
+            for (auto& child : f.findChildFiles (juce::File::findFilesAndDirectories, false))
+                d << " " << child.getFileName() << "=" << child.loadFileAsString();
+        else if (S_ISREG (st.st_mode))
+        {
+            ::chmod (f.getFullPathName().toRawUTF8(), 0600);
+            juce::MemoryBlock bytes;
+            f.loadFileAsData (bytes);
+            ::chmod (f.getFullPathName().toRawUTF8(), st.st_mode & 07777);
+            d << " bytes " << juce::String::toHexString (bytes.getData(), (int) bytes.getSize());
+        }
+        return d;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TestPlatform tp;
+        FakeServices services;
+        services.pointSettingsAt (tp.platform.folders.userConfig);
+        const auto file = SignInProperties::defaultFile();
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        c.make (file, tp.clock.now);
+        const auto before = describe (file);
+
+        testing::internal::CaptureStderr();
+        {
+            MainComponent mc;
+            EXPECT_EQ (mc.signedIn, c.readable ? 1 : 0);
+            ASSERT_NE (mc.userProperties, nullptr);
+            // A sign-in during this run is kept in memory; a file left alone stays as it is.
+            if (! c.readable)
+                mc.userProperties->setValue ("user", "bob");
+            pumpMessages (20);
+        }
+        const auto err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ (describe (file), before);
+        EXPECT_EQ (err.find ("is damaged"), std::string::npos) << err;
+        EXPECT_TRUE (c.readable || err.find ("left as it is") != std::string::npos) << err;
+        EXPECT_EQ (services.requestCount ("/api/v2/auth/refresh"), 0);
+        ::chmod (file.getFullPathName().toRawUTF8(), 0700);
+    }
 }

@@ -106,6 +106,7 @@ TEST_F (TokenRefresh, AFailedRefreshLeavesTheStoredSignInAsItWas)
         { FakeServices::RefreshMode::rejected, "token rejected" },
         { FakeServices::RefreshMode::emptyToken, "empty token" },
         { FakeServices::RefreshMode::garbage, "garbage reply" },
+        { FakeServices::RefreshMode::latin1Token, "a token whose bytes are no UTF-8" },
     };
     for (auto& c : cases)
     {

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "pages/motetwo/MOTETwo_MainControl.h"
 #include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
 
@@ -28,6 +29,54 @@ std::string differences (const std::map<juce::String, juce::String>& a, const st
     return out.joinIntoString ("\n").toStdString();
 }
 
+// A user at the window: it is on the (virtual) screen, and a click arrives through the
+// window system, so JUCE finds the component under the mouse. A page's view is scrolled
+// first so that the component lies inside it, as a user scrolls.
+struct WindowUser
+{
+    explicit WindowUser (MainComponent& m) : mc (m)
+    {
+        mc.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        mc.setVisible (true);
+    }
+    ~WindowUser() { mc.removeFromDesktop(); }
+
+    void click (juce::Component& c)
+    {
+        for (auto* p = c.getParentComponent(); p != nullptr; p = p->getParentComponent())
+            if (auto* view = dynamic_cast<juce::Viewport*> (p); view != nullptr && view->getViewedComponent() != nullptr)
+            {
+                const auto r = view->getViewedComponent()->getLocalArea (&c, c.getLocalBounds());
+                view->setViewPosition (r.getCentreX() - view->getViewWidth() / 2, r.getCentreY() - view->getViewHeight() / 2);
+            }
+        ASSERT_TRUE (c.isShowing()) << c.getName();
+        const auto at = mc.getLocalPoint (&c, c.getLocalBounds().getCentre());
+        auto* hit = mc.getComponentAt (at);
+        ASSERT_TRUE (hit == &c || c.isParentOf (hit))
+            << c.getName() << " lies under " << (hit != nullptr ? hit->getName() : juce::String ("nothing"));
+        using Source = juce::MouseInputSource::InputSourceType;
+        auto* peer = mc.getPeer();
+        ASSERT_NE (peer, nullptr);
+        for (auto buttons : { juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                              juce::ModifierKeys() })
+            peer->handleMouseEvent (Source::mouse, at.toFloat(), buttons, 0.0f, 0.0f, ++time);
+        testing_support::pumpMessages (40);
+    }
+
+    // Picks an item of a combo box with the arrow keys, as the framework's combo box
+    // moves for a user.
+    static void pick (juce::ComboBox& combo, int id)
+    {
+        for (int guard = 0; combo.getSelectedId() != id && guard < 20; ++guard)
+            combo.keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+        testing_support::pumpMessages (40);
+        ASSERT_EQ (combo.getSelectedId(), id);
+    }
+
+    MainComponent& mc;
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
+
 class LanguageSwitch : public MainWindowTest
 {
 protected:
@@ -36,6 +85,19 @@ protected:
     {
         testing_support::pumpMessages (50);
         mc.createComponentSnapshot (mc.getLocalBounds());
+    }
+
+    // The shown model's record and the bytes kept with it, as one list.
+    static std::vector<uint8_t> recordOf (MainComponent& mc)
+    {
+        std::vector<uint8_t> bytes;
+        const auto r = mc.presetRecord();
+        if (r.format == nullptr)
+            return bytes;
+        for (auto* p : { r.bytes, r.reference, r.backup })
+            if (p != nullptr)
+                bytes.insert (bytes.end(), p, p + r.format->recordSize);
+        return bytes;
     }
 
     static juce::String chineseOf (const juce::String& english)
@@ -47,8 +109,9 @@ protected:
 };
 } // namespace
 
-// Each model's page, switched to Chinese, shows what a page built in Chinese shows;
-// switched back, every text and picture is the one it showed before.
+// Each model's page, switched to Chinese, shows what a page built in Chinese shows (the
+// Orvex and Lumo pages, built with the window, included); switched back, every text,
+// picture and record byte is the one it showed before.
 TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
 {
     struct Case
@@ -57,9 +120,8 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
         const char* name;
         int texts, pictures;   // at least so many change
     };
-    // The Lumo page re-texts only its transfer pictures so far.
     const Case cases[] = { { 0, "no model", 1, 0 }, { 1, "Plexa 49", 11, 8 }, { 2, "Plexa 25", 11, 8 },
-                           { 4, "KS6", 11, 8 },     { 6, "KS8H", 11, 8 },     { 7, "Lumo Series", 0, 1 },
+                           { 4, "KS6", 11, 8 },     { 6, "KS8H", 11, 8 },     { 7, "Lumo Series", 8, 1 },
                            { 8, "MOTE", 11, 8 },    { 9, "MOTE+", 11, 8 },    { 10, "Orvex", 11, 0 },
                            { 11, "Haldor", 11, 8 } };
     for (auto& c : cases)
@@ -74,6 +136,7 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
 
         settle (*mc);
         const auto english = shownTexts (*mc);
+        const auto record = recordOf (*mc);
         mc->chooseLanguage (true);
         EXPECT_TRUE (Language::isChinese());
         settle (*mc);
@@ -92,7 +155,19 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
         EXPECT_GE (translated, c.texts);
         EXPECT_GE (pictures, c.pictures);   // with no model the transfer buttons are hidden
 
-        // ...and the window shows what a window built in Chinese shows.
+        // ...and the window shows what a window built in Chinese shows, the page built
+        // again with it...
+        {
+            TestPlatform chinese ("CN");
+            installTranslationTables (chinese);
+            prepareProgramWideState();
+            MainComponent built;
+            built.setSize (1200, 660);
+            select (built, c.model);
+            settle (built);
+            EXPECT_EQ (differences (switched, shownTexts (built)), "");
+        }
+        // ...or the page built again in the switched window.
         if (c.model != 0)
         {
             select (*mc, c.model == 1 ? 2 : 1);
@@ -100,20 +175,12 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
             settle (*mc);
             EXPECT_EQ (differences (switched, shownTexts (*mc)), "");
         }
-        else
-        {
-            TestPlatform chinese ("CN");
-            installTranslationTables (chinese);
-            prepareProgramWideState();
-            MainComponent built;
-            built.setSize (1200, 660);
-            settle (built);
-            EXPECT_EQ (differences (switched, shownTexts (built)), "");
-        }
 
         mc->chooseLanguage (false);
         EXPECT_FALSE (Language::isChinese());
+        settle (*mc);
         EXPECT_EQ (differences (english, shownTexts (*mc)), "");
+        EXPECT_EQ (recordOf (*mc), record);
         mc.reset();
         Language::reset();
     }
@@ -171,6 +238,70 @@ TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsAndModeButtonsChangeAndComeBack
     settle (*mc);
     for (auto& t : texts)
         EXPECT_EQ (t.shown(), t.english);
+}
+
+// A mode switch clicked on a Chinese screen names its row in Chinese, both ways: the MOTE+
+// pads' number row, the Orvex pads', buttons' and first pedal's.
+TEST_F (LanguageSwitch, AModeSwitchClickedInChineseNamesItsRowInChinese)
+{
+    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
+        GTEST_SKIP() << "no display";
+    using Get = std::function<juce::Component& (MainComponent&)>;
+    struct Case
+    {
+        const char* name;
+        int model, orvexTab;   // the Orvex section's tab, -1 on the MOTE+ page
+        Get controls[2];       // clicked one after the other
+        Get caption;
+        const char* keys[2];   // the row's names in the two modes
+    };
+    auto moteTwoPads = [] (MainComponent& mc) -> juce::Component& { return mc.moteTwoPage->moteTwo_PADs_Mode_Switch; };
+    auto pedalSwitch = [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.pedals[0].modeSwitch; };
+    const Case cases[] = {
+        { "MOTE+ pads", 9, -1, { moteTwoPads, moteTwoPads },
+          [] (MainComponent& mc) -> juce::Component& { return mc.moteTwoPage->padNumber.caption; }, { "MIDI Note", "CC Number" } },
+        { "Orvex pads", 10, 4,
+          { [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.padModeOnButton; },
+            [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.padModeOffButton; } },
+          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage.padTextLabels[1]; }, { "Note", "CC#" } },
+        { "Orvex buttons", 10, 2,
+          { [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.buttonModeOnButton; },
+            [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.buttonModeOffButton; } },
+          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage.buttonTextLabels[2]; }, { "CC#", "Voice" } },
+        { "Orvex pedal", 10, 11, { pedalSwitch, pedalSwitch },
+          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage.pedalsTextLabels[0]; }, { "Program", "CC#" } },
+    };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TestPlatform platform ("CN");
+        installTranslationTables (platform);
+        prepareProgramWideState();
+        ASSERT_TRUE (Language::isChinese());
+        MainComponent mc;
+        mc.setSize (1050, 580);
+        select (mc, c.model);
+        settle (mc);
+        WindowUser user (mc);
+        if (c.orvexTab >= 0)
+        {
+            WindowUser::pick (mc.orvxPage.sceneSelector, 11);   // an editable scene
+            user.click (*mc.orvxPage.sectionTabLabels[c.orvexTab]);
+        }
+        auto& caption = dynamic_cast<juce::Label&> (c.caption (mc));
+        const juce::String chinese[] = { chineseOf (c.keys[0]), chineseOf (c.keys[1]) };
+        ASSERT_NE (chinese[0], c.keys[0]);
+        ASSERT_NE (chinese[1], c.keys[1]);
+        for (int click = 0; click < 2; ++click)
+        {
+            const auto before = caption.getText();
+            user.click (c.controls[click] (mc));
+            EXPECT_NE (caption.getText(), before) << "click " << click;
+            EXPECT_TRUE (caption.getText() == chinese[0] || caption.getText() == chinese[1])
+                << "click " << click << ": " << caption.getText();
+        }
+        Language::reset();
+    }
 }
 
 TEST_F (LanguageSwitch, AMissingEnglishTableGivesTheBuiltInTextsAndAMissingChineseOneKeepsTheLanguage)

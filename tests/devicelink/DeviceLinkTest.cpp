@@ -684,7 +684,7 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
     pumpMessages (30);
     EXPECT_EQ (mc->modelSelector.getSelectedId(), 10);
     ASSERT_EQ (notices.size(), 1u);
-    EXPECT_EQ (notices[0].title, "The firmware version is too old.Please upgrade to the latest firmware");
+    EXPECT_EQ (notices[0].title, "The firmware version is too old. Please upgrade to the latest firmware");
 
     // Short and unknown messages do nothing.
     notices.clear();

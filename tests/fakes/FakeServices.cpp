@@ -60,6 +60,9 @@ FakeServices::FakeServices() : server (std::make_unique<httplib::Server>())
             case RefreshMode::garbage:
                 res.set_content (std::string ("<html>access_token\x01\xff{{\"", 20) + "]]", "text/html");
                 break;
+            case RefreshMode::latin1Token:
+                res.set_content ("{\"access_token\":\"tok-\xe9\"}", "application/json");
+                break;
             case RefreshMode::slow:
             {
                 std::unique_lock<std::mutex> g (lock);
@@ -550,10 +553,11 @@ void FakeServices::setLatestVersions (const std::string& firmware, const std::st
     latestSoftware = software;
 }
 
-void FakeServices::addFirmware (const std::string& model, int id, const std::string& version, const std::string& text)
+void FakeServices::addFirmware (const std::string& model, int id, const std::string& version, const std::string& text,
+                                const std::string& addressTail)
 {
     std::lock_guard<std::mutex> g (lock);
-    firmwares.push_back ({ model, id, version, text });
+    firmwares.push_back ({ model, id, version, text, addressTail });
 }
 
 void FakeServices::setAppVersionBody (const std::string& body)
@@ -627,10 +631,10 @@ void FakeServices::addUpdateRoutes()
         const auto model = req.get_param_value ("model");
         const auto host = updatesMode == UpdatesMode::otherHost ? std::string ("localhost") : std::string ("127.0.0.1");
         const auto base = "http://" + host + ":" + std::to_string (boundPort) + "/firmware/";
-        auto entry = [&] (int id, const std::string& version, int textId)
+        auto entry = [&] (int id, const std::string& version, int textId, const std::string& tail = {})
         {
             return "{\"id\":" + std::to_string (id) + ",\"version\":" + jsonString (version)
-                 + ",\"firmware\":{\"url\":\"" + base + std::to_string (textId) + "\"}}";
+                 + ",\"firmware\":{\"url\":" + jsonString (base + std::to_string (textId) + tail) + "}}";
         };
         std::string body = "[";
         auto add = [&body] (const std::string& e) { body += (body.size() > 1 ? "," : "") + e; };
@@ -641,11 +645,11 @@ void FakeServices::addUpdateRoutes()
                 add (entry (1000 + i, "V9.9.9." + std::to_string (i), firmwares.front().id));
         for (auto& f : firmwares)
             if (f.model == model)
-                add (entry (f.id, f.version, f.id));
+                add (entry (f.id, f.version, f.id, f.addressTail));
         res.set_content (body + "]", "application/json");
     });
 
-    server->Get (R"(/firmware/(\d+))", [this] (const httplib::Request& req, httplib::Response& res)
+    server->Get (R"(/firmware/(\d+)(/.*)?)", [this] (const httplib::Request& req, httplib::Response& res)
     {
         record (req);
         const int id = std::atoi (req.matches[1].str().c_str());

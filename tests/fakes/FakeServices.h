@@ -29,6 +29,7 @@ public:
         rejected,        // 401 {"message": "token expired"} (no access token)
         emptyToken,      // 200 {"access_token": ""}
         garbage,         // 200, bytes that are no JSON but mention access_token
+        latin1Token,     // 200 {"access_token": "tok-\xe9"}: the token's bytes are no UTF-8
         slow             // answers only after the delay (longer than the client waits)
     };
 
@@ -120,8 +121,10 @@ public:
     void setUpdatesMode (UpdatesMode mode);
     // The per-model reply: {"firmware":"<firmware>","app":"<software>"} for every code.
     void setLatestVersions (const std::string& firmware, const std::string& software);
-    // A firmware image listed for the model (the "model" parameter) with its text.
-    void addFirmware (const std::string& model, int id, const std::string& version, const std::string& text);
+    // A firmware image listed for the model (the "model" parameter) with its text, at
+    // "/firmware/<id>" followed by the tail (a file name, a query) as the list gives it.
+    void addFirmware (const std::string& model, int id, const std::string& version, const std::string& text,
+                      const std::string& addressTail = {});
     // The body of the program version reply (a JSON array by default: version 1.0.2.2).
     void setAppVersionBody (const std::string& body);
 
@@ -181,7 +184,7 @@ private:
     {
         std::string model;
         int id = 0;
-        std::string version, text;
+        std::string version, text, addressTail;
     };
     UpdatesMode updatesMode = UpdatesMode::normal;
     std::string latestFirmware = "1.0.3.5", latestSoftware = "1.0.3";

@@ -81,6 +81,35 @@ TEST (FirmwareImage, AcceptedForms)
     EXPECT_EQ (asJuce.image->parts[0].bytes, result.image->parts[0].bytes);
 }
 
+TEST (FirmwareImage, APartsShortLastChunkIsFilledWithZeros)
+{
+    struct Case
+    {
+        const char* name;
+        int partBytes;
+        size_t paddedBytes;
+    };
+    const Case cases[] = {
+        { "700 bytes after two whole chunks", 2048 + 700, 3072 },
+        { "one byte over a chunk", 1025, 2048 },
+        { "a part of one byte", 1, 1024 },
+        { "a part of 1023 bytes", 1023, 1024 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto text = firmwareText ("7E51", "2B64", "2", { "1", "2" }, hexOf (1024, 3) + "=" + hexOf (c.partBytes, 5));
+        const auto result = parseFirmwareText (text);
+        ASSERT_TRUE (result.image.has_value()) << result.error;
+        ASSERT_EQ (result.image->parts.size(), 2u);
+        EXPECT_EQ (result.image->parts[0].bytes, bytesOf (1024, 3));
+        auto expected = bytesOf (c.partBytes, 5);
+        expected.resize (c.paddedBytes, 0);
+        EXPECT_EQ (result.image->parts[1].bytes, expected);
+        EXPECT_EQ (result.image->parts[1].chunkCount(), (int) c.paddedBytes / 1024);
+    }
+}
+
 TEST (FirmwareImage, DamagedFilesAreRefusedWithAReason)
 {
     const auto k = hexOf (1024, 0);
@@ -104,11 +133,11 @@ TEST (FirmwareImage, DamagedFilesAreRefusedWithAReason)
         { "value not hexadecimal", firmwareText ("7E51", "2B64", "1", { "12Z4" }, k), "line 8" },
         { "fewer parts than announced", firmwareText ("7E51", "2B64", "3", { "1", "2", "3" }, k + "=" + k), "announces 3 parts and holds 2" },
         { "more parts than announced", firmwareText ("7E51", "2B64", "1", { "1" }, k + "=" + k), "announces 1 part and holds 2" },
-        { "an empty part", firmwareText ("7E51", "2B64", "2", { "1", "2" }, "=" + k), "wrong size" },
+        { "an empty part", firmwareText ("7E51", "2B64", "2", { "1", "2" }, "=" + k), "part 1 holds no bytes" },
         { "odd digit count", firmwareText ("7E51", "2B64", "1", { "1" }, k + "0"), "odd number" },
         { "a blank in the data", firmwareText ("7E51", "2B64", "1", { "1" }, k.substr (0, 1000) + " " + k.substr (1001)), "no hexadecimal digit" },
-        { "a short part", firmwareText ("7E51", "2B64", "1", { "1" }, hexOf (1000, 0)), "1000 bytes" },
-        { "a part one byte over", firmwareText ("7E51", "2B64", "1", { "1" }, hexOf (1025, 0)), "1025 bytes" },
+        { "odd digit count in a short part", firmwareText ("7E51", "2B64", "2", { "1", "2" }, k + "=" + hexOf (700, 0) + "A"), "part 2 has an odd number" },
+        { "a letter in a short last chunk", firmwareText ("7E51", "2B64", "1", { "1" }, k + hexOf (699, 0) + "G1"), "no hexadecimal digit" },
         { "a stray carriage return", firmwareText ("7E51", "2B64", "1", { "1" }, k.substr (0, 10) + "\r" + k.substr (10)), "carriage return" },
     };
     for (const auto& c : cases)
@@ -234,7 +263,8 @@ TEST (FirmwareImage, BlocksOfAFirmwareListReadStrictly)
     const Case cases[] = {
         { "no block", {}, {}, {}, false, "do not agree" },
         { "values missing", { k1, k2 }, { 1 }, {}, false, "do not agree" },
-        { "a short block", { k1.dropLastCharacters (2) }, { 1 }, {}, false, "1023 bytes" },
+        { "an empty block", { juce::String() }, { 1 }, {}, false, "holds no bytes" },
+        { "a short block with a stray letter", { k1.dropLastCharacters (4) + "x0" }, { 1 }, {}, false, "no hexadecimal digit" },
         { "a blank in a block", { k1.replaceSection (10, 1, " ") }, { 1 }, {}, false, "no hexadecimal digit" },
         { "odd digits", { k1 + "A" }, { 1 }, {}, false, "odd number" },
         { "third series without its second block", { k1 }, { 1, 2 }, {}, true, "wrong size" },

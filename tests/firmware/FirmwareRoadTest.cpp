@@ -201,6 +201,32 @@ TEST_F (FirmwareRoad, TwoPartsThroughBusyAndRestartToUpgradeSuccess)
     EXPECT_EQ (mc->portSwitchBusy, 0);
 }
 
+TEST_F (FirmwareRoad, APartWithAShortLastChunkGoesFilledWithZeros)
+{
+    SimulatedUpgradeKeyboard::Script script;
+    script.expectedPartValues = { 0x1A2B, 0x000C };
+    SimulatedUpgradeKeyboard keyboard (bus, script);
+
+    // The second part is two whole chunks and 700 bytes.
+    auto shortPart = pattern (3, 4);
+    shortPart.resize (2048 + 700);
+    openPanelWith (firmwareText (part0, shortPart));
+    clickUpdateAndConfirm();
+    runUntilNotice();
+
+    EXPECT_EQ (platform.alerts.notices.back().message, "Upgrade Success");
+    EXPECT_TRUE (keyboard.faults().isEmpty()) << keyboard.faults().joinIntoString ("; ");
+    const auto received = keyboard.receivedParts();
+    ASSERT_EQ (received.size(), 2u);
+    EXPECT_TRUE (received.at (0) == part0);
+    ASSERT_EQ (received.at (1).size(), 3072u) << "three chunks";
+    EXPECT_TRUE (std::equal (shortPart.begin(), shortPart.end(), received.at (1).begin()));
+    EXPECT_EQ (std::count (received.at (1).begin() + 2748, received.at (1).end(), 0), 324) << "the rest is zeros";
+    EXPECT_EQ (keyboard.finishedParts(), (std::vector<int> { 0, 1 }));
+    EXPECT_TRUE (keyboard.toldToRunApplication());
+    expectRestored();
+}
+
 TEST_F (FirmwareRoad, FailuresRestoreThePanelAndSaySo)
 {
     struct Case
@@ -279,14 +305,14 @@ TEST_F (FirmwareRoad, TheUpgradeOutlivesARebuiltSidePanel)
 TEST_F (FirmwareRoad, ADamagedFirmwareIsRefusedBeforeTheKeyboardIsTouched)
 {
     SimulatedUpgradeKeyboard keyboard (bus, {});
-    // The second part is 1000 bytes: no whole number of 1024-byte chunks.
-    openPanelWith (firmwareText (part0, std::vector<uint8_t> (1000, 0x5A)));
+    // The second part ends in half a byte: an odd count of digits.
+    openPanelWith (firmwareText (part0, std::vector<uint8_t> (1000, 0x5A)) + "5\r\n");
     clickUpdateAndConfirm();
     ASSERT_TRUE (pumpUntil ([this] { return ! platform.alerts.notices.empty(); }));
 
     const auto& notice = platform.alerts.notices.back();
     EXPECT_TRUE (notice.message.startsWith ("Upgrade failed")) << notice.message;
-    EXPECT_TRUE (notice.message.contains ("wrong size")) << notice.message;
+    EXPECT_TRUE (notice.message.contains ("odd number of digits")) << notice.message;
     EXPECT_TRUE (bus.reports().empty());
     EXPECT_EQ (keyboard.modeCommandsReceived(), 0);
     expectRestored (false);

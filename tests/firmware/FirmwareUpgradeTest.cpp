@@ -224,6 +224,54 @@ TEST (FirmwareUpgrade, FailuresEndWithTheirReasonAndNeverAsSuccess)
     }
 }
 
+TEST (FirmwareUpgrade, OnlyTheModelsOwnDevicesAreSentCommands)
+{
+    auto device = [] (uint16_t vendor, uint16_t product, const char* name, const char* maker)
+    {
+        HidDeviceInfo d;
+        d.vendorId = vendor;
+        d.productId = product;
+        d.product = name;
+        d.manufacturer = maker;
+        return d;
+    };
+    // Listed after the Orvex, so each would be "the last one listed" by name alone.
+    const HidDeviceInfo others[] = {
+        device (0x1234, 0x0001, "bootloader", "Other"),   // another maker's bootloader
+        device (0x1234, 0x2B65, "Orvex 4", "Other"),      // our product id, another vendor
+        device (0x7E51, 0x2B06, "bootloader", "ZORVANKA"), // our Plexa bootloader: not the Orvex's
+        device (0x7E51, 0x2B56, "Haldor 6", "ZORVANKA"),   // another model of ours
+    };
+
+    // Alone, none of them is addressed: the upgrade finds no keyboard and sends nothing.
+    for (const auto& other : others)
+    {
+        SCOPED_TRACE (other.product + " " + juce::String::toHexString ((int) other.vendorId));
+        SimulatedBootloader bus;
+        ManualClock clock;
+        bus.plug (other);
+        const auto run = runUpgrade (bus, clock, "Orvex", twoPartImage());
+        EXPECT_EQ (run.state, FirmwareUpgrade::State::failed);
+        EXPECT_TRUE (run.reason.contains ("not found")) << run.reason;
+        EXPECT_TRUE (bus.reports().empty());
+        EXPECT_EQ (bus.openCount(), 0);
+    }
+
+    // Beside the Orvex keyboard: only the keyboard gets the mode command, the upgrade
+    // goes through, and the others get no report at all.
+    SimulatedBootloader bus;
+    ManualClock clock;
+    SimulatedUpgradeKeyboard keyboard (bus, {});
+    juce::StringArray otherPaths;
+    for (const auto& other : others)
+        otherPaths.add (bus.plug (other).path);
+    const auto run = runUpgrade (bus, clock, "Orvex", twoPartImage());
+    EXPECT_EQ (run.state, FirmwareUpgrade::State::succeeded) << run.reason;
+    EXPECT_EQ (keyboard.modeCommandsReceived(), 1);
+    for (const auto& r : bus.reports())
+        EXPECT_FALSE (otherPaths.contains (r.path)) << r.path << " was sent a report";
+}
+
 TEST (FirmwareUpgrade, ADamagedImageIsRefusedBeforeTheKeyboardIsTouched)
 {
     SimulatedBootloader bus;

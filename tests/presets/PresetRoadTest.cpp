@@ -81,7 +81,7 @@ const RoadCase roadCases[] = {
                     49, 50, 51, 10, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 1,  2,  3,  4,
                     5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 0,  1,  0,  1,  0,  1,  0,  1,  0,  1,  0,  1,
                     0,  1,  0,  1,  74, 0,  1,  75, 2,  1,  40, 2,  3,  0,  0,  41, 1,  4,  1,  1,  42, 5,  5,  0 } },
-    { 1, "Plexa 49", { 1, 20, 2, 21, 3,  0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 40, 4, 4, 1, 1, 41, 9, 9, 2, 0, 42, 6, 6,
+    { 1, "Plexa 49", { 1, 20, 2, 21, 3,  0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 40, 4, 4, 1, 1, 41, 9, 1, 2, 0, 42, 6, 6,
                        70, 11, 0, 0, 0, 71, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 6, 0, 0, 2, 3, 4,  5, 0, 1, 44, 1, 0, 0 } },
     { 11, "Haldor", { 5, 0, 0, 85, 1, 5, 114, 1, 0, 115, 1, 0, 116, 1, 1, 117, 1, 0, 118, 1,
                       0, 119, 1, 0, 106, 1, 107, 1, 108, 1, 109, 1, 110, 1, 111, 1, 112, 1, 113, 1,
@@ -414,7 +414,72 @@ TEST_F (PresetRoadTest, LoadChangeAndChangeBack)
     mc->sendButton.triggerClick();
     pumpMessages (30);
     ASSERT_EQ (platform.alerts.questions.size(), 1u);
-    EXPECT_EQ (platform.alerts.questions[0].title, "Modifiled Preset");
+    EXPECT_EQ (platform.alerts.questions[0].title, "Modified Preset");
+}
+
+TEST_F (PresetRoadTest, Plexa25BuiltInPresetsChooseThePadsMode)
+{
+    if (! haveDisplay())
+        GTEST_SKIP() << "needs a window on a (virtual) screen";
+
+    select (2);
+    ASSERT_NE (mc->px25Page, nullptr);
+    auto& page = *mc->px25Page;
+    ASSERT_EQ (mc->getNumRows(), 2);
+    showWindow();
+    auto clickListRow = [&] (int row)
+    {
+        auto& list = mc->sourceListBox;
+        list.updateContent();
+        list.scrollToEnsureRowIsOnscreen (row);
+        auto* rowComponent = list.getComponentAt (list.getRowPosition (row, true).getCentre());
+        ASSERT_NE (rowComponent, nullptr) << "row " << row;
+        clickInWindow (*rowComponent);
+    };
+    auto& padNumber = page.value (PX25Rules::padNumber);
+
+    // "Preset 2" puts the pads into their CC mode: the switch, the captions and pad 1's CC
+    // number 16.
+    ASSERT_FALSE (page.padModeSwitch.getToggleState());
+    clickListRow (1);
+    EXPECT_EQ (mc->selectedPresetRow, 1);
+    EXPECT_TRUE (page.padModeSwitch.getToggleState());
+    EXPECT_EQ (padNumber.caption.getText(), "CC Number");
+    EXPECT_EQ (padNumber.slider.getValue(), 16.0);
+    const auto afterPreset2 = pageRecord();
+    pumpMessages (100);
+    EXPECT_TRUE (page.padModeSwitch.getToggleState()) << "nothing posted turns it back";
+    EXPECT_EQ (padNumber.caption.getText(), "CC Number");
+    EXPECT_EQ (padNumber.slider.getValue(), 16.0);
+
+    // Choosing "Preset 2" again leaves the switch on; "Preset 1" puts the pads back into
+    // their Note mode, pad 1 on note 36.
+    clickListRow (1);
+    EXPECT_TRUE (page.padModeSwitch.getToggleState());
+    clickListRow (0);
+    EXPECT_FALSE (page.padModeSwitch.getToggleState());
+    EXPECT_EQ (padNumber.caption.getText(), "MIDI Note");
+    EXPECT_EQ (padNumber.slider.getValue(), 36.0);
+    EXPECT_EQ (pageRecord(), afterPreset2) << "the two presets hold the same bytes; the mode is no byte of them";
+}
+
+TEST_F (PresetRoadTest, APlexa49CommandThePageDoesNotKnowLoadsAsTheStopItShows)
+{
+    // STOP in CC on channel 9, its command byte holding the 9 as well (no command).
+    auto stored = roadCases[2].record;
+    ASSERT_STREQ (roadCases[2].modelText, "Plexa 49");
+    stored[24] = 9;
+    services.addCloudPreset (serial, "Plexa 49", "Channel 9 stop", textOf (stored).toStdString());
+    select (1);
+    signIn();
+    ASSERT_EQ (mc->getNumRows(), 4);
+    ASSERT_NE (mc->px49Page, nullptr);
+
+    clickRow (3);
+    pumpMessages (100);
+    EXPECT_EQ (pageRecord(), roadCases[2].record) << "the record holds Stop's code 1";
+    EXPECT_EQ (mc->px49Page->control ("Slider_StopScale").valueLabel.getText(), "Stop");
+    EXPECT_FALSE (mc->isPresetModified()) << "loading is no change of the preset";
 }
 
 TEST_F (PresetRoadTest, DamagedCloudTextIsRefusedAndChangesNothing)

@@ -2,7 +2,10 @@
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <string>
 
 class LanguageTest : public ::testing::Test
 {
@@ -171,4 +174,176 @@ TEST_F (LanguageTest, WellFormedTablesPassTheCheck)
     ASSERT_TRUE (Language::load (file));
     EXPECT_EQ (TRANS ("Log out"), "Abmelden");
     EXPECT_EQ (TRANS ("Say \"hi\""), "Sag \"hallo\"");
+}
+
+namespace
+{
+// The texts that the sources hand to the translation lookup: every string literal inside
+// the parentheses of TRANS, juce::translate, NEEDS_TRANS (a text translated where it is
+// shown) and the pages' own helpers that translate their argument (tr, texts,
+// captionText). Literals that follow one another with only blanks between are one text.
+struct SourceText
+{
+    juce::String text, where;
+};
+
+bool isIdentifierChar (char c)
+{
+    return std::isalnum ((unsigned char) c) != 0 || c == '_';
+}
+
+// The literal that starts at the quote at i (escapes undone); i ends after its closing quote.
+std::string readLiteral (const std::string& s, size_t& i)
+{
+    std::string out;
+    for (++i; i < s.size() && s[i] != '"'; ++i)
+    {
+        if (s[i] == '\\' && i + 1 < s.size())
+            out += s[++i] == 'n' ? '\n' : s[i];
+        else
+            out += s[i];
+    }
+    ++i;
+    return out;
+}
+
+std::vector<SourceText> textsHandedToTranslation (const std::string& source, const juce::String& fileName)
+{
+    static const std::string calls[] = { "TRANS", "juce::translate", "NEEDS_TRANS", "tr", "texts", "captionText" };
+    std::vector<SourceText> found;
+    for (size_t i = 0; i < source.size(); ++i)
+    {
+        const char c = source[i];
+        if (c == '\'' && i + 2 < source.size())   // a character literal: '"' is no string
+        {
+            i = source.find ('\'', i + (source[i + 1] == '\\' ? 3 : 2));
+            if (i == std::string::npos)
+                break;
+            continue;
+        }
+        if (c == '"')   // a literal outside a call: skipped whole
+        {
+            readLiteral (source, i);
+            --i;
+            continue;
+        }
+        if (source.compare (i, 2, "/*") == 0)
+        {
+            i = source.find ("*/", i + 2);
+            if (i == std::string::npos)
+                break;
+            ++i;
+            continue;
+        }
+        if (source.compare (i, 2, "//") == 0)
+        {
+            i = source.find ('\n', i);
+            if (i == std::string::npos)
+                break;
+            --i;
+            continue;
+        }
+        if (i > 0 && (isIdentifierChar (source[i - 1]) || source[i - 1] == ':' || source[i - 1] == '.'
+                      || source[i - 1] == '>'))
+            continue;
+        for (auto& call : calls)
+        {
+            if (source.compare (i, call.size(), call) != 0 || isIdentifierChar (source[i + call.size()]))
+                continue;
+            size_t j = i + call.size();
+            while (j < source.size() && source[j] == ' ')
+                ++j;
+            if (j >= source.size() || source[j] != '(')
+                continue;
+            int depth = 1;
+            bool lastWasLiteral = false;
+            for (++j; j < source.size() && depth > 0;)
+            {
+                const char d = source[j];
+                if (d == '"')
+                {
+                    const auto text = juce::String::fromUTF8 (readLiteral (source, j).c_str());
+                    if (lastWasLiteral)
+                        found.back().text << text;
+                    else
+                        found.push_back ({ text, fileName + ":" + juce::String (1 + std::count (source.begin(), source.begin() + (long) i, '\n')) });
+                    lastWasLiteral = true;
+                    continue;
+                }
+                if (d == '(' || d == '{')
+                    ++depth;
+                else if (d == ')' || d == '}')
+                    --depth;
+                if (! std::isspace ((unsigned char) d))
+                    lastWasLiteral = false;
+                ++j;
+            }
+            break;
+        }
+    }
+    return found;
+}
+} // namespace
+
+// Every text that the program hands to the translation lookup has an entry in the Chinese
+// table, so that no message, caption or button shows English on a Chinese screen by
+// oversight. Texts that stay English in both languages (model and protocol names) have
+// entries that say so.
+TEST (TranslationTables, EveryTextHandedToTranslationHasAChineseEntry)
+{
+    const juce::LocalisedStrings zh (testing_support::sourceFile ("resources/translations/translate.tnms"), false);
+    const auto& entries = zh.getMappings();
+
+    std::vector<SourceText> texts;
+    const auto src = testing_support::sourceFile ("src");
+    for (const auto& entry : juce::RangedDirectoryIterator (src, true, "*.cpp;*.h"))
+    {
+        const auto file = entry.getFile();
+        for (auto& t : textsHandedToTranslation (file.loadFileAsString().toStdString(), "src/" + file.getRelativePathFrom (src)))
+            texts.push_back (t);
+    }
+
+    // The scan finds the texts of each kind of call.
+    std::set<juce::String> seen;
+    for (auto& t : texts)
+        seen.insert (t.text);
+    for (auto* text : { "Latest Firmware Version:",                            // TRANS
+                        "Global",                                              // juce::translate
+                        "The keyboard's bootloader did not answer in time.",   // NEEDS_TRANS
+                        "SceneSettings",                                       // tr
+                        "Touch Allocation",
+                        "A preset with the same name already exists and cannot be overwritten, please change the "
+                        "name and try again" })                                // two literals, one text
+        EXPECT_EQ (seen.count (text), 1u) << text;
+
+    juce::StringArray missing;
+    for (auto& t : texts)
+        if (t.text.isNotEmpty() && ! entries.containsKey (t.text))
+            missing.add (t.where + ": \"" + t.text + "\"");
+    EXPECT_EQ (missing.joinIntoString ("\n"), "");
+}
+
+// A message made of a fixed sentence and data shows the sentence in the table's language
+// and the data as it is; a message the table holds whole shows its entry.
+TEST_F (LanguageTest, AMessageOfSentencesAndDataIsTranslatedSentenceBySentence)
+{
+    ASSERT_TRUE (Language::load (testing_support::sourceFile ("resources/translations/translate.tnms")));
+    struct Case { const char* english; const char* chinese; };
+    const Case cases[] = {
+        { "The update was refused: the server answered 404.", "更新被拒绝：服务器回应 404." },
+        { "The update was refused: an entry is cut short: Tonmesa/bin",
+          "更新被拒绝：条目不完整: Tonmesa/bin" },
+        { "The keyboard's bootloader did not take block 3 (part 2 of 2).",
+          "键盘的引导程序未接受数据块 3 (part 2 of 2)." },
+        { "The keyboard could not be opened.", "无法打开键盘。" },
+        { "Tonmesa 2.1", "Tonmesa 2.1" },   // data alone stays as it is
+        { "", "" },
+    };
+    for (auto& c : cases)
+        EXPECT_EQ (Language::translateMessage (juce::String::fromUTF8 (c.english)), juce::String::fromUTF8 (c.chinese))
+            << c.english;
+
+    ASSERT_TRUE (Language::load (testing_support::sourceFile ("resources/translations/translate_ES.tnms")));
+    for (auto& c : cases)
+        EXPECT_EQ (Language::translateMessage (c.english), c.english);
 }

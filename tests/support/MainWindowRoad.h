@@ -54,6 +54,37 @@ protected:
         }
     }
 
+    // The window on the (virtual) screen; a click arrives through the window system, so
+    // JUCE finds the component under the pointer as it does for a user. A control in the
+    // page's view is scrolled into sight first, as a user scrolls.
+    void showWindow()
+    {
+        mc->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        mc->setVisible (true);
+        pumpMessages (50);
+    }
+
+    void clickInWindow (juce::Component& c)
+    {
+        if (auto* view = c.findParentComponentOfClass<juce::Viewport>())
+        {
+            const auto area = view->getViewedComponent()->getLocalArea (&c, c.getLocalBounds());
+            view->setViewPosition (juce::jmax (0, area.getCentreX() - view->getViewWidth() / 2),
+                                   juce::jmax (0, area.getCentreY() - view->getViewHeight() / 2));
+        }
+        const auto at = mc->getLocalPoint (&c, c.getLocalBounds().getCentre());
+        auto* hit = mc->getComponentAt (at);
+        ASSERT_TRUE (hit == &c || c.isParentOf (hit)) << c.getName() << " lies under " << (hit ? hit->getName() : "nothing");
+        using Source = juce::MouseInputSource::InputSourceType;
+        auto* peer = mc->getPeer();
+        ASSERT_NE (peer, nullptr);
+        for (auto mods : { juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+            peer->handleMouseEvent (Source::mouse, at.toFloat(), mods, 0.0f, 0.0f, ++mouseTime);
+        pumpMessages (60);
+    }
+
+    juce::int64 mouseTime = juce::Time::currentTimeMillis();
+
     bool noticeShown (const juce::String& text) const
     {
         for (auto& n : platform.alerts.notices)

@@ -131,7 +131,7 @@ TEST_F (SidePanel, TheConstructorSaysWhatIsNotConnectedAndTheRelabellingWhatIsUn
     // No keyboard, no HID device, no model: the latest rows name no version.
     mc->latestSoftwareVersion = "1.0.3";
     panel.retranslateSidePanel();
-    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Unknow");
+    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Unknown");
     EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V");
     EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: V");
 

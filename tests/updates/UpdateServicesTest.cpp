@@ -44,7 +44,23 @@ TEST_F (UpdateServices, TheVersionCheckAsksForTheModelsCode)
     ASSERT_EQ (sent.size(), 3u);
     EXPECT_EQ (sent[0].target, "/api/v2/app-version?name=KSR");
     EXPECT_EQ (sent[1].param ("name"), "PX49_PRC");
-    EXPECT_EQ (sent[2].param ("name"), "MOTE+") << "the plus sign reaches the service as itself";
+    // The service knows the MOTE+ by "MOTE" and a blank: that is what arrives.
+    EXPECT_EQ (sent[2].target, "/api/v2/app-version?name=MOTE%20");
+    EXPECT_EQ (sent[2].param ("name"), "MOTE ");
+}
+
+TEST_F (UpdateServices, APlusInAFirmwareTextsAddressIsSentAsItself)
+{
+    services.addFirmware ("MOTE+", 31, "V1.0.3.5", twoBlocks, "/MOTE+_V1.0.3.5.txt?sign=a+b");
+    const auto l = list ("MOTE+");
+    ASSERT_EQ (l.entries.size(), 1u);
+    EXPECT_EQ (l.entries[0].blocks, juce::StringArray ("AABBCC", "DDEE"));
+
+    const auto sent = services.requests();
+    ASSERT_EQ (sent.size(), 2u);
+    EXPECT_EQ (sent[0].target, "/api/v2/firmwares?model=MOTE%2B&pid=0x2B23&vid=0x7E51");
+    EXPECT_EQ (sent[1].target, "/firmware/31/MOTE%2B_V1.0.3.5.txt?sign=a%2Bb");
+    EXPECT_EQ (sent[1].param ("sign"), "a+b");
 }
 
 TEST_F (UpdateServices, AFailedVersionCheckGivesNoVersions)

@@ -1116,7 +1116,8 @@ void KSR_MainControl::applyLanguage()
     const auto curve = (int) settingsRecord[3];
     if (curve < 6)
     {
-        const auto text = TRANS ((owner != nullptr && owner->selectedModelText() == "KS8H" ? ks8hCurves : curves)[curve]);
+        const auto* names = owner != nullptr && owner->selectedModelText() == "KS8H" ? ks8hCurves : curves;
+        const auto text = TRANS (names[curve]);
         if (curveNameButton.getButtonText() != text)
             curveNameButton.setButtonText (text);
     }

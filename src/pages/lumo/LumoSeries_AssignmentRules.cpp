@@ -233,8 +233,8 @@ juce::String shownText (Editor editor, int value)
 juce::StringArray typeItems (bool faderTouch)
 {
     if (faderTouch)
-        return { "Note", "Disable" };
-    return { "Note", "Control Change", "Program Change" };
+        return { NEEDS_TRANS ("Note"), NEEDS_TRANS ("Disable") };
+    return { NEEDS_TRANS ("Note"), NEEDS_TRANS ("Control Change"), NEEDS_TRANS ("Program Change") };
 }
 
 int typeIdAfterRefill (bool faderTouch, int previousId)

@@ -189,7 +189,8 @@ void LumoSeries_MainControl::fillTypeCombo (const juce::String& kind)
     combMode.clear (juce::dontSendNotification);
     const auto items = Rules::typeItems (touch);
     for (int i = 0; i < items.size(); ++i)
-        combMode.addItem (items[i], i + 1);
+        combMode.addItem (juce::translate (items[i]), i + 1);
+    touchTypeItems = touch;
     combMode.setSelectedId (Rules::typeIdAfterRefill (touch, previous), juce::dontSendNotification);
     showTypeRows();
 }
@@ -197,7 +198,7 @@ void LumoSeries_MainControl::fillTypeCombo (const juce::String& kind)
 void LumoSeries_MainControl::showTypeRows()
 {
     const int id = combMode.getSelectedId();
-    const bool disable = id == 2 && combMode.getItemText (1) == "Disable";
+    const bool disable = id == 2 && touchTypeItems;
     showButtonRows (disable ? 2 : id);
     if (disable)
         for (juce::Component* c : { (juce::Component*) &channelCaption, (juce::Component*) &combChannel,

@@ -1,5 +1,6 @@
 #include "LumoSeries_MainControl.h"
 
+#include "LumoSeries_AssignmentRules.h"
 #include "pages/PageHost.h"
 #include "resources/Language.h"
 #include "widgets/ComponentColours.h"
@@ -63,10 +64,39 @@ void setRelative (juce::Component& c, const LumoRules::Rel& r)
 
 juce::StringArray channelItems()
 {
-    juce::StringArray items { "Global" };
+    juce::StringArray items { TRANS ("Global") };
     for (int i = 1; i <= 16; ++i)
         items.add (juce::String (i));
     return items;
+}
+// A caption of the edit panels in the program's language. The type and channel captions
+// have keys of their own in the Chinese table ("Type1", "Channel1"); in English they read
+// "Type" and "Channel", whatever the table holds.
+juce::String captionText (const char* key)
+{
+    const juce::String text (key);
+    if (! Language::isChinese() && (text == "Type1" || text == "Channel1"))
+        return text.dropLastCharacters (1);
+    return juce::translate (text);
+}
+
+juce::StringArray translated (const juce::StringArray& keys)
+{
+    juce::StringArray texts;
+    for (const auto& k : keys)
+        texts.add (juce::translate (k));
+    return texts;
+}
+
+// Refills a combo box with items 1.. of the list and selects the id it had, without telling
+// its listeners: the selection, and so the record, stays what it was.
+void refill (juce::ComboBox& combo, const juce::StringArray& items)
+{
+    const int selected = combo.getSelectedId();
+    combo.clear (juce::dontSendNotification);
+    for (int i = 0; i < items.size(); ++i)
+        combo.addItem (items[i], i + 1);
+    combo.setSelectedId (selected, juce::dontSendNotification);
 }
 } // namespace
 
@@ -156,6 +186,33 @@ void LumoSeries_MainControl::setTransferPictures()
 void LumoSeries_MainControl::applyLanguage()
 {
     setTransferPictures();
+
+    for (auto [caption, key] : captionKeys())
+        caption->setText (captionText (key), juce::dontSendNotification);
+
+    refill (combType, typeItems());
+    for (auto* combo : { &combChannel, &combFaderChannel, &combKnobChannel })
+        refill (*combo, channelItems());
+    refill (combMode, translated (LumoAssignmentRules::typeItems (touchTypeItems)));
+}
+
+std::vector<std::pair<juce::Label*, const char*>> LumoSeries_MainControl::captionKeys()
+{
+    return { { &globalChannelCaption, NEEDS_TRANS ("Global Channel") }, { &modeCaption, NEEDS_TRANS ("Mode") }, { &noteCaption, NEEDS_TRANS ("Note") },
+             { &octaveCaption, NEEDS_TRANS ("Octave") },                 { &typeCaption, NEEDS_TRANS ("Type1") }, { &channelCaption, NEEDS_TRANS ("Channel1") },
+             { &velocityCaption, NEEDS_TRANS ("Velocity") },             { &controlChangeCaption, NEEDS_TRANS ("CC Number") },
+             { &onValueCaption, NEEDS_TRANS ("On Value") },              { &offValueCaption, NEEDS_TRANS ("Off Value") },
+             { &programChangeCaption, NEEDS_TRANS ("Program Number") },  { &bankMSBCaption, NEEDS_TRANS ("Bank MSB") },
+             { &bankLSBCaption, NEEDS_TRANS ("Bank LSB") },              { &faderCCCaption, NEEDS_TRANS ("CC Number") },
+             { &faderMaxValueCaption, NEEDS_TRANS ("Max Value") },       { &faderMinValueCaption, NEEDS_TRANS ("Min Value") },
+             { &faderChannelCaption, NEEDS_TRANS ("Channel1") },         { &knobCCCaption, NEEDS_TRANS ("CC Number") },
+             { &knobMaxValueCaption, NEEDS_TRANS ("Max Value") },        { &knobMinValueCaption, NEEDS_TRANS ("Min Value") },
+             { &knobChannelCaption, NEEDS_TRANS ("Channel1") } };
+}
+
+juce::StringArray LumoSeries_MainControl::typeItems()
+{
+    return { TRANS ("Gate"), TRANS ("Toggle") };
 }
 
 void LumoSeries_MainControl::setupComboBox (juce::ComboBox& combo, const juce::StringArray& items, int selectedId,
@@ -245,7 +302,7 @@ void LumoSeries_MainControl::buildEditPanels()
         panel.setMouseClickGrabsKeyboardFocus (false);
     };
 
-    setupPanelLabel (*this, globalChannelCaption, "Global Channel", true);
+    setupPanelLabel (*this, globalChannelCaption, captionText ("Global Channel"), true);
     addAndMakeVisible (combGlobalChannel);
     juce::StringArray channels;
     for (int i = 1; i <= 16; ++i)
@@ -263,14 +320,14 @@ void LumoSeries_MainControl::buildEditPanels()
     auto comboRow = [this] (juce::Component& panel, juce::Label& caption, const char* text, juce::ComboBox& combo,
                             const juce::StringArray& items, int selectedId, const char* name)
     {
-        setupPanelLabel (panel, caption, text, true);
+        setupPanelLabel (panel, caption, captionText (text), true);
         panel.addAndMakeVisible (combo);
         setupComboBox (combo, items, selectedId, name);
     };
     auto editorRow = [this] (juce::Component& panel, const NumberEditor& e, const char* text, const char* startText,
                              const char* name, bool visible)
     {
-        setupPanelLabel (panel, *e.caption, text, visible);
+        setupPanelLabel (panel, *e.caption, captionText (text), visible);
         panel.addAndMakeVisible (*e.editor);
         setupNumberEditor (*e.editor, *e.up, *e.down, startText, name);
         e.editor->setVisible (visible);
@@ -283,10 +340,11 @@ void LumoSeries_MainControl::buildEditPanels()
     for (int i = 0; i < 12; ++i)
         notes.add (LumoRules::noteNameText (i));
 
-    comboRow (buttonPanel, modeCaption, "Mode", combMode, { "Note", "Control Change", "Program Change" }, 1, "combMode");
+    comboRow (buttonPanel, modeCaption, "Mode", combMode, translated (LumoAssignmentRules::typeItems (false)), 1,
+              "combMode");
     comboRow (buttonPanel, noteCaption, "Note", combNote, notes, 1, "combNote");
     comboRow (buttonPanel, octaveCaption, "Octave", combOctave, octaves, 6, "combOctave");
-    comboRow (buttonPanel, typeCaption, "Type1", combType, { "Gate", "Toggle" }, 1, "combType");
+    comboRow (buttonPanel, typeCaption, "Type1", combType, typeItems(), 1, "combType");
     editorRow (buttonPanel, editors[0], "Velocity", "100", "teVelocity", true);
     comboRow (buttonPanel, channelCaption, "Channel1", combChannel, channelItems(), 1, "combChannel");
     editorRow (buttonPanel, editors[1], "CC Number", "41", "teControlChange", false);

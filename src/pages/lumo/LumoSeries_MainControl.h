@@ -105,8 +105,8 @@ public:
     // otherwise; touches nothing else.
     void showModelPicture (const juce::String& deviceName);
 
-    // Takes the transfer pictures of the program's language choice (after the side panel
-    // switched it).
+    // Takes the transfer pictures, the captions and the combo box items of the program's
+    // language choice (after the side panel switched it); every selection stays.
     void applyLanguage();
 
     // Shows the button panel's rows of a type selector item (1 Note, 2 Control Change,
@@ -238,6 +238,11 @@ private:
     void buildEditPanels();
     void buildHotSpots (LumoHotSpots::Picture picture);
     void setTransferPictures();
+    // The edit panels' captions with their English keys, and the type selector's items.
+    std::vector<std::pair<juce::Label*, const char*>> captionKeys();
+    static juce::StringArray typeItems();
+    // The type selector holds the fader touches' items ("Note", "Disable").
+    bool touchTypeItems = false;
 
     void layOutRow (juce::Label& caption, juce::Component& value, int slot);
     void placeStepButtons (const NumberEditor& e);

@@ -704,7 +704,7 @@ void MOTETwo_MainControl::loadPad (const MoteTwoRules::PadView& view)
 
 void MOTETwo_MainControl::showPadView (bool ccView)
 {
-    padNumber.caption.setText (ccView ? "CC Number" : "MIDI Note", juce::dontSendNotification);
+    padNumber.caption.setText (TRANS (ccView ? "CC Number" : "MIDI Note"), juce::dontSendNotification);
     for (auto* c : std::initializer_list<juce::Component*> { &moteTwo_PADs_type_Switch, padTypeLabels[0],
                                                              padLeftLabels[1], padRightLabels[1] })
         c->setVisible (ccView);

@@ -81,6 +81,8 @@ ORVX_MainControl::ORVX_MainControl (PageHost& o)
     buildSections();
     buildTabsAndCovers();
     settleFirstState();
+    // Built in the program's language: every text as a language switch sets it.
+    applyLanguage();
     valueNotification = juce::sendNotificationAsync;
 }
 
@@ -1030,7 +1032,7 @@ void ORVX_MainControl::applyButtonMode (bool voice)
 {
     const auto& g = rowsOf (Section::button);
     buttonSliders[2]->setRange (0, voice ? 211 : 127, 1);
-    buttonTextLabels[2]->setText (voice ? "Voice" : "CC#", juce::dontSendNotification);
+    buttonTextLabels[2]->setText (juce::translate (voice ? "Voice" : "CC#"), juce::dontSendNotification);
     const std::initializer_list<juce::Component*> typeGroup { &buttonTypeSwitch, &buttonTypeCaption,
                                                               &buttonToggleCaption, &buttonGateCaption };
     if (voice)
@@ -1064,7 +1066,7 @@ void ORVX_MainControl::applyButtonMode (bool voice)
 
 void ORVX_MainControl::applyPadMode (bool ccMode)
 {
-    padTextLabels[1]->setText (ccMode ? "CC#" : "Note", juce::dontSendNotification);
+    padTextLabels[1]->setText (juce::translate (ccMode ? "CC#" : "Note"), juce::dontSendNotification);
     setVisibleAll ({ &padTypeSwitch, &padTypeCaption, &padToggleCaption, &padGateCaption }, ccMode);
     // Without an editable scene the pads start from pad 1 and no scene byte is read.
     const int p = padItemOfMode();
@@ -1084,7 +1086,7 @@ void ORVX_MainControl::applyPedalMode (int k)
     auto& channel = *pedalsSliders[2 * k + 1];
 
     number.setRange (0, cc ? 127 : 128, 1);
-    pedalsTextLabels[2 * k]->setText (cc ? "CC#" : "Program", juce::dontSendNotification);
+    pedalsTextLabels[2 * k]->setText (juce::translate (cc ? "CC#" : "Program"), juce::dontSendNotification);
     showRow (g, 2 * k, cc);
     setVisibleAll ({ &p.typeSwitch, &p.typeCaption, &p.switchCaption, &p.linearCaption }, cc);
     if (cc)
@@ -1601,6 +1603,8 @@ void ORVX_MainControl::applyLanguage()
         set (*sectionTabLabels[t], tr (OrvexRules::tabTexts()[(size_t) t]));
     setSectionImages (chinese);
     set (sceneCaptionLabel, tr ("SceneSettings"));
+    if (const auto nothing = tr ("Not Take"); sceneSelector.getTextWhenNothingSelected() != nothing)
+        sceneSelector.setTextWhenNothingSelected (nothing);
 
     texts (xknobTextLabels, { "Mode", "Color" });
 
@@ -1643,6 +1647,8 @@ void ORVX_MainControl::applyLanguage()
     curveButton.setBoundsRelative (530.0f / OrvexRules::designWidth, 640.0f / OrvexRules::designHeight,
                                    70.0f / OrvexRules::designWidth, 85.0f / OrvexRules::designHeight);
     set (keyboardScaleModeCaption, tr ("Scale Mode"));
+    set (keyboardLearnCaption, tr ("Learn"));
+    set (keyboardEasyCaption, tr ("Easy"));
     set (keyboardAftertouchCaption, tr ("Aftertouch"));
     set (keyboardOnCaption, tr ("On"));
     set (keyboardOffCaption, tr ("Off"));
@@ -1668,6 +1674,7 @@ void ORVX_MainControl::applyLanguage()
         set (p.caption, tr (pedalCaptions[k]));
         set (p.modeCaption, tr ("Mode"));
         set (p.programCaption, tr ("Program"));
+        set (p.ccCaption, tr ("CC"));
         set (p.typeCaption, tr ("Mode"));
         set (p.switchCaption, tr ("Switch"));
         set (p.linearCaption, tr (chinese ? "linear" : "Linear"));
@@ -1695,4 +1702,14 @@ void ORVX_MainControl::applyLanguage()
 
     texts (arpeggiatorTextLabels, { "Swing", "Rate", "Tempo", "Order", "Octave", chinese ? "gate" : "Gate", "Mutate",
                                     "Latch", "Clock" });
+    // The arpeggiator's value labels name their sliders' values in the language.
+    for (int i = 0; i < arpeggiatorValueLabels.size() && i < arpeggiatorSliders.size(); ++i)
+    {
+        auto& label = *arpeggiatorValueLabels[i];
+        if (auto text = OrvexRules::valueText (label.getName(), (int) arpeggiatorSliders[i]->getValue(),
+                                               padBankSwitch.getToggleState()))
+            set (label, *text);
+        else
+            toEnglish (label);
+    }
 }

@@ -348,7 +348,7 @@ void PX25_MainControl::buildCvSection()
     buildValueControl (R::cvScale0 + 2, modSliderLookAndFeel, "Control Source", {}, {});
 
     buildSwitch (retriggerSwitch, "cv");
-    buildSwitchTexts (retriggerCaption, retriggerOnLabel, retriggerOffLabel, "cv", TRANS ("RETIRGGER"), TRANS ("ON"),
+    buildSwitchTexts (retriggerCaption, retriggerOnLabel, retriggerOffLabel, "cv", TRANS ("RETRIGGER"), TRANS ("ON"),
                       TRANS ("OFF"), false);
     const char* const outputs[] = { "PITCH OUT", "GATE OUT", "MOD OUT" };
     for (size_t k = 0; k < 3; ++k)
@@ -677,6 +677,15 @@ void PX25_MainControl::showPadView (bool ccView)
     padSwitchCaptions[2].setText (TRANS (ccView ? "TYPE" : "AFTERTOUCH"), juce::dontSendNotification);
     padSwitchLeftTexts[2].setText (TRANS (ccView ? "Gate" : "ON"), juce::dontSendNotification);
     padSwitchRightTexts[2].setText (TRANS (ccView ? "Toggle" : "OFF"), juce::dontSendNotification);
+}
+
+void PX25_MainControl::choosePadMode (bool ccView)
+{
+    if (padModeSwitch.getToggleState() == ccView)
+        return;
+    padModeSwitch.setToggleState (ccView, juce::dontSendNotification);
+    showPadView (ccView);
+    loadPad();
 }
 
 void PX25_MainControl::loadPad()
@@ -1304,7 +1313,7 @@ void PX25_MainControl::applyLanguage()
     }
     set (touchModeCaption, TRANS ("MODE"));
 
-    set (retriggerCaption, TRANS ("RETIRGGER"));
+    set (retriggerCaption, TRANS ("RETRIGGER"));
     set (retriggerOnLabel, TRANS ("ON"));
     set (retriggerOffLabel, TRANS ("OFF"));
     const char* const outputs[] = { "PITCH OUT", "GATE OUT", "MOD OUT" };

@@ -85,6 +85,10 @@ public:
     // The pad the pad section shows (0..15), or -1.
     int padIndex() const;
     bool padCcView() const { return padModeSwitch.getToggleState(); }
+    // The pads' MODE chosen from outside (a built-in preset): the switch, the pad captions
+    // and the pad shown follow at once; the mode is not kept in the record, so nothing is
+    // stored. A switch already in that state is left alone.
+    void choosePadMode (bool ccView);
 
     // The font look of the page: every text takes the program's one embedded typeface.
     using CustomFontLookAndFeel = PageFontLookAndFeel;

@@ -312,7 +312,7 @@ void PX49_MainControl::buildKeyboardSection()
 
     buildSwitch (darkModeSwitch, "darkModeSwitch");
     buildLabel (darkModeTitle, "darkModeTitle", TRANS ("Fixed"), switchGrey, juce::Colours::black);
-    buildLabel (linerTitle, "darkModeTitle", TRANS ("Liner"), switchGrey, juce::Colours::black);
+    buildLabel (linerTitle, "darkModeTitle", TRANS ("Linear"), switchGrey, juce::Colours::black);
 }
 
 void PX49_MainControl::buildTransportSection()
@@ -657,10 +657,8 @@ void PX49_MainControl::sliderValueChanged (juce::Slider* slider)
             return;
         }
         updateValueText (slider, &c->valueLabel);
-        // A command keeps the stored code while the knob shows that code's position
-        // (also a code the keyboard does not know, shown as "Stop").
-        if (info.kind == Kind::scale || Px49Rules::commandPosition (byte) != value)
-            byte = *Px49Rules::storedByte (info.kind, value);
+        // A command stores the code of the command the knob shows.
+        byte = *Px49Rules::storedByte (info.kind, value);
     }
     else
     {
@@ -836,7 +834,7 @@ void PX49_MainControl::labelTextChanged (juce::Label* label)
         return;
     }
 
-    Platform::get().alerts.showNotice ("Warning", "Please enter a value for '30 - 300'", "OK");
+    Platform::get().alerts.showNotice (TRANS ("Warning"), TRANS ("Please enter a value for '30 - 300'"), TRANS ("OK"));
     showTempo();
 }
 
@@ -853,11 +851,15 @@ void PX49_MainControl::refreshFromRecord()
         auto& c = valueControls[(size_t) index];
         setSliderFromByte (c.knob, settingsRecord[(size_t) c.info->recordByte]);
     };
-    auto command = [this, &r] (int index)
+    auto command = [this] (int index)
     {
-        // The record keeps the keyboard's code; the knob shows that code's position.
+        // The knob shows the position of the stored code, and the record holds the code
+        // of what the knob shows: a code the keyboard does not know shows "Stop" and
+        // becomes Stop's code at once, so that a send carries what the page shows.
         auto& c = valueControls[(size_t) index];
-        setForcedSlider (c.knob, Px49Rules::commandPosition (recordValue (r[(size_t) c.info->recordByte])));
+        auto& byte = settingsRecord[(size_t) c.info->recordByte];
+        byte = Px49Rules::shownCommandCode (byte);
+        setForcedSlider (c.knob, Px49Rules::commandPosition (recordValue (byte)));
     };
     auto transport = [&] (TransportButton& t)
     {
@@ -1120,7 +1122,7 @@ void PX49_MainControl::applyLanguage()
 
     set (velocityCurveCaption, TRANS ("VELOCITY CURVE"));
     set (darkModeTitle, TRANS ("Fixed"));
-    set (linerTitle, TRANS ("Liner"));
+    set (linerTitle, TRANS ("Linear"));
 
     const char* const titles[] = { "PLAY", "STOP", "RECORD" };
     for (size_t i = 0; i < transportButtons.size(); ++i)

@@ -127,7 +127,7 @@ public:
     // The twenty value controls, in the order of Px49Rules::controls().
     std::array<ValueControl, Px49Rules::numControls> valueControls;
 
-    // Keyboard: fixed-velocity switch with its titles ("Liner" left, "Fixed" right).
+    // Keyboard: fixed-velocity switch with its titles ("Linear" left, "Fixed" right).
     jux::SwitchButton darkModeSwitch { "ORG", false, false };
     juce::Label darkModeTitle, linerTitle;
 

@@ -247,7 +247,7 @@ TEST_F (OrvexEditRoad, FirmwareGate)
         EXPECT_TRUE (sent.empty());
         EXPECT_EQ (old.writesReceived(), 0);
         ASSERT_EQ (platform.alerts.notices.size(), 1u);
-        EXPECT_EQ (platform.alerts.notices[0].title, "The firmware version is too old.Please upgrade to the latest firmware");
+        EXPECT_EQ (platform.alerts.notices[0].title, "The firmware version is too old. Please upgrade to the latest firmware");
         old.unplug();
         poll();
     }

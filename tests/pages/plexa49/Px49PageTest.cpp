@@ -170,16 +170,24 @@ TEST_F (Px49PageFixture, RefreshShowsCommandCodesTempoAndSwitches)
     EXPECT_EQ (page.Arp_Swing.getText(), "7");
     EXPECT_EQ (page.settingsRecord.bytes, r) << "the record stays byte for byte the same after the message loop";
 
-    // A code the keyboard does not know shows "Stop" and stays in the record; a
-    // fixed velocity in byte 45 leaves the curve button's text.
-    r[24] = 9;
-    r[45] = 100;
-    page.settingsRecord.bytes = r;
-    page.refreshFromRecord();
-    settle();
-    EXPECT_EQ (page.control ("Slider_StopScale").valueLabel.getText(), "Stop");
-    EXPECT_EQ (page.curveNameButton.getButtonText(), "Hard");
-    EXPECT_EQ (page.settingsRecord.bytes, r);
+    // A code the keyboard does not know shows "Stop", and the record holds Stop's code
+    // (1) at once, as it holds the code of every command shown; a fixed velocity in
+    // byte 45 leaves the curve button's text.
+    for (uint8_t unknown : { 0, 3, 7, 9, 127, 200 })
+    {
+        r[24] = unknown;
+        r[45] = 100;
+        page.settingsRecord.bytes = r;
+        page.refreshFromRecord();
+        auto expected = r;
+        expected[24] = 1;
+        EXPECT_EQ (page.settingsRecord.bytes, expected) << "code " << (int) unknown << ", before the message loop";
+        settle();
+        EXPECT_EQ (page.control ("Slider_StopScale").valueLabel.getText(), "Stop");
+        EXPECT_EQ (page.curveNameButton.getButtonText(), "Hard");
+        EXPECT_EQ (page.settingsRecord.bytes, expected) << "code " << (int) unknown;
+    }
+    r[24] = 1;
 
     // The user then chooses a command: its code is stored.
     page.control ("Slider_StopScale").plus.triggerClick();
@@ -191,18 +199,34 @@ TEST_F (Px49PageFixture, RefreshShowsCommandCodesTempoAndSwitches)
 TEST_F (Px49PageFixture, DumpPresetsAndExportSurviveRefreshAndSelectingEverySection)
 {
     MainComponent mc;
-    std::vector<std::pair<juce::String, Record>> records { { "dump", recordFromDump() } };
+    // The dump's STOP is in CC on channel 9: its command byte holds the 9 as well, a
+    // code that is no command, shown as "Stop" and held as Stop's code.
+    struct Case { juce::String name; Record given, shown; };
+    auto dumpShown = recordFromDump();
+    ASSERT_EQ (dumpShown[24], 9);
+    dumpShown[24] = 1;
+    std::vector<Case> records { { "dump", recordFromDump(), dumpShown } };
     const auto presets = ReadOnlyPresets::table (ReadOnlyPresets::Family::plexa49);
     for (int i = 0; i + 1 < presets.size(); i += 2)
-        records.push_back ({ presets[i], recordFromText (presets[i + 1]) });
+        records.push_back ({ presets[i], recordFromText (presets[i + 1]), recordFromText (presets[i + 1]) });
     ASSERT_EQ (records.size(), 4u);
+    // Presets 2 and 3 keep their transport buttons in CC with command byte 0, no command:
+    // shown as "Stop", held as Stop's code.
+    for (auto* preset : { &records[2], &records[3] })
+    {
+        for (int b : { 19, 24, 29 })
+        {
+            ASSERT_EQ (preset->given[(size_t) b], 0);
+            preset->shown[(size_t) b] = 1;
+        }
+    }
 
-    for (auto& [name, record] : records)
+    for (auto& [name, given, record] : records)
     {
         SCOPED_TRACE (name);
         PX49_MainControl page (mc);
         page.setSize (1400, 560);
-        page.settingsRecord.bytes = record;
+        page.settingsRecord.bytes = given;
         page.refreshFromRecord();
         settle();
         EXPECT_EQ (page.settingsRecord.bytes, record);

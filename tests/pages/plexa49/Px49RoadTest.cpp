@@ -35,7 +35,7 @@ std::array<uint8_t, 60> recordAfterRead()
     const std::pair<int, uint8_t> bytes[] = {
         { 0, 1 },   { 1, 20 },  { 2, 2 },   { 3, 21 },  { 4, 3 },
         { 15, 2 },  { 16, 0 },  { 17, 40 }, { 18, 4 },  { 19, 4 },
-        { 20, 1 },  { 21, 1 },  { 22, 41 }, { 23, 9 },  { 24, 9 },
+        { 20, 1 },  { 21, 1 },  { 22, 41 }, { 23, 9 },  { 24, 1 },  // STOP's channel 9 is no command: "Stop"
         { 25, 2 },  { 26, 0 },  { 27, 42 }, { 28, 6 },  { 29, 6 },
         { 30, 70 }, { 31, 11 }, { 35, 71 }, { 36, 12 },
         { 45, 0 },  { 46, 5 },  { 47, 6 },  { 55, 1 },  { 56, 30 },
@@ -157,6 +157,49 @@ TEST_F (Px49RoadTest, ReadEditSendAcknowledge)
     EXPECT_EQ (plexa.setting ("stop.channelOrCommand"), 5);
     EXPECT_TRUE (pumpUntil ([&] { return noticeShown ("Data has been sent to device successfully"); }, 2000));
     EXPECT_EQ (page.settingsRecord.bytes, edited) << "the acknowledgement changes nothing";
+}
+
+TEST_F (Px49RoadTest, ACommandCodeThePageDoesNotKnowIsSentAsTheStopItShows)
+{
+    if (! haveDisplay())
+        GTEST_SKIP() << "needs a window on a (virtual) screen";
+
+    // STOP is in CC on channel 9: the read brings 9 into the command byte as well.
+    SimulatedKeyboard plexa (platform.midi, Model::plexa49);
+    plugKeyboard (plexa);
+    ASSERT_NE (mc->px49Page, nullptr);
+    auto& page = *mc->px49Page;
+    ASSERT_TRUE (pumpUntil ([&] { return page.settingsRecord[22] == 41; }, 3000));
+    pumpMessages (150);
+    showWindow();
+
+    // The user puts STOP into MMC: its command shows "Stop", and Send writes Stop's code.
+    clickInWindow (page.transportButtons[1].modeSwitch);
+    ASSERT_TRUE (page.transportButtons[1].modeSwitch.getToggleState());
+    EXPECT_EQ (page.control ("Slider_StopScale").valueLabel.getText(), "Stop");
+
+    plexa.clearReceived();
+    const int writesBefore = plexa.writesReceived();
+    clickInWindow (mc->sendButton);
+    ASSERT_TRUE (pumpUntil ([&] { return plexa.writesReceived() > writesBefore; }, 3000));
+    plexa.flush();
+    pumpMessages (100);
+
+    const Bytes expectedFrame {
+        0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x01, 0x2C, 0x00,
+        0x01, 0x00, 0x14, 0x02, 0x15, 0x03,        // touch pad: XY Pad, X 20/2, Y 21/3
+        0x01, 0x00, 0x28, 0x04, 0x00, 0x00,        // PLAY: MMC, momentary, 40, command 4
+        0x01, 0x01, 0x29, 0x01, 0x00, 0x00,        // STOP: MMC, toggle, 41, command 1 (Stop, as shown)
+        0x01, 0x00, 0x2A, 0x06, 0x00, 0x00,        // RECORD: MMC, momentary, 42, command 6
+        0x46, 0x0B, 0x00, 0x00, 0x47, 0x0C, 0x00, 0x00, // K1 70/11, K2 71/12
+        0x00, 0x05, 0x05,                          // velocity curve 0, channel 5, scale 5 (Blues)
+        0x00, 0x00, 0x00,
+        0xF7 };
+    const auto sent = plexa.receivedSysEx();
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_EQ (sent.front(), expectedFrame);
+    EXPECT_EQ (plexa.setting ("stop.channelOrCommand"), 1);
+    EXPECT_EQ (page.control ("Slider_StopScale").valueLabel.getText(), "Stop");
 }
 
 TEST_F (Px49RoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
