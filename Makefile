@@ -12,17 +12,33 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # Tests that need a window run under a virtual X server when there is no display.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder-seeds
+.PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder-seeds FORCE
 
 all: build
 
+# The package check runs again only when its script has changed or packages were
+# installed or removed since it last passed (the stamp is older than dpkg's status).
+# `make deps` always runs it. TONMESA_BENCH=1 adds what the benchmarks need.
+STAMPS      = .make
+DEPS_STAMP  = $(STAMPS)/deps$(if $(filter 1,$(TONMESA_TOOLS)),-tools).stamp
+DPKG_STATUS = $(wildcard /var/lib/dpkg/status)
+
 deps:
 	@bash scripts/install-deps.sh
+	@mkdir -p $(STAMPS) && touch $(DEPS_STAMP)
 
-$(BUILD)/build.ninja: CMakeLists.txt
+$(DEPS_STAMP): scripts/install-deps.sh $(DPKG_STATUS)
+	@bash scripts/install-deps.sh
+	@mkdir -p $(@D) && touch $@
+
+$(STAMPS)/deps-bench.stamp: scripts/install-deps.sh $(DPKG_STATUS)
+	@TONMESA_BENCH=1 bash scripts/install-deps.sh
+	@mkdir -p $(@D) && touch $@
+
+$(BUILD)/build.ninja: CMakeLists.txt | $(DEPS_STAMP)
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-configure: deps $(BUILD)/build.ninja
+configure: $(DEPS_STAMP) $(BUILD)/build.ninja
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -32,8 +48,17 @@ RUN_BUILD ?= build-release
 RUN_TYPE  ?= Release
 RUN_FLAGS  = -G Ninja -DCMAKE_BUILD_TYPE=$(RUN_TYPE) -DBUILD_TESTING=OFF
 
-run: deps
+# The run folder is configured when it is new or was configured with other flags;
+# after that Ninja runs CMake again itself whenever a CMakeLists.txt changes.
+RUN_FLAGS_FILE = $(RUN_BUILD)/.tonmesa-run-flags
+same = $(and $(findstring x$(strip $(1))x,x$(strip $(2))x),$(findstring x$(strip $(2))x,x$(strip $(1))x))
+$(RUN_BUILD)/build.ninja: $(if $(call same,$(RUN_FLAGS),$(file < $(RUN_FLAGS_FILE))),,FORCE) | $(DEPS_STAMP)
 	cmake -S . -B $(RUN_BUILD) $(RUN_FLAGS)
+	@echo '$(RUN_FLAGS)' > $(RUN_FLAGS_FILE)
+
+FORCE:
+
+run: $(DEPS_STAMP) $(RUN_BUILD)/build.ninja
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target Tonmesa
 	@if [ -z "$$DISPLAY" ]; then \
 	    echo "No display: Tonmesa needs an X display. Run it as: xvfb-run -a make run"; exit 1; fi
@@ -50,7 +75,7 @@ SANITIZE_JOBS ?= 2
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/ubsan.supp
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
-sanitize: deps
+sanitize: $(DEPS_STAMP)
 	cmake -S . -B $(BUILD)-asan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=address,undefined
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && $(ASAN_ENV) $(XVFB) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
@@ -70,7 +95,7 @@ $(FUZZ_BUILD)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTONMESA_FUZZ=ON -DBUILD_TESTING=OFF
 
-fuzz-configure: deps $(FUZZ_BUILD)/build.ninja
+fuzz-configure: $(DEPS_STAMP) $(FUZZ_BUILD)/build.ninja
 
 # Every fuzzer as name:Target:max_len[:extra option]. What each one reads:
 #   decoder      the reply decoder and the dump maps (plus the seeds ReplyDecoderSeeds writes)
@@ -124,13 +149,15 @@ endef
 $(foreach f,$(FUZZERS),$(eval $(call fuzz-rule,$(word 1,$(subst :, ,$(f))),$(word 2,$(subst :, ,$(f))),$(word 3,$(subst :, ,$(f))),$(word 4,$(subst :, ,$(f))))))
 
 # Benchmarks, in the build `make run` makes: the codec, then the program's start,
-# memory, model switch and plug-in beside a minimal JUCE window (BENCH_REPEATS runs per model).
+# memory, model switch and plug-in beside a minimal JUCE window (BENCH_REPEATS runs per
+# model). The start-up benchmark runs in the program's folder, with the data `make run`
+# finds there, and counts instructions with callgrind (valgrind).
 BENCH_BUILD ?= $(RUN_BUILD)
-bench: deps
+bench: $(STAMPS)/deps-bench.stamp
 	cmake -S . -B $(BENCH_BUILD) $(RUN_FLAGS) -DTONMESA_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target device_bench startup_bench minimal_window
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target Tonmesa device_bench startup_bench minimal_window
 	$(BENCH_BUILD)/bench/device_bench
-	$(XVFB) $(BENCH_BUILD)/bench/startup_bench
+	$(XVFB) $(BENCH_BUILD)/bin/startup_bench
 
 # Every fuzz target, one after the other (make -j does not run them together).
 .NOTPARALLEL: fuzz

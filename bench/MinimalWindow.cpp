@@ -6,6 +6,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+// Under callgrind the counts up to the first paint are written as "first frame".
+#if __has_include(<valgrind/callgrind.h>)
+ #include <valgrind/callgrind.h>
+#else
+ #define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace
 {
 double spawnMs = 0.0;
@@ -20,6 +27,7 @@ public:
         g.fillAll (juce::Colours::black);
         if (firstPaintMs < 0.0)
         {
+            CALLGRIND_DUMP_STATS_AT ("first frame");
             firstPaintMs = bench::monotonicMs();
             startTimer (700);
         }

@@ -1,11 +1,15 @@
 // Start-up benchmark of the program as `make run` builds it, beside a minimal
 // JUCE window of the same size built in the same run (bench/MinimalWindow.cpp).
+// It lies in the program's own folder, so it finds the data the program finds there
+// ("DeviceStatus.gif", the translation tables); it fails when the animation is missing.
 //
 //   startup_bench                  runs everything and prints the table (medians)
 //   startup_bench app T MODEL      one start of the program spawned at T (monotonic ms):
 //                                  first painted frame, memory on the no-device screen,
 //                                  then the switch to MODEL (1-11) to its next painted
 //                                  frame and the memory with its page shown
+//   startup_bench session T N      a start, then N switches through the eleven models,
+//                                  each to its painted frame, and the memory after them
 //   startup_bench plugin           every model plugged in on simulated ports, no window:
 //                                  the message thread's own work from the port poll
 //                                  that finds the keyboard to the page filled from
@@ -14,6 +18,8 @@
 // Times drift on a shared machine; the ratio to the minimal window is the figure.
 // The model switch also shows the message thread's CPU time from the switch to
 // the end of its frame, which a loaded machine stretches less than wall time.
+// Instruction counts do not drift: with valgrind installed, each run is repeated once
+// under callgrind, and the message thread's instructions are shown beside the times.
 #include "BenchClock.h"
 
 #include "app/Application.h"
@@ -29,16 +35,18 @@
 #include <optional>
 #include <vector>
 
-// Under callgrind (valgrind --tool=callgrind --collect-atstart=no), `app` collects
-// only from the model switch to the probe's paint in its frame; with --instr-atstart=no,
-// `plugin N` counts only the plug-in's own work. Without valgrind's headers the marks
-// are empty.
+// Under callgrind (valgrind --tool=callgrind --separate-threads=yes), `app` writes the
+// counts from the start to its first painted frame ("first frame") and from the model
+// switch to the probe's paint in its frame ("switch"); with --instr-atstart=no, `plugin`
+// counts only each plug-in's own work ("plugin N"). Without valgrind's headers the
+// marks are empty.
 #if __has_include(<valgrind/callgrind.h>)
  #include <valgrind/callgrind.h>
 #else
- #define CALLGRIND_TOGGLE_COLLECT
  #define CALLGRIND_START_INSTRUMENTATION
  #define CALLGRIND_STOP_INSTRUMENTATION
+ #define CALLGRIND_ZERO_STATS
+ #define CALLGRIND_DUMP_STATS_AT(name)
  #define RUNNING_ON_VALGRIND 0
 #endif
 
@@ -65,14 +73,14 @@ public:
 
     void paint (juce::Graphics&) override
     {
-        if (std::exchange (collecting, false))
-            CALLGRIND_TOGGLE_COLLECT;
+        if (auto* mark = std::exchange (dumpAs, nullptr))
+            CALLGRIND_DUMP_STATS_AT (mark);
         if (auto f = std::exchange (onFrame, nullptr))
             juce::MessageManager::callAsync (f);
         painted = bench::monotonicMs();
     }
     double painted = 0.0;
-    bool collecting = false;
+    const char* dumpAs = "first frame";   // callgrind writes its counts so far at the next paint
 };
 
 void after (int ms, std::function<void()> f)
@@ -104,6 +112,10 @@ private:
     void noDeviceSettled()
     {
         rssNoDevice = bench::residentKib();
+        if (auto* animation = mc->deviceStatusAnimation.get())
+            animationFrames = animation->getParentComponent() == mc && animation->isVisible() && animation->isTimerRunning()
+                                  ? animation->frames.size()
+                                  : 0;
         if (modelId < 1)
             return finish();
         const auto t0 = bench::monotonicMs();
@@ -118,8 +130,8 @@ private:
             switchFaults = kernel.faults - kernel0.faults;
             after (settleMs, [this] { pageSettled(); });
         };
-        probe.collecting = true;
-        CALLGRIND_TOGGLE_COLLECT;
+        probe.dumpAs = "switch";
+        CALLGRIND_ZERO_STATS;
         mc->modelSelector.setSelectedId (modelId, juce::sendNotificationSync);
         buildMs = bench::monotonicMs() - t0;
         probe.toFront (false);
@@ -135,9 +147,9 @@ private:
     void finish()
     {
         say (juce::String::formatted ("start_ms=%.2f rss_nodevice_kib=%ld switch_ms=%.2f switch_cpu_ms=%.2f switch_sys_ms=%.2f "
-                                      "switch_faults=%ld build_ms=%.2f rss_page_kib=%ld pictures_kib=%ld",
+                                      "switch_faults=%ld build_ms=%.2f rss_page_kib=%ld pictures_kib=%ld animation_frames=%d",
                                       startMs, rssNoDevice, switchMs, switchCpuMs, switchSysMs, switchFaults, buildMs, rssPage,
-                                      (long) (Pictures::drawnBytes() / 1024)));
+                                      (long) (Pictures::drawnBytes() / 1024), animationFrames));
         juce::JUCEApplicationBase::quit();
     }
 
@@ -148,6 +160,46 @@ private:
     double startMs = -1, switchMs = -1, switchCpuMs = -1, switchSysMs = -1, buildMs = -1;
     long switchFaults = -1;
     long rssNoDevice = -1, rssPage = -1;
+    int animationFrames = 0;
+};
+
+//==============================================================================
+// A start, then switch after switch through the eleven models, each as soon as the
+// previous one has painted its frame; the memory once the last has settled.
+class SessionRun
+{
+public:
+    SessionRun (ZorvankaControllerEditorApplication& app, int switchesToMake) : switches (switchesToMake)
+    {
+        mc = dynamic_cast<MainComponent*> (app.mainWindow->getContentComponent());
+        jassert (mc != nullptr);
+        mc->addAndMakeVisible (probe);
+        probe.setBounds (0, 0, 1, 1);
+        probe.dumpAs = nullptr;
+        probe.onFrame = [this] { after (settleMs, [this] { next(); }); };
+    }
+
+private:
+    void next()
+    {
+        if (made == switches)
+            return after (settleMs, [this] { finish(); });
+        const int model = made++ % modelCount + 1;
+        probe.onFrame = [this] { next(); };
+        mc->modelSelector.setSelectedId (model, juce::sendNotificationSync);
+        probe.toFront (false);
+        probe.repaint();
+    }
+
+    void finish()
+    {
+        say (juce::String::formatted ("switches=%d rss_session_kib=%ld", made, bench::residentKib()));
+        juce::JUCEApplicationBase::quit();
+    }
+
+    int switches, made = 0;
+    MainComponent* mc = nullptr;
+    FrameProbe probe;
 };
 
 //==============================================================================
@@ -176,6 +228,7 @@ public:
         {
             armed = false;
             seen = m;
+            CALLGRIND_ZERO_STATS;
             CALLGRIND_START_INSTRUMENTATION;
         }
         return inputs;
@@ -267,6 +320,7 @@ private:
     void measured (bool filled)
     {
         CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT (juce::String ("plugin " + juce::String (modelId)).toRawUTF8());
         const auto cpu = bench::threadCpuMs();
         const auto kernel = bench::threadKernelShare();
         const auto seen = seenPorts.mark().value_or (PortsSeen::Mark {});
@@ -345,16 +399,75 @@ juce::String ms (double v) { return v < 0 ? juce::String ("n/a") : juce::String 
 juce::String mib (double kib) { return kib < 0 ? juce::String ("n/a") : juce::String (kib / 1024.0, 1) + " MiB"; }
 juce::String col (const juce::String& s, int w) { return s.paddedRight (' ', w); }
 
-void drive()
+juce::String loadAverage()
+{
+    return juce::File ("/proc/loadavg").loadFileAsString().upToFirstOccurrenceOf ("/", false, false).trim()
+        .upToLastOccurrenceOf (" ", false, false);
+}
+
+//==============================================================================
+// Message-thread instructions under callgrind: each child writes one file per dump and
+// thread; thread 1 is the message thread.
+struct Counts
+{
+    std::map<juce::String, double> messageThread;   // by dump name, instructions
+};
+
+juce::File findValgrind()
+{
+    for (auto dir : juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("PATH", "/usr/bin"), ":", {}))
+        if (auto f = juce::File (dir).getChildFile ("valgrind"); dir.startsWith ("/") && f.existsAsFile())
+            return f;
+    return {};
+}
+
+Counts underCallgrind (const juce::File& valgrind, juce::StringArray args, bool fromStart)
+{
+    auto dir = juce::File::createTempFile ("callgrind");
+    dir.createDirectory();
+    juce::StringArray command { valgrind.getFullPathName(), "--tool=callgrind", "--separate-threads=yes",
+                                "--callgrind-out-file=" + dir.getChildFile ("out.%p").getFullPathName(),
+                                fromStart ? "--instr-atstart=yes" : "--instr-atstart=no" };
+    command.addArray (args);
+    spawn (command);
+
+    Counts counts;
+    for (auto& f : dir.findChildFiles (juce::File::findFiles, false, "out.*"))
+    {
+        juce::String trigger;
+        double total = -1;
+        for (auto& line : juce::StringArray::fromLines (f.loadFileAsString()))
+        {
+            if (line.startsWith ("desc: Trigger: Client Request: "))
+                trigger = line.fromFirstOccurrenceOf ("Client Request: ", false, false).trim();
+            else if (line.startsWith ("summary:") || line.startsWith ("totals:"))
+                total = line.fromFirstOccurrenceOf (":", false, false).trim().getDoubleValue();
+        }
+        if (trigger.isEmpty() || total < 0)
+            continue;
+        if (f.getFileName().endsWith ("-01"))
+            counts.messageThread[trigger] += total;
+    }
+    dir.deleteRecursively();
+    return counts;
+}
+
+juce::String minstr (double v) { return v < 0 ? juce::String ("n/a") : juce::String (v / 1.0e6, 1) + " M"; }
+
+bool drive()
 {
     const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
     const auto minimal = self.getSiblingFile ("minimal_window");
     const int repeats = juce::jmax (1, juce::SystemStats::getEnvironmentVariable ("BENCH_REPEATS", "5").getIntValue());
     const int only = juce::SystemStats::getEnvironmentVariable ("BENCH_MODEL", "0").getIntValue(); // one model, while working
+    const int sessionSwitches = 200;
+    const auto loadAtStart = loadAverage();
+    const auto startedAt = juce::Time::getCurrentTime();
 
-    std::vector<double> minStart, minRss, appStart, appRss;
+    std::vector<double> minStart, minRss, appStart, appRss, sessionRss;
     std::map<int, std::vector<double>> switchMs, switchCpu, buildMs, pageRss, ownMs, paintMs;
     std::map<int, int> filledCount;
+    std::vector<double> animationFrames;
 
     for (int r = 0; r < repeats; ++r)
     {
@@ -379,6 +492,7 @@ void drive()
                     switchCpu[model].push_back (f["switch_cpu_ms"]);
                     buildMs[model].push_back (f["build_ms"]);
                     pageRss[model].push_back (f["rss_page_kib"]);
+                    animationFrames.push_back (f["animation_frames"]);
                 }
         }
         for (auto& line : spawn ({ self.getFullPathName(), "plugin", juce::String (only) }))
@@ -390,27 +504,79 @@ void drive()
                 ownMs[model].push_back (f["filled"] > 0 ? f["own_ms"] : -1.0);
                 paintMs[model].push_back (f["paint_ms"]);
             }
+        if (r < 3)
+            for (auto& line : spawn ({ self.getFullPathName(), "session", "T", juce::String (sessionSwitches) }))
+                if (line.startsWith ("switches="))
+                    sessionRss.push_back (parse (line)["rss_session_kib"]);
     }
 
+    // Instructions: once each, they do not drift.
+    const auto valgrind = findValgrind();
+    std::vector<double> minInstr, appInstr;
+    std::map<int, double> switchInstr, plugInstr;
+    if (valgrind.existsAsFile())
+    {
+        auto m = underCallgrind (valgrind, { minimal.getFullPathName(), "0" }, true);
+        minInstr.push_back (m.messageThread.count ("first frame") ? m.messageThread["first frame"] : -1.0);
+        for (int model = 1; model <= modelCount; ++model)
+        {
+            if (only > 0 && model != only)
+                continue;
+            auto c = underCallgrind (valgrind, { self.getFullPathName(), "app", "0", juce::String (model) }, true);
+            if (c.messageThread.count ("first frame"))
+                appInstr.push_back (c.messageThread["first frame"]);
+            switchInstr[model] = c.messageThread.count ("switch") ? c.messageThread["switch"] : -1.0;
+        }
+        auto p = underCallgrind (valgrind, { self.getFullPathName(), "plugin", juce::String (only) }, false);
+        for (auto& [name, instr] : p.messageThread)
+            if (name.startsWith ("plugin "))
+                plugInstr[name.fromFirstOccurrenceOf (" ", false, false).getIntValue()] = instr;
+    }
+
+    const auto gif = self.getSiblingFile ("DeviceStatus.gif");
+    const bool animationShown = ! animationFrames.empty()
+                                && std::all_of (animationFrames.begin(), animationFrames.end(), [] (double n) { return n > 0; });
+
     const auto ms0 = median (minStart), ms1 = median (appStart);
-    say ("Tonmesa start-up benchmark: the build `make run` makes, medians of " + juce::String ((int) appStart.size())
-         + " starts (" + juce::String (repeats) + " per model), beside a minimal JUCE window of 1050 x 580 built in the same run.");
+    say ("Tonmesa start-up benchmark: the program `make run` starts (" + self.getParentDirectory().getFullPathName()
+         + "), medians of " + juce::String ((int) appStart.size()) + " starts (" + juce::String (repeats)
+         + " per model), beside a minimal JUCE window of 1050 x 580 built in the same run.");
+    say ("Started " + startedAt.toString (true, true) + " with load average " + loadAtStart + "; ended with "
+         + loadAverage() + " (" + juce::String (juce::SystemStats::getNumCpus()) + " cores).");
+    say ("Status animation: " + (animationShown ? "loaded and running in every start, " + juce::String ((int) animationFrames.front())
+                                                      + " frames of " + gif.getFullPathName()
+                                                : juce::String ("MISSING (") + gif.getFullPathName() + ")"));
+    say (valgrind.existsAsFile() ? "Instructions: the message thread's, counted by callgrind in one run each."
+                                 : "Instructions: not counted (valgrind is not installed: make bench installs it).");
     say ({});
     say (col ("measure", 44) + col ("minimal", 12) + col ("Tonmesa", 12) + col ("ratio", 8) + "goal");
     say (col ("start to first painted frame", 44) + col (ms (ms0), 12) + col (ms (ms1), 12)
-         + col (juce::String (ms1 / ms0, 2), 8) + "ratio <= 2");
+         + col (juce::String (ms1 / ms0, 2), 8) + "ratio <= 1.5");
+    say (col ("  message-thread instructions", 44) + col (minstr (median (minInstr)), 12) + col (minstr (median (appInstr)), 12)
+         + col ({}, 8) + "<= 55 M");
     say (col ("resident memory, no-device screen", 44) + col (mib (median (minRss)), 12) + col (mib (median (appRss)), 12)
          + col ({}, 8) + "<= 32 MiB");
+    say (col ("resident memory after " + juce::String (sessionSwitches) + " switches", 44) + col ({}, 12)
+         + col (mib (median (sessionRss)), 12) + col ({}, 8) + "<= 40 MiB");
     say ({});
-    say (col ("model", 13) + col ("switch to next frame", 22) + col ("(switch call)", 15) + col ("(thread CPU)", 14) + col ("memory, page shown", 20)
-         + col ("plug-in own work", 18) + "+ one paint");
+    say (col ("model", 13) + col ("switch to next frame", 22) + col ("(switch call)", 15) + col ("(thread CPU)", 14)
+         + col ("(instructions)", 16) + col ("memory, page shown", 20) + col ("plug-in own work", 18) + col ("(instructions)", 16)
+         + "+ one paint");
     for (int model = 1; model <= modelCount; ++model)
+    {
+        auto instr = [] (const std::map<int, double>& m, int id) { return m.count (id) ? minstr (m.at (id)) : juce::String ("n/a"); };
         say (col (modelNames[model - 1], 13) + col (ms (median (switchMs[model])), 22) + col ("(" + ms (median (buildMs[model])) + ")", 15)
-             + col ("(" + ms (median (switchCpu[model])) + ")", 14)
+             + col ("(" + ms (median (switchCpu[model])) + ")", 14) + col ("(" + instr (switchInstr, model) + ")", 16)
              + col (mib (median (pageRss[model])), 20)
              + col (filledCount[model] > 0 ? ms (median (ownMs[model])) : juce::String ("not filled"), 18)
-             + ms (median (paintMs[model])));
-    say (col ("goal", 13) + col ("<= 20 ms", 22) + col ({}, 15) + col ({}, 14) + col ("<= 40 MiB", 20) + col ("<= 5 ms", 18) + "one paint");
+             + col ("(" + instr (plugInstr, model) + ")", 16) + ms (median (paintMs[model])));
+    }
+    say (col ("goal", 13) + col ("<= 20 ms", 22) + col ({}, 15) + col ({}, 14) + col ("(<= 25 M)", 16) + col ("<= 40 MiB", 20)
+         + col ("<= 5 ms", 18) + col ({}, 16) + "one paint");
+
+    if (! animationShown)
+        say ("FAILED: the status animation was not loaded; the benchmark measured a program without its data.");
+    return animationShown;
 }
 
 //==============================================================================
@@ -426,11 +592,18 @@ public:
             if (mainWindow != nullptr)
                 run = std::make_unique<AppRun> (*this, args[1].getDoubleValue(), args[2].getIntValue());
         }
+        else if (args[0] == "session")
+        {
+            ZorvankaControllerEditorApplication::initialise (commandLine);
+            if (mainWindow != nullptr)
+                session = std::make_unique<SessionRun> (*this, args[2].getIntValue());
+        }
         else if (args[0] == "plugin")
             plugIn = std::make_unique<PlugInRun> (args[1].getIntValue());
         else
         {
-            drive();
+            if (! drive())
+                setApplicationReturnValue (1);
             quit();
         }
     }
@@ -438,12 +611,14 @@ public:
     void shutdown() override
     {
         run.reset();
+        session.reset();
         plugIn.reset();
         ZorvankaControllerEditorApplication::shutdown();
     }
 
 private:
     std::unique_ptr<AppRun> run;
+    std::unique_ptr<SessionRun> session;
     std::unique_ptr<PlugInRun> plugIn;
 };
 } // namespace

@@ -18,14 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         abort();
 
     juce::int64 pixels = 0;
-    for (auto& frame : set.frames)
+    for (int i = 0; i < set.frames.size(); ++i)
     {
-        if (! frame.isValid() || frame.getWidth() > limits.maxSide || frame.getHeight() > limits.maxSide)
+        const auto& frame = set.frames.getReference (i);
+        if (frame.width <= 0 || frame.height <= 0 || frame.width > limits.maxSide || frame.height > limits.maxSide
+            || frame.indices == nullptr || frame.indices->size() != (size_t) frame.width * (size_t) frame.height
+            || frame.pixelsReached < 0 || frame.pixelsReached > frame.width * frame.height)
             abort();
-        pixels += (juce::int64) frame.getWidth() * frame.getHeight();
+        pixels += (juce::int64) frame.width * frame.height;
 
-        // Touch every pixel: the frames must be fully initialised memory.
-        juce::Image::BitmapData bits (frame, juce::Image::BitmapData::readOnly);
+        // Touch every pixel of the frame in colours: it must be fully initialised memory.
+        auto image = set.image (i);
+        if (! image.isValid() || image.getWidth() != frame.width || image.getHeight() != frame.height)
+            abort();
+        juce::Image::BitmapData bits (image, juce::Image::BitmapData::readOnly);
         uint32_t sum = 0;
         for (int y = 0; y < bits.height; ++y)
         {

@@ -4,11 +4,13 @@
 #include "widgets/InSight.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <map>
-#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -29,12 +31,25 @@ const std::map<juce::String, Pictures::Entry>& table()
     return entries;
 }
 
-// Threads that draw pictures, and bands of a large one, beside the message
-// thread, which takes jobs from the same list until none is left and then waits
-// for the last ones running: a model's first frame holds a few megabytes of them.
+// Threads that draw pictures, and bands of a large one. Jobs are handed over in
+// batches: a batch is done when all its jobs have run. A model switch hands over
+// its pictures and returns; the frame that shows them waits for each one it
+// paints. A picture asked for at a paint with none drawn ahead is drawn at once,
+// the message thread taking jobs from the same queue until its own are done.
 class BandDrawers
 {
 public:
+    struct Batch
+    {
+        size_t unfinished = 0; // guarded by the drawers' lock
+    };
+    using BatchPtr = std::shared_ptr<Batch>;
+    struct Job
+    {
+        std::function<void()> run;
+        BatchPtr batch;
+    };
+
     BandDrawers()
     {
         for (int i = 0; i < threadsToUse(); ++i)
@@ -55,31 +70,69 @@ public:
     static int threadsToUse() { return juce::jlimit (0, 3, juce::SystemStats::getNumCpus() - 1); }
     int count() const { return (int) threads.size(); }
 
-    // Runs every job, here and on the threads, and returns when all are done.
-    void runAll (std::vector<std::function<void()>>& jobs)
+    // Queues the jobs, in their order, and returns. With no thread to run them
+    // they run here and now.
+    void post (std::vector<Job> jobs)
     {
-        if (jobs.empty())
+        if (threads.empty())
+        {
+            for (auto& job : jobs)
+                job.run();
             return;
-        std::unique_lock<std::mutex> lock (mutex);
-        queue = &jobs;
-        next = 0;
-        unfinished = jobs.size();
+        }
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            for (auto& job : jobs)
+            {
+                ++job.batch->unfinished;
+                queue.push_back (std::move (job));
+            }
+        }
         wake.notify_all();
-        while (next < jobs.size())
-            runOne (lock);
-        finished.wait (lock, [this] { return unfinished == 0; });
-        queue = nullptr;
+    }
+
+    // Waits until the batch is done. `help`: the caller runs queued jobs meanwhile
+    // (its own among them), instead of only waiting.
+    void wait (const BatchPtr& batch, bool help)
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+        while (batch->unfinished > 0)
+        {
+            if (help && ! queue.empty())
+                runOne (lock);
+            else
+                finished.wait (lock);
+        }
+    }
+
+    bool isDone (const BatchPtr& batch)
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return batch->unfinished == 0;
+    }
+
+    // Runs every job, here and on the threads, and returns when all are done.
+    void runAll (std::vector<std::function<void()>> jobs)
+    {
+        auto batch = std::make_shared<Batch>();
+        std::vector<Job> batched;
+        for (auto& job : jobs)
+            batched.push_back ({ std::move (job), batch });
+        post (std::move (batched));
+        wait (batch, true);
     }
 
 private:
     // Takes the next job and runs it with the lock let go.
     void runOne (std::unique_lock<std::mutex>& lock)
     {
-        auto& job = (*queue)[next++];
+        auto job = std::move (queue.front());
+        queue.pop_front();
         lock.unlock();
-        job();
+        job.run();
+        job.run = nullptr; // what it holds goes with the lock let go
         lock.lock();
-        if (--unfinished == 0)
+        if (--job.batch->unfinished == 0)
             finished.notify_all();
     }
 
@@ -88,7 +141,7 @@ private:
         std::unique_lock<std::mutex> lock (mutex);
         for (;;)
         {
-            wake.wait (lock, [this] { return stopping || (queue != nullptr && next < queue->size()); });
+            wake.wait (lock, [this] { return stopping || ! queue.empty(); });
             if (stopping)
                 return;
             runOne (lock);
@@ -97,8 +150,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake, finished;
-    std::vector<std::function<void()>>* queue = nullptr;
-    size_t next = 0, unfinished = 0;
+    std::deque<Job> queue;
     bool stopping = false;
     std::vector<std::thread> threads;
 };
@@ -112,13 +164,28 @@ struct Kept
     juce::RectangleList<int> content;
 };
 
+// A picture being drawn ahead on the picture threads, band by band. The thread
+// that draws its last band finds where it has pixels.
+struct Ahead
+{
+    Ahead (juce::Image i, int bands) : image (std::move (i)), bandsLeft (bands) {}
+
+    juce::Image image;
+    juce::RectangleList<int> content;
+    std::atomic<int> bandsLeft;
+    BandDrawers::BatchPtr batch = std::make_shared<BandDrawers::Batch>();
+};
+
 // Drawn pictures, shared by every component that shows one at the same pixel
-// size, and the holders that keep them (message thread only).
+// size, and the holders that keep them (message thread only). Drawings under way
+// on the picture threads are in `ahead` until they are done and taken in.
 struct ImageCache final : public juce::DeletedAtShutdown
 {
     ~ImageCache() override { clearSingletonInstance(); }
     std::map<juce::String, juce::Image> nominal;
     std::map<SizedKey, Kept> sized;
+    std::map<SizedKey, std::shared_ptr<Ahead>> ahead;
+    std::vector<BandDrawers::BatchPtr> otherAhead; // the other paintings handed over with them
     std::vector<Pictures::Holder*> holders;
     BandDrawers drawers;
     JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (ImageCache)
@@ -155,10 +222,9 @@ std::vector<Band> bandsOf (const juce::Image& image, int most)
 }
 
 // Draws the picture, whole size `full`, cut to the rows of `band` from `top` on.
-// The band image is held by the caller until the job has run.
-std::function<void()> drawJob (const Pictures::Entry& e, const juce::Image& band, int top, juce::Rectangle<int> full)
+std::function<void()> drawJob (const Pictures::Entry& e, juce::Image band, int top, juce::Rectangle<int> full)
 {
-    return [&e, &band, top, full]
+    return [&e, band = std::move (band), top, full]
     {
         juce::Graphics g (band);
         g.setOrigin (0, -top);
@@ -173,7 +239,7 @@ juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
     std::vector<std::function<void()>> jobs;
     for (auto& band : bands)
         jobs.push_back (drawJob (e, band.image, band.top, image.getBounds()));
-    cache().drawers.runAll (jobs);
+    cache().drawers.runAll (std::move (jobs));
     return image;
 }
 
@@ -327,6 +393,28 @@ juce::Point<int> pixelSize (juce::Graphics& g, juce::Rectangle<float> area)
     return { juce::roundToInt (area.getWidth() * scale), juce::roundToInt (area.getHeight() * scale) };
 }
 
+// Takes in a drawing made ahead, waiting for the picture threads to finish it.
+Kept takeIn (std::map<SizedKey, std::shared_ptr<Ahead>>::iterator it)
+{
+    auto& c = cache();
+    c.drawers.wait (it->second->batch, false);
+    Kept kept { it->second->image, it->second->content };
+    c.sized.emplace (it->first, kept);
+    c.ahead.erase (it);
+    return kept;
+}
+
+// Waits for every drawing and painting handed over ahead and takes the drawings in.
+void finishAhead()
+{
+    auto& c = cache();
+    while (! c.ahead.empty())
+        takeIn (c.ahead.begin());
+    for (auto& batch : c.otherAhead)
+        c.drawers.wait (batch, false);
+    c.otherAhead.clear();
+}
+
 Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -338,6 +426,9 @@ Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
     auto cached = sized.find (key);
     if (cached != sized.end())
         return cached->second;
+    auto ahead = cache().ahead.find (key);
+    if (ahead != cache().ahead.end())
+        return takeIn (ahead);
 
     auto it = table().find (name);
     if (it == table().end())
@@ -391,6 +482,7 @@ void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> 
 void releaseHidden()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    finishAhead();
     for (auto* holder : cache().holders)
         if (! shownInWindow (holder->getOwner()))
             holder->release();
@@ -405,19 +497,20 @@ bool inSightInItsWindow (const juce::Component& c)
     return InSight::inSightInItsWindow (c);
 }
 
-void drawShownAhead (std::vector<std::function<void()>> alsoRun)
+void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<void()> first)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    struct Wanted
+    auto& c = cache();
+    // One job a band of a picture (a small picture is one band); the band drawn
+    // last finds where the picture has pixels.
+    struct Cut
     {
         const Entry* entry;
-        SizedKey key;
-        juce::Image image;
-        juce::RectangleList<int> content;
+        std::shared_ptr<Ahead> picture;
+        Band band;
     };
-    std::vector<Wanted> wanted;
-    auto& sized = cache().sized;
-    for (auto* holder : cache().holders)
+    std::vector<Cut> cuts;
+    for (auto* holder : c.holders)
     {
         auto& owner = holder->getOwner();
         if (holder->getName().isEmpty() || ! inSightInItsWindow (owner))
@@ -428,53 +521,66 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun)
         if (w <= 0 || h <= 0 || (holder->current().getWidth() == w && holder->current().getHeight() == h))
             continue;
         SizedKey key { holder->getName(), w, h };
-        if (sized.count (key) != 0 || std::any_of (wanted.begin(), wanted.end(), [&key] (auto& x) { return x.key == key; }))
+        if (c.sized.count (key) != 0 || c.ahead.count (key) != 0)
             continue;
         auto it = table().find (holder->getName());
         if (it == table().end())
             continue;
-        wanted.push_back ({ &it->second, key, PicturePixels::make (w, h), {} });
-    }
-    if (wanted.empty())
-    {
-        cache().drawers.runAll (alsoRun);
-        return;
+        auto image = PicturePixels::make (w, h);
+        auto bands = bandsOf (image, c.drawers.count() + 1);
+        auto x = std::make_shared<Ahead> (image, (int) bands.size());
+        c.ahead.emplace (std::move (key), x);
+        for (auto& band : bands)
+            cuts.push_back ({ &it->second, x, band });
     }
 
-    // One job a picture, a large one cut in bands; then where each has pixels.
-    std::vector<Band> bands;
-    std::vector<const Wanted*> bandOf;
-    for (auto& x : wanted)
-        for (auto& band : bandsOf (x.image, cache().drawers.count() + 1))
-            bands.push_back (band), bandOf.push_back (&x);
-    std::vector<std::function<void()>> jobs;
     // The largest first, so that no large one is left to start last.
-    std::vector<size_t> order (bands.size());
-    std::iota (order.begin(), order.end(), (size_t) 0);
-    auto pixels = [&bands] (size_t i) { return bands[i].image.getWidth() * bands[i].image.getHeight(); };
-    std::stable_sort (order.begin(), order.end(), [&pixels] (size_t x, size_t y) { return pixels (x) > pixels (y); });
-    for (auto i : order)
-        jobs.push_back (drawJob (*bandOf[i]->entry, bands[i].image, bands[i].top, bandOf[i]->image.getBounds()));
-    for (auto& job : alsoRun)
-        jobs.push_back (std::move (job));
-    cache().drawers.runAll (jobs);
-    bands.clear();
-    jobs.clear();
-    for (auto& x : wanted)
-        jobs.push_back ([&x] { x.content = contentOf (x.image); });
-    cache().drawers.runAll (jobs);
+    auto pixels = [] (const Cut& cut) { return cut.band.image.getWidth() * cut.band.image.getHeight(); };
+    std::stable_sort (cuts.begin(), cuts.end(), [&pixels] (const Cut& a, const Cut& b) { return pixels (a) > pixels (b); });
 
-    for (auto& x : wanted)
-        sized.emplace (x.key, Kept { x.image, x.content });
+    std::vector<BandDrawers::Job> jobs;
+    auto firstDone = std::make_shared<BandDrawers::Batch>();
+    if (first != nullptr)
+        jobs.push_back ({ std::move (first), firstDone });
+    for (auto& cut : cuts)
+    {
+        auto draw = drawJob (*cut.entry, cut.band.image, cut.band.top, cut.picture->image.getBounds());
+        jobs.push_back ({ [draw = std::move (draw), x = cut.picture]
+                          {
+                              draw();
+                              if (x->bandsLeft.fetch_sub (1, std::memory_order_acq_rel) == 1)
+                                  x->content = contentOf (x->image);
+                          },
+                          cut.picture->batch });
+    }
+    if (! alsoRun.empty())
+    {
+        auto others = std::make_shared<BandDrawers::Batch>();
+        for (auto& job : alsoRun)
+            jobs.push_back ({ std::move (job), others });
+        c.otherAhead.push_back (std::move (others));
+    }
+    c.drawers.post (std::move (jobs));
+    c.drawers.wait (firstDone, false);
+}
+
+void finishDrawingAhead()
+{
+    if (ImageCache::getInstanceWithoutCreating() == nullptr)
+        return;
+    JUCE_ASSERT_MESSAGE_THREAD
+    finishAhead();
 }
 
 int drawnCount()
 {
+    finishAhead();
     return (int) (cache().sized.size() + cache().nominal.size());
 }
 
 size_t drawnBytes()
 {
+    finishAhead();
     size_t bytes = 0;
     auto add = [&bytes] (const juce::Image& image) { bytes += (size_t) image.getWidth() * (size_t) image.getHeight() * 4; };
     for (auto& [key, kept] : cache().sized)
@@ -486,6 +592,7 @@ size_t drawnBytes()
 
 std::vector<Drawn> drawnPictures()
 {
+    finishAhead();
     std::vector<Drawn> drawn;
     for (auto& [key, kept] : cache().sized)
         drawn.push_back ({ std::get<0> (key), kept.image.getWidth(), kept.image.getHeight() });
@@ -524,6 +631,7 @@ void draw (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> a
 
 void clearCache()
 {
+    finishAhead();
     for (auto* holder : cache().holders)
         holder->release();
     cache().nominal.clear();

@@ -54,12 +54,20 @@ juce::Image drawnAt (const juce::String& name, int pixelWidth, int pixelHeight);
 // calls it, so the pictures of the model left go.
 void releaseHidden();
 
-// Draws, on several threads at once, each picture that a picture component or
-// button now shown in a window will ask for at its next paint and that is not
-// drawn yet. The model switch calls it once the new page is laid out, so that
-// the first frame finds the page's pictures drawn. `alsoRun` are other paintings
-// for that frame (any thread may run them); they run among the pictures.
-void drawShownAhead (std::vector<std::function<void()>> alsoRun = {});
+// Hands to the picture threads each picture that a picture component or button
+// now shown in a window will ask for at its next paint and that is not drawn yet,
+// and returns at once. The model switch calls it once the new page is laid out:
+// the message thread goes on to its frame while the threads draw, and each paint
+// that needs one of these pictures waits for it. `alsoRun` are other paintings
+// for that frame (any thread may run them); they run after the pictures. `first`
+// runs on one of the threads before any picture, and drawShownAhead returns once
+// it has run, the message thread only waiting meanwhile (laying out texts, which
+// must not meet the message thread drawing text).
+void drawShownAhead (std::vector<std::function<void()>> alsoRun = {}, std::function<void()> first = {});
+
+// Waits until everything drawShownAhead handed over is drawn (a paint that finds
+// one of the other paintings missing; tests).
+void finishDrawingAhead();
 
 // Visible, as are all its parents, up to a window on the desktop, and some part
 // of it inside each parent (a page scrolled in its viewport shows only part of

@@ -16,10 +16,19 @@ packages=(
 if [ "${TONMESA_TOOLS:-0}" = 1 ]; then
     packages+=(fonttools fonts-noto-cjk-extra)
 fi
+# make bench counts the message thread's instructions with callgrind.
+if [ "${TONMESA_BENCH:-0}" = 1 ]; then
+    packages+=(valgrind)
+fi
 
+# One query for all of them: a package not known to dpkg is missing as well.
+declare -A installed=()
+while read -r name status; do
+    [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    if [ -z "${installed[$p]:-}" ]; then
         missing+=("$p")
     fi
 done

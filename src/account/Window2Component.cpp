@@ -153,6 +153,9 @@ Window2Component::Window2Component (AccountWindowHost& mc) : host (mc)
         styleLink (*b, TRANS (text), fieldLookAndFeel);
         b->addListener (this);
     }
+    // The window opens on the password sign-in, which has no code to send: "Send" would
+    // lie over "Forgot Password?".
+    sendCodeButton.setVisible (false);
 
     addAndMakeVisible (tabFrame);
     tabFrame.setFont (textFont (13.0f, 0.01f));

@@ -55,9 +55,8 @@ MainComponent::MainComponent()
     startTimer (600);
 
     // The worker is joined before this component goes, so it may call back into it.
-    workers.launch ([this] (const std::atomic<bool>& stop) { gifstate (stop); });
+    decodeDeviceStatusAnimation();
 
-    addAndMakeVisible (lumoSeriesPage);
     addHidden (*this, midiOutputSelector);
 
     addAndMakeVisible (sourceListBox);
@@ -335,7 +334,7 @@ void MainComponent::buildPlexaAndMoteOverlays()
     addPageViewport (pedalViewPX49, px49Page.get(), nullptr, false, none, false);
     addPageViewport (pedalViewMote, nullptr, nullptr, false, none, false);
     addPageViewport (pedalViewMoteTwo, nullptr, "pedalViewMoteTwo", true, juce::Colour (0xffee5712), true);
-    addPageViewport (pedalViewLumoSeries, &lumoSeriesPage, nullptr, false, none, false);
+    addPageViewport (pedalViewLumoSeries, nullptr, nullptr, false, none, false);
     addPageViewport (pedalViewKSV, nullptr, "pedalViewKSV", true, none, true);
     auto& ksvBar = pedalViewKSV.getVerticalScrollBar();
     ksvBar.addListener (this);
@@ -461,7 +460,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
         { "rescanButton", &rescanButton }, { "emptyButton", &emptyButton }, { "midiInputSelector", &midiInputSelector },
         { "onScreenKeyboard", &onScreenKeyboard }, { "midiMonitorLog", &midiMonitorLog },
         { "pedalViewPX49", &pedalViewPX49 }, { "pedalViewMote", &pedalViewMote }, { "pedalViewMoteTwo", &pedalViewMoteTwo },
-        { "lumoSeriesPage", &lumoSeriesPage }, { "pedalViewLumoSeries", &pedalViewLumoSeries },
+        { "pedalViewLumoSeries", &pedalViewLumoSeries },
         { "pedalView25", &pedalView25 }, { "pedalViewKSV", &pedalViewKSV }, { "orvxPage", &orvxPage },
         { "pedalViewORVX", &pedalViewORVX }, { "pedalViewHALDOR", &pedalViewHALDOR },
     };
@@ -486,6 +485,17 @@ void MainComponent::applyOrvexKeyboardPicture()
     orvxKeyboard100[0]->repaint();
 }
 
+void MainComponent::applyHaldorKeyboardPicture()
+{
+    if (modelSelector.getText() != "Haldor" || haldorKeyboard100.isEmpty())
+        return;
+
+    if (auto device = Layout::devicePicture ("Haldor", usbProductIdText))
+        px49BackgroundImage.setPicture (device->picture);
+    const bool eight = Layout::haldorSize (usbProductIdText) == Layout::HaldorSize::haldor8;
+    haldorKeyboard100[0]->setPicture (eight ? PictureNames::haldor8KeyboardGlow100 : PictureNames::haldor6KeyboardGlow100);
+}
+
 juce::Component* MainComponent::findPart (std::string_view key, int index) const
 {
     if (index >= 0)
@@ -501,10 +511,24 @@ juce::Component* MainComponent::findPart (std::string_view key, int index) const
     if (key == "moteTwoPage") return moteTwoPage.get();
     if (key == "ksrPage") return ksrPage.get();
     if (key == "haldorPage") return haldorPage.get();
+    if (key == "lumoSeriesPage") return lumoSeriesPage.get();
     if (key == "deviceStatusAnimation") return deviceStatusAnimation.get();
 
     auto part = partsByKey.find (key);
     return part != partsByKey.end() ? part->second : nullptr;
+}
+
+LumoSeries_MainControl& MainComponent::lumoPage()
+{
+    if (lumoSeriesPage == nullptr)
+    {
+        lumoSeriesPage = std::make_unique<LumoSeries_MainControl> (*this);
+        addAndMakeVisible (*lumoSeriesPage);
+        pedalViewLumoSeries.setViewedComponent (lumoSeriesPage.get(), false);
+        if (auto place = Layout::find (Layout::pages(), "lumoSeriesPage"))
+            lumoSeriesPage->setBounds (Layout::toPixels (*place, getWidth(), getHeight()));
+    }
+    return *lumoSeriesPage;
 }
 
 void MainComponent::applyPlacements (const std::vector<Layout::Placement>& placements)

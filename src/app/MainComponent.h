@@ -22,6 +22,7 @@
 #include "account/AccountWindowHost.h"
 #include "app/Layout.h"
 #include "app/ReadOnlyPresets.h"
+#include "device/WritesInFlight.h"
 #include "platform/MidiPorts.h"
 #include "platform/Platform.h"
 #include "platform/Workers.h"
@@ -139,6 +140,22 @@ public:
     // names ("2b66" Orvex 6; "2b67", "2b49" Orvex 8 and 8H; else Orvex 4). The
     // connection handshake calls it once it has read the product id.
     void applyOrvexKeyboardPicture();
+    // Gives the Haldor page's device picture and keyboard glow the size usbProductIdText
+    // names ("2b57" Haldor 8, else Haldor 6) while the Haldor is shown. The model switch
+    // calls it, and the connection handshake again once it has read the product id.
+    void applyHaldorKeyboardPicture();
+
+    // ---- Writes to the keyboard (MainComponent_DeviceLink.cpp) ----
+    // A write just sent on the open connection, waiting for these acknowledgements of the
+    // keyboard: the last of them brings the one success notice; when they have not all come
+    // within 5 s (the program's clock) the user is told the settings were not confirmed.
+    void beginWrite (std::vector<SysEx::Acknowledgement> expected) override;
+    // True, and the user told that nothing was sent, when the family is an Orvex or a
+    // Haldor whose model the product id does not tell: no message may go to it.
+    bool refuseUnknownModel (SysEx::Family family) override;
+    // Gives up the writes whose time has run out and tells the user (every 100 ms while
+    // a write waits).
+    void checkWritesInFlight();
 
     // Dialog windows we open (account window, velocity-curve dialog) are
     // registered here; a model switch closes the ones still open. Windows that
@@ -218,7 +235,6 @@ public:
     HALDOR_MainControl* builtHaldorPage() override;
     ORVX_MainControl& orvexPage() override;
     int* curveWriteAnnounceFlags() override;
-    int& plexa25Acceptances() override;
     const int* reportedFirstCurvePoint() const override;
     juce::SidePanel& sidePanelOfWindow() override;
     int matchedInputPortIndex() const override;
@@ -242,6 +258,9 @@ public:
 
     // Loads the device-status animation (worker thread) and hands it over.
     void gifstate (const std::atomic<bool>& shouldStop);
+    // Starts gifstate on a worker, unless a run is already on its way: its hand-over
+    // serves the no-device screen as well.
+    void decodeDeviceStatusAnimation();
 
     // Messages taken from the incoming queue so far (the reply decoder reads them).
     int getDecodedMessageCount() const noexcept { return decodedMessageCount; }
@@ -258,7 +277,9 @@ public:
     // Before the pages: they draw with these skins until they go.
     PageSkins pageSkins;
 
-    LumoSeries_MainControl lumoSeriesPage { *this };
+    // Built the first time it is needed (chosen, or a Lumo keyboard naming its picture);
+    // then it stays, and keeps its record across connections.
+    std::unique_ptr<LumoSeries_MainControl> lumoSeriesPage;
     ORVX_MainControl orvxPage { *this };
     std::unique_ptr<PX49_MainControl> px49Page;
     std::unique_ptr<PX25_MainControl> px25Page;
@@ -287,6 +308,10 @@ public:
     std::unique_ptr<MidiOutputPort> midiOutput;
     juce::CriticalSection incomingMidiLock;
     juce::Array<juce::MidiMessage> incomingMidiQueue;
+    // The queue holds at most this many messages: beyond it the oldest are dropped (a
+    // keyboard flooding a message thread that is held up) and the monitor says how many.
+    static constexpr int maxQueuedMessages = 1024;
+    int droppedIncomingMessages = 0;   // under incomingMidiLock
     int matchedInputIndex = 0, matchedOutputIndex = 0, inputPortCount = 0;
     juce::ComboBox modelSelector;
     PopupLF popupLookAndFeel;
@@ -303,6 +328,7 @@ public:
     PictureComponent productLogoImage;
     PictureComponent deviceStatusPicture;
     int deviceStatusAnimationReady = 0;
+    bool deviceStatusDecoding = false;
     ComboboxLookAndFeel comboboxLookAndFeel;
     juce::SidePanel sidePanel { {}, 300, false, nullptr, true };
     juce::Label blankLabel;
@@ -373,7 +399,11 @@ public:
         ORVX_FeaderLine, ORVX_PadLine, ORVX_SustainLine, ORVX_XbandLine, ORVX_WhileLine;
     juce::OwnedArray<PictureComponent> orvxKeyboard100, orvxXknob100, orvxKnobs100, orvxTransp100, orvxButton100,
         orvxFeader100, orvxPad100, orvxSustain100, orvxXband100, orvxWhile100;
+    // 1 while the velocity-curve dialog was the last to send (Plexa 49, Plexa 25); the
+    // record sender clears both.
     int velocityDialogSendFlags[2] = { 0, 0 };
+    // The writes sent and not yet confirmed by the keyboard.
+    SysEx::WritesInFlight writesInFlight;
     juce::HyperlinkButton supportLink;
     juce::String accessToken;
     juce::Array<HidDeviceInfo> hidDevices;
@@ -399,7 +429,6 @@ public:
     bool lumoQueryPending = false;
     // 0 dumps silent, 1 the next dump silent (then 2), 2 every dump announced.
     int readNotifyState = 0;
-    int plexa25AcceptCount = 0;
     int firstCurvePoint[2] = { 0, 0 };
     int firmwareNoticeFlag = 0;
     // Changes whenever ports close or open; a handshake scheduled for an older connection does nothing.
@@ -421,6 +450,14 @@ public:
         MainComponent& owner;
     };
     MonitorWriter monitorWriter { *this };
+    struct WriteWatch final : juce::Timer
+    {
+        explicit WriteWatch (MainComponent& o) : owner (o) {}
+        ~WriteWatch() override { stopTimer(); }
+        void timerCallback() override { owner.checkWritesInFlight(); }
+        MainComponent& owner;
+    };
+    WriteWatch writeWatch { *this };
     // Made on the message thread at construction; posted calls reach this component through copies.
     juce::Component::SafePointer<MainComponent> messageThreadSelf { this };
     std::unique_ptr<juce::PropertiesFile> userProperties;
@@ -478,6 +515,8 @@ private:
     void pressHotSpot (const HotSpot&);
     void connectionHandshake (int tag, const juce::String& portName);
     void applyReply (const SysEx::Reply& reply);
+    void acknowledgementArrived (const SysEx::Acknowledgement& acknowledgement);
+    void postMonitorText (const juce::String& text);
     void announceDump();
     void showNoDeviceState();
     void hidePageVisuals();
@@ -508,6 +547,8 @@ private:
     };
     CommandContext captureCommandContext() const;
     bool isCommandContextCurrent (const CommandContext&) const;
+    // The Lumo Series page, built in its viewport when it does not exist yet.
+    LumoSeries_MainControl& lumoPage();
     juce::Component* currentModelPage() const;
     SendRead::DeviceState commandDeviceState (bool forSend);
     void showFirmwareTooOld (bool withCancel);

@@ -71,6 +71,8 @@ void showNothingSent (const char* reason)
 }
 
 const char* const sentSuccessfully = NEEDS_TRANS ("Data has been sent to device successfully");
+const char* const notConfirmed = NEEDS_TRANS ("The keyboard did not confirm the settings; please check the connection and send again");
+const char* const unknownModel = NEEDS_TRANS ("The model of this keyboard could not be recognised; nothing was sent");
 const char* const readSuccessfully = NEEDS_TRANS ("Read from device successfully");
 const char* const onScreenKeyboardName = "On-Screen Keyboard";
 
@@ -102,9 +104,14 @@ struct DeviceMessageScope
 // and the message loop is never kept busy by a stream of monitor messages.
 void MainComponent::postMonitorLine (const juce::MidiMessage& message, const juce::String& sourceName)
 {
+    postMonitorText (midi_monitor::line (message, monitorStartTime, sourceName));
+}
+
+// Any thread: one complete line.
+void MainComponent::postMonitorText (const juce::String& line)
+{
     // A flood faster than the monitor takes lines keeps only the newest ones (the poll
     // empties the monitor every 600 ms anyway).
-    auto line = midi_monitor::line (message, monitorStartTime, sourceName);
     const juce::ScopedLock sl (monitorLineLock);
     pendingMonitorLines.add (line);
     if (pendingMonitorLines.size() > midi_monitor::maxWaitingLines)
@@ -434,11 +441,17 @@ void MainComponent::connectionHandshake (int tag, const juce::String& portName)
         // 4. MOTE, MOTE+ and Haldor.
         if (modelText == "MOTE" || modelText == "MOTE " || modelText == "MOTE+" || modelText == "Haldor")
         {
-            if (modelText == "Haldor" && ! takeUsbIds())
+            if (modelText == "Haldor")
             {
-                auto product = port_matching::haldorProductIdForPortName (portName);
-                if (product.isNotEmpty())
-                    usbProductIdText = product;
+                if (! takeUsbIds())
+                {
+                    auto product = port_matching::haldorProductIdForPortName (portName);
+                    if (product.isNotEmpty())
+                        usbProductIdText = product;
+                }
+                // The model switch chose the picture before the product id was known.
+                applyHaldorKeyboardPicture();
+                resized();
             }
             sendToDevice (SysEx::modelNameQuery());
         }
@@ -448,7 +461,9 @@ void MainComponent::connectionHandshake (int tag, const juce::String& portName)
         {
             if (! takeUsbIds())
                 usbProductIdText = port_matching::orvexProductIdForPortName (portName);
-            sendToDevice (SysEx::orvexSerialNumberRequest (SysEx::orvexModelByte (usbProductIdText)));
+            // An Orvex of unknown model is not asked (its automatic read tells the user).
+            if (SysEx::isModelKnown (SysEx::Family::orvex, usbProductIdText))
+                sendToDevice (SysEx::orvexSerialNumberRequest (SysEx::orvexModelByte (usbProductIdText)));
             applyOrvexKeyboardPicture();
             resized();
         }
@@ -483,6 +498,12 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     postMonitorLine (message, source);
 
     const juce::ScopedLock sl (incomingMidiLock);
+    if (incomingMidiQueue.size() >= maxQueuedMessages)
+    {
+        const int excess = incomingMidiQueue.size() - maxQueuedMessages + 1;
+        incomingMidiQueue.removeRange (0, excess);
+        droppedIncomingMessages += excess;
+    }
     incomingMidiQueue.add (message);
     triggerAsyncUpdate();
 }
@@ -511,11 +532,16 @@ void MainComponent::handleNoteOff (juce::MidiKeyboardState*, int midiChannel, in
 void MainComponent::handleAsyncUpdate()
 {
     juce::Array<juce::MidiMessage> messages;
+    int dropped = 0;
     {
         const juce::ScopedLock sl (incomingMidiLock);
         messages.swapWith (incomingMidiQueue);
+        std::swap (dropped, droppedIncomingMessages);
     }
     decodedMessageCount += messages.size();
+    if (dropped > 0)
+        postMonitorText (midi_monitor::timeText (juce::Time::getMillisecondCounterHiRes() * 0.001 - monitorStartTime) + " -"
+                         + juce::String (dropped) + " oldest incoming messages dropped: the program could not keep up");
 
     for (auto& message : messages)
     {
@@ -537,18 +563,9 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
 {
     using namespace SysEx;
 
-    if (auto* ack = std::get_if<WriteAcknowledged> (&reply.data))
+    if (auto acknowledgement = acknowledgementOf (reply))
     {
-        if (reply.pattern == 18 && velocityDialogSendFlags[0] != 0)
-            return;
-        showAcknowledgement();
-        if (reply.pattern == 1 && midiOutput != nullptr)
-        {
-            // After a KSR curve write the settings are read again, silently.
-            readNotifyState = 1;
-            sendToDevice (signatureReadRequest (signatureDeviceByte (Family::ksr)));
-        }
-        juce::ignoreUnused (ack);
+        acknowledgementArrived (*acknowledgement);
     }
     else if (auto* identity = std::get_if<IdentityReply> (&reply.data))
     {
@@ -570,7 +587,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
         if (trv >= 0)
         {
             deviceSerialNumber = deviceSerialNumber.substring (deviceSerialNumber.indexOf ("TRV"));
-            lumoSeriesPage.showModelPicture (deviceSerialNumber);
+            lumoPage().showModelPicture (deviceSerialNumber);
         }
     }
     else if (auto* serial = std::get_if<SerialNumberReply> (&reply.data))
@@ -579,15 +596,9 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
     }
     else if (auto* accept = std::get_if<AcceptReply> (&reply.data))
     {
-        if (accept->family == Family::plexa25)
-        {
-            if (velocityDialogSendFlags[1] == 0 && countPlexa25Accept (plexa25AcceptCount))
-                showAcknowledgement();
-        }
-        else if (midiOutput != nullptr)
-        {
+        // A read accepted (the Plexa 25's acceptances are acknowledgements, above).
+        if (midiOutput != nullptr)
             sendToDevice (blockRequest (signatureDeviceByte (accept->family)));
-        }
     }
     else if (auto* dump = std::get_if<DataDump> (&reply.data))
     {
@@ -611,7 +622,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
                     stored = storeDump (ksrPage.get(), *dump, ksrPage->flatCurveLevel);
                 break;
             }
-            case Family::lumo:    stored = storeDump (&lumoSeriesPage, *dump); break;
+            case Family::lumo:    stored = storeDump (&lumoPage(), *dump); break;
             case Family::mote:    stored = storeDump (motePage.get(), *dump); break;
             case Family::moteTwo: stored = storeDump (moteTwoPage.get(), *dump); break;
             case Family::haldor:  stored = storeDump (haldorPage.get(), *dump); break;
@@ -649,7 +660,9 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
     }
     else if (std::holds_alternative<HaldorWriteEcho> (reply.data))
     {
-        if (midiOutput != nullptr)
+        // The echo of a write we sent is answered with the commit; an echo that no write
+        // waits for commits nothing.
+        if (midiOutput != nullptr && writesInFlight.awaits (32, connectionTag) && isModelKnown (Family::haldor, usbProductIdText))
             sendToDevice (haldorCommitRequest (haldorModel (usbProductIdText)));
     }
     else if (auto* curve = std::get_if<VelocityCurveReply> (&reply.data))
@@ -704,6 +717,50 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
     }
 }
 
+void MainComponent::acknowledgementArrived (const SysEx::Acknowledgement& acknowledgement)
+{
+    // An acknowledgement that no write waits for (a replayed answer, or one that came
+    // after its write was given up) only shows in the monitor, as every message does.
+    if (writesInFlight.acknowledge (acknowledgement, connectionTag) != SysEx::WritesInFlight::Outcome::completed)
+        return;
+    if (writesInFlight.isEmpty())
+        writeWatch.stopTimer();
+
+    showAcknowledgement();
+    if (acknowledgement.pattern == 1 && midiOutput != nullptr)
+    {
+        // After a KSR curve write the settings are read again, silently.
+        readNotifyState = 1;
+        sendToDevice (SysEx::signatureReadRequest (SysEx::signatureDeviceByte (SysEx::Family::ksr)));
+    }
+}
+
+//==============================================================================
+// Writes in flight
+
+void MainComponent::beginWrite (std::vector<SysEx::Acknowledgement> expected)
+{
+    writesInFlight.open (std::move (expected), connectionTag, Platform::get().clock.nowMillis());
+    if (! writesInFlight.isEmpty() && ! writeWatch.isTimerRunning())
+        writeWatch.startTimer (100);
+}
+
+void MainComponent::checkWritesInFlight()
+{
+    if (writesInFlight.expire (Platform::get().clock.nowMillis()) > 0)
+        Platform::get().alerts.showNotice (TRANS (""), TRANS (notConfirmed), TRANS ("OK"));
+    if (writesInFlight.isEmpty())
+        writeWatch.stopTimer();
+}
+
+bool MainComponent::refuseUnknownModel (SysEx::Family family)
+{
+    if (SysEx::isModelKnown (family, usbProductIdText))
+        return false;
+    Platform::get().alerts.showNotice (TRANS (""), TRANS (unknownModel), TRANS ("OK"));
+    return true;
+}
+
 //==============================================================================
 // Page refresh and settings sender
 
@@ -718,7 +775,7 @@ void MainComponent::refreshPageControls()
         case SysEx::Family::ksr:     { const juce::MessageManagerLock lock; refreshPage (ksrPage.get()); break; }
         case SysEx::Family::mote:    refreshPage (motePage.get()); break;
         case SysEx::Family::moteTwo: refreshPage (moteTwoPage.get()); break;
-        case SysEx::Family::lumo:    refreshPage (&lumoSeriesPage); break;
+        case SysEx::Family::lumo:    refreshPage (lumoSeriesPage.get()); break;
         case SysEx::Family::orvex:   refreshPage (&orvxPage); break;
         case SysEx::Family::haldor:  refreshPage (haldorPage.get()); break;
         case SysEx::Family::none:    break;
@@ -744,13 +801,17 @@ void MainComponent::sendPageRecord()
         return;
     }
 
+    // Before the Orvex record takes its pre-send changes: an unknown model changes nothing.
+    if (refuseUnknownModel (family))
+        return;
+
     Message write;
     switch (family)
     {
         case Family::plexa49: write = writeBlockOf (px49Page.get()); break;
         case Family::plexa25: write = writeBlockOf (px25Page.get()); break;
         case Family::ksr:     write = writeBlockOf (ksrPage.get()); break;
-        case Family::lumo:    write = writeBlockOf (&lumoSeriesPage); break;
+        case Family::lumo:    write = writeBlockOf (&lumoPage()); break;
         case Family::mote:    write = writeBlockOf (motePage.get()); break;
         case Family::moteTwo: write = writeBlockOf (moteTwoPage.get()); break;
         case Family::orvex:   write = orvexWriteBlockOf (orvxPage, orvexModelByte (usbProductIdText)); break;
@@ -765,8 +826,7 @@ void MainComponent::sendPageRecord()
         return;
     }
 
-    if (family == Family::plexa25)
-        plexa25AcceptCount = 0; // a new write: its two acceptances complete it
+    beginWrite (acknowledgementsOfSettingsWrite (family));
     sendToDevice (write);
     if (family == Family::plexa25 && midiOutput != nullptr)
         sendToDevice (powerOffBlockOf (px25Page.get()));

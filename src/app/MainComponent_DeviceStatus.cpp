@@ -3,6 +3,15 @@
 
 #include "platform/Platform.h"
 
+#include <utility>
+
+void MainComponent::decodeDeviceStatusAnimation()
+{
+    if (std::exchange (deviceStatusDecoding, true))
+        return;
+    workers.launch ([this] (const std::atomic<bool>& stop) { gifstate (stop); });
+}
+
 void MainComponent::gifstate (const std::atomic<bool>& shouldStop)
 {
     // Worker thread: no member is read here but the safe pointer made at construction.
@@ -24,6 +33,8 @@ void MainComponent::gifstate (const std::atomic<bool>& shouldStop)
 
 void MainComponent::showDeviceStatusAnimation (const GifFrameSet& frameSet)
 {
+    deviceStatusDecoding = false;
+
     // The new animation replaces the old one (deleting it takes it off the screen).
     deviceStatusAnimation = std::make_unique<AnimatedGIFComponent>();
     deviceStatusAnimation->loadFrames (frameSet);

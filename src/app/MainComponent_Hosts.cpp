@@ -92,11 +92,6 @@ int* MainComponent::curveWriteAnnounceFlags()
     return velocityDialogSendFlags;
 }
 
-int& MainComponent::plexa25Acceptances()
-{
-    return plexa25AcceptCount;
-}
-
 const int* MainComponent::reportedFirstCurvePoint() const
 {
     return firstCurvePoint;

@@ -44,7 +44,8 @@ void MainComponent::retranslateAll()
         motePage->applyLanguage();
     if (moteTwoPage != nullptr)
         moteTwoPage->applyLanguage();
-    lumoSeriesPage.applyLanguage();
+    if (lumoSeriesPage != nullptr)
+        lumoSeriesPage->applyLanguage();
     if (ksrPage != nullptr)
         ksrPage->applyLanguage();
 

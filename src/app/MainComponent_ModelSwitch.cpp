@@ -8,6 +8,10 @@
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"
 
+#if defined(__GLIBC__)
+ #include <malloc.h>
+#endif
+
 
 namespace
 {
@@ -103,6 +107,17 @@ const ModelRow modelRows[] = {
     { "KS8", false, "2" },      { "KS8H", false, "2" },    { "Lumo Series", false, "1" }, { "MOTE", true, "2" },
     { "MOTE+", true, "2" },     { "Orvex", false, "1" },   { "Haldor", false, "1" },
 };
+
+// A moment after a switch, when its frame is on screen, the heap's free pages go
+// back to the system (glibc keeps them otherwise, for the next allocations, unless
+// they lie at the heap's very top).
+constexpr int tidyAfterSwitchMs = 500;
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim (0);
+#endif
+}
 } // namespace
 
 // ---- Hot-spots ------------------------------------------------------------------------
@@ -369,7 +384,7 @@ void MainComponent::switchModel()
     if (id != 0 && deviceStatusAnimation != nullptr)
         deviceStatusAnimation.reset();
     else if (id == 0 && deviceStatusAnimation == nullptr)
-        workers.launch ([this] (const std::atomic<bool>& stop) { gifstate (stop); });
+        decodeDeviceStatusAnimation();
 
     closeTrackedDialogs();
 
@@ -378,10 +393,15 @@ void MainComponent::switchModel()
     else if (id >= 1 && id <= (int) std::size (modelRows))
         showModel (id);
 
-    // The pictures of the model left go; the new model's are drawn now, on
-    // several threads, for the frame that shows them.
+    // The pictures of the model left go; the new model's are handed to the
+    // picture threads, and the frame that shows them waits for each as it paints it.
+    // One of the threads lays out the shown labels' texts first.
     Pictures::releaseHidden();
-    Pictures::drawShownAhead (knobPaintingsAhead (*this));
+    Pictures::drawShownAhead (knobPaintingsAhead (*this), labelTextsAhead (*this));
+
+    // Once the new page is on screen, the heap gives back to the system what the
+    // model left freed, so that a session of switches holds no more than it needs.
+    juce::Timer::callAfterDelay (tidyAfterSwitchMs, [] { returnFreedMemory(); });
 }
 
 void MainComponent::showNoDevice()
@@ -455,7 +475,7 @@ void MainComponent::showModel (int id)
             makePage (*this, ksrPage, pedalViewKSV).curveNameButton.setButtonText (id == 6 ? TRANS ("Grand Piano") : TRANS ("Linear"));
             view = &pedalViewKSV;
             break;
-        case 7: lumoSeriesPage.setVisible (true); view = &pedalViewLumoSeries; break;
+        case 7: lumoPage().setVisible (true); view = &pedalViewLumoSeries; break;
         case 8: makePage (*this, motePage, pedalViewMote); view = &pedalViewMote; break;
         case 9: makePage (*this, moteTwoPage, pedalViewMoteTwo); view = &pedalViewMoteTwo; break;
         case 10: orvxPage.setVisible (true); view = &pedalViewORVX; break;
@@ -545,8 +565,7 @@ void MainComponent::showModel (int id)
                                  &HALDOR_ControlKnobsLine, &HALDOR_PadLine, &HALDOR_SustainLine,
                                  &HALDOR_TouchSlidersLine },
                                true);
-                const bool eight = Layout::haldorSize (pid) == Layout::HaldorSize::haldor8;
-                haldorKeyboard100[0]->setPicture (eight ? haldor8KeyboardGlow100 : haldor6KeyboardGlow100);
+                applyHaldorKeyboardPicture();
                 break;
             }
             default: break;
@@ -596,11 +615,12 @@ void MainComponent::hideAllModelViews()
         readNotifyState = 1;
 
     for (auto* page : std::initializer_list<juce::Component*> { px49Page.get(), px25Page.get(), motePage.get(),
-                                                                moteTwoPage.get(), ksrPage.get(), haldorPage.get() })
+                                                                moteTwoPage.get(), ksrPage.get(), haldorPage.get(),
+                                                                lumoSeriesPage.get() })
         if (page != nullptr)
             page->setVisible (false);
 
-    setAllVisible ({ &lumoSeriesPage, &orvxPage, &pedalViewPX49, &pedalView25, &pedalViewKSV, &pedalViewMote,
+    setAllVisible ({ &orvxPage, &pedalViewPX49, &pedalView25, &pedalViewKSV, &pedalViewMote,
                      &pedalViewMoteTwo, &pedalViewLumoSeries, &pedalViewORVX, &pedalViewHALDOR },
                    false);
     setAllVisible ({ &whitePanelImage, &px49BackgroundImage, &dividerLine, &noDeviceLabel, &productLogoImage,

@@ -89,7 +89,7 @@ MainComponent::PresetRecord MainComponent::presetRecord()
         case SysEx::Family::plexa49: takeRecord (r, px49Page.get(), px49ReferenceCopy); break;
         case SysEx::Family::plexa25: takeRecord (r, px25Page.get(), px25ReferenceCopy); break;
         case SysEx::Family::ksr:     takeRecord (r, ksrPage.get(), ksrReferenceCopy); break;
-        case SysEx::Family::lumo:    takeRecord (r, &lumoSeriesPage, lumoSeriesReferenceCopy); break;
+        case SysEx::Family::lumo:    takeRecord (r, &lumoPage(), lumoSeriesReferenceCopy); break;
         case SysEx::Family::mote:    takeRecord (r, motePage.get(), moteReferenceCopy); break;
         case SysEx::Family::moteTwo: takeRecord (r, moteTwoPage.get(), moteTwoReferenceCopy); break;
         case SysEx::Family::orvex:   takeOrvexRecord (r, orvxPage, orvxReferenceCopy); break;

@@ -35,7 +35,7 @@ juce::Component* MainComponent::currentModelPage() const
         case SysEx::Family::plexa49: return px49Page.get();
         case SysEx::Family::plexa25: return px25Page.get();
         case SysEx::Family::ksr:     return ksrPage.get();
-        case SysEx::Family::lumo:    return const_cast<LumoSeries_MainControl*> (&lumoSeriesPage);
+        case SysEx::Family::lumo:    return lumoSeriesPage.get();
         case SysEx::Family::mote:    return motePage.get();
         case SysEx::Family::moteTwo: return moteTwoPage.get();
         case SysEx::Family::orvex:   return const_cast<ORVX_MainControl*> (&orvxPage);
@@ -163,8 +163,13 @@ void MainComponent::readCommand()
         return;
     }
 
+    // An Orvex or Haldor of unknown model is not asked.
+    const auto family = SendRead::readFamily (modelSelector.getText(), portName);
+    if (refuseUnknownModel (family))
+        return;
+
     // No model chosen and none known from the port: there is nothing to ask for.
-    const auto request = SysEx::readRequest (SendRead::readFamily (modelSelector.getText(), portName), usbProductIdText);
+    const auto request = SysEx::readRequest (family, usbProductIdText);
     if (request.empty())
     {
         Platform::get().alerts.showNotice ({}, TRANS (noModelToRead), TRANS ("OK"));
@@ -212,7 +217,7 @@ bool MainComponent::isPresetModified()
         case Family::plexa49: take (px49Page.get(), px49ReferenceCopy); break;
         case Family::plexa25: take (px25Page.get(), px25ReferenceCopy); break;
         case Family::ksr:     take (ksrPage.get(), ksrReferenceCopy); break;
-        case Family::lumo:    take (&lumoSeriesPage, lumoSeriesReferenceCopy); break;
+        case Family::lumo:    take (&lumoPage(), lumoSeriesReferenceCopy); break;
         case Family::mote:    take (motePage.get(), moteReferenceCopy); break;
         case Family::moteTwo: take (moteTwoPage.get(), moteTwoReferenceCopy); break;
         case Family::orvex:   take (&orvxPage, orvxReferenceCopy); break;

@@ -39,6 +39,9 @@ namespace
     };
 
     bool isMoteModel (const Bytes& m) noexcept   { return m.is (1, 0x21) || m.is (1, 0x23); }
+    // The Orvex model bytes 65 (Orvex 4) to 68 (Orvex 8H): the Orvex replies share their
+    // other bytes with the MOTE family's.
+    bool isOrvexModel (const Bytes& m) noexcept  { return m.size > 1 && m.data[1] >= 0x65 && m.data[1] <= 0x68; }
     Family moteFamily (const Bytes& m) noexcept  { return m.data[1] == 0x23 ? Family::moteTwo : Family::mote; }
 
     bool permitted (uint8_t c) noexcept
@@ -222,39 +225,43 @@ std::vector<Reply> decodeReply (const uint8_t* data, std::size_t size)
     if (m.has (107) && m.at (3, { 0x5B, 0x02 }) && m.data[9] == 0x42)
         add (23, dump (Family::ksr, m));
 
-    // 24: Orvex serial number.
-    if (m.has (8) && m.at (2, { 0x35, 0x10, 0x02, 0x00, 0x20, 0x00 }))
-        add (24, SerialNumberReply { Family::orvex, text (m, 8, 39) });
-
-    // 25: Orvex write acknowledgement.
-    if (m.has (9) && m.at (2, { 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 }))
-        add (25, WriteAcknowledged { Family::orvex, false });
-
-    // 26: Orvex firmware too old.
-    if (m.has (8) && m.at (2, { 0x35, 0x10 }) && m.at (6, { 0x02, 0x08 }))
-        add (26, LegacyFirmwareReply {});
-
-    // 27: Orvex dump.
-    if (m.has (1035) && m.at (2, { 0x35, 0x10 }) && m.at (6, { 0x03, 0x08 }))
-        add (27, dump (Family::orvex, m));
-
-    // 28: Orvex velocity-curve data; flat mode needs 37 bytes, points 32.
-    if (m.has (8) && m.at (2, { 0x35, 0x10, 0x03 }) && m.data[6] == 0x19)
+    // 24 to 29: Orvex, each with an Orvex model byte.
+    if (isOrvexModel (m))
     {
-        if (m.data[7] == 0x01)
-        {
-            if (m.has (37))
-                add (28, flatReply (Family::orvex, false, int (m.data[36])));
-        }
-        else if (m.has (32))
-        {
-            add (28, curveReply (Family::orvex, m, 8, 9, 24, true));
-        }
-    }
+        // 24: Orvex serial number.
+        if (m.has (8) && m.at (2, { 0x35, 0x10, 0x02, 0x00, 0x20, 0x00 }))
+            add (24, SerialNumberReply { Family::orvex, text (m, 8, 39) });
 
-    // 29: Orvex velocity-curve write acknowledgement (any model byte).
-    if (m.has (8) && m.at (2, { 0x35, 0x10, 0x04, 0x00, 0x00, 0x00 }))
-        add (29, WriteAcknowledged { Family::orvex, true });
+        // 25: Orvex write acknowledgement.
+        if (m.has (9) && m.at (2, { 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 }))
+            add (25, WriteAcknowledged { Family::orvex, false });
+
+        // 26: Orvex firmware too old.
+        if (m.has (8) && m.at (2, { 0x35, 0x10 }) && m.at (6, { 0x02, 0x08 }))
+            add (26, LegacyFirmwareReply {});
+
+        // 27: Orvex dump.
+        if (m.has (1035) && m.at (2, { 0x35, 0x10 }) && m.at (6, { 0x03, 0x08 }))
+            add (27, dump (Family::orvex, m));
+
+        // 28: Orvex velocity-curve data; flat mode needs 37 bytes, points 32.
+        if (m.has (8) && m.at (2, { 0x35, 0x10, 0x03 }) && m.data[6] == 0x19)
+        {
+            if (m.data[7] == 0x01)
+            {
+                if (m.has (37))
+                    add (28, flatReply (Family::orvex, false, int (m.data[36])));
+            }
+            else if (m.has (32))
+            {
+                add (28, curveReply (Family::orvex, m, 8, 9, 24, true));
+            }
+        }
+
+        // 29: Orvex velocity-curve write acknowledgement.
+        if (m.has (8) && m.at (2, { 0x35, 0x10, 0x04, 0x00, 0x00, 0x00 }))
+            add (29, WriteAcknowledged { Family::orvex, true });
+    }
 
     // 30 to 34: Haldor.
     if (m.at (1, { 0x41, 0x00 }))
@@ -549,12 +556,5 @@ bool setsFirstCurvePoint (const VelocityCurveReply& reply)
 {
     return reply.mode == VelocityCurveReply::Mode::points
         && (reply.family == Family::ksr || reply.family == Family::orvex || reply.family == Family::haldor);
-}
-
-bool countPlexa25Accept (int& acceptCount) noexcept
-{
-    const bool complete = acceptCount > 0;
-    acceptCount = complete ? 0 : acceptCount + 1;
-    return complete;
 }
 } // namespace SysEx

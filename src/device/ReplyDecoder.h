@@ -11,10 +11,9 @@
 // the end of a message.
 namespace SysEx
 {
-// An acknowledgement alert ("Data has been sent to device successfully").
+// The keyboard confirms a write (see WritesInFlight).
 // Pattern 1 (family ksr, velocityCurve true): the caller also re-reads the KSR settings
-// silently. Pattern 18 (plexa49): shown only while the Plexa 49 dialog flag is 0.
-// Pattern 8 names no family (Family::none).
+// silently. Pattern 8 (the Plexa velocity table) names no family (Family::none).
 struct WriteAcknowledged
 {
     Family family = Family::none;
@@ -40,9 +39,9 @@ struct SerialNumberReply
     juce::String serialNumber;
 };
 
-// Patterns 15, 16, 19: the keyboard accepted a write block (plexa49, ksr, plexa25).
-// plexa49 and ksr: the caller sends blockRequest (signatureDeviceByte (family)).
-// plexa25: the caller counts with countPlexa25Accept.
+// Patterns 15, 16, 19: the keyboard accepted a request or a block (plexa49, ksr, plexa25).
+// plexa49 and ksr (a read): the caller sends blockRequest (signatureDeviceByte (family)).
+// plexa25: the acceptance of a write block, one for each of the write's blocks.
 struct AcceptReply
 {
     Family family = Family::none;
@@ -134,11 +133,4 @@ std::array<int, 12> curvePoints (const VelocityCurveReply& reply, int pageLevel)
 bool setsFirstCurvePoint (const VelocityCurveReply& reply);
 // Haldor record byte 120 read as a signed 8-bit value.
 inline int haldorFlatLevel (const HALDOR_SettingsRecord& record) noexcept { return int (int8_t (record.bytes[120])); }
-
-// ---- Plexa 25 write acknowledgement -------------------------------------------------------
-// A Plexa 25 write sends two blocks and the keyboard accepts each. Call for every Plexa 25
-// AcceptReply while the Plexa 25 dialog flag is 0: true (and the count back to 0) when this
-// acceptance completes the write and the acknowledgement alert is due. Set the count to 0
-// whenever a write starts.
-bool countPlexa25Accept (int& acceptCount) noexcept;
 } // namespace SysEx

@@ -4,3 +4,4 @@
 // recognition of the replies. Plain functions over bytes; no GUI.
 #include "device/SysExMessages.h"
 #include "device/ReplyDecoder.h"
+#include "device/WritesInFlight.h"

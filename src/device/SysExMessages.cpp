@@ -65,6 +65,16 @@ uint8_t haldorModel (const juce::String& pid)
     return 0;
 }
 
+bool isModelKnown (Family family, const juce::String& pid)
+{
+    switch (family)
+    {
+        case Family::orvex:  return orvexModelByte (pid) != 0;
+        case Family::haldor: return haldorModel (pid) != 0;
+        default:             return true;
+    }
+}
+
 // ---- Requests ----------------------------------------------------------------------------
 
 Message identityRequest()   { return { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }; }
@@ -104,6 +114,8 @@ Message haldorReadRequest (uint8_t model)
 
 Message readRequest (Family family, const juce::String& usbProductIdText)
 {
+    if (! isModelKnown (family, usbProductIdText))
+        return {};
     switch (family)
     {
         case Family::plexa49:

@@ -45,12 +45,17 @@ Family familyOfModelText (const juce::String& modelSelectorText);
 uint8_t signatureDeviceByte (Family family);
 
 // Orvex model byte by USB product id text: "2b65" 65, "2b66" 66, "2b67" 67, "2b49" 68,
-// otherwise 00 (the byte the Orvex write carries for an unknown product; used for every
-// Orvex message).
+// otherwise 00: no Orvex answers to model byte 00, so a message for an unknown product is
+// not sent at all (see isModelKnown).
 uint8_t orvexModelByte (const juce::String& usbProductIdText);
 
-// Haldor model by USB product id text: "2b56" 1 (Haldor 6), "2b57" 2 (Haldor 8), otherwise 0.
+// Haldor model by USB product id text: "2b56" 1 (Haldor 6), "2b57" 2 (Haldor 8), otherwise 0
+// (unknown: nothing is sent).
 uint8_t haldorModel (const juce::String& usbProductIdText);
+
+// False for an Orvex or Haldor whose model the product id does not tell: its messages would
+// carry a model byte that no keyboard has. True for every other family.
+bool isModelKnown (Family family, const juce::String& usbProductIdText);
 
 // ---- Requests --------------------------------------------------------------------------
 Message identityRequest();                                  // F0 7E 7F 06 01 F7
@@ -63,7 +68,7 @@ Message moteReadRequest (uint8_t moteModel);                // 21 MOTE, 23 MOTE+
 Message orvexReadRequest (uint8_t orvexModel);
 Message haldorReadRequest (uint8_t haldorModelNumber);
 // The family's read request; the Orvex model byte and Haldor model come from the product id.
-// Empty for Family::none.
+// Empty for Family::none and for an Orvex or Haldor of unknown model.
 Message readRequest (Family family, const juce::String& usbProductIdText);
 Message blockRequest (uint8_t signatureDevice);             // 14 bytes, 01 KSR or 03 Plexa 49
 Message haldorCommitRequest (uint8_t haldorModelNumber);    // F0 01 00 <model> 00 03 00 00 F7

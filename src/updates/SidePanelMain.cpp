@@ -230,11 +230,10 @@ void SidePanelMain::resized()
     currentSoftwareVersionLabel.setBounds (20, 240, 250, 17);
     latestSoftwareVersionLabel.setBounds (20, 265, 250, 17);
     appUpdateButton.setBounds (updateX, 263, 50, 23);
-    appLoadingLabel.setBounds (150, 265, 80, 17);
     currentFirmwareVersionLabel.setBounds (20, 295, 250, 17);
     latestFirmwareVersionLabel.setBounds (20, 320, 250, 17);
     firmwareUpdateButton.setBounds (updateX, 316, 50, 23);
-    firmwareLoadingLabel.setBounds (150, 320, 80, 17);
+    placeLoadingLabels();
     upgradeProgressSlider.setBounds (21, 345, 249, 25);
     downloadBar.setBounds (21, 345, 249, 25);
     partCounterLabel.setBounds ((int) (getWidth() / 2.3), 372, 40, 25);
@@ -269,6 +268,7 @@ void SidePanelMain::refreshLatestRows()
     latestSoftwareVersionLabel.setText (downloading ? TRANS ("Latest Software Version:")
                                                     : TRANS ("Latest Software Version: V") + mc.latestProgramVersion(),
                                         juce::dontSendNotification);
+    placeLoadingLabels();
 }
 
 juce::String SidePanelMain::currentFirmwareText() const
@@ -304,6 +304,7 @@ void SidePanelMain::retranslateSidePanel()
     currentFirmwareVersionLabel.setText (currentFirmwareText(), juce::dontSendNotification);
     firmwareLoadingLabel.setText (TRANS ("Loading..."), juce::dontSendNotification);
     appLoadingLabel.setText (TRANS ("Loading..."), juce::dontSendNotification);
+    placeLoadingLabels();
 }
 
 void SidePanelMain::buttonClicked (juce::Button* button)
@@ -406,9 +407,23 @@ void SidePanelMain::switchLanguage (bool chinese)
     retranslateSidePanel();
 
     const int updateX = updateButtonX (chinese);
-    const int loadingX = chinese ? 100 : 170;
     firmwareUpdateButton.setBounds (updateX, 316, 50, 23);
     appUpdateButton.setBounds (updateX, 263, 50, 23);
-    firmwareLoadingLabel.setBounds (loadingX, 320, 80, 17);
-    appLoadingLabel.setBounds (loadingX, 265, 80, 17);
+    placeLoadingLabels();
+}
+
+void SidePanelMain::placeLoadingLabels()
+{
+    // Each "Loading..." sits right after the text of its row, as wide as its own text, so
+    // that neither is drawn over the other in any language.
+    constexpr int gap = 6;
+    const std::pair<juce::Label*, juce::Label*> rows[] = { { &latestSoftwareVersionLabel, &appLoadingLabel },
+                                                           { &latestFirmwareVersionLabel, &firmwareLoadingLabel } };
+    for (auto& [row, loading] : rows)
+    {
+        const auto rowText = row->getFont().getStringWidthFloat (row->getText().trimEnd());
+        const auto loadingText = loading->getFont().getStringWidthFloat (loading->getText());
+        loading->setBounds (row->getX() + (int) std::ceil (rowText) + gap, row->getY(), (int) std::ceil (loadingText) + 4,
+                            row->getHeight());
+    }
 }

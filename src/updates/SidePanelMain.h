@@ -110,6 +110,7 @@ public:
 private:
     void styleLabel (juce::Label&, float height, float kerning, juce::Justification, juce::Colour);
     void refreshLatestRows();
+    void placeLoadingLabels();
     juce::String currentFirmwareText() const;
     void answerAppUpdate (bool ok);
     void finishAppUpdate (const AppUpdate::Outcome&);

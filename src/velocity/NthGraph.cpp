@@ -1,5 +1,7 @@
 #include "NthGraph.h"
 
+#include <utility>
+
 CurveView::CurveView (bool inclusive) : lastPieceInclusive (inclusive)
 {
     addAndMakeVisible (levelMarker);
@@ -8,7 +10,6 @@ CurveView::CurveView (bool inclusive) : lastPieceInclusive (inclusive)
     levelMarker.setEditable (false, false, false);
     levelMarker.setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
     setSize (256, 127);
-    updateTable();
 }
 
 CurveView::~CurveView()
@@ -27,8 +28,21 @@ VelocityCurve::Points CurveView::shownPoints() const
     return p;
 }
 
+void CurveView::makeFreshTable()
+{
+    if (std::exchange (freshTablePending, false))
+        VelocityCurve::fillCurveTable (VelocityCurve::defaultPoints(), lastPieceInclusive, curveTable);
+}
+
+const VelocityCurve::Table& CurveView::table()
+{
+    makeFreshTable();
+    return curveTable;
+}
+
 void CurveView::updateTable()
 {
+    makeFreshTable();
     if (points.size() == 6)
         VelocityCurve::fillCurveTable (shownPoints(), lastPieceInclusive, curveTable);
     else if (resetPending)

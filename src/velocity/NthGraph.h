@@ -9,9 +9,12 @@
 // the dialog's empty grid. In curve mode (0) the user drags single points; in fixed mode
 // (1) a drag moves all six to one level and a bubble shows the fixed velocity.
 //
-// The view keeps `curveTable` (the curve's height per column) in step with the points it
+// The view keeps its table (the curve's height per column) in step with the points it
 // shows: the table is computed from the points whenever they change (reset, drag, stored
 // points), never by painting, so a view that was never painted holds its curve's table.
+// A curve may leave some columns unreached, and those keep what the table held before;
+// so a fresh view's table is the default curve's over a cleared table, made the first
+// time the table is needed rather than when the view is built.
 // MainComponent owns two views for its whole life; the velocity-curve dialog borrows them.
 class CurveView : public juce::Component, public juce::Timer
 {
@@ -38,11 +41,12 @@ public:
     // The table of the curve the view shows, made afresh (a reset still pending is done
     // first): what Apply turns into velocities.
     VelocityCurve::Table& tableForApply();
+    // The table as the changes of the points so far left it.
+    const VelocityCurve::Table& table();
 
     // The accent colour of the theme.
     virtual juce::Colour accentColour() const = 0;
 
-    VelocityCurve::Table curveTable {};
     bool resetPending = true;
     bool rebuildPending = false;
     juce::Array<juce::Point<int>> points;
@@ -63,9 +67,12 @@ protected:
 private:
     VelocityCurve::Points shownPoints() const;
     void updateTable();
+    void makeFreshTable();
     void showBubble (int y);
 
     const bool lastPieceInclusive;
+    VelocityCurve::Table curveTable {};
+    bool freshTablePending = true;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CurveView)
 };

@@ -2,6 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "device/WritesInFlight.h"
+
+#include <vector>
+
 class MidiInputPort;
 class MidiOutputPort;
 class PX49_MainControl;
@@ -37,10 +41,14 @@ public:
     virtual MOTETwo_MainControl* builtMoteTwoPage() = 0;
     virtual HALDOR_MainControl* builtHaldorPage() = 0;
     virtual ORVX_MainControl& orvexPage() = 0;
-    // What the device link tells of a curve write: per Plexa model (49, 25) 1 while the
-    // record's acknowledgement is not the write's, the Plexa 25 acceptances counted, and
+    // A write just sent, waiting for these acknowledgements of the keyboard: the last of
+    // them brings the one success notice, or the user is told they did not all come.
+    virtual void beginWrite (std::vector<SysEx::Acknowledgement> expected) = 0;
+    // True, and the user told that nothing was sent, for an Orvex or Haldor whose model
+    // the product id does not tell.
+    virtual bool refuseUnknownModel (SysEx::Family family) = 0;
+    // The window's marks of a curve write under way, one per Plexa model (49, 25), and
     // the first point of the curve the keyboard last reported.
     virtual int* curveWriteAnnounceFlags() = 0;
-    virtual int& plexa25Acceptances() = 0;
     virtual const int* reportedFirstCurvePoint() const = 0;
 };

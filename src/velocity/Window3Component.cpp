@@ -52,9 +52,10 @@ Window3Component::Window3Component (VelocityDialogHost& main, NthGraph& graph, P
     const auto model = modelText();
     const bool chinese = isChinese();
 
-    // The keyboard's own curve: its answer reaches the views through MainComponent.
+    // The keyboard's own curve: its answer reaches the views through MainComponent. An
+    // Orvex or Haldor of unknown model is not asked.
     const auto request = VelocityCurve::curveRequest (model, owner.productIdText());
-    if (! request.empty() && owner.openOutput() != nullptr)
+    if (! request.empty() && owner.openOutput() != nullptr && ! owner.refuseUnknownModel (SysEx::familyOfModelText (model)))
     {
         startInput();
         send (request);
@@ -314,12 +315,16 @@ void Window3Component::applyLanguage()
 
 void Window3Component::apply()
 {
-    owner.curveWriteAnnounceFlags()[0] = owner.curveWriteAnnounceFlags()[1] = 1;
     const int curve = selectedCurve;
     if (curve < 1 || curve > 5)
         return;
 
     const auto model = modelText();
+    // An Orvex or Haldor of unknown model: nothing is computed, stored, sent or renamed.
+    if (owner.openOutput() != nullptr && owner.refuseUnknownModel (SysEx::familyOfModelText (model)))
+        return;
+    owner.curveWriteAnnounceFlags()[0] = owner.curveWriteAnnounceFlags()[1] = 1;
+
     if (curve == 4)
         graphIndex = tableIndex = 0;
     else if (curve == 5)
@@ -383,6 +388,7 @@ bool Window3Component::writeCurve (int curve)
         const int value = ksrRecordValue (curve, model == "KS8H");
         owner.builtKsrPage()->settingsRecord[KsrRules::velocityCurveByte] = (uint8_t) value;
         startInput();
+        owner.beginWrite ({ { 1, SysEx::Family::ksr } });
         const auto points = pointsOf (curveGraph);
         send (ksrCurveWrite (value - 1, fixed || custom ? &points : nullptr,
                              fixed ? &fixedValues : custom ? &customValues : nullptr));
@@ -399,13 +405,13 @@ bool Window3Component::writeCurve (int curve)
         else
             owner.builtPlexa25Page()->settingsRecord[PX25Rules::velocityCurveByte] = (uint8_t) plexaCode (curve);
 
-        if (! fixed && ! custom)
-        {
-            // The keyboard's acknowledgement of this record announces the write.
-            owner.curveWriteAnnounceFlags()[px49 ? 0 : 1] = 0;
-            if (! px49)
-                owner.plexa25Acceptances() = 1;
-        }
+        // The keyboard confirms the record ("E" from the Plexa 49, the acceptance of the one
+        // block from the Plexa 25) and, with Fixed and Custom, the velocity table.
+        std::vector<SysEx::Acknowledgement> expected { px49 ? SysEx::Acknowledgement { 18, SysEx::Family::plexa49 }
+                                                            : SysEx::Acknowledgement { 19, SysEx::Family::plexa25 } };
+        if (fixed || custom)
+            expected.push_back ({ 8, SysEx::Family::none });
+        owner.beginWrite (std::move (expected));
         sendPlexaRecord();
         if (fixed || custom)
         {
@@ -430,6 +436,8 @@ bool Window3Component::writeCurve (int curve)
                                   : owner.builtMotePage()->settingsRecord[MoteRules::velocityCurveByte];
         curveByte = custom ? 1 : 0;
         startInput();
+        const auto family = moteTwo ? SysEx::Family::moteTwo : SysEx::Family::mote;
+        owner.beginWrite ({ { custom ? 5 : 7, family } });
         if (custom)
             send (moteCurveWrite (moteTwo ? 0x23 : 0x21, pointsOf (px25CurveGraph),
                                   moteTwo ? moteTwoCustomValues : moteCustomValues));
@@ -445,6 +453,7 @@ bool Window3Component::writeCurve (int curve)
         const int code = orvexCode (curve);
         owner.orvexPage().settingsRecord[orvexCurveByte] = (uint8_t) code;
         startInput();
+        owner.beginWrite ({ { 29, SysEx::Family::orvex } });
         const auto points = pointsOf (curveGraph);
         send (orvexCurveWrite (SysEx::orvexModelByte (owner.productIdText()), code, fixed || custom ? &points : nullptr,
                                fixed ? &fixedValues : custom ? &customValues : nullptr));
@@ -461,6 +470,8 @@ bool Window3Component::writeCurve (int curve)
         if (fixed)
             record[haldorFixedVelocityByte] = (uint8_t) fixedVelocity (curveGraph.storedPoints[1]);
         startInput();
+        // Fixed goes out as the settings record, confirmed after its commit.
+        owner.beginWrite ({ { fixed ? 32 : 34, SysEx::Family::haldor } });
         const auto model8 = SysEx::haldorModel (owner.productIdText());
         if (fixed)
             send (SysEx::frameWriteBlock (record, model8));

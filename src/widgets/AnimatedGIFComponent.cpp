@@ -11,7 +11,28 @@ void AnimatedGIFComponent::loadFrames (const GifFrameSet& frameSet)
     delaysMs = frameSet.delaysMs;
     palettes = frameSet.palettes;
     currentFrame = 0;
+    shownPicture = {};
+    shownIndex = -1;
     repaint();
+}
+
+const juce::Image& AnimatedGIFComponent::picture (int index)
+{
+    if (index != shownIndex)
+    {
+        // An opaque frame needs no alpha: three bytes a pixel, and drawn by plain copying.
+        const auto& frame = frames.getReference (index);
+        const auto format = frame.isOpaque() ? juce::Image::RGB : juce::Image::ARGB;
+        if (shownPicture.getWidth() != frame.width || shownPicture.getHeight() != frame.height
+            || shownPicture.getFormat() != format)
+            shownPicture = juce::Image (format, frame.width, frame.height, true, juce::SoftwareImageType());
+        if ((size_t) index < palettes.size())
+            frame.paintInto (palettes[(size_t) index], shownPicture);
+        else
+            shownPicture.clear (shownPicture.getBounds());
+        shownIndex = index;
+    }
+    return shownPicture;
 }
 
 void AnimatedGIFComponent::start()
@@ -27,8 +48,7 @@ void AnimatedGIFComponent::paint (juce::Graphics& g)
         return;
 
     const auto& first = frames.getReference (0);
-    g.drawImage (frames.getReference (currentFrame), 0, 0, getWidth(), getHeight(),
-                 0, 0, first.getWidth(), first.getHeight());
+    g.drawImage (picture (currentFrame), 0, 0, getWidth(), getHeight(), 0, 0, first.width, first.height);
 }
 
 void AnimatedGIFComponent::timerCallback()

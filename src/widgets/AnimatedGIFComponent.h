@@ -7,6 +7,9 @@
 // Shows the device-status animation: the current frame stretched over the whole
 // component (every frame scaled by the factors of frame 0), one frame per 50 ms
 // tick whatever the file's delays say, looping without end.
+//
+// The frames stay as the file's colour indices, a byte a pixel; only the frame on
+// screen is turned into colours, into one image of its size that every frame reuses.
 class AnimatedGIFComponent : public juce::Component,
                              public juce::Timer
 {
@@ -26,7 +29,7 @@ public:
     void timerCallback() override;
 
     int currentFrame = 0;
-    juce::Array<juce::Image> frames;
+    juce::Array<GifFrame> frames;
     juce::Array<int> delaysMs;
     std::vector<std::vector<int>> palettes;
     int currentDelay = -1;
@@ -34,5 +37,11 @@ public:
     static constexpr int tickMs = 50;
 
 private:
+    // The colours of frame `index`, made when another frame was shown last.
+    const juce::Image& picture (int index);
+
+    juce::Image shownPicture;
+    int shownIndex = -1;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnimatedGIFComponent)
 };

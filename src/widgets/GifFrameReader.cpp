@@ -160,10 +160,12 @@ bool GifFrameReader::readImage()
     totalPixels += (juce::int64) width * height;
 
     // Every frame starts cleared, so pixels the data does not reach are transparent.
-    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
-    image.getProperties()->set ("originalImageHadAlpha", transparentIndex >= 0);
-    result.frames.add (image);
-    result.delaysMs.add (currentDelayMs);
+    GifFrame frame;
+    frame.width = width;
+    frame.height = height;
+    frame.interlaced = (flags & 0x40) != 0;
+    frame.hadTransparency = transparentIndex >= 0;
+    auto indices = std::make_shared<std::vector<uint8_t>> ((size_t) width * (size_t) height);
 
     bool keepReading = true;
     if (minimumCodeSize >= 0)
@@ -172,7 +174,7 @@ bool GifFrameReader::readImage()
         if (transparentIndex >= 0)
             palette[(size_t) transparentIndex] = 0;
 
-        decodePixels (image, (flags & 0x40) != 0);
+        frame.pixelsReached = decodePixels (*indices, width, height, frame.interlaced);
 
         // Leave the stream at the first byte after the frame's data.
         if (! dataFinished)
@@ -183,49 +185,80 @@ bool GifFrameReader::readImage()
         keepReading = false;
     }
 
+    frame.indices = std::move (indices);
+    result.frames.add (std::move (frame));
+    result.delaysMs.add (currentDelayMs);
     result.palettes.emplace_back (palette.begin(), palette.end());
     return keepReading;
 }
 
-void GifFrameReader::decodePixels (juce::Image& image, bool interlaced)
+int GifFrameReader::decodePixels (std::vector<uint8_t>& indices, int width, int height, bool interlaced)
 {
-    const int width = image.getWidth();
-    const int height = image.getHeight();
-    juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
-
-    static constexpr int passStart[] = { 0, 4, 2, 1 };
-    static constexpr int passStep[] = { 8, 8, 4, 2 };
-    int pass = 0;
-    int y = 0;
-
-    for (;;)
+    int reached = 0;
+    GifFrame::forEachRowInFileOrder (height, interlaced, [&] (int y)
     {
-        auto* row = pixels.getLinePointer (y);
+        auto* row = indices.data() + (size_t) y * (size_t) width;
         for (int x = 0; x < width; ++x)
         {
             const int index = readLZWByte();
             if (index < 0 || index >= 256)
-                return;
-            const auto argb = palette[(size_t) index];
-            auto* p = reinterpret_cast<juce::PixelARGB*> (row + x * pixels.pixelStride);
-            p->setARGB ((uint8_t) (argb >> 24), (uint8_t) (argb >> 16), (uint8_t) (argb >> 8), (uint8_t) argb);
+                return false;
+            row[x] = (uint8_t) index;
+            ++reached;
         }
+        return true;
+    });
+    return reached;
+}
 
-        if (! interlaced)
+//==============================================================================
+namespace
+{
+template <typename Pixel>
+void writeRows (const GifFrame& frame, const std::vector<int>& colours, juce::Image::BitmapData& pixels)
+{
+    int left = frame.pixelsReached;
+    GifFrame::forEachRowInFileOrder (frame.height, frame.interlaced, [&] (int y)
+    {
+        const auto* row = frame.indices->data() + (size_t) y * (size_t) frame.width;
+        auto* line = pixels.getLinePointer (y);
+        const int reached = juce::jlimit (0, frame.width, left);
+        left -= reached;
+        for (int x = 0; x < frame.width; ++x)
         {
-            if (++y >= height)
-                return;
-            continue;
+            const auto argb = x < reached ? (juce::uint32) colours[row[x]] : 0u;
+            reinterpret_cast<Pixel*> (line + x * pixels.pixelStride)
+                ->setARGB ((uint8_t) (argb >> 24), (uint8_t) (argb >> 16), (uint8_t) (argb >> 8), (uint8_t) argb);
         }
+        return true;
+    });
+}
+} // namespace
 
-        y += passStep[pass];
-        while (y >= height)
-        {
-            if (++pass >= 4)
-                return;
-            y = passStart[pass];
-        }
-    }
+void GifFrame::paintInto (const std::vector<int>& colours, juce::Image& target) const
+{
+    const bool fits = target.getFormat() == juce::Image::ARGB || (target.getFormat() == juce::Image::RGB && isOpaque());
+    jassert (target.getWidth() == width && target.getHeight() == height && fits);
+    if (indices == nullptr || colours.size() < 256 || target.getWidth() != width || target.getHeight() != height || ! fits)
+        return;
+
+    target.getProperties()->set ("originalImageHadAlpha", hadTransparency);
+    juce::Image::BitmapData pixels (target, juce::Image::BitmapData::writeOnly);
+    if (target.getFormat() == juce::Image::RGB)
+        writeRows<juce::PixelRGB> (*this, colours, pixels);
+    else
+        writeRows<juce::PixelARGB> (*this, colours, pixels);
+}
+
+juce::Image GifFrameSet::image (int index) const
+{
+    if (! juce::isPositiveAndBelow (index, frames.size()))
+        return {};
+    const auto& frame = frames.getReference (index);
+    juce::Image picture (juce::Image::ARGB, frame.width, frame.height, false, juce::SoftwareImageType());
+    if ((size_t) index < palettes.size())
+        frame.paintInto (palettes[(size_t) index], picture);
+    return picture;
 }
 
 void GifFrameReader::resetTables()

@@ -4,16 +4,55 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-// The decoded device-status animation: one ARGB image per image descriptor, the
-// delay in force for each and a copy of the colour table after each frame.
-// Copied by value; the copies share the images.
+// One decoded frame, as the file stores it: a colour index per pixel, rows from the
+// top, and how many pixels its data reached (in the file's order, interlaced or not;
+// the pixels beyond stay transparent). A byte a pixel instead of four: the indices are
+// shared by every copy of the frame.
+struct GifFrame
+{
+    int width = 0, height = 0;
+    bool interlaced = false;
+    bool hadTransparency = false;   // a transparent colour was in force
+    int pixelsReached = 0;
+    std::shared_ptr<const std::vector<uint8_t>> indices;   // width * height
+
+    // True when every pixel is drawn in an opaque colour: no transparent colour was in
+    // force and the data reached the whole frame.
+    bool isOpaque() const noexcept { return ! hadTransparency && pixelsReached == width * height; }
+
+    // Writes the frame's pixels through `colours` (its 256 ARGB values) into `target`, an
+    // image of the frame's size: the one image an animation needs for all its frames.
+    // ARGB always serves; RGB serves an opaque frame.
+    void paintInto (const std::vector<int>& colours, juce::Image& target) const;
+
+    // Calls rowFn (y) for each row in the order the file stores them, while it returns true.
+    template <typename RowFn>
+    static void forEachRowInFileOrder (int height, bool interlaced, RowFn&& rowFn)
+    {
+        static constexpr int passStart[] = { 0, 4, 2, 1 };
+        static constexpr int passStep[] = { 8, 8, 4, 2 };
+        for (int pass = interlaced ? 0 : 3; pass < 4; ++pass)
+            for (int y = interlaced ? passStart[pass] : 0; y < height; y += interlaced ? passStep[pass] : 1)
+                if (! rowFn (y))
+                    return;
+    }
+};
+
+// The decoded device-status animation: one frame per image descriptor, the delay in
+// force for each and a copy of the colour table after each frame (ARGB values; the
+// transparent entry cleared). Copied by value; the copies share the pixels.
 struct GifFrameSet
 {
-    juce::Array<juce::Image> frames;
+    juce::Array<GifFrame> frames;
     juce::Array<int> delaysMs;
     std::vector<std::vector<int>> palettes;
+
+    // Frame `index` in ARGB pixels through its colour table; invalid for an index
+    // outside the frames.
+    juce::Image image (int index) const;
 };
 
 // What the reader accepts: the largest frame side and the pixels of all frames together.
@@ -71,7 +110,7 @@ private:
     void resetTables();
     int readFirstCodeAfterClear();
     bool push (int value);
-    void decodePixels (juce::Image& image, bool interlaced);
+    int decodePixels (std::vector<uint8_t>& indices, int width, int height, bool interlaced);
 
     juce::InputStream& input;
     Limits limits;

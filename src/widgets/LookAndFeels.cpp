@@ -13,21 +13,111 @@ using juce::Colour;
 using juce::PathStrokeType;
 
 //==============================================================================
+namespace
+{
+// A label's text laid out in its text area, kept with the label (in its
+// properties) and made again only when the text, the font or the area changes.
+struct LabelTextLayout final : public juce::ReferenceCountedObject
+{
+    juce::String text;
+    juce::Font font;
+    juce::Rectangle<int> area;
+    juce::Justification justification { 0 };
+    int lines = 0;
+    float minimumHorizontalScale = 0.0f;
+    juce::GlyphArrangement glyphs;
+
+    bool isFor (const juce::String& t, const juce::Font& f, juce::Rectangle<int> a, juce::Justification j, int n,
+                float s) const
+    {
+        return area == a && justification == j && lines == n && minimumHorizontalScale == s && text == t && font == f;
+    }
+
+    bool laidOut = false;
+
+    // As Graphics::drawFittedText lays it out.
+    void layOut()
+    {
+        laidOut = true;
+        glyphs.addFittedText (font, text, (float) area.getX(), (float) area.getY(), (float) area.getWidth(),
+                              (float) area.getHeight(), justification, lines, minimumHorizontalScale);
+    }
+};
+
+const juce::Identifier& textLayoutProperty()
+{
+    static const juce::Identifier id ("tonmesaTextLayout");
+    return id;
+}
+
+// The label's kept layout, when it is for this text, font and area.
+LabelTextLayout* keptLayout (juce::Label& label, const juce::Font& font, juce::Rectangle<int> area, int lines)
+{
+    auto* layout = dynamic_cast<LabelTextLayout*> (label.getProperties()[textLayoutProperty()].getObject());
+    if (layout != nullptr
+        && layout->isFor (label.getText(), font, area, label.getJustificationType(), lines, label.getMinimumHorizontalScale()))
+        return layout;
+    return nullptr;
+}
+
+// A layout, not yet laid out, kept with the label in place of its earlier one.
+juce::ReferenceCountedObjectPtr<LabelTextLayout> newLayout (juce::Label& label, const juce::Font& font,
+                                                            juce::Rectangle<int> area, int lines)
+{
+    juce::ReferenceCountedObjectPtr<LabelTextLayout> made (new LabelTextLayout());
+    made->text = label.getText();
+    made->font = font;
+    made->area = area;
+    made->justification = label.getJustificationType();
+    made->lines = lines;
+    made->minimumHorizontalScale = label.getMinimumHorizontalScale();
+    label.getProperties().set (textLayoutProperty(), juce::var (made.get()));
+    return made;
+}
+
+// Where and in what font the skins draw a label's text, and in how many lines at most.
+struct LabelTextPlace
+{
+    juce::Font font;
+    juce::Rectangle<int> area;
+    int lines;
+};
+
+LabelTextPlace labelTextPlace (juce::LookAndFeel& lf, juce::Label& label)
+{
+    const auto font = lf.getLabelFont (label);
+    const auto area = lf.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+    return { font, area, juce::jmax (1, (int) ((float) area.getHeight() / font.getHeight())) };
+}
+
+// Draws the label's text as Graphics::drawFittedText draws it, from the kept layout.
+void drawFittedLabelText (juce::Graphics& g, juce::Label& label, const juce::Font& font, juce::Rectangle<int> area,
+                          int lines)
+{
+    // What Graphics::drawFittedText skips.
+    if (label.getText().isEmpty() || area.isEmpty() || ! g.getInternalContext().clipRegionIntersects (area))
+        return;
+
+    auto* layout = keptLayout (label, font, area, lines);
+    if (layout == nullptr)
+        layout = newLayout (label, font, area, lines).get(); // the label holds it
+    if (! layout->laidOut)
+        layout->layOut();
+    layout->glyphs.draw (g);
+}
+} // namespace
+
 std::optional<juce::Colour> drawLabelText (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label,
                                            std::optional<juce::Colour> outlineOverride)
 {
     if (! label.isBeingEdited())
     {
         const float alpha = label.isEnabled() ? 1.0f : 0.5f;
-        const auto font = lf.getLabelFont (label);
+        const auto place = labelTextPlace (lf, label);
 
         g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
-        g.setFont (font);
-
-        const auto textArea = lf.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-        g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
-                          juce::jmax (1, (int) ((float) textArea.getHeight() / font.getHeight())),
-                          label.getMinimumHorizontalScale());
+        g.setFont (place.font);
+        drawFittedLabelText (g, label, place.font, place.area, place.lines);
 
         const auto outline = outlineOverride ? *outlineOverride
                                              : jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha);
@@ -479,7 +569,12 @@ struct KnobKey
 // What the knobs keep, gone at shutdown with the rest of JUCE's singletons.
 struct KeptKnobParts final : public juce::DeletedAtShutdown
 {
-    ~KeptKnobParts() override { clearSingletonInstance(); }
+    ~KeptKnobParts() override
+    {
+        // Knobs handed to the picture threads are painted into these parts.
+        Pictures::finishDrawingAhead();
+        clearSingletonInstance();
+    }
 
     juce::CriticalSection lock;
     std::vector<std::pair<RingKey, RingOutlines>> rings;
@@ -691,6 +786,12 @@ void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height
         return;
     auto image = findKeptKnob (placed->key);
     if (! image.isValid())
+    {
+        // It may be among the paintings a model switch handed to the picture threads.
+        Pictures::finishDrawingAhead();
+        image = findKeptKnob (placed->key);
+    }
+    if (! image.isValid())
         image = paintKeptKnob (placed->key, style, placed->drawn);
     g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale)
                                        .translated ((float) placed->drawn.getX(), (float) placed->drawn.getY()));
@@ -730,6 +831,62 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
     for (auto& w : wanted)
         jobs.push_back ([w] { paintKeptKnob (w.key, w.style, w.drawn); });
     return jobs;
+}
+
+namespace
+{
+void collectLabels (juce::Component& c, std::vector<juce::Label*>& into)
+{
+    if (! c.isVisible())
+        return;
+    if (auto* label = dynamic_cast<juce::Label*> (&c))
+        into.push_back (label);
+    for (auto* child : c.getChildren())
+        collectLabels (*child, into);
+}
+} // namespace
+
+std::function<void()> labelTextsAhead (juce::Component& root)
+{
+    const auto embedded = Fonts::embeddedTypeface();
+    std::vector<juce::Label*> labels;
+    collectLabels (root, labels);
+
+    struct Wanted
+    {
+        juce::ReferenceCountedObjectPtr<LabelTextLayout> layout;
+        float scale;
+    };
+    std::vector<Wanted> wanted;
+    for (auto* label : labels)
+    {
+        if (label->getText().isEmpty() || label->isBeingEdited() || ! Pictures::inSightInItsWindow (*label))
+            continue;
+        const auto place = labelTextPlace (label->getLookAndFeel(), *label);
+        // Only the embedded face answers on any thread (see Fonts); the font finds
+        // its face here, on the message thread.
+        if (place.area.isEmpty() || place.font.getTypefacePtr() != embedded || keptLayout (*label, place.font, place.area, place.lines) != nullptr)
+            continue;
+        wanted.push_back ({ newLayout (*label, place.font, place.area, place.lines),
+                            juce::Component::getApproximateScaleFactorForComponent (label) });
+    }
+    if (wanted.empty())
+        return {};
+
+    return [wanted = std::move (wanted)]
+    {
+        // Drawn where no pixel is: the glyph cache makes each glyph all the same.
+        juce::Image nowhere (juce::Image::ARGB, 1, 1, true, juce::SoftwareImageType());
+        juce::Graphics g (nowhere);
+        for (auto& w : wanted)
+        {
+            w.layout->layOut();
+            const juce::Graphics::ScopedSaveState state (g);
+            g.addTransform (juce::AffineTransform::scale (w.scale));
+            g.setFont (w.layout->font);
+            w.layout->glyphs.draw (g);
+        }
+    };
 }
 
 #define TONMESA_ROTARY(Class, styleExpression)                                                                         \

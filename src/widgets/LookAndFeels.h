@@ -50,6 +50,14 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root);
 // How many knob pictures are kept (tests).
 size_t keptKnobPictures();
 
+// A page keeps each label's text laid out for its text, font and area (drawLabelText
+// draws from it). A model switch shows dozens of labels at once: this job lays out,
+// ahead of that frame, the texts of the labels shown under `root` that have none
+// yet, and makes each glyph they show in JUCE's glyph cache. The message thread
+// makes the job (empty when there is nothing to do); any one thread may run it while
+// no other thread draws text, for the glyph cache is not made for two at once.
+std::function<void()> labelTextsAhead (juce::Component& root);
+
 // Draws a label's text as JUCE's label look does (unless the label is being edited)
 // and sets the colour of its outline: `outlineOverride`, else the label's own. Gives
 // that colour, or nothing when it left the context's colour as it was (a label being

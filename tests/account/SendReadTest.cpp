@@ -486,7 +486,8 @@ TEST_F (SendReadCommands, OldLumoFirmwareStopsTheSend)
     EXPECT_EQ (lumo.receivedSysEx()[0], (Bytes { 0xF0, 0x00, 0x00, 0x5B, 0x01, 0x00, 0x00, 0x00, 0xF7 }));
 }
 
-TEST_F (SendReadCommands, TheQuestionSaysSendInCapitalsInChinese)
+// The modified-preset question is Chinese on a Chinese screen, its buttons included.
+TEST_F (SendReadCommands, TheModifiedPresetQuestionIsAskedInChinese)
 {
     ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
     SimulatedKeyboard mote (platform.midi, Model::mote);
@@ -496,10 +497,10 @@ TEST_F (SendReadCommands, TheQuestionSaysSendInCapitalsInChinese)
 
     click (mc->sendButton);
     ASSERT_EQ (platform.alerts.questions.size(), 1u);
-    EXPECT_EQ (platform.alerts.questions[0].okText, "SEND");
-    EXPECT_EQ (platform.alerts.questions[0].title, TRANS ("Modified Preset"));
-    // The message stays in English.
-    EXPECT_EQ (platform.alerts.questions[0].message, "The current preset has been modified, do you want to send it to the device?");
+    EXPECT_EQ (platform.alerts.questions[0].okText, juce::String::fromUTF8 ("发送"));
+    EXPECT_EQ (platform.alerts.questions[0].cancelText, juce::String::fromUTF8 ("取消"));
+    EXPECT_EQ (platform.alerts.questions[0].title, juce::String::fromUTF8 ("预设已修改"));
+    EXPECT_EQ (platform.alerts.questions[0].message, juce::String::fromUTF8 ("当前预设已修改，是否发送到设备？"));
     Language::reset();
 }
 

@@ -1,4 +1,7 @@
+#include "DevicePictureChecks.h"
 #include "MainWindowFixture.h"
+#include "resources/pictures/PictureNames.h"
+#include "support/MainWindowRoad.h"
 
 using namespace testing_support;
 
@@ -12,16 +15,18 @@ struct Shot
     juce::Label MainComponent::*line;
     bool pressToo;   // Haldor sections only light up while hovered
     const char* productId;
+    const char* devicePicture;   // the picture of that model
 };
 
+using namespace PictureNames;
 const Shot shots[] = {
-    { "plexa49", 1, &MainComponent::KeyboardLine, true, "" },
-    { "plexa25", 2, &MainComponent::PX25_PadLine, true, "" },
-    { "ks6", 4, &MainComponent::KSR_KnobsLine, true, "" },
-    { "mote", 8, &MainComponent::moteOne_joystickLine, true, "" },
-    { "moteplus", 9, &MainComponent::moteTwo_PadsLine, true, "" },
-    { "orvex6", 10, &MainComponent::ORVX_KnobsLine, true, "2b66" },
-    { "haldor8", 11, &MainComponent::HALDOR_PadLine, false, "2b57" },
+    { "plexa49", 1, &MainComponent::KeyboardLine, true, "", px49Keyboard },
+    { "plexa25", 2, &MainComponent::PX25_PadLine, true, "", px25Keyboard },
+    { "ks6", 4, &MainComponent::KSR_KnobsLine, true, "", ks6Keyboard },
+    { "mote", 8, &MainComponent::moteOne_joystickLine, true, "", moteKeyboard },
+    { "moteplus", 9, &MainComponent::moteTwo_PadsLine, true, "", motePlusKeyboard },
+    { "orvex6", 10, &MainComponent::ORVX_KnobsLine, true, "2b66", orvex6Keyboard },
+    { "haldor8", 11, &MainComponent::HALDOR_PadLine, false, "2b57", haldor8Keyboard },
 };
 
 void shootAll (MainComponent& mc, const juce::String& language)
@@ -41,6 +46,7 @@ void shootAll (MainComponent& mc, const juce::String& language)
         mc.modelSelector.setSelectedId (99, juce::sendNotificationSync);
         mc.modelSelector.setSelectedId (s.model, juce::sendNotificationSync);
         auto& line = mc.*s.line;
+        const auto unlit = snapshot (mc);
         mc.mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
                                          &line, &line, {}, {}, {}, 1, false));
         if (s.pressToo)
@@ -53,6 +59,9 @@ void shootAll (MainComponent& mc, const juce::String& language)
         EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc.readButton.getBounds()), 100)
             << s.file << ": the read button is drawn";
         EXPECT_FALSE (section.isEmpty()) << s.file;
+        expectDevicePicture (mc, unlit, s.devicePicture, s.file);
+        EXPECT_GT (countPixelsDiffering (unlit, image, section), section.getWidth() * section.getHeight() / 10)
+            << s.file << ": the selected section is lit";
         writePng (image, "mainwindow-" + juce::String (s.file) + "-" + language + ".png");
     }
 }
@@ -73,4 +82,48 @@ TEST_F (MainWindowTest, PicturesInChinese)
     ASSERT_EQ (mc.translationFile.getFileName(), "translate.tnms");
     EXPECT_EQ (mc.noDeviceLabel.getX(), 366);
     shootAll (mc, "zh");
+}
+
+namespace
+{
+class ConnectedKeyboardPictures : public MainWindowRoad<>
+{
+};
+} // namespace
+
+// A keyboard that connects is drawn as the model it is: a Haldor 8 as a Haldor 8, an
+// Orvex 6 as an Orvex 6, once its handshake has told which it is.
+TEST_F (ConnectedKeyboardPictures, EachKeyboardIsDrawnAsItsOwnModel)
+{
+    using Model = SimulatedKeyboard::Model;
+    struct Case
+    {
+        const char* file;
+        Model model;
+        int productId;
+        const char* modelText;
+        const char* devicePicture;
+    };
+    const Case cases[] = {
+        { "haldor8", Model::haldor8, 0x2b57, "Haldor", haldor8Keyboard },
+        { "haldor6", Model::haldor6, 0x2b56, "Haldor", haldor6Keyboard },
+        { "orvex6", Model::orvex6, 0x2b66, "Orvex", orvex6Keyboard },
+    };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.file);
+        SimulatedKeyboard::Options options;
+        options.usbVendorId = 0x1c75;
+        options.usbProductId = c.productId;
+        SimulatedKeyboard keyboard (platform.midi, c.model, options);
+        keyboard.plug();
+        poll();
+        ASSERT_TRUE (pumpUntil ([&] { return mc->modelSelector.getText() == c.modelText && mc->midiOutput != nullptr; }, 3000));
+        pumpMessages (300);   // the handshake
+        const auto shot = snapshot (*mc);
+        writePng (shot, "connected-" + juce::String (c.file) + ".png");
+        expectDevicePicture (*mc, shot, c.devicePicture, c.file);
+        keyboard.unplug();
+        poll();
+    }
 }

@@ -60,7 +60,7 @@ Views viewOf (MainComponent& mc, int id)
         case 1: return { &mc.pedalViewPX49, mc.px49Page.get() };
         case 2: return { &mc.pedalView25, mc.px25Page.get() };
         case 3: case 4: case 5: case 6: return { &mc.pedalViewKSV, mc.ksrPage.get() };
-        case 7: return { &mc.pedalViewLumoSeries, &mc.lumoSeriesPage };
+        case 7: return { &mc.pedalViewLumoSeries, mc.lumoSeriesPage.get() };
         case 8: return { &mc.pedalViewMote, mc.motePage.get() };
         case 9: return { &mc.pedalViewMoteTwo, mc.moteTwoPage.get() };
         case 10: return { &mc.pedalViewORVX, &mc.orvxPage };
@@ -97,12 +97,41 @@ TEST_F (MainWindowTest, NothingOfAModelIsVisibleAfterConstruction)
     EXPECT_EQ (mc.orvxSustain100[1]->getPicture(), juce::String (PictureNames::orvexMiddlePedalGlow100));
     EXPECT_EQ (mc.orvxSustain100[0]->getPicture(), juce::String (PictureNames::orvexPedalGlow100));
     EXPECT_EQ (mc.orvxKeyboard100[0]->getPicture(), juce::String (PictureNames::orvex4KeyboardGlow100));
-    EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), &mc.lumoSeriesPage);
+    EXPECT_EQ (mc.lumoSeriesPage, nullptr) << "the Lumo Series page is built when it is chosen";
+    EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), nullptr);
     EXPECT_EQ (mc.pedalViewORVX.getViewedComponent(), &mc.orvxPage);
     EXPECT_FALSE (mc.pedalViewKSV.getVerticalScrollBar().isEnabled());
     EXPECT_EQ (mc.pedalViewKSV.getVerticalScrollBar().getName(), "pedalViewKSV");
     EXPECT_EQ (mc.getChildren().getLast(), &mc.sidePanel) << "the side panel is the front-most child";
     EXPECT_EQ (mc.getIndexOfChildComponent (&mc.KSR_WheelsLine) + 1, mc.getIndexOfChildComponent (&mc.dividerLine));
+}
+
+// The first screen builds no Lumo Series page; choosing the model builds it in its
+// viewport, and from then on it stays, hidden while another model or none is chosen.
+TEST_F (MainWindowTest, TheLumoSeriesPageIsBuiltWhenFirstChosenAndThenStays)
+{
+    TestPlatform platform;
+    MainComponent mc;
+    mc.setSize (1050, 580);
+    select (mc, 1);
+    EXPECT_EQ (mc.lumoSeriesPage, nullptr);
+
+    select (mc, 7);
+    auto* page = mc.lumoSeriesPage.get();
+    ASSERT_NE (page, nullptr);
+    EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), page);
+    EXPECT_TRUE (page->isVisible());
+    EXPECT_TRUE (mc.pedalViewLumoSeries.isVisible());
+    EXPECT_EQ (page->getBounds().getWidth(), 1260) << "placed as the layout says";
+    EXPECT_EQ (page->getBounds().getHeight(), 580);
+
+    for (int id : { 0, 10, 7 })
+    {
+        select (mc, id);
+        EXPECT_EQ (mc.lumoSeriesPage.get(), page) << id;
+        EXPECT_EQ (page->isVisible(), id == 7) << id;
+        EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), page) << id;
+    }
 }
 
 // One switch after another through every id; each row says what must be there.
@@ -215,7 +244,7 @@ TEST_F (MainWindowTest, ModelSwitchShowsTheModelsPageViewportPictureAndHotSpots)
                         (juce::Component*) mc.motePage.get(), (juce::Component*) mc.moteTwoPage.get(),
                         (juce::Component*) mc.ksrPage.get(), (juce::Component*) mc.haldorPage.get() })
         EXPECT_EQ (page, nullptr);
-    EXPECT_FALSE (mc.lumoSeriesPage.isVisible());
+    EXPECT_FALSE (mc.lumoSeriesPage->isVisible());
     EXPECT_FALSE (mc.orvxPage.isVisible());
     for (auto* v : allViews (mc))
         EXPECT_FALSE (v->isVisible());
@@ -474,7 +503,7 @@ TEST_F (MainWindowTest, PagesDrawWithTheProgramsSkinsInTheirAccent)
         { 4, [&] { auto& p = *mc.ksrPage; return std::vector<std::pair<L*, L*>> {
               { &p.customFontLookAndFeel, &s.font }, { &p.valueLabelLookAndFeel, &s.combobox }, { &p.textButtonLookAndFeel, &s.textButton },
               { &p.numberDialLookAndFeel, &s.dial } }; } },
-        { 7, [&] { auto& p = mc.lumoSeriesPage; return std::vector<std::pair<L*, L*>> {
+        { 7, [&] { auto& p = *mc.lumoSeriesPage; return std::vector<std::pair<L*, L*>> {
               { &p.fontLookAndFeel, &s.font }, { &p.comboLookAndFeel, &s.comboboxGreyHighlight }, { &p.editorLookAndFeel, &s.textButtonEditor } }; } },
         { 8, [&] { auto& p = *mc.motePage; return std::vector<std::pair<L*, L*>> {
               { &p.customFontLookAndFeel, &s.font }, { &p.channelSliderLookAndFeel, &s.channelRedOrange }, { &p.scaleSliderLookAndFeel, &s.scale },

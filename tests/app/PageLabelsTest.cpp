@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 // The page look with JUCE's own label drawing.
@@ -77,5 +79,43 @@ TEST (PageLabels, DrawnAsJuceDrawsThem)
         EXPECT_GT (differingPixels (ours, juce::Image (juce::Image::ARGB, 120, 30, true)), 0) << c.name << ": something is drawn";
         if (c.editing)
             label.hideEditor (true);
+    }
+}
+
+// A label's text is laid out once and kept; a new text, font, size, border or
+// justification lays it out again, so the label still draws as JUCE draws it.
+TEST (PageLabels, AKeptLayoutFollowsTheTextFontAndArea)
+{
+    struct Change
+    {
+        const char* what;
+        std::function<void (juce::Label&)> apply;
+    };
+    const Change changes[] = {
+        { "a new text", [] (juce::Label& l) { l.setText ("Channel 16", juce::dontSendNotification); } },
+        { "a new font", [] (juce::Label& l) { l.setFont (juce::Font (19.0f)); } },
+        { "a new size", [] (juce::Label& l) { l.setSize (96, 40); } },
+        { "a new border", [] (juce::Label& l) { l.setBorderSize ({ 2, 12, 2, 2 }); } },
+        { "a new justification", [] (juce::Label& l) { l.setJustificationType (juce::Justification::centredLeft); } },
+        { "the first text again", [] (juce::Label& l) { l.setText ("Velocity 127", juce::dontSendNotification); } },
+    };
+
+    PageFontLookAndFeel page;
+    JuceLabels reference;
+    juce::Label label ({}, "Velocity 127");
+    label.setBounds (0, 0, 120, 30);
+    label.setFont (juce::Font (15.0f));
+    label.setJustificationType (juce::Justification::centred);
+    jux::setColours (label, { { juce::Label::textColourId, juce::Colours::white } });
+
+    auto before = drawn (label, page);
+    EXPECT_EQ (differingPixels (before, drawn (label, page)), 0) << "drawn again from the kept layout";
+    for (auto& c : changes)
+    {
+        c.apply (label);
+        const auto ours = drawn (label, page), juces = drawn (label, reference);
+        EXPECT_EQ (differingPixels (ours, juces), 0) << c.what;
+        EXPECT_TRUE (ours.getBounds() != before.getBounds() || differingPixels (ours, before) > 0) << c.what << " shows";
+        before = ours;
     }
 }

@@ -1,7 +1,9 @@
 // Pictures are drawn when they are shown and at the size they are shown: at
 // start-up, after every model switch and after a resize.
+#include "DevicePictureChecks.h"
 #include "MainWindowFixture.h"
 #include "resources/Pictures.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/TestHelpers.h"
 
 using testing_support::pumpMessages;
@@ -12,6 +14,16 @@ namespace
 {
 const char* const modelFiles[] = { "plexa49", "plexa25", "ks4", "ks6", "ks8", "ks8h",
                                    "lumo", "mote", "moteplus", "orvex", "haldor" };
+
+// Each model's device picture, with no keyboard's product id (the Lumo page shows its own).
+using namespace PictureNames;
+const char* const devicePictures[] = { px49Keyboard, px25Keyboard, ks4Keyboard, ks6Keyboard, ks8Keyboard, ks8hKeyboard,
+                                       "lumo_full_surface", moteKeyboard, motePlusKeyboard, orvex4Keyboard, haldor6Keyboard };
+
+const PictureComponent& devicePictureOf (MainComponent& mc, int id)
+{
+    return id == 7 ? mc.lumoSeriesPage.fullSurfacePicture : mc.px49BackgroundImage;
+}
 
 struct ShownPicture
 {
@@ -108,6 +120,7 @@ TEST_F (MainWindowTest, EveryPageAtTwoWindowSizes)
             const auto tag = juce::String (modelFiles[id - 1]) + "-" + juce::String (size.x) + "x" + juce::String (size.y);
             EXPECT_TRUE (writePng (image, "page-" + tag + ".png").existsAsFile());
             expectDrawnAsShown (mc, tag);
+            testing_support::expectDevicePicture (mc, image, devicePictureOf (mc, id), devicePictures[id - 1], tag);
         }
     }
 }

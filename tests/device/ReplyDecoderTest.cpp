@@ -75,13 +75,13 @@ std::vector<PatternCase> shortestMatches()
         { 21, msg (122, { { 3, { 0x5B, 0x04 } }, { 9, { 0x42, 0x6E } } }) },
         { 22, msg (47, { { 3, { 0x5B, 0x03 } }, { 9, { 0x42, 0x2C } } }) },
         { 23, msg (107, { { 3, { 0x5B, 0x02 } }, { 9, { 0x42 } } }) },
-        { 24, msg (8, { { 2, { 0x35, 0x10, 0x02, 0x00, 0x20, 0x00 } } }) },
-        { 25, msg (9, { { 2, { 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 } } }) },
-        { 26, msg (8, { { 2, { 0x35, 0x10 } }, { 6, { 0x02, 0x08 } } }) },
-        { 27, msg (1035, { { 2, { 0x35, 0x10 } }, { 6, { 0x03, 0x08 } } }) },
-        { 28, msg (37, { { 2, { 0x35, 0x10, 0x03 } }, { 6, { 0x19, 0x01 } } }) },        // flat
-        { 28, msg (32, { { 2, { 0x35, 0x10, 0x03 } }, { 6, { 0x19, 0x00 } } }) },        // points
-        { 29, msg (8, { { 2, { 0x35, 0x10, 0x04, 0x00, 0x00, 0x00 } } }) },
+        { 24, msg (8, { { 1, { 0x65, 0x35, 0x10, 0x02, 0x00, 0x20, 0x00 } } }) },
+        { 25, msg (9, { { 1, { 0x66, 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 } } }) },
+        { 26, msg (8, { { 1, { 0x67, 0x35, 0x10 } }, { 6, { 0x02, 0x08 } } }) },
+        { 27, msg (1035, { { 1, { 0x68, 0x35, 0x10 } }, { 6, { 0x03, 0x08 } } }) },
+        { 28, msg (37, { { 1, { 0x65, 0x35, 0x10, 0x03 } }, { 6, { 0x19, 0x01 } } }) },  // flat
+        { 28, msg (32, { { 1, { 0x66, 0x35, 0x10, 0x03 } }, { 6, { 0x19, 0x00 } } }) },  // points
+        { 29, msg (8, { { 1, { 0x67, 0x35, 0x10, 0x04, 0x00, 0x00, 0x00 } } }) },
         { 30, msg (130, { { 1, { 0x41, 0x00 } }, { 129, { 0xF7 } } }) },
         { 31, msg (9, { { 1, { 0x41, 0x00 } }, { 4, { 0x00, 0x01, 0x00, 0x00, 0xF7 } } }) },
         { 32, msg (9, { { 1, { 0x41, 0x00 } }, { 4, { 0x00, 0x03, 0x00, 0x00, 0xF7 } } }) },
@@ -125,8 +125,22 @@ TEST (ReplyDecoder, PatternsThatShareBytes)
 {
     // A 9-byte KSR curve acknowledgement matches pattern 1 only.
     EXPECT_EQ (patterns ({ 0xF0, 0x00, 0x00, 0x5B, 0x01, 0x06, 0x40, 0x01, 0xF7 }), (std::set<int> { 1 }));
-    // A MOTE curve acknowledgement matches 5 and 29.
-    EXPECT_EQ (patterns ({ 0xF0, 0x21, 0x35, 0x10, 0x04, 0x00, 0x00, 0x00, 0xF7 }), (std::set<int> { 5, 29 }));
+    // A MOTE or MOTE+ curve acknowledgement is the MOTE family's only: the Orvex patterns
+    // check their model byte (65 to 68).
+    EXPECT_EQ (patterns ({ 0xF0, 0x21, 0x35, 0x10, 0x04, 0x00, 0x00, 0x00, 0xF7 }), (std::set<int> { 5 }));
+    EXPECT_EQ (patterns ({ 0xF0, 0x23, 0x35, 0x10, 0x04, 0x00, 0x00, 0x00, 0xF7 }), (std::set<int> { 5 }));
+    EXPECT_EQ (patterns ({ 0xF0, 0x65, 0x35, 0x10, 0x04, 0x00, 0x00, 0x00, 0xF7 }), (std::set<int> { 29 }));
+    EXPECT_EQ (patterns ({ 0xF0, 0x68, 0x35, 0x10, 0x04, 0x00, 0x00, 0x00, 0xF7 }), (std::set<int> { 29 }));
+    // Orvex replies with any other model byte are none of the Orvex's.
+    for (uint8_t model : { 0x00, 0x21, 0x23, 0x64, 0x69 })
+    {
+        SCOPED_TRACE (int (model));
+        EXPECT_EQ (patterns ({ 0xF0, model, 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 }).count (25), 0u);
+        EXPECT_EQ (patterns ({ 0xF0, model, 0x35, 0x10, 0x04, 0x00, 0x00, 0x00, 0xF7 }).count (29), 0u);
+        EXPECT_EQ (patterns ({ 0xF0, model, 0x35, 0x10, 0x00, 0x00, 0x02, 0x08, 0xF7 }).count (26), 0u);
+        Bytes serial { 0xF0, model, 0x35, 0x10, 0x02, 0x00, 0x20, 0x00, 'A', 0xF7 };
+        EXPECT_EQ (patterns (serial).count (24), 0u);
+    }
 
     // A KSR dump never matches the KSR accept reply, and the accept reply is no dump.
     auto ksrDump = msg (109, { { 1, { 0x00, 0x00, 0x5B, 0x02, 0x51, 0x58, 0x01, 0x00, 0x42 } } });
@@ -231,10 +245,10 @@ TEST (ReplyDecoder, CurvePointsAreDecodedAndClamped)
     EXPECT_EQ (curvePoints (kf, 20), (std::array<int, 12> { 0, 214, 110, 214, 220, 214, 320, 214, 425, 214, 512, 214 }));
 
     // Orvex byte 8 = 05 and bytes 9..24 zero: the default set.
-    const auto oz = only<VelocityCurveReply> (msg (32, { { 2, { 0x35, 0x10, 0x03 } }, { 6, { 0x19, 0x00, 0x05 } } }), 28);
+    const auto oz = only<VelocityCurveReply> (msg (32, { { 1, { 0x65, 0x35, 0x10, 0x03 } }, { 6, { 0x19, 0x00, 0x05 } } }), 28);
     EXPECT_EQ (oz.mode, VelocityCurveReply::Mode::defaults);
     // Orvex flat at byte 36 = 10: y = 234.
-    const auto of = only<VelocityCurveReply> (msg (37, { { 2, { 0x35, 0x10, 0x03 } }, { 6, { 0x19, 0x01 } }, { 36, { 10 } } }), 28);
+    const auto of = only<VelocityCurveReply> (msg (37, { { 1, { 0x65, 0x35, 0x10, 0x03 } }, { 6, { 0x19, 0x01 } }, { 36, { 10 } } }), 28);
     EXPECT_FALSE (of.levelFromPage);
     EXPECT_EQ (curvePoints (of, 0)[1], 234);
 
@@ -260,17 +274,4 @@ TEST (ReplyDecoder, CurvePointsAreDecodedAndClamped)
         EXPECT_GE (v, 0);
     for (int v : flatCurvePoints (-128))
         EXPECT_LE (v, 512);
-}
-
-TEST (ReplyDecoder, Plexa25WriteIsAcknowledgedOnTheSecondAcceptance)
-{
-    int count = 0;
-    EXPECT_FALSE (countPlexa25Accept (count));
-    EXPECT_TRUE (countPlexa25Accept (count));
-    EXPECT_FALSE (countPlexa25Accept (count));
-    EXPECT_EQ (count, 1);
-    // A new write starts the count again, so a left-over acceptance never completes it early.
-    count = 0;
-    EXPECT_FALSE (countPlexa25Accept (count));
-    EXPECT_TRUE (countPlexa25Accept (count));
 }

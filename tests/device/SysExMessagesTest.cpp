@@ -75,7 +75,8 @@ TEST (SysExMessages, RequestsHaveTheirExactBytes)
         { "read MOTE", readRequest (Family::mote, {}), { 0xF0, 0x21, 0x35, 0x00, 0x01, 0x00, 0x00, 0x00, 0xF7 } },
         { "read MOTE+", readRequest (Family::moteTwo, {}), { 0xF0, 0x23, 0x35, 0x00, 0x01, 0x00, 0x00, 0x00, 0xF7 } },
         { "read Orvex 8H", readRequest (Family::orvex, "2b49"), { 0xF0, 0x68, 0x35, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7 } },
-        { "read Orvex unknown", readRequest (Family::orvex, "1234"), { 0xF0, 0x00, 0x35, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7 } },
+        { "read Orvex unknown", readRequest (Family::orvex, "1234"), {} },      // no Orvex has model byte 00
+        { "read Haldor unknown", readRequest (Family::haldor, ""), {} },
         { "read Haldor 8", readRequest (Family::haldor, "2b57"), { 0xF0, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0xF7 } },
         { "read none", readRequest (Family::none, {}), {} },
         { "block KSR", blockRequest (1), { 0xF0, 0x00, 0x00, 0x5B, 0x01, 0x51, 0x58, 0x01, 0x00, 0x05, 0x01, 0x00, 0x01, 0xF7 } },
@@ -105,6 +106,16 @@ TEST (SysExMessages, ModelTextsAndProductIdsChooseFamilyAndModel)
     EXPECT_EQ (haldorModel ("2b56"), 1);
     EXPECT_EQ (haldorModel ("2b57"), 2);
     EXPECT_EQ (haldorModel ("2b65"), 0);
+
+    // Only an Orvex or a Haldor can be of unknown model.
+    EXPECT_TRUE (isModelKnown (Family::orvex, "2b49"));
+    EXPECT_FALSE (isModelKnown (Family::orvex, "2b70"));
+    EXPECT_FALSE (isModelKnown (Family::orvex, "2b57"));
+    EXPECT_TRUE (isModelKnown (Family::haldor, "2b57"));
+    EXPECT_FALSE (isModelKnown (Family::haldor, ""));
+    EXPECT_FALSE (isModelKnown (Family::haldor, "2b65"));
+    for (auto family : { Family::plexa49, Family::plexa25, Family::ksr, Family::lumo, Family::mote, Family::moteTwo, Family::none })
+        EXPECT_TRUE (isModelKnown (family, "")) << int (family);
 }
 
 TEST (SysExMessages, Plexa49WriteBlock)

@@ -143,6 +143,25 @@ protected:
         }));
     }
 
+    // Connects the keyboard, empties the monitor, then sends controller messages b0 10 <i & 7f>
+    // from another thread; the message thread (this one) decodes nothing meanwhile. The
+    // decoded count before them.
+    int sendFromTheInputThread (SimulatedKeyboard& keyboard, int count)
+    {
+        keyboard.plug();
+        pollUntilHandshake (keyboard);
+        waitForTheAutomaticRead (keyboard);
+        mc->midiMonitorLog.clear();
+        const auto before = mc->getDecodedMessageCount();
+        std::thread sender ([&]
+        {
+            for (int i = 0; i < count; ++i)
+                keyboard.sendToProgram (Bytes { 0xB0, 0x10, (uint8_t) (i & 0x7f) });
+        });
+        sender.join();
+        return before;
+    }
+
     juce::StringArray monitorLines() const
     {
         juce::StringArray lines;
@@ -531,18 +550,7 @@ TEST_F (DeviceLinkTest, MonitorLinesForDeviceAndOnScreenNotes)
 TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
 {
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);
-    ks6.plug();
-    pollUntilHandshake (ks6);
-    waitForTheAutomaticRead (ks6);
-    mc->midiMonitorLog.clear();
-    auto before = mc->getDecodedMessageCount();
-
-    std::thread sender ([&]
-    {
-        for (int i = 0; i < 100; ++i)
-            ks6.sendToProgram (Bytes { 0xB0, 0x10, (uint8_t) i });
-    });
-    sender.join();
+    auto before = sendFromTheInputThread (ks6, 100);
     ASSERT_TRUE (settle ([&] { return mc->getDecodedMessageCount() == before + 100; }));
     waitForMonitorLines();
 
@@ -550,6 +558,24 @@ TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
     ASSERT_EQ (lines.size(), 100);
     for (int i = 0; i < 100; ++i)
         EXPECT_TRUE (lines[i].endsWith ("-b0 10 " + juce::String::toHexString (i).paddedLeft ('0', 2) + "(KS6)")) << lines[i];
+}
+
+// While the message thread is held up, the queue keeps the newest 1024 messages; the
+// monitor says how many of the oldest were dropped.
+TEST_F (DeviceLinkTest, TheIncomingQueueKeepsTheNewestMessages)
+{
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    auto before = sendFromTheInputThread (ks6, 1500);
+    {
+        const juce::ScopedLock sl (mc->incomingMidiLock);
+        EXPECT_EQ (mc->incomingMidiQueue.size(), 1024);
+        EXPECT_EQ (mc->incomingMidiQueue.getLast().getControllerValue(), 1499 & 0x7f) << "the newest is kept";
+    }
+    ASSERT_TRUE (settle ([&] { return mc->getDecodedMessageCount() > before; }));
+    EXPECT_EQ (mc->getDecodedMessageCount(), before + 1024);
+    waitForMonitorLines();
+    EXPECT_TRUE (mc->midiMonitorLog.getText().contains ("-476 oldest incoming messages dropped: the program could not keep up"))
+        << mc->midiMonitorLog.getText().getLastCharacters (300);
 }
 
 // A keyboard that floods the input between two port polls: at most 500 lines wait for the
@@ -635,8 +661,15 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
         pumpMessages (20);
     };
 
+    // A KSR curve acknowledgement that no write waits for: nothing but its monitor line.
+    const Bytes ksrCurveAck { 0xF0, 0, 0, 0x5B, 1, 6, 0x40, 1, 0xF7 };
+    inject (ksrCurveAck);
+    EXPECT_TRUE (notices.empty());
+    EXPECT_TRUE (ks6.receivedSysEx().empty()) << "no re-read";
+
     // KSR curve write acknowledged: the alert, then a silent re-read.
-    inject ({ 0xF0, 0, 0, 0x5B, 1, 6, 0x40, 1, 0xF7 });
+    mc->beginWrite ({ { 1, SysEx::Family::ksr } });
+    inject (ksrCurveAck);
     ASSERT_EQ (notices.size(), 1u);
     EXPECT_EQ (notices[0].title, "Data has been sent to device successfully");
     EXPECT_EQ (countOf (ks6, "F0 00 00 5B 01 51 58 01 00 02 00 00 F7"), 1);
@@ -644,30 +677,37 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
     EXPECT_TRUE (settle ([&] { return mc->readNotifyState == 2; })) << mc->readNotifyState;
     EXPECT_EQ (notices.size(), 1u);
 
-    // A MOTE curve acknowledgement matches two patterns: two alerts.
+    // A MOTE curve acknowledgement is one acknowledgement: one alert for its write.
     notices.clear();
+    mc->beginWrite ({ { 5, SysEx::Family::mote } });
     inject ({ 0xF0, 0x21, 0x35, 0x10, 4, 0, 0, 0, 0xF7 });
-    EXPECT_EQ (notices.size(), 2u);
+    EXPECT_EQ (notices.size(), 1u);
 
-    // Plexa 25 acceptances: one alert for every two.
+    // Plexa 25 acceptances: the write's two blocks make one alert; the third acceptance
+    // finds no write.
     notices.clear();
+    mc->beginWrite (SysEx::acknowledgementsOfSettingsWrite (SysEx::Family::plexa25));
     for (int i = 0; i < 3; ++i)
         inject ({ 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 0x41, 0xF7 });
     EXPECT_EQ (notices.size(), 1u);
-    EXPECT_EQ (mc->plexa25AcceptCount, 1);
+    EXPECT_TRUE (mc->writesInFlight.isEmpty());
 
-    // A Plexa 49 acknowledgement is silent while the curve dialog sends.
+    // A Plexa 49 acknowledgement that no write waits for is silent.
     notices.clear();
-    mc->velocityDialogSendFlags[0] = 1;
     inject ({ 0xF0, 0, 0, 0x5B, 3, 0x51, 0x58, 1, 0, 0x45, 0xF7 });
     EXPECT_TRUE (notices.empty());
-    mc->velocityDialogSendFlags[0] = 0;
 
-    // The Haldor's echo of a write is answered with the commit request.
+    // The Haldor's echo of a write is answered with the commit request; an echo that no
+    // write waits for commits nothing.
     ks6.clearReceived();
     mc->usbProductIdText = "2b57";
     inject ({ 0xF0, 0x41, 0, 2, 0, 1, 0, 0, 0xF7 });
+    EXPECT_TRUE (ks6.receivedSysEx().empty());
+    mc->beginWrite (SysEx::acknowledgementsOfSettingsWrite (SysEx::Family::haldor));
+    inject ({ 0xF0, 0x41, 0, 2, 0, 1, 0, 0, 0xF7 });
     EXPECT_EQ (hexAll (ks6.receivedSysEx()), (std::vector<juce::String> { "F0 01 00 02 00 03 00 00 F7" }));
+    inject ({ 0xF0, 0x41, 0, 2, 0, 3, 0, 0, 0xF7 });
+    EXPECT_EQ (notices.size(), 1u);
 
     // A model name on a port that is not a Lumo port: only the texts change.
     inject ({ 0xF0, 0, 1, 0x3C, 0x7F, 'x', '-', 'T', 'R', 'V', '0', '8', 0xF7 });

@@ -142,7 +142,7 @@ const KeyboardByteMap* findKeyboardByteMap (Model model)
 SimulatedKeyboard::SimulatedKeyboard (FakeMidiPorts& p, Model m) : SimulatedKeyboard (p, m, Options {}) {}
 
 SimulatedKeyboard::SimulatedKeyboard (FakeMidiPorts& p, Model m, Options o)
-    : model (m), options (std::move (o)), ports (p), byteMap (findKeyboardByteMap (m))
+    : model (m), options (std::move (o)), ports (p), byteMap (findKeyboardByteMap (m)), writeAnswersLeft (options.writeAnswers)
 {
     store (Bytes ((size_t) payloadSizeOf (m), 0));
     thread = std::thread ([this]
@@ -356,6 +356,16 @@ std::map<std::string, int> SimulatedKeyboard::settings() const
 {
     std::lock_guard<std::mutex> g (stateLock);
     return namedSettings;
+}
+
+bool SimulatedKeyboard::answersWrite()
+{
+    std::lock_guard<std::mutex> g (stateLock);
+    if (writeAnswersLeft == 0)
+        return false;
+    if (writeAnswersLeft > 0)
+        --writeAnswersLeft;
+    return true;
 }
 
 int SimulatedKeyboard::messagesRefused() const
@@ -669,17 +679,20 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
         else if (model == Model::plexa49 && startsWith (m, { 0xF0, 0, 0, 0x5B, 3, 0x51, 0x58, 1, 0, 1, 0x2C, 0 }) && m.size() == 51)
         {
             takeWrite (12);
-            shortReply (0x45);
+            if (answersWrite())
+                shortReply (0x45);
         }
         else if (isKsr() && startsWith (m, { 0xF0, 0, 0, 0x5B, 2, 0x51, 0x58, 1, 0, 1, 0x6D, 0 }) && m.size() == 109)
         {
             takeWrite (12);
-            shortReply (0x45);
+            if (answersWrite())
+                shortReply (0x45);
         }
         else if (model == Model::plexa25 && startsWith (m, { 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 1, 0x6E, 0 }) && m.size() == 123)
         {
             takeWrite (12);
-            shortReply (0x41);
+            if (answersWrite())
+                shortReply (0x41);
         }
         else if (model == Model::plexa25 && startsWith (m, { 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 1, 1, 0 }) && m.size() == 14)
         {
@@ -689,7 +702,8 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
                 if (auto* name = byteMap != nullptr ? findBlock01Setting (model) : nullptr)
                     namedSettings[*name] = m[12];
             }
-            shortReply (0x41);
+            if (answersWrite())
+                shortReply (0x41);
         }
         else if (equals (m, { 0xF0, 0, 0, 0x5B, signatureDevice, 0x51, 0x58, 1, 0, 0x25, 0x15, 0xF7 })
                  || (isKsr() && equals (m, { 0xF0, 0, 0, 0x5B, 1, 5, 0xF7 })))
@@ -709,7 +723,8 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
         else if (startsWith (m, { 0xF0, 0, 0, 0x5B, 2, 0, 0x43, 4 }) && m.size() == 588)
         {
             takeWrite (8);
-            answer ({ 0xF0, 0, 0, 0x5B, 2, 0, 0, 0, 0xF7 });
+            if (answersWrite())
+                answer ({ 0xF0, 0, 0, 0x5B, 2, 0, 0, 0, 0xF7 });
         }
         return;
     }
@@ -728,12 +743,14 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
         else if (isOrvex() && startsWith (m, { 0xF0, mb, 0x35, 0, 1, 0, 3, 8 }) && m.size() == 1036)
         {
             takeWrite (8);
-            answer ({ 0xF0, (uint8_t) mb, 0x35, 0x10, 1, 0, 0, 0, 0xF7 });
+            if (answersWrite())
+                answer ({ 0xF0, (uint8_t) mb, 0x35, 0x10, 1, 0, 0, 0, 0xF7 });
         }
         else if (! isOrvex() && startsWith (m, { 0xF0, mb, 0x35, 0, 2, 0, 0x60, 0 }) && m.size() == 105)
         {
             takeWrite (8);
-            answer ({ 0xF0, (uint8_t) mb, 0x35, 0x10, 2, 0, 0, 0, 0xF7 });
+            if (answersWrite())
+                answer ({ 0xF0, (uint8_t) mb, 0x35, 0x10, 2, 0, 0, 0, 0xF7 });
         }
         else if (isOrvex() && equals (m, { 0xF0, mb, 0x35, 0, 2, 0, 0, 0, 0xF7 }))
         {
@@ -764,7 +781,8 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
                 std::lock_guard<std::mutex> g (stateLock);
                 pendingHaldorWrite.assign (m.begin() + 8, m.end() - 1);
             }
-            answer ({ 0xF0, 0x41, 0, (uint8_t) mb, 0, 1, 0, 0, 0xF7 }); // echo: waits for the commit
+            if (answersWrite())
+                answer ({ 0xF0, 0x41, 0, (uint8_t) mb, 0, 1, 0, 0, 0xF7 }); // echo: waits for the commit
         }
         else if (equals (m, { 0xF0, 1, 0, mb, 0, 3, 0, 0, 0xF7 }))
         {

@@ -65,6 +65,8 @@ public:
         juce::String serialNumber = "SN20260001";
         juce::String modelName;                 // the model-name answer; empty: the family's
         bool legacyFirmware = false;            // Orvex: answers a read with the old-firmware reply
+        int writeAnswers = -1;                  // settings write blocks it answers: -1 all, n the first n
+                                                // (a block it does not answer is still taken over)
     };
 
     SimulatedKeyboard (FakeMidiPorts& ports, Model model);
@@ -143,6 +145,8 @@ private:
     // A velocity-curve write: taken and acknowledged; false for any other message.
     bool takeCurveWrite (const std::vector<uint8_t>& m);
     std::vector<uint8_t> storedPayload() const; // stateLock held
+    // False once the keyboard has answered as many write blocks as its options allow.
+    bool answersWrite();
 
     FakeMidiPorts& ports;
     const KeyboardByteMap* const byteMap;
@@ -151,6 +155,7 @@ private:
     std::map<std::string, int> namedSettings;    // with a byte map
     std::vector<uint8_t> pendingHaldorWrite;
     int reads = 0, writes = 0, refused = 0, curveWrites = 0;
+    int writeAnswersLeft = -1;
     std::vector<uint8_t> lastCurveTable;
 
     // The keyboard's own sending thread.

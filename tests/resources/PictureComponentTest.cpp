@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <iterator>
 
 namespace
@@ -238,5 +241,65 @@ TEST_F (PictureComponentTest, ShownPicturesAreDrawnAheadAndPaintedAsDrawn)
         for (int x = 0; x < 360; ++x)
             differing += ahead.getPixelAt (x, y) != whole.getPixelAt (x, y) ? 1 : 0;
     EXPECT_LE (differing, 360 * 60 / 1000);
+    window.removeFromDesktop();
+}
+
+// The model switch hands the shown pictures to the picture threads and returns at
+// once; the frame then waits for each picture as it paints it. What the threads
+// drew is pixel for pixel what a paint draws when nothing was drawn ahead.
+TEST_F (PictureComponentTest, TheSwitchHandsThePicturesToThePictureThreadsAndThePaintWaitsForThem)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "needs a display";
+    if (juce::SystemStats::getNumCpus() < 2)
+        GTEST_SKIP() << "one processor: the pictures are drawn on the message thread";
+
+    juce::Component window;
+    window.setBounds (0, 0, 400, 300);
+    PictureComponent keyboard ("px49_keyboard"), frame ("orvx_page_frame"), plus ("mote_plus");
+    window.addAndMakeVisible (keyboard);
+    window.addAndMakeVisible (frame);
+    window.addAndMakeVisible (plus);
+    keyboard.setBounds (0, 0, 360, 60);   // large: drawn in bands on several threads
+    frame.setBounds (0, 60, 300, 200);
+    plus.setBounds (320, 80, 30, 30);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    // Another painting handed over with the pictures waits until the test lets it
+    // go: a switch that drew them itself, or waited for them, would not return.
+    std::promise<void> letGo;
+    auto released = letGo.get_future().share();
+    std::atomic<bool> ranElsewhere { false }, wasLetGo { false };
+    std::vector<std::function<void()>> others;
+    others.push_back ([released, &ranElsewhere, &wasLetGo]
+    {
+        ranElsewhere = ! juce::MessageManager::getInstance()->isThisTheMessageThread();
+        wasLetGo = released.wait_for (std::chrono::seconds (10)) == std::future_status::ready;
+    });
+    Pictures::drawShownAhead (std::move (others));
+    letGo.set_value();
+
+    // The paint waits for what the threads draw, and keeps exactly that.
+    testing_support::snapshot (window);
+    Pictures::finishDrawingAhead();
+    EXPECT_TRUE (ranElsewhere);
+    EXPECT_TRUE (wasLetGo) << "drawShownAhead returned before its paintings had run";
+    const auto ahead = Pictures::drawnPictures();
+    EXPECT_EQ (ahead.size(), 3u);
+
+    std::vector<juce::Image> drawnAhead;
+    for (auto* p : { &keyboard, &frame, &plus })
+    {
+        ASSERT_TRUE (p->getDrawnImage().isValid()) << p->getPicture();
+        drawnAhead.push_back (p->getDrawnImage().createCopy());
+    }
+
+    // The same pictures drawn when the paint asks for them.
+    Pictures::clearCache();
+    testing_support::snapshot (window);
+    int i = 0;
+    for (auto* p : { &keyboard, &frame, &plus })
+        EXPECT_TRUE (samePixels (drawnAhead[(size_t) i++], p->getDrawnImage())) << p->getPicture();
     window.removeFromDesktop();
 }

@@ -172,15 +172,19 @@ protected:
 
 namespace testing_support::window_road
 {
-// The content of the open velocity-curve dialog, or nullptr.
-inline Window3Component* curveDialog()
+// The content of the open dialog window of that kind, or nullptr.
+template <typename Content>
+Content* dialogContent()
 {
     for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
         if (auto* d = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
-            if (auto* content = dynamic_cast<Window3Component*> (d->getContentComponent()))
+            if (auto* content = dynamic_cast<Content*> (d->getContentComponent()))
                 return content;
     return nullptr;
 }
+
+// The content of the open velocity-curve dialog, or nullptr.
+inline Window3Component* curveDialog() { return dialogContent<Window3Component>(); }
 
 // Closes every open dialog window, as the user closes it.
 inline void closeDialogWindows()

@@ -81,8 +81,8 @@ TEST_F (BootloaderDetection, ALumoBootloaderShowsThePictureItsSerialNumberNames)
     platform.hid.plug (hid (maker, 0x2B03, "TRV89 Update", "TRV09X01"));
     mc.detectBootloaderDevice();
     EXPECT_EQ (mc.modelSelector.getSelectedId(), 7);
-    EXPECT_TRUE (mc.lumoSeriesPage.channelStripPicture.isVisible());
-    EXPECT_FALSE (mc.lumoSeriesPage.fullSurfacePicture.isVisible());
+    EXPECT_TRUE (mc.lumoSeriesPage->channelStripPicture.isVisible());
+    EXPECT_FALSE (mc.lumoSeriesPage->fullSurfacePicture.isVisible());
 }
 
 TEST_F (BootloaderDetection, ForeignDevicesWithTheSameNamesAreIgnored)

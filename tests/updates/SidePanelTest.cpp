@@ -50,6 +50,20 @@ protected:
         return panel;
     }
 
+    // Each "Loading..." lies right of the text of its row, on the row's line, whole.
+    static void expectLoadingBesideItsRow (SidePanelMain& panel)
+    {
+        const std::pair<juce::Label*, juce::Label*> rows[] = { { &panel.latestSoftwareVersionLabel, &panel.appLoadingLabel },
+                                                               { &panel.latestFirmwareVersionLabel, &panel.firmwareLoadingLabel } };
+        for (auto& [row, loading] : rows)
+        {
+            const float rowTextEnd = (float) row->getX() + row->getFont().getStringWidthFloat (row->getText());
+            EXPECT_GT ((float) loading->getX(), rowTextEnd) << row->getText();
+            EXPECT_EQ (loading->getY(), row->getY());
+            EXPECT_GE ((float) loading->getWidth(), loading->getFont().getStringWidthFloat (loading->getText()));
+        }
+    }
+
     TestPlatform platform;
     FakeServices services;
     std::unique_ptr<MainComponent> mc;
@@ -192,7 +206,7 @@ TEST_F (SidePanel, TheLanguageButtonsSwitchTheWholeWindowAndBack)
     EXPECT_NE (mc->noDeviceLabel.getText(), "NO DEVICE CONNECTED");
     EXPECT_EQ (panel.appUpdateButton.getX(), 160);
     EXPECT_EQ (panel.firmwareUpdateButton.getX(), 160);
-    EXPECT_EQ (panel.appLoadingLabel.getX(), 100);
+    expectLoadingBesideItsRow (panel);
 
     panel.englishButton.triggerClick();
     pumpMessages (20);
@@ -200,7 +214,7 @@ TEST_F (SidePanel, TheLanguageButtonsSwitchTheWholeWindowAndBack)
     EXPECT_EQ (panel.languageLabel.getText(), "Language");
     EXPECT_EQ (mc->noDeviceLabel.getText(), "NO DEVICE CONNECTED");
     EXPECT_EQ (panel.appUpdateButton.getX(), 230);
-    EXPECT_EQ (panel.firmwareLoadingLabel.getX(), 170);
+    expectLoadingBesideItsRow (panel);
 
     // A panel opened after a Chinese choice starts with Chinese chosen.
     panel.chineseButton.triggerClick();

@@ -1,24 +1,18 @@
-// The curve views by mouse events: picking and dragging points, the fixed level and its
+// The curve views by the pointer: picking and dragging points, the fixed level and its
 // bubble, the table that follows the points without any paint, and points a reply stores.
+#include "support/Pointer.h"
 #include "velocity/NthGraph.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::MouseEvent mouseAt (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
-// Presses at one place and drags to another, as the mouse does.
+// Presses at one place of the view and drags to another, through the window the view is
+// shown in (the view itself when it stands alone).
 void drag (juce::Component& view, juce::Point<float> from, juce::Point<float> to)
 {
-    view.mouseDown (mouseAt (view, from.x, from.y));
-    view.mouseDrag (mouseAt (view, to.x, to.y));
-    view.mouseUp (mouseAt (view, to.x, to.y));
+    testing_support::Pointer pointer (*view.getTopLevelComponent());
+    pointer.drag (pointer.at (view, from.toInt()), pointer.of (view, to), 1);
 }
 
 std::vector<int> stored (const CurveView& v) { return std::vector<int> (std::begin (v.storedPoints), std::end (v.storedPoints)); }
@@ -41,19 +35,52 @@ TEST (CurveView, TableFollowsThePointsWithoutAnyPaint)
         else
             view = std::make_unique<NthGraph>();
         // Never painted, never reset: the table is the default curve's.
-        EXPECT_EQ (view->curveTable[0], 240);
-        EXPECT_EQ (view->curveTable[511], 31);
+        EXPECT_EQ (view->table()[0], 240);
+        EXPECT_EQ (view->table()[511], 31);
         EXPECT_EQ (view->selectedIndex, 0);
 
         view->setSize (512, 254);
         view->mode = 0;
         view->resetPoints();
-        const auto before = view->curveTable;
+        const auto before = view->table();
         // P4 (425, 30) dragged to the bottom: the table changes at once.
         drag (*view, { 425.0f, 30.0f }, { 425.0f, 254.0f });
         EXPECT_EQ (stored (*view), (std::vector<int> { 0, 240, 110, 219, 220, 219, 320, 150, 425, 254, 512, 31 }));
-        EXPECT_NE (view->curveTable, before);
-        EXPECT_GT (view->curveTable[420], 150);
+        EXPECT_NE (view->table(), before);
+        EXPECT_GT (view->table()[420], 150);
+    }
+}
+
+// The table is made at first need, not when the view is built; a curve that leaves
+// columns unreached still finds there what a fresh view's table held: the default curve's
+// heights over a cleared table.
+TEST (CurveView, ATableMadeAtFirstNeedKeepsWhatTheFreshTableHeldWhereTheCurveDoesNotReach)
+{
+    const VelocityCurve::Points reply { 0, 37, 124, 150, 162, 178, 286, 26, 449, 105, 512, 242 };
+    for (bool px25 : { false, true })
+    {
+        VelocityCurve::Table fresh {}, overZeros {};
+        VelocityCurve::fillCurveTable (VelocityCurve::defaultPoints(), px25, fresh);
+        auto expected = fresh;
+        VelocityCurve::fillCurveTable (reply, px25, expected);
+        VelocityCurve::fillCurveTable (reply, px25, overZeros);
+        ASSERT_NE (expected, overZeros) << "the curve leaves columns unreached";
+
+        for (bool lookFirst : { false, true })
+        {
+            std::unique_ptr<CurveView> view;
+            if (px25)
+                view = std::make_unique<PX25NthGraph>();
+            else
+                view = std::make_unique<NthGraph>();
+            if (lookFirst)
+            {
+                EXPECT_EQ (view->table(), fresh);
+            }
+            view->storePoints (reply);
+            EXPECT_EQ (view->table(), expected) << px25 << lookFirst;
+            EXPECT_EQ (view->tableForApply(), expected) << px25 << lookFirst;
+        }
     }
 }
 
@@ -67,7 +94,7 @@ TEST (CurveView, DragsKeepEachPointInItsRange)
     EXPECT_EQ (view.points[1], juce::Point<int> (15, 100)) << "P1 stops at 15";
     drag (view, { 0.0f, 240.0f }, { 50.0f, -20.0f });
     EXPECT_EQ (view.points[0], juce::Point<int> (0, 0)) << "the first point moves only up and down, within the view";
-    drag (view, { 512.0f, 31.0f }, { 400.0f, 400.0f });
+    drag (view, { 511.0f, 31.0f }, { 400.0f, 400.0f }); // the view's last column
     EXPECT_EQ (view.points[5], juce::Point<int> (512, 254)) << "the last point stays at the right edge";
     EXPECT_EQ (stored (view), (std::vector<int> { 0, 0, 15, 100, 220, 219, 320, 150, 425, 30, 512, 254 }));
 }
@@ -107,7 +134,7 @@ TEST (CurveView, FixedModeMovesAllPointsToOneLevel)
         drag (view, { 220.0f, 240.0f }, { 200.0f, (float) c.dragTo });
         EXPECT_EQ (view.bubbleText, c.bubble);
         EXPECT_EQ (stored (view), (std::vector<int> { 0, c.level, 110, c.level, 220, c.level, 320, c.level, 425, c.level, 512, c.level }));
-        EXPECT_EQ (std::count (view.curveTable.begin(), view.curveTable.end(), c.level), 512);
+        EXPECT_EQ (std::count (view.table().begin(), view.table().end(), c.level), 512);
         EXPECT_EQ (view.levelMarker.getBounds(), juce::Rectangle<int> (250, c.level, 30, 2));
         ASSERT_NE (view.valueBubble, nullptr);
         EXPECT_EQ (view.valueBubble->getParentComponent(), &dialog);
@@ -121,15 +148,15 @@ TEST (CurveView, StoredReplyIsHeldInTheViewAndShown)
     view.storePoints ({ 0, 16383, 600, 130, 220, 219, 320, 150, 425, 30, 512, 300 });
     EXPECT_EQ (stored (view), (std::vector<int> { 0, 254, 512, 130, 220, 219, 320, 150, 425, 30, 512, 254 }));
     EXPECT_EQ (view.points[0], juce::Point<int> (0, 254)) << "shown at once";
-    EXPECT_EQ (view.curveTable[0], 254);
-    EXPECT_EQ (view.curveTable[511], 254);
+    EXPECT_EQ (view.table()[0], 254);
+    EXPECT_EQ (view.table()[511], 254);
 
     // Painting changes nothing of the table.
-    const auto table = view.curveTable;
+    const auto table = view.table();
     juce::Image image (juce::Image::ARGB, 512, 254, true);
     juce::Graphics g (image);
     view.paintEntireComponent (g, false);
-    EXPECT_EQ (view.curveTable, table);
+    EXPECT_EQ (view.table(), table);
 }
 
 TEST (CurveView, AccentColourFollowsTheTheme)

@@ -6,6 +6,7 @@
 // renamed. Closing and reopening keeps both views. Screenshots of the dialog for a KSR, a
 // Plexa 25, a MOTE and a Haldor, every curve, in both languages.
 #include "support/MainWindowRoad.h"
+#include "support/Pointer.h"
 #include "velocity/Window3Component.h"
 
 using namespace testing_support;
@@ -38,6 +39,14 @@ std::vector<int> shown (const CurveView& v)
         out.push_back (p.y);
     }
     return out;
+}
+
+// A click on a component, through the window it is shown in.
+void clickOn (juce::Component& c)
+{
+    Pointer pointer (*c.getTopLevelComponent());
+    pointer.click (c);
+    pumpMessages (50);
 }
 
 using window_road::curveDialog;
@@ -320,6 +329,57 @@ TEST_F (VelocityRoadTest, Orvex6SoftAfterADrawnCurve)
     const auto r3 = juce::Rectangle<float> (533.0f / 1260.0f * (float) page.getWidth(), 640.0f / 1311.0f * (float) page.getHeight(),
                                             66.0f / 1260.0f * (float) page.getWidth(), 87.0f / 1311.0f * (float) page.getHeight());
     EXPECT_EQ (page.curveButton.getBounds(), r3.toNearestInt());
+}
+
+// The dialog through its window: a click on each curve button picks that curve; on Custom a
+// curve point dragged moves and the table follows at once; on Fixed a drag sets the level.
+TEST_F (VelocityRoadTest, CurveButtonsAndDragsThroughTheDialogWindow)
+{
+    mc->modelSelector.setSelectedId (4, juce::sendNotificationSync); // KS6, no keyboard
+    pumpMessages (50);
+    ASSERT_NE (mc->ksrPage, nullptr);
+    mc->ksrPage->curveNameButton.triggerClick();
+    ASSERT_TRUE (pumpUntil ([] { return curveDialog() != nullptr; }, 3000));
+    pumpMessages (50);
+    auto& dialog = *curveDialog();
+    auto& view = mc->curveGraph;
+
+    // The view's mode where the view shows (-1: a picture instead).
+    struct Row { juce::Button* button; int curve; const char* name; int mode; };
+    const Row rows[] = {
+        { &dialog.curveButton2, 2, "Soft", -1 },  { &dialog.curveButton3, 3, "Hard", -1 },
+        { &dialog.curveButton4, 4, "Fixed", 1 },  { &dialog.curveButton1, 1, "Linear", -1 },
+        { &dialog.curveButton5, 5, "Custom", 0 },
+    };
+    for (auto& row : rows)
+    {
+        clickOn (*row.button);
+        EXPECT_EQ (dialog.selectedCurve, row.curve) << row.name;
+        EXPECT_EQ (dialog.curveNameLabel.getText(), row.name);
+        EXPECT_EQ (view.isVisible() ? view.mode : -1, row.mode) << row.name;
+    }
+
+    // Custom: P3 (320, 150) dragged to (330, 90); the table follows without a paint.
+    ASSERT_EQ (view.points[3], juce::Point<int> (320, 150));
+    const auto tableBefore = view.curveTable;
+    auto drag = [&] (juce::Point<int> from, juce::Point<int> to)
+    {
+        Pointer pointer (*view.getTopLevelComponent());
+        pointer.drag (pointer.at (view, from), pointer.of (view, to.toFloat()));
+    };
+    drag (view.points[3], { 330, 90 });
+    EXPECT_EQ (view.points[3], juce::Point<int> (330, 90));
+    EXPECT_EQ (stored (view)[6], 330);
+    EXPECT_EQ (stored (view)[7], 90);
+    EXPECT_LT (view.curveTable[330], tableBefore[330]) << "the curve rose under the point at once";
+
+    // Fixed: a drag anywhere on the view sets one level for every point.
+    clickOn (dialog.curveButton4);
+    ASSERT_EQ (view.mode, 1);
+    drag (view.points[2], { 200, 101 });
+    EXPECT_EQ (view.bubbleText, "77");
+    EXPECT_EQ (stored (view), (std::vector<int> { 0, 101, 110, 101, 220, 101, 320, 101, 425, 101, 512, 101 }));
+    EXPECT_EQ (std::count (view.curveTable.begin(), view.curveTable.end(), 101), 512);
 }
 
 TEST_F (VelocityRoadTest, WithoutAnOutputNothingIsStoredSentOrRenamed)

@@ -63,6 +63,62 @@ TEST_F (DeviceStatusAnimation, NoDeviceScreenShowsTheAnimationUntilAModelIsSelec
         EXPECT_EQ (dynamic_cast<AnimatedGIFComponent*> (child), nullptr);
 }
 
+TEST_F (DeviceStatusAnimation, ItsFramesGoWhenAPageReplacesTheNoDeviceScreen)
+{
+    TestPlatform platform;
+    placeAnimationBesideTheProgram (platform);
+    MainComponent mc;
+    ASSERT_TRUE (waitForHandOver (mc));
+    ASSERT_EQ (mc.deviceStatusAnimation->frames.size(), 12);
+    std::weak_ptr<const std::vector<uint8_t>> firstFrame = mc.deviceStatusAnimation->frames[0].indices;
+    ASSERT_FALSE (firstFrame.expired());
+
+    mc.modelSelector.setSelectedId (8, juce::sendNotificationSync);
+    EXPECT_EQ (mc.deviceStatusAnimation, nullptr);
+    EXPECT_TRUE (firstFrame.expired()) << "no copy of the frames stays behind";
+}
+
+// Each animation the main component shows, counted as it becomes a child.
+struct AnimationsShown final : public juce::ComponentListener
+{
+    explicit AnimationsShown (MainComponent& m) : mc (m) { mc.addComponentListener (this); }
+    ~AnimationsShown() override { mc.removeComponentListener (this); }
+
+    void componentChildrenChanged (juce::Component&) override
+    {
+        for (auto* child : mc.getChildren())
+            if (auto* animation = dynamic_cast<AnimatedGIFComponent*> (child); animation != nullptr && animation != last)
+            {
+                last = animation;
+                ++count;
+            }
+    }
+
+    MainComponent& mc;
+    AnimatedGIFComponent* last = nullptr;
+    int count = 0;
+};
+
+TEST_F (DeviceStatusAnimation, AReturnToNoDeviceWhileTheFileIsDecodedDecodesItOnce)
+{
+    TestPlatform platform ({}, false);
+    placeAnimationBesideTheProgram (platform);
+    MainComponent mc;
+    mc.stopTimer();
+    AnimationsShown shown (mc);
+
+    // Through an id without an item, as the port poll reports no device, before the
+    // decoding started by the constructor has handed anything over.
+    mc.modelSelector.setSelectedId (99, juce::sendNotificationSync);
+    mc.modelSelector.setSelectedId (0, juce::sendNotificationSync);
+    ASSERT_TRUE (waitForHandOver (mc));
+    pumpUntil ([&] { return shown.count > 2; }, 3000);   // time for a second decoding to arrive
+
+    EXPECT_EQ (shown.count, 2) << "the placeholder, then the one decoded animation";
+    EXPECT_EQ (mc.deviceStatusAnimation->frames.size(), 12);
+    EXPECT_TRUE (mc.deviceStatusAnimation->isTimerRunning());
+}
+
 TEST_F (DeviceStatusAnimation, ModelAlreadySelectedLeavesTheAnimationHidden)
 {
     TestPlatform platform;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace gifbuilder;
 
 namespace
@@ -41,9 +43,9 @@ TEST (GifFrameReader, OnePixelWithoutControlExtension)
     EXPECT_EQ (set.delaysMs[0], 0);
     ASSERT_EQ (set.palettes.size(), 1u);
     EXPECT_EQ (set.palettes[0].size(), 256u);
-    EXPECT_EQ (set.frames[0].getFormat(), juce::Image::ARGB);
-    EXPECT_EQ (argb (set.frames[0], 0, 0), entry (2));
-    EXPECT_FALSE ((bool) set.frames[0].getProperties()->getWithDefault ("originalImageHadAlpha", true));
+    EXPECT_EQ (set.image (0).getFormat(), juce::Image::ARGB);
+    EXPECT_EQ (argb (set.image (0), 0, 0), entry (2));
+    EXPECT_FALSE ((bool) set.image (0).getProperties()->getWithDefault ("originalImageHadAlpha", true));
 }
 
 TEST (GifFrameReader, ControlExtensionSetsDelayAndTransparencyForLaterFrames)
@@ -64,12 +66,12 @@ TEST (GifFrameReader, ControlExtensionSetsDelayAndTransparencyForLaterFrames)
     EXPECT_EQ (set.delaysMs[0], 100);
     EXPECT_EQ (set.delaysMs[1], 100);
     EXPECT_EQ (set.delaysMs[2], 655350) << "the delay is unsigned";
-    EXPECT_EQ (argb (set.frames[0], 0, 0), 0u);
-    EXPECT_EQ (argb (set.frames[0], 1, 0), entry (2));
-    EXPECT_EQ (argb (set.frames[1], 1, 0), 0u);
-    EXPECT_EQ (argb (set.frames[2], 0, 0), 0u);
-    EXPECT_EQ (argb (set.frames[2], 1, 0), entry (3));
-    EXPECT_TRUE ((bool) set.frames[0].getProperties()->getWithDefault ("originalImageHadAlpha", false));
+    EXPECT_EQ (argb (set.image (0), 0, 0), 0u);
+    EXPECT_EQ (argb (set.image (0), 1, 0), entry (2));
+    EXPECT_EQ (argb (set.image (1), 1, 0), 0u);
+    EXPECT_EQ (argb (set.image (2), 0, 0), 0u);
+    EXPECT_EQ (argb (set.image (2), 1, 0), entry (3));
+    EXPECT_TRUE ((bool) set.image (0).getProperties()->getWithDefault ("originalImageHadAlpha", false));
     EXPECT_EQ (set.palettes[0][1], 0);
 }
 
@@ -88,7 +90,7 @@ TEST (GifFrameReader, ShortControlExtensionChangesNothing)
     auto set = decode (b);
     ASSERT_EQ (set.frames.size(), 2);
     EXPECT_EQ (set.delaysMs[0], 70);
-    EXPECT_EQ (argb (set.frames[0], 0, 0), entry (0)) << "no transparency from a short block";
+    EXPECT_EQ (argb (set.image (0), 0, 0), entry (0)) << "no transparency from a short block";
     EXPECT_EQ (set.delaysMs[1], 0);
 }
 
@@ -107,7 +109,27 @@ TEST (GifFrameReader, InterlacedRowsLandInTheirPlaces)
     auto set = decode (b);
     ASSERT_EQ (set.frames.size(), 1);
     for (int k = 0; k < 16; ++k)
-        EXPECT_EQ (argb (set.frames[0], 0, rowsInFileOrder[(size_t) k]), entry32 (k)) << "stream row " << k;
+        EXPECT_EQ (argb (set.image (0), 0, rowsInFileOrder[(size_t) k]), entry32 (k)) << "stream row " << k;
+}
+
+TEST (GifFrameReader, InterlacedFrameCutShortKeepsTheRowsItReached)
+{
+    // Five of sixteen rows arrive: the first pass (0, 8), the second (4, 12) and row 2.
+    std::vector<int> pixels { 1, 2, 3, 4, 5 };
+    auto b = header32 (1, 16);
+    descriptor (b, 1, 16, 0x40);
+    literalImage (b, 5, pixels);
+    trailer (b);
+
+    auto set = decode (b);
+    ASSERT_EQ (set.frames.size(), 1);
+    const auto image = set.image (0);
+    const std::map<int, int> reached { { 0, 1 }, { 8, 2 }, { 4, 3 }, { 12, 4 }, { 2, 5 } };
+    for (int y = 0; y < 16; ++y)
+    {
+        const auto colour = reached.count (y) != 0 ? entry32 (reached.at (y)) : 0u;
+        EXPECT_EQ (argb (image, 0, y), colour) << "row " << y;
+    }
 }
 
 TEST (GifFrameReader, LocalColourTableReplacesItsEntriesForLaterFrames)
@@ -125,9 +147,9 @@ TEST (GifFrameReader, LocalColourTableReplacesItsEntriesForLaterFrames)
 
     auto set = decode (b);
     ASSERT_EQ (set.frames.size(), 3);
-    EXPECT_EQ (argb (set.frames[0], 0, 0), 0xff112203u);
-    EXPECT_EQ (argb (set.frames[1], 0, 0), 0xff112202u);
-    EXPECT_EQ (argb (set.frames[2], 0, 0), entry32 (4)) << "entry 4 is the global one";
+    EXPECT_EQ (argb (set.image (0), 0, 0), 0xff112203u);
+    EXPECT_EQ (argb (set.image (1), 0, 0), 0xff112202u);
+    EXPECT_EQ (argb (set.image (2), 0, 0), entry32 (4)) << "entry 4 is the global one";
 }
 
 TEST (GifFrameReader, RealCompressedStreamDecodes)
@@ -143,7 +165,7 @@ TEST (GifFrameReader, RealCompressedStreamDecodes)
     auto set = decode (b);
     ASSERT_EQ (set.frames.size(), 1);
     for (int x = 0; x < 10; ++x)
-        EXPECT_EQ (argb (set.frames[0], x, 0), entry (0)) << x;
+        EXPECT_EQ (argb (set.image (0), x, 0), entry (0)) << x;
 }
 
 TEST (GifFrameReader, TruncatedFileKeepsTheFramesReadSoFar)
@@ -165,9 +187,9 @@ TEST (GifFrameReader, TruncatedFileKeepsTheFramesReadSoFar)
     auto set = decode (cut);
     ASSERT_EQ (set.frames.size(), 3);
     EXPECT_EQ (set.palettes.size(), 3u);
-    EXPECT_EQ (argb (set.frames[1], 3, 3), entry (1));
-    EXPECT_EQ (argb (set.frames[2], 0, 0), entry (1)) << "the start of the third frame is there";
-    EXPECT_EQ (argb (set.frames[2], 3, 3), 0u) << "the rest stays cleared";
+    EXPECT_EQ (argb (set.image (1), 3, 3), entry (1));
+    EXPECT_EQ (argb (set.image (2), 0, 0), entry (1)) << "the start of the third frame is there";
+    EXPECT_EQ (argb (set.image (2), 3, 3), 0u) << "the rest stays cleared";
 
     // Cut at every length: never more frames than started, never a crash.
     for (size_t n = 0; n < b.size(); ++n)
@@ -227,9 +249,9 @@ TEST (GifFrameReader, CorruptCodeStreamsEndOnlyTheirFrame)
 
         auto set = decode (b);
         ASSERT_EQ (set.frames.size(), 2) << c.what;
-        EXPECT_EQ (argb (set.frames[0], 3, 0), 0u) << c.what << ": the unreached pixels stay cleared";
-        EXPECT_EQ (argb (set.frames[1], 0, 0), entry (3)) << c.what << ": the next frame is read";
-        EXPECT_EQ (argb (set.frames[1], 1, 0), entry (2)) << c.what;
+        EXPECT_EQ (argb (set.image (0), 3, 0), 0u) << c.what << ": the unreached pixels stay cleared";
+        EXPECT_EQ (argb (set.image (1), 0, 0), entry (3)) << c.what << ": the next frame is read";
+        EXPECT_EQ (argb (set.image (1), 1, 0), entry (2)) << c.what;
     }
 }
 
@@ -263,8 +285,8 @@ TEST (GifFrameReader, FramesTheTablesCannotHoldArePassedOver)
 
         auto set = decode (b, c.limits);
         ASSERT_EQ (set.frames.size(), 1) << c.what;
-        EXPECT_EQ (set.frames[0].getWidth(), 1) << c.what;
-        EXPECT_EQ (argb (set.frames[0], 0, 0), entry (3)) << c.what;
+        EXPECT_EQ (set.image (0).getWidth(), 1) << c.what;
+        EXPECT_EQ (argb (set.image (0), 0, 0), entry (3)) << c.what;
     }
 }
 
@@ -278,10 +300,10 @@ TEST (GifFrameReader, EveryFrameStartsCleared)
 
     auto set = decode (b);
     ASSERT_EQ (set.frames.size(), 1);
-    EXPECT_EQ (argb (set.frames[0], 1, 0), entry (1));
+    EXPECT_EQ (argb (set.image (0), 1, 0), entry (1));
     for (int y = 0; y < 3; ++y)
         for (int x = y == 0 ? 2 : 0; x < 3; ++x)
-            EXPECT_EQ (argb (set.frames[0], x, y), 0u);
+            EXPECT_EQ (argb (set.image (0), x, y), 0u);
 }
 
 TEST (GifFrameReader, LeftoverSubBlocksAreNotReadAsBlocks)

@@ -88,11 +88,16 @@ GifFrameSet solidFrames (std::initializer_list<std::pair<juce::Colour, juce::Poi
     GifFrameSet set;
     for (auto& [colour, size] : frames)
     {
-        juce::Image image (juce::Image::ARGB, size.x, size.y, true);
-        image.clear (image.getBounds(), colour);
-        set.frames.add (image);
+        GifFrame frame;
+        frame.width = size.x;
+        frame.height = size.y;
+        frame.pixelsReached = size.x * size.y;
+        frame.indices = std::make_shared<std::vector<uint8_t>> ((size_t) (size.x * size.y), (uint8_t) 7);
+        set.frames.add (frame);
         set.delaysMs.add (1000);
-        set.palettes.push_back (std::vector<int> (256, 0));
+        std::vector<int> palette (256, 0);
+        palette[7] = (int) colour.getARGB();
+        set.palettes.push_back (palette);
     }
     return set;
 }
@@ -169,17 +174,18 @@ TEST (AnimatedGIFComponent, ShippedAnimationDecodes)
     ASSERT_TRUE (in.openedOk());
     auto set = GifFrameReader::read (in);
     ASSERT_EQ (set.frames.size(), 12);
-    EXPECT_EQ (set.frames[0].getWidth(), 300);
-    EXPECT_EQ (set.frames[0].getHeight(), 300);
+    EXPECT_EQ (set.image (0).getWidth(), 300);
+    EXPECT_EQ (set.image (0).getHeight(), 300);
     EXPECT_EQ (set.delaysMs[0], 80);
 
     // The framework's own loader reads the first frame: the two agree.
     auto reference = juce::ImageFileFormat::loadFrom (file);
     ASSERT_TRUE (reference.isValid());
+    const auto first = set.image (0);
     int differing = 0;
     for (int y = 0; y < 300; y += 3)
         for (int x = 0; x < 300; x += 3)
-            differing += set.frames[0].getPixelAt (x, y).getARGB() != reference.getPixelAt (x, y).getARGB();
+            differing += first.getPixelAt (x, y).getARGB() != reference.getPixelAt (x, y).getARGB();
     EXPECT_EQ (differing, 0);
 
     AnimatedGIFComponent view;
@@ -187,4 +193,36 @@ TEST (AnimatedGIFComponent, ShippedAnimationDecodes)
     view.loadFrames (set);
     view.currentFrame = 6;
     writePng (snapshot (view), "widgets-device-status-frame6.png");
+}
+
+// Every frame on screen, at the size the no-device screen shows it, has the pixels of the
+// file's frame: the sums below are of the frames as ImageMagick decodes them
+// (`convert 'DeviceStatus.gif[i]' rgba:-`), ARGB words in rows from the top.
+TEST (AnimatedGIFComponent, EveryFrameShowsTheFilesPixelsAtTheShownSize)
+{
+    const juce::uint32 expected[] = { 0xc257a24bu, 0x676c6ce3u, 0x76791f16u, 0xaaabfa49u, 0x5a29def0u, 0x626b9f84u,
+                                      0xe470d510u, 0x626b9f84u, 0x5a29def0u, 0xaaabfa49u, 0x76791f16u, 0x676c6ce3u };
+    auto sumOf = [] (const juce::Image& image)
+    {
+        juce::uint32 h = 2166136261u;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                h = (h ^ image.getPixelAt (x, y).getARGB()) * 16777619u;
+        return h;
+    };
+
+    juce::FileInputStream in (sourceFile ("resources/gif/DeviceStatus.gif"));
+    ASSERT_TRUE (in.openedOk());
+    AnimatedGIFComponent view;
+    view.setSize (300, 300);
+    view.loadFrames (GifFrameReader::read (in));
+    ASSERT_EQ (view.frames.size(), 12);
+    for (int i = 0; i < 12; ++i)
+    {
+        EXPECT_EQ (view.frames[i].indices->size(), 300u * 300u) << "a byte a pixel";
+        view.timerCallback();   // the frame after the one shown, as the animation steps
+        const int shown = (i + 1) % 12;
+        ASSERT_EQ (view.currentFrame, shown);
+        EXPECT_EQ (sumOf (snapshot (view)), expected[shown]) << "frame " << shown;
+    }
 }

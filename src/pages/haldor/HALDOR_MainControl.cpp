@@ -812,17 +812,18 @@ void HALDOR_MainControl::mouseDrag (const juce::MouseEvent& e)
 
 void HALDOR_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (e.eventComponent == nullptr)
+    if (e.eventComponent == nullptr || e.eventComponent == this)
         return;
     const auto name = e.eventComponent->getName();
 
-    if (wheelScrollNames.contains (name))
+    if (wheelGesture.scrolls (e, wheelScrollNames.contains (name)))
     {
         auto& view = mainComponent->pedalView (SysEx::Family::haldor);
         const auto position = view.getViewPosition();
         const int y = HaldorRules::scrollTarget (wheel.deltaY, position.y, view.getHeight(), getHeight());
         if (view.getViewedComponent() != nullptr)
             view.setViewPosition (position.x, y);
+        return;
     }
 
     const auto* range = HaldorRules::rangeOf (name);

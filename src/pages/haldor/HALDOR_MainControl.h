@@ -4,6 +4,7 @@
 #include "HALDOR_ValueRules.h"
 #include "pages/PageFontLookAndFeel.h"
 #include "pages/SectionPageParts.h"
+#include "pages/WheelGesture.h"
 #include "widgets/LookAndFeels.h"
 #include "resources/Pictures.h"
 #include "widgets/SwitchButton.h"
@@ -130,6 +131,7 @@ public:
     juce::OwnedArray<PictureButton> touchPlusButtons, touchMinusButtons;
 
     juce::StringArray wheelScrollNames;
+    WheelGesture wheelGesture;
     juce::Point<int> lastMouseDownPosition;
 
 private:

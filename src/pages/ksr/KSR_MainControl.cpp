@@ -227,6 +227,10 @@ KSR_MainControl::ValueControl& KSR_MainControl::buildValueControl (const char* l
     dial.setLookAndFeel (info->kind == Kind::number ? static_cast<juce::LookAndFeel*> (&numberDialLookAndFeel)
                                                     : static_cast<juce::LookAndFeel*> (&textButtonLookAndFeel));
     dial.setName (section);
+    // The wheel over a dial's ring scrolls the page (the ring carries its section's name);
+    // the dial itself leaves the wheel alone, so that one notch never both scrolls and
+    // changes the value.
+    dial.setScrollWheelEnabled (false);
     listenTo (dial);
 
     buildLabel (value, labelName, "1", cyan, black, juce::Justification::centred);
@@ -562,8 +566,9 @@ void KSR_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::Mou
     if (e.eventComponent == nullptr || e.eventComponent == this)
         return;
     const auto name = e.eventComponent->getName();
+    const auto* info = KsrRules::controlForLabelName (name);
 
-    if (KsrRules::sectionForName (name) != Section::none && KsrRules::controlForLabelName (name) == nullptr)
+    if (wheelGesture.scrolls (e, KsrRules::sectionForName (name) != Section::none && info == nullptr))
     {
         auto& view = owner->pedalView (SysEx::Family::ksr);
         if (view.getViewedComponent() == nullptr)
@@ -587,7 +592,7 @@ void KSR_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::Mou
         return;
     }
 
-    if (auto* info = KsrRules::controlForLabelName (name))
+    if (info != nullptr)
         changeValueByWheel (wheel, dialOf (*info), valueLabelOf (*info));
 }
 

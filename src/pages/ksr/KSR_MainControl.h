@@ -7,6 +7,7 @@
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
+#include "pages/WheelGesture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
@@ -102,6 +103,7 @@ public:
     PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     KSR_SettingsRecord settingsRecord;
     int dragAnchorY = 0;
+    WheelGesture wheelGesture;
     float transportShrink = 0.0f, protocolRowShift = 0.0f, lowerSectionsShift = 0.0f;
 
     PictureComponent keyboardPictureOn, keyboardPictureOff, xKnobPictureOn, xKnobPictureOff, pedalPictureOn,

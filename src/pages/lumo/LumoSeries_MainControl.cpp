@@ -263,6 +263,8 @@ void LumoSeries_MainControl::setupLabel (juce::Component& parent, juce::Label& l
     label.setText (text, juce::dontSendNotification);
     label.setFont (juce::Font (6.94f, juce::Font::plain).withTypefaceStyle ("Light"));
     label.setJustificationType (juce::Justification::centred);
+    // The whole control's area for its text: "CC#" over "100" fits a fader's label.
+    label.setBorderSize (juce::BorderSize<int> (0));
     label.setEditable (false, false, false);
     label.setWantsKeyboardFocus (false);
     label.setName (name);
@@ -614,11 +616,11 @@ void LumoSeries_MainControl::setFonts (const LumoRules::PageFonts& fonts)
         e.editor->setBorder (juce::BorderSize<int> (fonts.borderTop, fonts.borderLeft, 0, 0));
     }
 
+    // Both pictures, the hidden one too: a keyboard that connects later shows its picture
+    // at once with the fonts of the page's width.
     const auto overlayFont = juce::Font (fonts.overlay, juce::Font::plain).withTypefaceStyle ("Light");
     for (auto picture : { Picture::channelStrip, Picture::fullSurface })
     {
-        if (! pictureComponent (picture).isVisible())
-            continue;
         for (auto& v : spotsOn (picture))
             for (int i = 0; i < v.spec->labelCount; ++i)
                 v.parts->labels[i].setFont (overlayFont);

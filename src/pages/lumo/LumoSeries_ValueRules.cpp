@@ -272,6 +272,7 @@ PageFonts fontsForWidth (int pageWidth) noexcept
         f.title = 25.0f + (float) f.panelDelta;
         f.overlay = 6.94f + (float) f.overlayDelta;
     }
+    f.overlay = juce::jmax (minimumOverlayHeight, f.overlay);
     return f;
 }
 

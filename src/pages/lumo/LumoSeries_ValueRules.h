@@ -102,7 +102,10 @@ juce::Rectangle<int> downStepBounds (int editorWidth, int editorHeight) noexcept
 int steppedValue (const juce::String& editorText, int step) noexcept;
 
 // Fonts by page width: from 1351 px the large set (grown by two whole-number deltas), below
-// it the compact one; the number editors' text border grows with the width in both.
+// it the compact one; the number editors' text border grows with the width in both. The
+// labels on the device pictures are never smaller than minimumOverlayHeight: below that
+// they could not be read.
+inline constexpr float minimumOverlayHeight = 8.0f;
 struct PageFonts
 {
     bool large;

@@ -149,6 +149,9 @@ void MOTETwo_MainControl::buildKnob (ValueControl& c, juce::LookAndFeel& look)
     c.knob.setLookAndFeel (&look);
     c.knob.setValue (1.0, juce::dontSendNotification);
     c.knob.setName (c.info->knobName);
+    // The page steps the value for a wheel notch over the knob; the knob itself leaves the
+    // wheel alone, so one notch is one step.
+    c.knob.setScrollWheelEnabled (false);
     listenTo (c.knob);
     valueControls.push_back (&c);
 }
@@ -661,17 +664,20 @@ void MOTETwo_MainControl::mouseDrag (const juce::MouseEvent& e)
 
 void MOTETwo_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (e.eventComponent == nullptr)
+    if (e.eventComponent == nullptr || e.eventComponent == this)
         return;
     const auto name = e.eventComponent->getName();
 
-    if (owner != nullptr && MoteTwoRules::scrollsPage (name))
+    if (wheelGesture.scrolls (e, MoteTwoRules::scrollsPage (name)))
     {
+        if (owner == nullptr)
+            return;
         auto& view = owner->pedalView (SysEx::Family::moteTwo);
         const auto scroll = MoteTwoRules::wheelScroll (wheel.deltaY, scrollPosition, view.getViewPositionY());
         scrollPosition = scroll.scrollPosition;
         if (scroll.viewY.has_value() && view.getViewedComponent() != nullptr)
             view.setViewPosition (0, *scroll.viewY);
+        return;
     }
 
     for (auto* c : valueControls)

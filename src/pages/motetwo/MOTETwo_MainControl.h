@@ -7,6 +7,7 @@
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
+#include "pages/WheelGesture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -153,6 +154,7 @@ public:
 
     juce::Point<int> dragAnchor;
     int scrollPosition = 0;
+    WheelGesture wheelGesture;
 
 private:
     void buildSectionPictures();

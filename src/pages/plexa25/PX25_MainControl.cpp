@@ -76,6 +76,8 @@ PX25_MainControl::PX25_MainControl (PageHost& ownerComponent)
       ovSliderLookAndFeel (ownerComponent.skinsForPages().ov)
 {
     setName ("PX25_MainControl");
+    // The page paints all of itself black, so the window does not paint under it.
+    setOpaque (true);
     // The page's own children draw with the embedded typeface; the program's default
     // look-and-feel stays the program's.
     setLookAndFeel (&customFontLookAndFeel);
@@ -636,17 +638,20 @@ void PX25_MainControl::mouseDrag (const juce::MouseEvent& e)
 
 void PX25_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (e.eventComponent == nullptr)
+    if (e.eventComponent == nullptr || e.eventComponent == this)
         return;
     const auto name = e.eventComponent->getName();
 
-    if (owner != nullptr && R::scrollsPage (name))
+    if (wheelGesture.scrolls (e, R::scrollsPage (name)))
     {
+        if (owner == nullptr)
+            return;
         auto& view = owner->pedalView (SysEx::Family::plexa25);
         const auto scroll = R::wheelScroll (wheel.deltaY, scrollY, view.getViewPositionY());
         scrollY = scroll.scrollPosition;
         if (scroll.viewY.has_value() && view.getViewedComponent() != nullptr)
             view.setViewPosition (0, *scroll.viewY);
+        return;
     }
 
     for (auto& c : values)
@@ -1174,8 +1179,9 @@ void PX25_MainControl::applyFonts (float shrink)
         return font->second;
     };
     auto bold = [shrink, &shared] (juce::Label& l, float h) { l.setFont (shared (h - shrink, 0.0f, false, true)); };
+    // The compact set shrinks the captions, never below 8 px.
     auto plain = [shrink, &shared] (juce::Label& l, float h, float kerning, bool regular)
-    { l.setFont (shared (h - shrink, kerning, regular, false)); };
+    { l.setFont (shared (juce::jmax (8.0f, h - shrink), kerning, regular, false)); };
 
     for (int i = 0; i < R::numControls; ++i)
     {

@@ -7,6 +7,7 @@
 #include "widgets/RotaryKnob.h"
 #include "widgets/SwitchButton.h"
 #include "pages/PageFontLookAndFeel.h"
+#include "pages/WheelGesture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -178,6 +179,7 @@ public:
 
     PX25_SettingsRecord settingsRecord;
     int lastDragY = 0, scrollY = 0;
+    WheelGesture wheelGesture;
 
     juce::Label spacerLabel1, spacerLabel2, spacerLabel3, spacerLabel4;
 

@@ -9,6 +9,8 @@
 #include "presets/PresetFormat.h"
 #include "resources/Language.h"
 
+#include "support/Pointer.h"
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -17,13 +19,6 @@ using Bytes = std::vector<uint8_t>;
 
 namespace
 {
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
 Bytes presetBytes (const char* name)
 {
     const auto table = ReadOnlyPresets::table (ReadOnlyPresets::Family::haldor);
@@ -50,6 +45,7 @@ struct HaldorPage : public ::testing::Test
 
     void TearDown() override
     {
+        pointer.reset();
         mc.reset();
         pumpMessages (5);
         Language::reset();
@@ -71,12 +67,23 @@ struct HaldorPage : public ::testing::Test
         settle();
     }
 
-    void press (juce::Component& c) { page().mouseDown (mouseEventOn (c, 3, 3)); }
+    // A click through the shown window, at a point of the component that nothing covers.
+    void press (juce::Component& c)
+    {
+        if (pointer == nullptr)
+        {
+            pointer = std::make_unique<Pointer> (*mc);
+            mc->velocityCurveButton.removeListener (mc.get()); // the curve picture's click opens no dialog here
+            settle();
+        }
+        pointer->click (pointer->at (c, pointer->freePointOf (c)));
+    }
 
     static void settle() { pumpMessages (40); }
 
     TestPlatform platform;
     std::unique_ptr<MainComponent> mc;
+    std::unique_ptr<Pointer> pointer;
 };
 } // namespace
 
@@ -277,6 +284,8 @@ TEST_F (HaldorPage, TypeSwitchesWriteOnlyTheSelectedItem)
 
 TEST_F (HaldorPage, PresetsAndDumpsSurviveRefreshAndSelection)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     auto& p = page();
     auto withCurve = presetBytes ("Preset 1(Read only)");
     withCurve[74] = 3; // Hard: the scale mode keeps its own byte
@@ -290,11 +299,13 @@ TEST_F (HaldorPage, PresetsAndDumpsSurviveRefreshAndSelection)
         load (bytes);
         std::copy (bytes.begin(), bytes.end(), mc->haldorReferenceCopy.begin());
         EXPECT_EQ (record(), bytes);
-        for (auto* c : std::initializer_list<juce::Component*> { p.keyboardSliders[0], p.xKnobValueLabels[2],
-                                                                 p.knobPlusButtons[1], &p.transportTypeSwitch,
-                                                                 p.controlButtonTextLabels[0], p.padValueLabels[1],
+        // (Buttons and switches act on a click: each section is clicked on its picture, a
+        // knob or a label, whichever every record shows.)
+        for (auto* c : std::initializer_list<juce::Component*> { p.keyboardSliders[0], &p.xKnobPicture,
+                                                                 &p.knobPicture, &p.transportPicture,
+                                                                 &p.controlButtonPicture, p.padValueLabels[1],
                                                                  &p.expressionCaption, p.touchValueLabels[3],
-                                                                 &p.keyboardPicture, &p.curvePictureButton })
+                                                                 &p.keyboardPicture, &p.velocityCurveCaption })
         {
             press (*c);
             settle();
@@ -320,6 +331,8 @@ TEST_F (HaldorPage, PresetsAndDumpsSurviveRefreshAndSelection)
 
 TEST_F (HaldorPage, PressingASectionSelectsItsPanel)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     auto& p = page();
     struct Case { juce::Component& component; Panel panel; };
     Case cases[] = {
@@ -332,7 +345,6 @@ TEST_F (HaldorPage, PressingASectionSelectsItsPanel)
         { *p.touchSliders[3], Panel::touch },
         { p.controlButtonTypeSwitch, Panel::controlButtons },
         { p.backgroundLabel, Panel::controlButtons }, // names no section: the selection stays
-        { p, Panel::controlButtons },
     };
     for (auto& c : cases)
     {
@@ -345,43 +357,51 @@ TEST_F (HaldorPage, PressingASectionSelectsItsPanel)
             selected += picture->isVisible() ? 1 : 0;
         EXPECT_EQ (selected, 1);
     }
-    p.mouseDown (mouseEventOn (p.backgroundLabel, 12.7f, 30.2f));
-    EXPECT_EQ (p.lastMouseDownPosition, juce::Point<int> (12, 30));
+    const auto free = pointer->freePointOf (p.backgroundLabel);
+    pointer->click (pointer->at (p.backgroundLabel, free) + juce::Point<float> (0.7f, 0.2f));
+    EXPECT_EQ (p.lastMouseDownPosition, free);
 }
 
 TEST_F (HaldorPage, DragWheelAndPageScrolling)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
+    Pointer pointer (*mc);
+    settle();
     auto& p = page();
     ASSERT_EQ (p.getWidth(), 1050);
     ASSERT_EQ (p.getHeight(), 650);
+    auto in = [&] (juce::Component& c, float x, float y) { return pointer.of (c, { x, y }); };
 
     // Knob selector: more than 10 px of travel per step.
     auto& selectorLabel = *p.knobValueLabels[0];
-    p.mouseDown (mouseEventOn (selectorLabel, 10, 20));
-    p.mouseDrag (mouseEventOn (selectorLabel, 10, 9));
+    const float y0 = (float) selectorLabel.getHeight() - 2.0f;
+    pointer.press (pointer.at (selectorLabel, juce::Point<int> (10, (int) y0)));
+    pointer.dragTo (in (selectorLabel, 10, y0 - 11));
     settle();
     EXPECT_EQ (p.knobSliders[0]->getValue(), 2.0);
-    p.mouseDrag (mouseEventOn (selectorLabel, 10, 0));
+    pointer.dragTo (in (selectorLabel, 10, y0 - 20));
+    pointer.release (in (selectorLabel, 10, y0 - 20));
     settle();
-    EXPECT_EQ (p.knobSliders[0]->getValue(), 2.0) << "10 px from the last step";
+    EXPECT_EQ (p.knobSliders[0]->getValue(), 2.0) << "9 px from the last step";
 
     // A number: no dead band.
     auto& numberLabel = *p.sustainValueLabels[0];
     p.sustainSliders[0]->setValue (50, juce::sendNotificationAsync);
     settle();
-    p.mouseDown (mouseEventOn (numberLabel, 10, 10.7f));
-    p.mouseDrag (mouseEventOn (numberLabel, 10, 10.5f));
+    pointer.at (numberLabel, juce::Point<int> (10, 10));
+    pointer.press (in (numberLabel, 10, 10.7f));
+    pointer.dragTo (in (numberLabel, 10, 10.5f));
+    pointer.release (in (numberLabel, 10, 10.5f));
     settle();
     EXPECT_EQ (p.sustainSliders[0]->getValue(), 49.0);
     EXPECT_EQ (p.settingsRecord[111], 49);
 
-    juce::MouseWheelDetails wheel {};
-    wheel.deltaY = 0.0f;
-    p.mouseWheelMove (mouseEventOn (numberLabel, 5, 5), wheel);
+    pointer.notch (pointer.at (numberLabel, juce::Point<int> (5, 5)), 0.0f);
     settle();
     EXPECT_EQ (p.sustainSliders[0]->getValue(), 48.0);
-    wheel.deltaY = 4.0f;
-    p.mouseWheelMove (mouseEventOn (numberLabel, 60, 5), wheel);
+    ASSERT_GT (numberLabel.getWidth() - 3, p.getWidth() / 20);
+    pointer.notch (pointer.at (numberLabel, juce::Point<int> (numberLabel.getWidth() - 3, 5)), 4.0f);
     settle();
     EXPECT_EQ (p.sustainSliders[0]->getValue(), 48.0) << "outside the strip";
 
@@ -389,16 +409,26 @@ TEST_F (HaldorPage, DragWheelAndPageScrolling)
     auto& view = mc->pedalViewHALDOR;
     ASSERT_EQ (view.getViewedComponent(), &p);
     ASSERT_LT (view.getHeight(), p.getHeight());
-    wheel.deltaY = -1.0f;
-    p.mouseWheelMove (mouseEventOn (p.backgroundLabel, 5, 5), wheel);
+    pointer.pause();
+    view.setViewPosition (0, 0);
+    const auto overBackground = pointer.at (p.backgroundLabel, pointer.freePointOf (p.backgroundLabel));
+    ASSERT_EQ (view.getViewPositionY(), 0);
+    pointer.wheel (overBackground, -1);
     EXPECT_EQ (view.getViewPositionY(), 80);
-    p.mouseWheelMove (mouseEventOn (*p.padTextLabels[0], 5, 5), wheel);
-    EXPECT_EQ (view.getViewPositionY(), 160);
-    p.mouseWheelMove (mouseEventOn (*p.padValueLabels[2], 200, 5), wheel);
-    EXPECT_EQ (view.getViewPositionY(), 160);
-    wheel.deltaY = 1.0f;
-    for (int i = 0; i < 3; ++i)
-        p.mouseWheelMove (mouseEventOn (p.keyboardPicture, 5, 5), wheel);
+    pointer.pause();
+    const auto overCaption = pointer.at (*p.padTextLabels[0]);
+    const int y = view.getViewPositionY();
+    pointer.wheel (overCaption, -1);
+    EXPECT_EQ (view.getViewPositionY(), juce::jmin (y + 80, p.getHeight() - view.getHeight()));
+    pointer.pause();
+    const auto overValue = pointer.at (*p.padValueLabels[2]);
+    const int yValue = view.getViewPositionY();
+    pointer.wheel (overValue, -1);
+    EXPECT_EQ (view.getViewPositionY(), yValue);
+    pointer.pause();
+    view.setViewPosition (0, 160);
+    const auto overPicture = pointer.at (p.keyboardPicture, pointer.freePointOf (p.keyboardPicture));
+    pointer.wheel (overPicture, 3);
     EXPECT_EQ (view.getViewPositionY(), 0);
 }
 

@@ -5,6 +5,7 @@
 // screenshots of every section in both languages.
 #include "pages/haldor/HALDOR_MainControl.h"
 #include "support/MainWindowRoad.h"
+#include "support/Pointer.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -195,9 +196,10 @@ TEST_F (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
+            Pointer pointer (*mc);
             for (auto& [name, picture] : sections)
             {
-                page.mouseDown (mouseEventOn (*picture, 5, 5));
+                pointer.click (pointer.at (*picture, pointer.freePointOf (*picture)));
                 // The sections below the fold are scrolled into view, as a user does.
                 auto& view = mc->pedalViewHALDOR;
                 view.setViewPosition (0, juce::jmax (0, picture->getBottom() + 10 - view.getHeight()));

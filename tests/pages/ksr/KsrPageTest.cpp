@@ -5,6 +5,7 @@
 #include "pages/ksr/KSR_MainControl.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
+#include "support/Pointer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
     auto source = juce::Desktop::getInstance().getMainMouseSource();
     const auto now = juce::Time::getCurrentTime();
     return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
-juce::MouseWheelDetails wheel (float deltaY)
-{
-    juce::MouseWheelDetails w {};
-    w.deltaY = deltaY;
-    return w;
 }
 
 const KsrRules::ControlInfo& info (const char* labelName)
@@ -210,70 +204,142 @@ TEST_F (KsrPageFixture, SteppersStopAtTheirBoundsAndStoreWhatTheLabelShows)
     EXPECT_EQ (page.settingsRecord[1], 3);
 }
 
-TEST_F (KsrPageFixture, WheelAndDragOnValueLabels)
+// The page of a KS6 in the shown window, driven by the pointer through the window.
+struct KsrPointerFixture : public KsrPageFixture
 {
-    KSR_MainControl page (*mc);
-    page.setSize (1400, 1000); // the drag strip: 0 < x < 70
+    void SetUp() override
+    {
+        KsrPageFixture::SetUp();
+        mc->setSize (1050, 580);
+        page = &selectModel (4);
+        settle();
+        pointer = std::make_unique<Pointer> (*mc);
+        settle();
+    }
 
-    auto& number = info ("Transport_Numberfont");
-    auto& label = page.valueLabelOf (number);
-    page.mouseWheelMove (mouseEventOn (label, 5, 5), wheel (0.2f));
-    EXPECT_EQ (page.settingsRecord[65], 2);
-    page.mouseWheelMove (mouseEventOn (label, 5, 5), wheel (0.0f));
-    EXPECT_EQ (page.settingsRecord[65], 1) << "a deltaY of 0 steps down";
+    void TearDown() override
+    {
+        pointer.reset();
+        KsrPageFixture::TearDown();
+    }
+
+    juce::Label& label (const char* name) { return page->valueLabelOf (info (name)); }
+    int viewY() const { return mc->pedalViewKSV.getViewPositionY(); }
+
+    KSR_MainControl* page = nullptr;
+    std::unique_ptr<Pointer> pointer;
+};
+
+TEST_F (KsrPointerFixture, WheelAndDragOnValueLabels)
+{
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
+    auto& p = *page;
+    auto& number = label ("Transport_Numberfont");
+    pointer->notch (pointer->at (number), 0.2f);
+    EXPECT_EQ (p.settingsRecord[65], 2);
+    pointer->notch (pointer->at (number), 0.0f);
+    EXPECT_EQ (p.settingsRecord[65], 1) << "a deltaY of 0 steps down";
     settle();
-    EXPECT_EQ (page.selectedSection(), Section::transport);
+    EXPECT_EQ (p.selectedSection(), Section::transport);
 
-    // Drags: the first event compares with the page's anchor 0.
-    page.dialOf (number).setValue (125, juce::sendNotificationSync);
-    page.mouseDrag (mouseEventOn (label, 10, 6));   // 6 below the anchor 0: down by 4
-    EXPECT_EQ (page.settingsRecord[65], 121);
-    EXPECT_EQ (page.dragAnchorY, 6);
-    page.mouseDrag (mouseEventOn (label, 10, 1));   // 5 above: inside the dead band
-    EXPECT_EQ (page.settingsRecord[65], 121);
-    page.mouseDrag (mouseEventOn (label, 10, 0));   // 6 above: up by 4
-    page.mouseDrag (mouseEventOn (label, 10, -6));
-    EXPECT_EQ (page.valueLabelOf (number).getText(), "127") << "125 + 4 stops at 127";
-    EXPECT_EQ (page.settingsRecord[65], 127);
-    page.mouseDrag (mouseEventOn (label, 70, -40));   // outside the strip: nothing, anchor kept
-    EXPECT_EQ (page.dragAnchorY, -6);
+    // Drags act in the strip 0 < x < W / 20 at the label's left edge; the first move
+    // compares with the page's anchor 0.
+    ASSERT_GT (p.getWidth() / 20, 10);
+    auto in = [&] (juce::Label& l, float x, float y) { return pointer->of (l, { x, y }); };
+    p.dialOf (info ("Transport_Numberfont")).setValue (125, juce::sendNotificationSync);
+    pointer->dragThrough ({ in (number, 10, 3), in (number, 10, 6) }); // 6 below the anchor 0: down by 4
+    EXPECT_EQ (p.settingsRecord[65], 121);
+    EXPECT_EQ (p.dragAnchorY, 6);
+    pointer->dragThrough ({ in (number, 10, 3), in (number, 10, 1) }); // 5 above: inside the dead band
+    EXPECT_EQ (p.settingsRecord[65], 121);
+    pointer->dragThrough ({ in (number, 10, 3), in (number, 10, 0), in (number, 10, -6), // 6 above: up by 4, twice
+                            in (number, (float) p.getWidth() / 20.0f, -40) });             // outside the strip: nothing
+    EXPECT_EQ (number.getText(), "127") << "125 + 4 stops at 127";
+    EXPECT_EQ (p.settingsRecord[65], 127);
+    EXPECT_EQ (p.dragAnchorY, -6) << "a move outside the strip keeps the anchor";
 
     // The X-Knob number has no dead band: one pixel steps it by 4.
-    auto& xNumber = info ("X_Knob_Numberfont");
-    page.mouseDrag (mouseEventOn (page.valueLabelOf (xNumber), 10, -7));
-    EXPECT_EQ (page.settingsRecord[32], 5);
+    auto& xNumber = label ("X_Knob_Numberfont");
+    pointer->dragThrough ({ pointer->at (xNumber, juce::Point<int> (10, 3)), in (xNumber, 10, -7) });
+    EXPECT_EQ (p.settingsRecord[32], 5);
     // A channel drags by 1, down to 0.
-    auto& xChannel = info ("X_Knob_Channelfont");
-    page.mouseDrag (mouseEventOn (page.valueLabelOf (xChannel), 10, 0));
-    page.mouseDrag (mouseEventOn (page.valueLabelOf (xChannel), 10, 10));
-    EXPECT_EQ (page.settingsRecord[33], 0);
+    auto& xChannel = label ("X_Knob_Channelfont");
+    pointer->dragThrough ({ pointer->at (xChannel, juce::Point<int> (10, 3)), in (xChannel, 10, 0), in (xChannel, 10, 10) });
+    EXPECT_EQ (p.settingsRecord[33], 0);
     settle();
-    expectShownAsRecord (page);
+    expectShownAsRecord (p);
 }
 
-TEST_F (KsrPageFixture, WheelOverASectionScrollsThePage)
+TEST_F (KsrPointerFixture, WheelOverASectionScrollsThePage)
 {
-    auto& page = selectModel (4);
-    mc->setSize (1050, 580);
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
+    auto& p = *page;
     auto& view = mc->pedalViewKSV;
-    ASSERT_EQ (view.getViewedComponent(), &page);
-    ASSERT_GT (page.getHeight(), view.getHeight());
+    ASSERT_EQ (view.getViewedComponent(), &p);
+    ASSERT_GT (p.getHeight(), view.getHeight());
 
-    page.mouseWheelMove (mouseEventOn (page.knobPictureOff, 5, 5), wheel (0.5f));
+    view.setViewPosition (0, 0);
+    const auto overKnobsAtTop = pointer->at (p.keyboardPictureOff, pointer->freePointOf (p.keyboardPictureOff));
+    ASSERT_EQ (view.getViewPositionY(), 0);
+    pointer->wheel (overKnobsAtTop, 1);
     EXPECT_EQ (view.getViewPositionY(), 0) << "up at the top scrolls nothing";
-    page.mouseWheelMove (mouseEventOn (page.knobPictureOff, 5, 5), wheel (-0.5f));
+    pointer->wheel (overKnobsAtTop, -1);
     EXPECT_EQ (view.getViewPositionY(), 60);
-    EXPECT_EQ (page.wheelScrollY, 60);
-    page.mouseWheelMove (mouseEventOn (page.pedalFrame1, 5, 5), wheel (0.5f));
+    EXPECT_EQ (p.wheelScrollY, 60);
+    pointer->wheel (overKnobsAtTop, 1);
     EXPECT_EQ (view.getViewPositionY(), 0);
 
-    const auto before = page.settingsRecord.bytes;
-    page.mouseWheelMove (mouseEventOn (page.valueLabelOf (info ("Knob_chfont")), 5, 5), wheel (-0.5f));
-    EXPECT_EQ (view.getViewPositionY(), 0) << "over a value label the value changes instead";
-    EXPECT_EQ (page.settingsRecord[97], 0);
-    EXPECT_NE (page.settingsRecord.bytes, before);
+    pointer->pause();
+    const auto before = p.settingsRecord.bytes;
+    const auto overValue = pointer->at (label ("Knob_chfont"));
+    const int viewBefore = view.getViewPositionY();
+    pointer->wheel (overValue, -1);
+    EXPECT_EQ (view.getViewPositionY(), viewBefore) << "over a value label the value changes instead";
+    EXPECT_EQ (p.settingsRecord[97], 0);
+    EXPECT_NE (p.settingsRecord.bytes, before);
 }
 
+// A turn of the wheel begun over a frame scrolls the page until the wheel rests, also when
+// the scroll brings value labels under the pointer: no value changes, nothing is sent later.
+TEST_F (KsrPointerFixture, AWheelTurnBegunOverAFrameScrollsAndNeverEdits)
+{
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
+    auto& p = *page;
+    auto& view = mc->pedalViewKSV;
+    auto& b4Number = label ("Transport_Numberfont3");
+
+    // The point of the page that lies 60 pixels above B4's number: one notch down brings
+    // the number under a pointer resting there.
+    const auto b4 = p.getLocalPoint (&b4Number, b4Number.getLocalBounds().getCentre());
+    const auto above = b4.translated (0, -60);
+    ASSERT_EQ (KsrRules::controlForLabelName (p.getComponentAt (above)->getName()), nullptr) << "not over a value";
+    view.setViewPosition (0, above.y - 40);
+    const auto start = view.getViewPositionY();
+    const auto at = pointer->of (p, above.toFloat());
+    ASSERT_EQ (KsrRules::sectionForName (pointer->under (at)->getName()), Section::transport);
+
+    const auto before = p.settingsRecord.bytes;
+    pointer->wheel (at, -3);
+    settle();
+    EXPECT_EQ (view.getViewPositionY(), start + 180) << "three notches, three scrolls";
+    EXPECT_EQ (p.settingsRecord.bytes, before) << "the scroll changed " << pointer->under (at)->getName();
+    EXPECT_EQ (b4Number.getText(), "1");
+
+    // Once the wheel rests, a notch over a value label changes that value and does not scroll.
+    pointer->pause (WheelGesture::restMilliseconds);
+    const auto overB4 = pointer->at (b4Number);
+    const int y = view.getViewPositionY();
+    pointer->wheel (overB4, 1);
+    settle();
+    EXPECT_EQ (view.getViewPositionY(), y);
+    EXPECT_EQ (b4Number.getText(), "2");
+    auto expected = before;
+    expected[77] = 2;
+    EXPECT_EQ (p.settingsRecord.bytes, expected);
+}
 TEST_F (KsrPageFixture, SwitchesStoreTheirByteAndShowOrHideTheirControls)
 {
     KSR_MainControl page (*mc);
@@ -399,30 +465,35 @@ TEST_F (KsrPageFixture, LayoutAndFontSets)
     EXPECT_LT (page.pedalNumberMinLabels[1]->getX(), page.pedalNumberMaxLabels[1]->getX());
 }
 
-TEST_F (KsrPageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
+TEST_F (KsrPointerFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 {
-    auto& page = selectModel (4);
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
+    auto& p = *page;
+    int curveClicks = 0;
+    mc->velocityCurveButton.removeListener (mc.get()); // counted here: no dialog opens
+    mc->velocityCurveButton.onClick = [&] { ++curveClicks; };
 
     struct Case { juce::Component* pressed; Section section; juce::Component* selectedGlow; };
     const Case cases[] = {
-        { &page.stripLabel3, Section::keyboard, &mc->ksrKeyboard100 },
-        { &page.curveNameButton, Section::keyboard, &mc->ksrKeyboard100 },
-        { page.knobChannelLabels[2], Section::knobs, &mc->ksrKnobs100 },
-        { &page.huiButton, Section::transport, &mc->ksrTransp100 },
-        { &page.pedalFrame2, Section::pedals, &mc->ksrPad100 },
-        { &page.xKnobModeSwitch, Section::xKnob, &mc->ksrXKnob100 },
-        { page.wheelNumberDecrementButtons[1], Section::wheels, &mc->ksrWheels100 },
+        { &p.stripLabel3, Section::keyboard, &mc->ksrKeyboard100 },
+        { p.knobChannelLabels[2], Section::knobs, &mc->ksrKnobs100 },
+        { &p.curveNameButton, Section::keyboard, &mc->ksrKeyboard100 },
+        { &p.huiButton, Section::transport, &mc->ksrTransp100 },
+        { &p.pedalFrame2, Section::pedals, &mc->ksrPad100 },
+        { &p.xKnobModeSwitch, Section::xKnob, &mc->ksrXKnob100 },
+        { p.wheelNumberDecrementButtons[1], Section::wheels, &mc->ksrWheels100 },
     };
     for (auto& c : cases)
     {
         ASSERT_NE (c.pressed, nullptr);
-        page.mouseDown (mouseEventOn (*c.pressed, 2, 2));
-        EXPECT_EQ (page.selectedSection(), c.section) << c.pressed->getName();
+        pointer->click (pointer->at (*c.pressed, pointer->freePointOf (*c.pressed)));
+        EXPECT_EQ (p.selectedSection(), c.section) << c.pressed->getName();
         EXPECT_TRUE (c.selectedGlow->isVisible()) << c.pressed->getName();
         int onPictures = 0;
-        for (auto* p : { &page.keyboardPictureOn, &page.xKnobPictureOn, &page.pedalPictureOn, &page.transportPictureOn,
-                         &page.knobPictureOn, &page.wheelPictureOn })
-            onPictures += p->isVisible() ? 1 : 0;
+        for (auto* pic : { &p.keyboardPictureOn, &p.xKnobPictureOn, &p.pedalPictureOn, &p.transportPictureOn,
+                           &p.knobPictureOn, &p.wheelPictureOn })
+            onPictures += pic->isVisible() ? 1 : 0;
         EXPECT_EQ (onPictures, 1);
         int glows = 0;
         for (auto* g : { &mc->ksrKeyboard100, &mc->ksrXKnob100, &mc->ksrPad100, &mc->ksrTransp100, &mc->ksrKnobs100,
@@ -430,14 +501,20 @@ TEST_F (KsrPageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
             glows += g->isVisible() ? 1 : 0;
         EXPECT_EQ (glows, 1);
     }
+    EXPECT_EQ (curveClicks, 1) << "the curve name hands its click on";
 
     // A name that differs from a section's only in letter case selects nothing.
     juce::Label stray;
     stray.setName ("knob");
-    page.mouseDown (mouseEventOn (stray, 1, 1));
-    EXPECT_EQ (page.selectedSection(), Section::wheels);
+    p.addAndMakeVisible (stray);
+    stray.setBounds (p.knobPictureOff.getBounds().withSize (30, 30));
+    stray.toFront (false);
+    stray.addMouseListener (&p, false);
+    pointer->click (pointer->at (stray));
+    EXPECT_EQ (p.selectedSection(), Section::wheels);
+    p.removeChildComponent (&stray);
 
-    page.hideHighlightImages();
+    p.hideHighlightImages();
     EXPECT_FALSE (mc->ksrWheels100.isVisible());
     EXPECT_FALSE (mc->ksrWheels50.isVisible());
 }

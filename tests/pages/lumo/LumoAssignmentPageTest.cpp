@@ -83,7 +83,7 @@ struct LumoEditing : public ::testing::Test
         Language::reset();
     }
 
-    LumoSeries_MainControl& page() { return mc->lumoSeriesPage; }
+    LumoSeries_MainControl& page() { return *mc->lumoSeriesPage; }
     Bytes record() { return Bytes (page().settingsRecord.bytes.begin(), page().settingsRecord.bytes.end()); }
 
     // What the device link does with a dump or a preset: the record, then the refresh.
@@ -407,7 +407,7 @@ TEST (LumoEditingScreenshots, EveryPanelAndTypeInBothLanguagesAtTwoSizes)
         mc->setSize (1050, 580);
         pumpMessages (5);
         mc->modelSelector.setSelectedId (7, juce::sendNotificationSync);
-        auto& page = mc->lumoSeriesPage;
+        auto& page = *mc->lumoSeriesPage;
         auto record = plainRecord();
         put (record, 86, { 2, 12, 0, 5, 0, 0 }); // F 4: Program Change 12, bank LSB 5
         put (record, 164, { 0, 0, 5, 1, 100, 2 }); // Solo 1: C4, Toggle, channel 2

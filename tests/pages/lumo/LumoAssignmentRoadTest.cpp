@@ -64,7 +64,7 @@ struct LumoRoad : public MainWindowRoad<>
         MainWindowRoad::TearDown();
     }
 
-    Bytes record() { return bytesOf (mc->lumoSeriesPage.settingsRecord); }
+    Bytes record() { return bytesOf (mc->lumoSeriesPage->settingsRecord); }
 
     // Plugs the keyboard in and polls until its read has filled the page.
     void connect (SimulatedKeyboard& lumo)
@@ -91,7 +91,7 @@ TEST_F (LumoRoad, EditAssignmentsThroughThePageThenSend)
         GTEST_SKIP() << "no display";
     SimulatedKeyboard lumo (platform.midi, Model::lumo); // names itself "TRV09": the channel strips show
     connect (lumo);
-    auto& page = mc->lumoSeriesPage;
+    auto& page = *mc->lumoSeriesPage;
     ASSERT_TRUE (page.channelStripPicture.isVisible());
     EXPECT_EQ (record(), keyboardSettings()) << "showing the keyboard's settings changed nothing";
     EXPECT_EQ (page.findOverlayLabel (Picture::channelStrip, "F 1")->getText(), "CC#30");

@@ -62,7 +62,7 @@ struct LumoPage : public ::testing::Test
         Language::reset();
     }
 
-    LumoSeries_MainControl& page() { return mc->lumoSeriesPage; }
+    LumoSeries_MainControl& page() { return *mc->lumoSeriesPage; }
     Bytes record() { return Bytes (page().settingsRecord.bytes.begin(), page().settingsRecord.bytes.end()); }
     static Bytes defaults()
     {
@@ -192,8 +192,8 @@ TEST_F (LumoPage, LayoutAndFontsAtTwoWindowSizes)
     EXPECT_EQ (p.buttonPanel.getBounds(), p.knobPanel.getBounds());
     EXPECT_FLOAT_EQ (p.modeCaption.getFont().getHeight(), 12.67f);
     EXPECT_FLOAT_EQ (p.selectedControlTitle.getFont().getHeight(), 21.0f);
-    EXPECT_FLOAT_EQ (p.findOverlayLabel (Picture::fullSurface, "Cycle")->getFont().getHeight(), 4.94f);
-    EXPECT_FLOAT_EQ (p.findOverlayLabel (Picture::channelStrip, "F 1")->getFont().getHeight(), 6.94f) << "hidden picture skipped";
+    EXPECT_FLOAT_EQ (p.findOverlayLabel (Picture::fullSurface, "Cycle")->getFont().getHeight(), 8.0f) << "no smaller";
+    EXPECT_FLOAT_EQ (p.findOverlayLabel (Picture::channelStrip, "F 1")->getFont().getHeight(), 8.0f) << "the hidden picture too";
 
     // The channel row on slot 6 (Control Change), exactly on the slot rectangle.
     const auto panel = p.buttonPanel.getLocalBounds().toFloat();

@@ -56,7 +56,7 @@ protected:
         pumpMessages (100);
     }
 
-    LumoSeries_MainControl& page() { return mc->lumoSeriesPage; }
+    LumoSeries_MainControl& page() { return *mc->lumoSeriesPage; }
     Bytes record() { return bytesOf (page().settingsRecord); }
 
     juce::String textOf (Picture picture, const char* name)
@@ -181,7 +181,7 @@ TEST_F (LumoRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
     SimulatedKeyboard lumo (platform.midi, Model::lumo);
     lumo.setPayload (keyboardSettings());
     connect (lumo);
-    auto* page = &mc->lumoSeriesPage;
+    auto* page = mc->lumoSeriesPage.get();
 
     // A send whose click is still pending when the keyboard goes away.
     page->settingsRecord[74] = 2;
@@ -198,7 +198,7 @@ TEST_F (LumoRoadTest, UnplugDuringTheRoadKeepsPageAndRecord)
     poll();
     pumpMessages (100);
     EXPECT_EQ (mc->modelSelector.getSelectedId(), 0);
-    EXPECT_EQ (&mc->lumoSeriesPage, page);
+    EXPECT_EQ (mc->lumoSeriesPage.get(), page);
     EXPECT_EQ (record(), expected);
     EXPECT_EQ (textOf (Picture::channelStrip, "Sel 3"), "PC#\n5");
 
@@ -223,7 +223,7 @@ TEST_F (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
         for (int i = 0; i < 6 && mc->modelSelector.getText() != "Lumo Series"; ++i)
             poll();
         ASSERT_EQ (mc->modelSelector.getText(), "Lumo Series");
-        auto& page = mc->lumoSeriesPage;
+        auto& page = *mc->lumoSeriesPage;
         ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == keyboardSettings(); }, 3000));
 
         for (auto picture : { Picture::channelStrip, Picture::fullSurface })

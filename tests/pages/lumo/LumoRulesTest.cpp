@@ -171,14 +171,15 @@ TEST (LumoRules, PanelsRowsAndStepButtons)
 TEST (LumoRules, FontsByPageWidth)
 {
     const struct { int width; bool large; int panelDelta, overlayDelta; float caption, title, overlay; int top, left; } cases[] = {
-        { 1000, false, 0, 0, 12.67f, 21.0f, 4.94f, -4, -2 },
-        { 1260, false, 0, 0, 12.67f, 21.0f, 4.94f, 0, 0 },
-        { 1350, false, 0, 0, 12.67f, 21.0f, 4.94f, 1, 0 },
-        { 1351, true, 0, 0, 16.67f, 25.0f, 6.94f, 1, 0 },
-        { 1385, true, 0, 1, 16.67f, 25.0f, 7.94f, 1, 1 },
+        { 1000, false, 0, 0, 12.67f, 21.0f, 8.0f, -4, -2 },   // never below 8 px
+        { 1260, false, 0, 0, 12.67f, 21.0f, 8.0f, 0, 0 },
+        { 1350, false, 0, 0, 12.67f, 21.0f, 8.0f, 1, 0 },
+        { 1351, true, 0, 0, 16.67f, 25.0f, 8.0f, 1, 0 },
+        { 1385, true, 0, 1, 16.67f, 25.0f, 8.0f, 1, 1 },
+        { 1537, true, 0, 2, 16.67f, 25.0f, 8.94f, 2, 2 },
         { 1920, true, 0, 3, 16.67f, 25.0f, 9.94f, 5, 3 },
         { 2520, true, 1, 5, 17.67f, 26.0f, 11.94f, 7, 5 },
-        { 0, false, 0, 0, 12.67f, 21.0f, 4.94f, 0, 0 }, // not sized yet
+        { 0, false, 0, 0, 12.67f, 21.0f, 8.0f, 0, 0 }, // not sized yet
     };
     for (auto& c : cases)
     {

@@ -4,6 +4,8 @@
 #include "pages/mote/MOTE_MainControl.h"
 #include "resources/Language.h"
 
+#include "support/Pointer.h"
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -133,44 +135,51 @@ TEST_F (PageFixture, CommandNeverStaysAtZero)
 
 TEST_F (PageFixture, WheelAndDragOnValueLabels)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
     MOTE_MainControl page (mc);
     page.setSize (1260, 370);
+    Pointer pointer (page);
+    page.Transport_StopSwitch.setToggleState (false, juce::sendNotification); // Stop's controller view
 
     auto& label = page.Transport_slider_StopNumberfont;
     page.Slider_StopNumber.setValue (50, juce::sendNotificationAsync);
     settle();
 
-    juce::MouseWheelDetails wheel {};
-    wheel.deltaY = 0.0f; // horizontal scrolls lower
-    page.mouseWheelMove (mouseEventOn (label, 5, 5), wheel);
+    const auto overLabel = pointer.at (label, juce::Point<int> (5, 5));
+    pointer.notch (overLabel, 0.0f); // horizontal scrolls lower
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 49.0);
-    wheel.deltaY = 3.0f; // any size of delta moves one step
-    page.mouseWheelMove (mouseEventOn (label, 5, 5), wheel);
+    pointer.notch (overLabel, 3.0f); // any size of delta moves one step
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
 
-    page.mouseDown (mouseEventOn (label, 10, 20));
-    EXPECT_EQ (page.lastMousePosition, juce::Point<int> (10, 20));
-    page.mouseDrag (mouseEventOn (label, 10, 18)); // exactly 2 pixels: nothing
+    const int y0 = label.getHeight() / 2;
+    auto in = [&] (float x, float y) { return pointer.of (label, { x, y }); };
+    pointer.press (pointer.at (label, juce::Point<int> (10, y0)));
+    EXPECT_EQ (page.lastMousePosition, juce::Point<int> (10, y0));
+    pointer.dragTo (in (10, (float) y0 - 2.0f)); // exactly 2 pixels: nothing
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
-    page.mouseDrag (mouseEventOn (label, 10, 17.5f)); // up raises by 4
+    pointer.dragTo (in (10, (float) y0 - 2.5f)); // up raises by 4
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 54.0);
-    EXPECT_EQ (page.lastMousePosition.y, 17);
-    page.mouseDrag (mouseEventOn (label, 100, 40)); // outside the band
+    EXPECT_EQ (page.lastMousePosition.y, y0 - 3);
+    pointer.dragTo (in (100, (float) y0 + 20.0f)); // outside the band
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 54.0);
-    page.mouseDrag (mouseEventOn (label, 10, 40)); // back inside: the travel counts
+    pointer.dragTo (in (10, (float) y0 + 20.0f)); // back inside: the travel counts
+    pointer.release (in (10, (float) y0 + 20.0f));
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
     EXPECT_EQ (page.settingsRecord[13], 50);
 
     // Wheel and drag over a caption change nothing.
-    page.mouseWheelMove (mouseEventOn (page.Transport_slider_StopNumberText, 5, 5), wheel);
-    page.mouseDrag (mouseEventOn (page.Transport_slider_StopNumberText, 5, 80));
+    auto& caption = page.Transport_slider_StopNumberText;
+    const auto overCaption = pointer.at (caption, juce::Point<int> (5, 5));
+    pointer.notch (overCaption, 3.0f);
+    pointer.drag (overCaption, pointer.of (caption, { 5.0f, 80.0f }), 1);
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 50.0);
 }

@@ -8,6 +8,8 @@
 #include "pages/motetwo/MOTETwo_MainControl.h"
 #include "resources/Language.h"
 
+#include "support/Pointer.h"
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -269,10 +271,11 @@ TEST_F (MoteTwoPageTest, ARecordSurvivesRefreshAndViewingEveryPadAndSection)
     viewed[10] = 1; // the mode switch is the one click that writes
     EXPECT_EQ (page.settingsRecord.bytes, viewed) << "viewing the pads wrote nothing else";
 
+    Pointer pointer (page);
     for (auto* picture : { &page.moteTwo_keyboard_bg_off, &page.moteTwo_joyStick_bg_off, &page.moteTwo_KnobOff,
                            &page.moteTwo_PadsOff, &page.moteTwo_transport_bg_off })
     {
-        page.mouseDown (mouseEventOn (*picture, 10, 10));
+        pointer.click (pointer.at (*picture, pointer.freePointOf (*picture)));
         settle();
     }
     EXPECT_EQ (page.selectedSection(), Section::transport);
@@ -330,43 +333,49 @@ TEST_F (MoteTwoPageTest, SelectingASectionShowsItsFrameAndTheOwnersHighlight)
 
 TEST_F (MoteTwoPageTest, WheelAndDrag)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
     MOTETwo_MainControl page (mc);
     page.setSize (1512, 592);
+    Pointer pointer (page);
 
     // The wheel over a value label steps by one, up for a positive delta, down otherwise.
-    juce::MouseWheelDetails wheel {};
-    wheel.deltaY = 0.5f;
     auto& k4 = page.knobNumbers[3];
-    page.mouseWheelMove (mouseEventOn (k4.value, 5, 5), wheel);
+    const auto overK4 = pointer.at (k4.value, juce::Point<int> (5, 5));
+    pointer.notch (overK4, 0.5f);
     settle();
     EXPECT_EQ (page.settingsRecord[8], 2);
-    wheel.deltaY = 0.0f;
-    page.mouseWheelMove (mouseEventOn (k4.value, 5, 5), wheel);
-    page.mouseWheelMove (mouseEventOn (k4.value, 5, 5), wheel);
+    pointer.notch (overK4, 0.0f);
+    pointer.notch (overK4, 0.0f);
     settle();
     EXPECT_EQ (page.settingsRecord[8], 0);
     EXPECT_EQ (k4.value.getText(), "0");
 
     // A drag on the pad selector's label needs more than 10 pixels per step.
-    page.mouseDown (mouseEventOn (page.padSelector.value, 10, 30));
-    page.mouseDrag (mouseEventOn (page.padSelector.value, 10, 20));
+    auto& selector = page.padSelector.value;
+    const int y0 = selector.getHeight() - 2;
+    auto in = [&] (juce::Component& c, float x, float y) { return pointer.of (c, { x, y }); };
+    pointer.press (pointer.at (selector, juce::Point<int> (10, y0)));
+    pointer.dragTo (in (selector, 10, (float) y0 - 10.0f));
     settle();
     EXPECT_EQ (page.padSelector.knob.getValue(), 1.0);
-    page.mouseDrag (mouseEventOn (page.padSelector.value, 10, 19.5f));
+    pointer.dragTo (in (selector, 10, (float) y0 - 10.5f));
+    pointer.release (in (selector, 10, (float) y0 - 10.5f));
     settle();
     EXPECT_EQ (page.padSelector.knob.getValue(), 2.0);
     EXPECT_EQ (page.padSelector.value.getText(), "PAD2");
-    EXPECT_EQ (page.dragAnchor.y, 19);
+    EXPECT_EQ (page.dragAnchor.y, y0 - 11);
 
     // A number drags by 4 and stops at its bound; outside the band nothing moves.
     auto& yNumber = page.joystickYNumber;
-    page.mouseDown (mouseEventOn (yNumber.value, 10, 10));
-    page.mouseDrag (mouseEventOn (yNumber.value, 10, 12.5f));
+    pointer.press (pointer.at (yNumber.value, juce::Point<int> (10, 10)));
+    pointer.dragTo (in (yNumber.value, 10, 12.5f));
     settle();
     EXPECT_EQ (page.settingsRecord[79], 0) << "1 - 4 stops at 0";
     EXPECT_EQ (yNumber.value.getText(), "0");
-    page.mouseDrag (mouseEventOn (yNumber.value, 80, 1));
+    pointer.dragTo (in (yNumber.value, 80, 1));
+    pointer.release (in (yNumber.value, 80, 1));
     settle();
     EXPECT_EQ (page.settingsRecord[79], 0) << "x 80 lies beyond 1512 / 20";
 }

@@ -5,6 +5,7 @@
 // every section in both languages.
 #include "pages/orvex/ORVX_MainControl.h"
 #include "support/MainWindowRoad.h"
+#include "support/Pointer.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -174,12 +175,16 @@ TEST_F (OrvexRoadTest, Orvex8ReadFillsTheSceneAndViewingNeverWrites)
         page.sceneSelector.setSelectedId (id, juce::sendNotificationSync);
         pumpMessages (40);
     }
-    for (auto* tab : page.sectionTabLabels)
-        page.mouseDown (mouseEventOn (*tab, 3, 3));
-    for (auto* name : { "Orvx_Xknob", "Orvx_Pedals_combine", "Orvx_SplitControlAssign_font" })
-        for (auto* c : page.getChildren())
-            if (c->getName() == name)
-                page.mouseDown (mouseEventOn (*c, 3, 3));
+    {
+        Pointer pointer (*mc);
+        auto press = [&] (juce::Component& c) { pointer.click (pointer.at (c, pointer.freePointOf (c))); };
+        for (auto* tab : page.sectionTabLabels)
+            press (*tab);
+        for (auto* name : { "Orvx_Xknob", "Orvx_Pedals_combine", "Orvx_SplitControlAssign_font" })
+            for (auto* c : page.getChildren())
+                if (c->getName() == name && c->isShowing() && dynamic_cast<juce::Button*> (c) == nullptr)
+                    press (*c);
+    }
     click (*page.transportPlusButtons[0], 6);
     click (*page.transportMinusButtons[0], 6);
     click (*page.knobPlusButtons[1], 8);
@@ -252,6 +257,7 @@ TEST_F (OrvexScreenshots, EverySectionInBothLanguagesAtTwoSizes)
         {
             mc->setSize (size.x, size.y);
             pumpMessages (20);
+            Pointer pointer (*mc);
             auto& view = mc->pedalViewORVX;
             auto shoot = [&] (const juce::String& name, juce::Component& shown)
             {
@@ -267,7 +273,7 @@ TEST_F (OrvexScreenshots, EverySectionInBothLanguagesAtTwoSizes)
             for (int t = 0; t < page.sectionTabLabels.size(); ++t)
             {
                 auto* tab = page.sectionTabLabels[t];
-                page.mouseDown (mouseEventOn (*tab, 3, 3));
+                pointer.click (pointer.at (*tab, pointer.freePointOf (*tab)));
                 shoot (juce::String (OrvexRules::tabTexts()[(size_t) t]).removeCharacters (" ").toLowerCase(),
                        page.sectionPictures[(size_t) (2 * page.selectedPictureSection())]);
             }

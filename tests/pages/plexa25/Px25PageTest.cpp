@@ -8,6 +8,8 @@
 #include "pages/plexa25/PX25_MainControl.h"
 #include "resources/Language.h"
 
+#include "support/Pointer.h"
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -16,13 +18,6 @@ using Record = std::array<uint8_t, 145>;
 
 namespace
 {
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
 // A Plexa 25's settings as a dump brings them, every byte inside its range: pad notes
 // 36 + p, CC numbers 40 + p, channels 1 + p, odd pads Toggle; Play in CC, Stop and Record
 // in MMC; the touch strip in CC; tempo 200.
@@ -258,6 +253,8 @@ TEST_F (Px25PageTest, ZeroVoltOctaveLimitBothWays)
 
 TEST_F (Px25PageTest, RefreshKeepsTheRecordAndViewingNeverWrites)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
     mc.setSize (1600, 884);
     mc.modelSelector.setSelectedId (2, juce::sendNotificationSync);
@@ -301,11 +298,12 @@ TEST_F (Px25PageTest, RefreshKeepsTheRecordAndViewingNeverWrites)
             }
         }
     }
-    // Every section selected, by a press on its frame.
+    // Every section selected, by a click on its frame.
+    Pointer pointer (mc);
     for (auto* frame : { &page.keyOffPicture, &page.knobOffPicture, &page.padOffPicture, &page.transportOffPicture,
                          &page.touchOffPicture, &page.arpOffPicture, &page.cvOffPicture, &page.controllerOffPicture })
     {
-        page.mouseDown (mouseEventOn (*frame, 10, 10));
+        pointer.click (pointer.at (*frame, pointer.freePointOf (*frame)));
         EXPECT_FALSE (frame->isVisible()) << frame->getName();
     }
     settle();
@@ -314,23 +312,27 @@ TEST_F (Px25PageTest, RefreshKeepsTheRecordAndViewingNeverWrites)
 
 TEST_F (Px25PageTest, SectionSelectionAndTheOwnersHighlights)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
     mc.setSize (1600, 884);
     mc.modelSelector.setSelectedId (2, juce::sendNotificationSync);
     settle();
     auto& page = *mc.px25Page;
+    Pointer pointer (mc);
+    auto press = [&] (juce::Component& c) { pointer.click (pointer.at (c, pointer.freePointOf (c))); };
 
-    page.mouseDown (mouseEventOn (page.value (R::keyboardChannel).addButton, 1, 1));
+    press (page.value (R::keyboardChannel).addButton);
     EXPECT_EQ (page.selectedSection(), R::Section::keyboard);
     EXPECT_TRUE (mc.PX25_Keyboard100.isVisible());
-    page.mouseDown (mouseEventOn (page.clockSourceSwitch, 1, 1));
+    press (page.clockSourceSwitch);
     EXPECT_EQ (page.selectedSection(), R::Section::arp);
     EXPECT_TRUE (mc.PX25_Arp100.isVisible());
     EXPECT_FALSE (mc.PX25_Keyboard100.isVisible());
-    page.mouseDown (mouseEventOn (page.value (R::inputChannel).label, 1, 1));
+    press (page.value (R::inputChannel).label);
     EXPECT_EQ (page.selectedSection(), R::Section::controller);
     EXPECT_TRUE (mc.PX25_Arp100.isVisible()) << "the controller has no place on the keyboard's picture";
-    page.mouseDown (mouseEventOn (page.value (R::autoShutdown).label, 1, 1));
+    press (page.value (R::autoShutdown).label);
     EXPECT_EQ (page.selectedSection(), R::Section::controller) << "the auto-shutdown label selects nothing";
     page.deselectAllSections();
     EXPECT_EQ (page.selectedSection(), R::Section::none);
@@ -338,36 +340,48 @@ TEST_F (Px25PageTest, SectionSelectionAndTheOwnersHighlights)
 
 TEST_F (Px25PageTest, WheelAndDrag)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
     mc.setSize (1050, 580);
     mc.modelSelector.setSelectedId (2, juce::sendNotificationSync);
     settle();
     auto& page = *mc.px25Page;
+    Pointer pointer (mc);
+    auto& view = mc.pedalView25;
 
-    juce::MouseWheelDetails wheel {};
-    wheel.deltaY = 0.5f;
     auto& k4 = page.value (R::knobChannel0 + 3);
-    page.mouseWheelMove (mouseEventOn (k4.label, 5, 5), wheel);
+    const auto overK4 = pointer.at (k4.label, juce::Point<int> (5, 5));
+    const int y = view.getViewPositionY();
+    pointer.notch (overK4, 0.5f);
     EXPECT_EQ (page.settingsRecord[10], 2);
-    wheel.deltaY = 0.0f; // sideways: down
-    page.mouseWheelMove (mouseEventOn (k4.label, 5, 5), wheel);
-    page.mouseWheelMove (mouseEventOn (k4.label, 5, 5), wheel);
+    pointer.notch (overK4, 0.0f); // sideways: down
+    pointer.notch (overK4, 0.0f);
     EXPECT_EQ (page.settingsRecord[10], 0);
-    EXPECT_EQ (mc.pedalView25.getViewPositionY(), 0) << "the wheel over a value label never scrolls";
+    EXPECT_EQ (view.getViewPositionY(), y) << "the wheel over a value label never scrolls";
 
-    page.mouseWheelMove (mouseEventOn (page.knobOffPicture, 5, 5), wheel);
+    pointer.pause();
+    view.setViewPosition (0, 0);
+    auto& knobFrame = page.knobOffPicture.isVisible() ? page.knobOffPicture : page.knobOnPicture;
+    const auto overKnobs = pointer.at (knobFrame, pointer.freePointOf (knobFrame));
+    ASSERT_EQ (view.getViewPositionY(), 0);
+    pointer.notch (overKnobs, 0.0f);
     EXPECT_EQ (page.scrollY, 60);
-    EXPECT_GT (mc.pedalView25.getViewPositionY(), 0);
+    EXPECT_GT (view.getViewPositionY(), 0);
 
     // A drag on the keyboard channel label: more than 5 px per step, down lowers.
     auto& channel = page.value (R::keyboardChannel);
     channel.slider.setValue (8, juce::sendNotificationSync);
-    page.lastDragY = 10;
-    page.mouseDrag (mouseEventOn (channel.label, 5, 16));
+    const int y0 = channel.label.getHeight() / 2;
+    auto in = [&] (float x, float yy) { return pointer.of (channel.label, { x, yy }); };
+    page.lastDragY = y0;
+    pointer.press (pointer.at (channel.label, juce::Point<int> (5, y0)));
+    pointer.dragTo (in (5, (float) y0 + 6.0f));
     EXPECT_EQ (page.settingsRecord[1], 7);
-    page.mouseDrag (mouseEventOn (channel.label, 5, 21));
+    pointer.dragTo (in (5, (float) y0 + 11.0f));
     EXPECT_EQ (page.settingsRecord[1], 7) << "within the dead zone";
-    page.mouseDrag (mouseEventOn (channel.label, 5, 4));
+    pointer.dragTo (in (5, (float) y0 - 6.0f));
+    pointer.release (in (5, (float) y0 - 6.0f));
     EXPECT_EQ (page.settingsRecord[1], 8);
 }
 

@@ -10,6 +10,8 @@
 #include "presets/PresetFormat.h"
 #include "resources/Language.h"
 
+#include "support/Pointer.h"
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -77,14 +79,16 @@ juce::Component* ownerPicture (MainComponent& mc, const char* name)
     return nullptr;
 }
 
-// A press on one component of each section, as a user selects them all in turn.
+// A click on one component of each section, as a user selects them all in turn.
 void selectEverySection (PX49_MainControl& page)
 {
+    Pointer pointer (page);
     for (auto* c : std::initializer_list<juce::Component*> { &page.clockSourceLabel, &page.valueControls[1].valueLabel,
-                                                             &page.transportButtons[1].caption, &page.k1Caption,
-                                                             &page.touchPadModeCaption, &page.Arp_Swing })
+                                                             &page.transportButtons[1].caption,
+                                                             &page.control ("Slider_K1CC").valueLabel,
+                                                             &page.touchPadModeCaption, &page.Arp_SwingText })
     {
-        page.mouseDown (mouseEventOn (*c, 2, 2));
+        pointer.click (pointer.at (*c, pointer.freePointOf (*c)));
         pumpMessages (20);
     }
 }
@@ -198,6 +202,8 @@ TEST_F (Px49PageFixture, RefreshShowsCommandCodesTempoAndSwitches)
 
 TEST_F (Px49PageFixture, DumpPresetsAndExportSurviveRefreshAndSelectingEverySection)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
     // The dump's STOP is in CC on channel 9: its command byte holds the 9 as well, a
     // code that is no command, shown as "Stop" and held as Stop's code.
@@ -411,22 +417,28 @@ TEST_F (Px49PageFixture, Switches)
 
 TEST_F (Px49PageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
     PX49_MainControl page (mc);
+    page.setSize (1400, 560);
+    Pointer pointer (page);
+    pointer.click (page.darkModeSwitch); // Fixed: the fixed-velocity value shows
 
     struct Case { juce::Component* pressed; Section section; const char* owner; };
     const Case cases[] = {
         { &page.internalClockLabel, Section::arpeggiator, nullptr },
         { &page.linerTitle, Section::keyboard, "keyboard100" },
         { &page.control ("Slider_StopScale").minus, Section::transport, "TransportRight100" },
-        { &page.k2Caption, Section::knobs, "knobs100" },
+        { &page.control ("Slider_K2CC").valueLabel, Section::knobs, "knobs100" },
         { &page.touchPadFrames[2], Section::touchPad, "TouchPad100" },
     };
     for (auto& c : cases)
     {
-        page.mouseDown (mouseEventOn (*c.pressed, 12.7f, 30.9f));
+        const auto free = pointer.freePointOf (*c.pressed);
+        pointer.click (pointer.at (*c.pressed, free) + juce::Point<float> (0.7f, 0.9f));
         EXPECT_EQ (page.selectedSection(), c.section);
-        EXPECT_EQ (page.lastMousePosition, juce::Point<int> (12, 30));
+        EXPECT_EQ (page.lastMousePosition, free);
         for (auto* name : { "keyboard100", "knobs100", "TouchPad100", "TransportLeft100", "TransportRight100" })
         {
             auto* picture = ownerPicture (mc, name);
@@ -437,7 +449,8 @@ TEST_F (Px49PageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 
     // The fixed-velocity label selects nothing; a combo box change selects the
     // arpeggiator and leaves the owner's picture.
-    page.mouseDown (mouseEventOn (page.control ("keyboard_slider_value").valueLabel, 1, 1));
+    auto& fixedValue = page.control ("keyboard_slider_value").valueLabel;
+    pointer.click (pointer.at (fixedValue, pointer.freePointOf (fixedValue)));
     EXPECT_EQ (page.selectedSection(), Section::touchPad);
     page.Arp_Rate.setSelectedId (3, juce::sendNotificationSync);
     EXPECT_EQ (page.settingsRecord[53], 3);

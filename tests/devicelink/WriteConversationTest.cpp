@@ -1,0 +1,270 @@
+// What the user sees of a write, clicked through the windows as a user clicks: one notice
+// when the keyboard confirms it, none for an answer nobody waits for, a time-out notice
+// when it never comes (the program's clock is the test's), and nothing at all sent to a
+// keyboard whose model cannot be told. And a Haldor 8 looks like a Haldor 8.
+#include "app/Layout.h"
+#include "support/MainWindowRoad.h"
+
+using namespace testing_support;
+using Model = SimulatedKeyboard::Model;
+
+namespace
+{
+const char* const sentText = "Data has been sent to device successfully";
+const char* const notConfirmedText = "The keyboard did not confirm the settings; please check the connection and send again";
+const char* const unknownModelText = "The model of this keyboard could not be recognised; nothing was sent";
+
+juce::String hex (const std::vector<uint8_t>& bytes)
+{
+    juce::StringArray parts;
+    for (auto b : bytes)
+        parts.add (juce::String::toHexString ((int) b).toUpperCase().paddedLeft ('0', 2));
+    return parts.joinIntoString (" ");
+}
+
+std::vector<juce::String> hexAll (const std::vector<std::vector<uint8_t>>& messages)
+{
+    std::vector<juce::String> out;
+    for (auto& m : messages)
+        out.push_back (hex (m));
+    return out;
+}
+
+class WriteConversation : public MainWindowRoad<>
+{
+protected:
+    void SetUp() override
+    {
+        if (! haveDisplay())
+            GTEST_SKIP() << "the windows are clicked through the window system: no display";
+        MainWindowRoad::SetUp();
+    }
+
+    void TearDown() override
+    {
+        window_road::closeDialogWindows();
+        pumpMessages (10);
+        MainWindowRoad::TearDown();
+    }
+
+    // A user's click: the mouse comes over the component in its window, presses and lets
+    // go, and the window system's road finds the component under it.
+    void clickOnScreen (juce::Component& target)
+    {
+        auto* window = target.getTopLevelComponent();
+        if (window->getPeer() == nullptr)
+        {
+            window->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+            window->setVisible (true);
+        }
+        auto* peer = window->getPeer();
+        ASSERT_NE (peer, nullptr);
+        ASSERT_TRUE (target.isShowing()) << target.getName();
+        const auto at = window->getLocalPoint (&target, target.getLocalBounds().getCentre());
+        auto* hit = window->getComponentAt (at);
+        ASSERT_TRUE (hit == &target || target.isParentOf (hit))
+            << "something covers " << target.getName() << ": " << (hit != nullptr ? typeid (*hit).name() : "nothing")
+            << " " << (hit != nullptr ? hit->getName() + " " + hit->getBounds().toString() : juce::String()) << " over "
+            << target.getBounds().toString();
+        using Source = juce::MouseInputSource::InputSourceType;
+        peer->handleMouseEvent (Source::mouse, at.toFloat(), {}, 0.0f, 0.0f, ++time);
+        peer->handleMouseEvent (Source::mouse, at.toFloat(), juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
+        peer->handleMouseEvent (Source::mouse, at.toFloat(), {}, 0.0f, 0.0f, ++time);
+        pumpMessages (40);
+    }
+
+    // Plugs the keyboard in and waits until the handshake's automatic read is over.
+    void plugIn (SimulatedKeyboard& keyboard, const juce::String& modelText)
+    {
+        keyboard.plug();
+        poll();
+        ASSERT_TRUE (pumpUntil ([&] { return mc->modelSelector.getText() == modelText && keyboard.readsReceived() > 0
+                                             && mc->readNotifyState == 2; }, 15000))
+            << mc->modelSelector.getText() << "\n" << mc->midiMonitorLog.getText();
+        keyboard.flush();
+        pumpPostedMessages();
+        platform.alerts.notices.clear();
+    }
+
+    // The velocity-curve dialog, opened by the page's curve button.
+    Window3Component& openCurveDialog (juce::Button& pageCurveButton)
+    {
+        clickOnScreen (pageCurveButton);
+        EXPECT_TRUE (pumpUntil ([] { return window_road::curveDialog() != nullptr; }, 3000));
+        auto* dialog = window_road::curveDialog();
+        if (dialog == nullptr)
+            throw std::runtime_error ("no dialog");
+        pumpMessages (100);
+        return *dialog;
+    }
+
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
+} // namespace
+
+TEST_F (WriteConversation, AKeyboardOfUnknownModelIsSentNothing)
+{
+    // Reads: a Haldor port that names no model, without USB ids, and an Orvex whose USB
+    // product id is none of the four Orvex models'.
+    struct Case
+    {
+        const char* name;
+        Model model;
+        SimulatedKeyboard::Options options;
+        std::vector<juce::String> sent;   // the handshake's messages, which carry no model byte
+    };
+    SimulatedKeyboard::Options haldorPort;
+    haldorPort.inputName = haldorPort.outputName = "Haldor 8";
+    SimulatedKeyboard::Options newOrvex;
+    newOrvex.usbVendorId = 0x1c75;
+    newOrvex.usbProductId = 0x2b70;
+    const Case cases[] = {
+        { "haldor", Model::haldor8, haldorPort, { "F0 7E 7F 06 01 F7", "F0 00 01 3C 7F F7" } },
+        { "orvex", Model::orvex4, newOrvex, { "F0 7E 7F 06 01 F7" } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SimulatedKeyboard keyboard (platform.midi, c.model, c.options);
+        keyboard.plug();
+        poll();
+        ASSERT_TRUE (pumpUntil ([&] { return noticesShown (unknownModelText) == 1; }, 5000)) << mc->midiMonitorLog.getText();
+        keyboard.flush();
+        pumpMessages (100);
+        EXPECT_EQ (hexAll (keyboard.receivedSysEx()), c.sent);
+        EXPECT_EQ (keyboard.readsReceived(), 0);
+        EXPECT_EQ (platform.alerts.notices.size(), 1u);
+        EXPECT_EQ (platform.alerts.notices[0].button, "OK");
+        keyboard.unplug();
+        poll();
+        platform.alerts.notices.clear();
+    }
+
+    // The Haldor again: its page shows, but Send and the curve dialog's Apply send nothing
+    // and leave record and pictures as they are.
+    SimulatedKeyboard haldor (platform.midi, Model::haldor8, haldorPort);
+    haldor.plug();
+    poll();
+    ASSERT_TRUE (pumpUntil ([&] { return mc->haldorPage != nullptr && mc->haldorPage->isVisible()
+                                         && noticesShown (unknownModelText) == 1; }, 5000));
+    haldor.flush();
+    haldor.clearReceived();
+    const auto record = mc->haldorPage->settingsRecord.bytes;
+    const auto devicePicture = mc->px49BackgroundImage.getPicture();
+    const auto curvePicture = mc->haldorPage->curvePictureButton.getPicture();
+
+    clickOnScreen (mc->sendButton);
+    EXPECT_EQ (noticesShown (unknownModelText), 2);
+
+    auto& dialog = openCurveDialog (mc->haldorPage->curvePictureButton);
+    EXPECT_EQ (noticesShown (unknownModelText), 3) << "the dialog does not ask for the curve either";
+    clickOnScreen (dialog.curveButton2);
+    ASSERT_EQ (dialog.selectedCurve, 2);
+    clickOnScreen (dialog.applyButton);
+    EXPECT_EQ (noticesShown (unknownModelText), 4);
+
+    haldor.flush();
+    pumpMessages (100);
+    EXPECT_TRUE (haldor.receivedSysEx().empty()) << hexAll (haldor.receivedSysEx()).front();
+    EXPECT_EQ (mc->haldorPage->settingsRecord.bytes, record);
+    EXPECT_EQ (mc->px49BackgroundImage.getPicture(), devicePicture);
+    EXPECT_EQ (mc->haldorPage->curvePictureButton.getPicture(), curvePicture);
+    EXPECT_EQ (platform.alerts.notices.size(), 4u) << "no other notice";
+}
+
+TEST_F (WriteConversation, AHaldor8PluggedInLooksLikeAHaldor8)
+{
+    // No model chosen before: the model switch happens before the handshake reads the
+    // product id from "Haldor 8 IN1".
+    ASSERT_TRUE (mc->usbProductIdText.isEmpty());
+    SimulatedKeyboard haldor (platform.midi, Model::haldor8);
+    plugIn (haldor, "Haldor");
+    ASSERT_EQ (mc->usbProductIdText, "2b57");
+
+    const int w = mc->getWidth(), h = mc->getHeight();
+    EXPECT_EQ (mc->px49BackgroundImage.getPicture(), "haldor8_keyboard");
+    EXPECT_EQ (mc->px49BackgroundImage.getBounds(), Layout::toPixels ({ 0.194f, 0.762f, 0.608f, 0.17f }, w, h));
+    EXPECT_EQ (mc->haldorKeyboard100[0]->getPicture(), "haldor8_glow_keyboard100");
+    EXPECT_EQ (mc->HALDOR_KeyboardLine.getBounds(), Layout::toPixels ({ 0.233f, 0.8075f, 0.56f, 0.121f }, w, h));
+    EXPECT_EQ (mc->HALDOR_PadLine.getBounds(), Layout::toPixels ({ 0.521f, 0.775f, 0.125f, 0.027f }, w, h));
+    auto image = snapshot (*mc);
+    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->px49BackgroundImage.getBounds()), 1000)
+        << "the keyboard is drawn";
+}
+
+TEST_F (WriteConversation, OneMoteTwoCurveAcknowledgementOneNoticeAndAReplayedOneNone)
+{
+    SimulatedKeyboard mote (platform.midi, Model::moteTwo);
+    plugIn (mote, "MOTE+");
+    auto& dialog = openCurveDialog (mc->moteTwoPage->curveNameButton);
+    ASSERT_TRUE (pumpUntil ([&] { mote.flush(); return ! mote.receivedSysEx().empty(); }, 3000)) << "the curve request";
+    pumpMessages (100);
+    mote.clearReceived();
+
+    clickOnScreen (dialog.curveButton5);
+    ASSERT_EQ (dialog.selectedCurve, 5);
+    clickOnScreen (dialog.applyButton);
+    ASSERT_TRUE (pumpUntil ([&] { return noticesShown (sentText) > 0; }, 3000));
+    mote.flush();
+    pumpMessages (200);
+    EXPECT_EQ (mote.curveWritesReceived(), 1);
+    EXPECT_EQ (noticesShown (sentText), 1) << "the MOTE+ acknowledgement is no Orvex acknowledgement too";
+    EXPECT_EQ (platform.alerts.notices.size(), 1u);
+    EXPECT_TRUE (mc->writesInFlight.isEmpty());
+
+    // The keyboard says it again: no write waits for it, only the monitor shows it.
+    mc->midiMonitorLog.clear();
+    ASSERT_TRUE (mote.sendToProgram (std::vector<uint8_t> { 0xF0, 0x23, 0x35, 0x10, 0x04, 0x00, 0x00, 0x00, 0xF7 }));
+    ASSERT_TRUE (pumpUntil ([&] { return mc->midiMonitorLog.getText().contains ("-f0 23 35 10 04 00 00 00 f7(MOTE+)"); }, 3000));
+    pumpMessages (100);
+    EXPECT_EQ (platform.alerts.notices.size(), 1u);
+}
+
+TEST_F (WriteConversation, AWriteNotConfirmedWithinFiveSecondsIsReported)
+{
+    // A Plexa 49 that takes the settings and never answers; a Plexa 25 that accepts only
+    // the first of the write's two blocks.
+    struct Case
+    {
+        const char* name;
+        Model model;
+        const char* modelText;
+        int writeAnswers;
+        size_t blocks;
+    };
+    const Case cases[] = {
+        { "plexa49", Model::plexa49, "Plexa 49", 0, 1 },
+        { "plexa25", Model::plexa25, "Plexa 25", 1, 2 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SimulatedKeyboard::Options options;
+        options.writeAnswers = c.writeAnswers;
+        SimulatedKeyboard keyboard (platform.midi, c.model, options);
+        plugIn (keyboard, c.modelText);
+        keyboard.clearReceived();
+
+        clickOnScreen (mc->sendButton);
+        keyboard.flush();
+        pumpMessages (300);
+        EXPECT_EQ (keyboard.receivedSysEx().size(), c.blocks) << "the write went out";
+        EXPECT_EQ (keyboard.writesReceived(), 1);
+        platform.clock.advance (4999);
+        pumpMessages (300);
+        EXPECT_TRUE (platform.alerts.notices.empty()) << "still waiting";
+
+        platform.clock.advance (1);
+        ASSERT_TRUE (pumpUntil ([&] { return noticesShown (notConfirmedText) > 0; }, 3000));
+        pumpMessages (300);
+        ASSERT_EQ (platform.alerts.notices.size(), 1u);
+        EXPECT_EQ (platform.alerts.notices[0].message, notConfirmedText);
+        EXPECT_EQ (platform.alerts.notices[0].button, "OK");
+        EXPECT_EQ (noticesShown (sentText), 0);
+        EXPECT_TRUE (mc->writesInFlight.isEmpty());
+
+        keyboard.unplug();
+        poll();
+        platform.alerts.notices.clear();
+    }
+}

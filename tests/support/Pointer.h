@@ -1,0 +1,162 @@
+#pragma once
+
+// A user's mouse on a shown window. Every press, release, drag step and wheel notch goes to
+// the window's peer in the peer's own coordinates, as the window system delivers it, so the
+// framework's hit test chooses the component under the pointer and tells it and its mouse
+// listeners. Points are found from a component's bounds on screen; a component below the
+// fold of its viewport is scrolled into view first, as a user scrolls.
+#include "support/TestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace testing_support
+{
+class Pointer
+{
+public:
+    using Point = juce::Point<float>;
+
+    // Puts the window on the (virtual) screen unless it is there already.
+    explicit Pointer (juce::Component& w) : window (w)
+    {
+        if (! window.isOnDesktop())
+        {
+            window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+            ownsPeer = true;
+        }
+        window.setVisible (true);
+        peer = window.getPeer();
+    }
+
+    ~Pointer()
+    {
+        if (ownsPeer)
+            window.removeFromDesktop();
+    }
+
+    Pointer (const Pointer&) = delete;
+    Pointer& operator= (const Pointer&) = delete;
+
+    static bool canRun() { return ! juce::Desktop::getInstance().getDisplays().displays.isEmpty(); }
+
+    // Where the pointer lies over a point of the component (its own coordinates; its
+    // centre when none is given). Fails the test when something else is hit there.
+    Point at (juce::Component& c, std::optional<juce::Point<int>> where = {})
+    {
+        const auto local = where.value_or (c.getLocalBounds().getCentre());
+        bringIntoView (c, local);
+        const auto p = window.getLocalPoint (&c, local);
+        auto* hit = window.getComponentAt (p);
+        EXPECT_TRUE (hit == &c || c.isParentOf (hit))
+            << "the pointer at " << c.getName() << (c.isShowing() ? "" : " (hidden)") << " hits "
+            << (hit != nullptr ? hit->getName() : juce::String ("nothing"));
+        return p.toFloat();
+    }
+
+    // A point of the component where the hit test picks the component itself, none of its
+    // children or neighbours (its own coordinates).
+    juce::Point<int> freePointOf (juce::Component& c) const
+    {
+        auto* view = c.findParentComponentOfClass<juce::Viewport>();
+        auto& root = view != nullptr && view->getViewedComponent() != nullptr ? *view->getViewedComponent() : window;
+        for (int y = 2; y < c.getHeight() - 1; y += 4)
+            for (int x = 2; x < c.getWidth() - 1; x += 4)
+                if (root.getComponentAt (root.getLocalPoint (&c, juce::Point<int> (x, y))) == &c)
+                    return { x, y };
+        ADD_FAILURE() << "no free point on " << c.getName();
+        return {};
+    }
+
+    // A point given in a component's coordinates, in the window's (no hit test: for the
+    // moves of a drag, which may leave the component).
+    Point of (juce::Component& c, Point local) const { return window.getLocalPoint (&c, local); }
+
+    // The component the hit test picks at a point of the window.
+    juce::Component* under (Point p) const { return window.getComponentAt (p.roundToInt()); }
+
+    void moveTo (Point p) { send (p, {}); }
+    void press (Point p) { send (p, {}); send (p, juce::ModifierKeys::leftButtonModifier); }
+    void release (Point p) { send (p, {}); settle(); }
+    void click (Point p) { press (p); release (p); }
+    void click (juce::Component& c) { click (at (c)); }
+
+    // Press at one point, move to the other in equal steps with the button held, let go.
+    void drag (Point from, Point to, int steps = 4)
+    {
+        std::vector<Point> path { from };
+        for (int i = 1; i <= steps; ++i)
+            path.push_back (from + (to - from) * ((float) i / (float) steps));
+        dragThrough (path);
+    }
+
+    // Press at the first point, move through the others with the button held, let go at the last.
+    void dragThrough (const std::vector<Point>& path)
+    {
+        press (path.front());
+        for (auto p : path)
+            dragTo (p);
+        release (path.back());
+    }
+
+    // With the button held since a press: one move.
+    void dragTo (Point p)
+    {
+        send (p, juce::ModifierKeys::leftButtonModifier);
+        settle();
+    }
+
+    // Wheel notches at a point: positive turns away from the user (up), negative towards;
+    // the notches follow each other 40 ms apart, as a quick turn of the wheel.
+    void wheel (Point p, int notches)
+    {
+        for (int i = 0; i < std::abs (notches); ++i)
+            notch (p, (notches > 0 ? 1.0f : -1.0f) * 50.0f / 256.0f); // one notch, as X11 reports it
+    }
+
+    // One wheel event of the given vertical movement, 40 ms after the last.
+    void notch (Point p, float deltaY)
+    {
+        moveTo (p);
+        juce::MouseWheelDetails w {};
+        w.deltaY = deltaY;
+        time += 40;
+        peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, p, time, w);
+        settle();
+    }
+
+    // The user waits (the wheel comes to rest).
+    void pause (int milliseconds = 1000) { time += milliseconds; }
+
+    static void settle() { pumpMessages (15); }
+
+    juce::Component& window;
+    juce::ComponentPeer* peer = nullptr;
+    juce::int64 time = juce::Time::currentTimeMillis();
+
+private:
+    void send (Point p, juce::ModifierKeys buttons)
+    {
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, buttons, 0.0f, 0.0f, ++time);
+    }
+
+    // Scrolls the enclosing viewport (if any) so that the point of the component is inside it.
+    static void bringIntoView (juce::Component& c, juce::Point<int> local)
+    {
+        auto* view = c.findParentComponentOfClass<juce::Viewport>();
+        if (view == nullptr || view->getViewedComponent() == nullptr)
+            return;
+        const auto p = view->getViewedComponent()->getLocalPoint (&c, local);
+        auto pos = view->getViewPosition();
+        if (p.x < pos.x + 2 || p.x > pos.x + view->getViewWidth() - 2)
+            pos.x = p.x - view->getViewWidth() / 2;
+        if (p.y < pos.y + 2 || p.y > pos.y + view->getViewHeight() - 2)
+            pos.y = p.y - view->getViewHeight() / 2;
+        view->setViewPosition (pos);
+    }
+
+    bool ownsPeer = false;
+};
+} // namespace testing_support
