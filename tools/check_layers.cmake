@@ -26,8 +26,10 @@ set(sideways "velocity>pages" "presets>device")
 
 # Arrows that still run up, each a header of plain data or of rules without a component:
 # the codec frames the pages' settings records, and two pictures draw from the rules of
-# the page or the dialog that shows them.
+# the page or the dialog that shows them. The knob skins wait for the picture threads that
+# paint knobs ahead (to be moved below the widgets).
 set(allowed_up
+    "widgets>resources/Pictures\\.h"
     "device>pages/[a-z0-9]+/[A-Za-z0-9]+_SettingsRecord\\.h"
     "resources>pages/lumo/LumoSeries_HotSpots\\.h"
     "resources>velocity/CurveRules\\.h")

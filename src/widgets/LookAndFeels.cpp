@@ -2,6 +2,7 @@
 #include "ComponentColours.h"
 
 #include "widgets/Fonts.h"
+#include "resources/Pictures.h"
 #include "widgets/InSight.h"
 
 #include <algorithm>
