@@ -22,7 +22,7 @@ const char* const devicePictures[] = { px49Keyboard, px25Keyboard, ks4Keyboard, 
 
 const PictureComponent& devicePictureOf (MainComponent& mc, int id)
 {
-    return id == 7 ? mc.lumoSeriesPage.fullSurfacePicture : mc.px49BackgroundImage;
+    return id == 7 ? mc.lumoSeriesPage->fullSurfacePicture : mc.px49BackgroundImage;
 }
 
 struct ShownPicture

@@ -341,9 +341,9 @@ TEST_F (ShownTextOfAKeyboard, ALumoConnectingShowsItsPictureLabelsAtTheWindowsSi
         SimulatedKeyboard lumo (platform.midi, SimulatedKeyboard::Model::lumo);
         lumo.plug();
         poll();
-        auto& page = mc->lumoSeriesPage;
-        ASSERT_TRUE (pumpUntil ([&] { return page.channelStripPicture.isVisible(); }, 3000))
+        ASSERT_TRUE (pumpUntil ([&] { return mc->lumoSeriesPage != nullptr && mc->lumoSeriesPage->channelStripPicture.isVisible(); }, 3000))
             << mc->modelSelector.getText();
+        auto& page = *mc->lumoSeriesPage;
         pumpMessages (50);
 
         int labels = 0;

@@ -249,7 +249,8 @@ TEST_F (PagePointer, Lumo)
 {
     NEEDS_DISPLAY();
     show (7);
-    auto& p = mc->lumoSeriesPage;
+    ASSERT_NE (mc->lumoSeriesPage, nullptr);
+    auto& p = *mc->lumoSeriesPage;
     using P = LumoHotSpots::Picture;
     const juce::StringArray titles { "F 1", "Fader 2", "VPot 4 Rotate" };
     auto picture = p.channelStripPicture.isVisible() ? P::channelStrip : P::fullSurface;

@@ -29,6 +29,7 @@ public:
         }
         window.setVisible (true);
         peer = window.getPeer();
+        pumpMessages (50); // the window system's own events of the new window come first
     }
 
     ~Pointer()
@@ -78,7 +79,8 @@ public:
     juce::Component* under (Point p) const { return window.getComponentAt (p.roundToInt()); }
 
     void moveTo (Point p) { send (p, {}); }
-    void press (Point p) { send (p, {}); send (p, juce::ModifierKeys::leftButtonModifier); }
+    // (Whatever the window system still has to deliver arrives first, not in the middle of a drag.)
+    void press (Point p) { settle(); send (p, {}); send (p, juce::ModifierKeys::leftButtonModifier); }
     void release (Point p) { send (p, {}); settle(); }
     void click (Point p) { press (p); release (p); }
     void click (juce::Component& c) { click (at (c)); }

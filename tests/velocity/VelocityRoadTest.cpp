@@ -361,7 +361,7 @@ TEST_F (VelocityRoadTest, CurveButtonsAndDragsThroughTheDialogWindow)
 
     // Custom: P3 (320, 150) dragged to (330, 90); the table follows without a paint.
     ASSERT_EQ (view.points[3], juce::Point<int> (320, 150));
-    const auto tableBefore = view.curveTable;
+    const auto tableBefore = view.table();
     auto drag = [&] (juce::Point<int> from, juce::Point<int> to)
     {
         Pointer pointer (*view.getTopLevelComponent());
@@ -371,7 +371,7 @@ TEST_F (VelocityRoadTest, CurveButtonsAndDragsThroughTheDialogWindow)
     EXPECT_EQ (view.points[3], juce::Point<int> (330, 90));
     EXPECT_EQ (stored (view)[6], 330);
     EXPECT_EQ (stored (view)[7], 90);
-    EXPECT_LT (view.curveTable[330], tableBefore[330]) << "the curve rose under the point at once";
+    EXPECT_LT (view.table()[330], tableBefore[330]) << "the curve rose under the point at once";
 
     // Fixed: a drag anywhere on the view sets one level for every point.
     clickOn (dialog.curveButton4);
@@ -379,7 +379,7 @@ TEST_F (VelocityRoadTest, CurveButtonsAndDragsThroughTheDialogWindow)
     drag (view.points[2], { 200, 101 });
     EXPECT_EQ (view.bubbleText, "77");
     EXPECT_EQ (stored (view), (std::vector<int> { 0, 101, 110, 101, 220, 101, 320, 101, 425, 101, 512, 101 }));
-    EXPECT_EQ (std::count (view.curveTable.begin(), view.curveTable.end(), 101), 512);
+    EXPECT_EQ (std::count (view.table().begin(), view.table().end(), 101), 512);
 }
 
 TEST_F (VelocityRoadTest, WithoutAnOutputNothingIsStoredSentOrRenamed)

@@ -8,7 +8,6 @@
 #include "pages/orvex/ORVX_MainControl.h"
 #include "presets/PresetFormat.h"
 #include "support/MainWindowRoad.h"
-#include "support/Pointer.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -169,14 +168,11 @@ TEST_F (OrvexEditRoad, ReadEditSendAcknowledge)
     // One step down by dragging on the scale label: the press, then 10 px (nothing),
     // then 11 px below it (one step), then 40 px further (one more step at most).
     auto& scale = *page.keyboardValueLabels[1];
-    Pointer pointer (*mc);
-    const int y0 = scale.getHeight() / 2;
-    pointer.press (pointer.at (scale, juce::Point<int> (5, y0)));
-    pointer.dragTo (pointer.of (scale, { 5.0f, (float) y0 + 10.0f }));
+    page.mouseDown (mouseEventOn (scale, 5, 20));
+    page.mouseDrag (mouseEventOn (scale, 5, 30));
     pumpMessages (40);
     EXPECT_EQ (page.keyboardSliders[1]->getValue(), 5);
-    pointer.dragTo (pointer.of (scale, { 5.0f, (float) y0 + 11.0f }));
-    pointer.release (pointer.of (scale, { 5.0f, (float) y0 + 11.0f }));
+    page.mouseDrag (mouseEventOn (scale, 5, 31));
     pumpMessages (40);
     EXPECT_EQ (page.keyboardSliders[1]->getValue(), 4);
     EXPECT_EQ (scale.getText(), juce::translate (OrvexRules::scaleName (4)));
