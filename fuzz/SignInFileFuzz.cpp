@@ -5,7 +5,7 @@
 // The same bytes, as the remembered sign-in fields "tnms.md", are read and then cleared
 // of all but the user name as "Log out" does.
 #include "account/AccountService.h"
-#include "app/SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "platform/Platform.h"
 #include "platform/WebClient.h"
 

@@ -3,7 +3,7 @@
 // registration, password reset), a redirect's address and the read-only preset texts.
 #include "account/AccountService.h"
 #include "app/ReadOnlyPresets.h"
-#include "app/SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "platform/WebClient.h"
 
 #include <cstdint>

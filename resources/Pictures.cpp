@@ -1,6 +1,7 @@
 #include "Pictures.h"
 #include "PicturePixels.h"
 #include "pictures/Catalogue.h"
+#include "widgets/InSight.h"
 
 #include <algorithm>
 #include <atomic>
@@ -367,34 +368,7 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
         g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
 }
 
-// Visible, as are all its parents, up to a window on the desktop. Unlike
-// Component::isShowing() it does not ask whether that window is minimised, which
-// on X is a round trip to the server for each component asked.
-bool shownInWindow (const juce::Component& c)
-{
-    for (auto* p = &c; p != nullptr; p = p->getParentComponent())
-    {
-        if (! p->isVisible())
-            return false;
-        if (p->isOnDesktop())
-            return true;
-    }
-    return false;
-}
-
-// Some part of it lies inside each of its parents (a page scrolled in its
-// viewport shows only part of its pictures).
-bool inSightOfItsWindow (const juce::Component& c)
-{
-    auto area = c.getLocalBounds();
-    for (auto* p = &c; p->getParentComponent() != nullptr; p = p->getParentComponent())
-    {
-        area = (area + p->getPosition()).getIntersection (p->getParentComponent()->getLocalBounds());
-        if (area.isEmpty())
-            return false;
-    }
-    return ! area.isEmpty();
-}
+using InSight::shownInWindow;
 
 // Drops a holder's drawing, and the shared one too when nobody else holds it.
 void letGo (juce::Image& image)
@@ -520,7 +494,7 @@ void releaseHidden()
 
 bool inSightInItsWindow (const juce::Component& c)
 {
-    return shownInWindow (c) && inSightOfItsWindow (c);
+    return InSight::inSightInItsWindow (c);
 }
 
 void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<void()> first)

@@ -1,6 +1,6 @@
 #include "FamilyPictures.h"
 #include "PictureNames.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 
 using namespace Painting;
 using Rect = juce::Rectangle<float>;

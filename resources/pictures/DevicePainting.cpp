@@ -1,6 +1,6 @@
 #include "DevicePainting.h"
 #include "Painting.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 #include "../Pictures.h"
 
 #include <algorithm>

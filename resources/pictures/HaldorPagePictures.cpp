@@ -4,7 +4,7 @@
 // "-" buttons and the dashed frame around each pedal and touch strip.
 #include "Catalogue.h"
 #include "Painting.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <cmath>
 

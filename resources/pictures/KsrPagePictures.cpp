@@ -4,7 +4,7 @@
 // "+" and "-" step buttons.
 #include "Catalogue.h"
 #include "Painting.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 
 namespace
 {

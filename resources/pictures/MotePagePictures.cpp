@@ -5,7 +5,7 @@
 #include "Catalogue.h"
 #include "MotePagePainting.h"
 #include "Painting.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 // both languages.
 #include "Catalogue.h"
 #include "Painting.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "Painting.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <cmath>
 

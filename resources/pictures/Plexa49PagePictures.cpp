@@ -4,7 +4,7 @@
 // transport symbols and the "+" and "-" buttons that the Plexa pages share.
 #include "Catalogue.h"
 #include "Painting.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 // the name below in English or Chinese) and the selected buttons in each group's colour.
 #include "Catalogue.h"
 #include "Painting.h"
-#include "../Fonts.h"
+#include "widgets/Fonts.h"
 #include "velocity/CurveRules.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "AccountService.h"
 
-#include "app/SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "platform/Platform.h"
 
 namespace Account

@@ -1,6 +1,6 @@
 #include "Window2Component.h"
 
-#include "app/MainComponent.h"
+#include "account/AccountWindowHost.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "resources/Language.h"
@@ -84,7 +84,7 @@ bool isOrangeModel (const juce::String& t)
 }
 } // namespace
 
-Window2Component::Window2Component (MainComponent& mc) : mainComponent (mc)
+Window2Component::Window2Component (AccountWindowHost& mc) : host (mc)
 {
     // The first screen comes a moment later, as a click on the sign-in tab.
     juce::Timer::callAfterDelay (20, [self = juce::Component::SafePointer<Window2Component> (this)]
@@ -94,7 +94,7 @@ Window2Component::Window2Component (MainComponent& mc) : mainComponent (mc)
                                  });
     addKeyListener (this);
 
-    const auto modelText = mainComponent.modelSelector.getText();
+    const auto modelText = host.selectedModelText();
     const bool chinese = Language::isChinese();
     std::optional<juce::Colour> accent;
     if (isCyanModel (modelText))
@@ -447,8 +447,8 @@ void Window2Component::signIn (bool withCode)
         showFailure (reply);
         return;
     }
-    mainComponent.completeSignIn (user, reply.token,
-                                  withCode ? Account::codeFieldsFile : Account::passwordFieldsFile);
+    host.completeSignIn (user, reply.token,
+                         withCode ? Account::codeFieldsFile : Account::passwordFieldsFile);
 }
 
 void Window2Component::requestCode()

@@ -5,7 +5,7 @@
 #include "account/AccountService.h"
 #include "widgets/LookAndFeels.h"
 
-class MainComponent;
+class AccountWindowHost;
 
 // The "User Center" window's content: sign-in by password or by verification code,
 // registration and password reset, four screens built from one set of children.
@@ -16,7 +16,7 @@ class Window2Component : public juce::Component,
                          public juce::Timer
 {
 public:
-    explicit Window2Component (MainComponent& mainComponent);
+    explicit Window2Component (AccountWindowHost& host);
     ~Window2Component() override;
 
     void paint (juce::Graphics&) override;
@@ -58,7 +58,7 @@ public:
     SliderLookAndFeel tabLookAndFeel;
     SliderLookAndFeel33 frameLookAndFeel;
     TextbuttonLookAndFeel fieldLookAndFeel;
-    MainComponent& mainComponent;
+    AccountWindowHost& host;
 
     // Deadlines of the requests (tests shorten them).
     int requestTimeoutMs = WebClient::defaultTimeoutMs;

@@ -5,7 +5,7 @@
 #endif
 
 #include "platform/Platform.h"
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "resources/Language.h"
 
 void prepareProgramWideState()

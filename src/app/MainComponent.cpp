@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/Platform.h"
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"
@@ -226,6 +226,9 @@ void MainComponent::setHighlightPictureVisible (const char* name, bool visible)
     for (auto& [pictureName, picture] : highlightPictures)
         if (std::strcmp (pictureName, name) == 0)
             picture->setVisible (visible);
+    if (auto group = groupsByName.find (std::string_view (name)); group != groupsByName.end())
+        for (auto* picture : *group->second)
+            picture->setVisible (visible);
 }
 
 // Hot-spots are hidden until the model switch shows its model's own: a hidden
@@ -410,6 +413,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
         addAndMakeVisible (picture);
         picture->setVisible (false);
         partsByKey[key] = picture;
+        highlightPictures.emplace_back (key, picture);
     }
 
     addHotSpotLine (KSR_KeyboardLine, "KSR_KeyboardLine");

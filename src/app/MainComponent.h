@@ -17,7 +17,9 @@
 #include "pages/orvex/ORVX_MainControl.h"
 #include "pages/plexa25/PX25_MainControl.h"
 #include "pages/plexa49/PX49_MainControl.h"
+#include "pages/PageHost.h"
 #include "pages/PageSkins.h"
+#include "account/AccountWindowHost.h"
 #include "app/Layout.h"
 #include "app/ReadOnlyPresets.h"
 #include "device/WritesInFlight.h"
@@ -28,8 +30,10 @@
 #include "presets/PresetFormat.h"
 #include "updates/FirmwareUpgrade.h"
 #include "updates/HidDevices.h"
+#include "updates/SidePanelHost.h"
 #include "updates/VersionChecks.h"
 #include "velocity/NthGraph.h"
+#include "velocity/VelocityDialogHost.h"
 #include "widgets/AnimatedGIFComponent.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/MidiMonitorLog.h"
@@ -39,7 +43,8 @@ namespace SendRead { struct DeviceState; enum class Step; }
 
 // The main window's content and the controller of the whole user interface: it
 // owns every page, selector, button and picture and the shared state of the
-// device link, the preset list, the account and the updates.
+// device link, the preset list, the account and the updates. The pages, the dialogs
+// and the side panel see it only through the hosts it implements (MainComponent_Hosts.cpp).
 class SidePanelMain;
 
 class MainComponent : public juce::ListBoxModel,
@@ -50,7 +55,11 @@ class MainComponent : public juce::ListBoxModel,
                       public juce::MidiKeyboardState::Listener,
                       public juce::Timer,
                       public juce::AsyncUpdater,
-                      public juce::ScrollBar::Listener
+                      public juce::ScrollBar::Listener,
+                      public PageHost,
+                      public VelocityDialogHost,
+                      public SidePanelHost,
+                      public AccountWindowHost
 {
 public:
     MainComponent();
@@ -80,7 +89,7 @@ public:
 
     // Shows or hides the highlight picture of that name over the device picture (the
     // pages mark their selected section with them); a name without one does nothing.
-    void setHighlightPictureVisible (const char* name, bool visible);
+    void setHighlightPictureVisible (const char* name, bool visible) override;
     void scrollBarMoved (juce::ScrollBar*, double) override {}
 
     // Closes the open ports and opens the input and output at these indexes of
@@ -95,7 +104,7 @@ public:
     // Looks for a keyboard in bootloader mode (posted by the port poll).
     void detectBootloaderDevice();
 
-    // ---- Updates (src/updates/MainComponent_Updates.cpp) ----
+    // ---- Updates (MainComponent_Updates.cpp) ----
     // The menu button: a new header and content for the side panel, then it slides in.
     void openSidePanel();
     // The per-model version check and the firmware list request: each runs on a worker
@@ -108,9 +117,9 @@ public:
     // The old-firmware warning of the Lumo Series (once per connection).
     void showFirmwareTooOldPrompt();
     // The program version check of a side panel; the answer reaches the panel if it still exists.
-    void checkProgramVersionFor (juce::Component::SafePointer<SidePanelMain> panel);
+    void checkProgramVersionFor (juce::Component::SafePointer<SidePanelMain> panel) override;
 
-    // ---- Firmware upgrade (src/updates/MainComponent_Firmware.cpp) ----
+    // ---- Firmware upgrade (MainComponent_Firmware.cpp) ----
     // The confirmed upgrade of the selected model's keyboard with the listed firmware;
     // a firmware that fails its check is refused before the keyboard is touched.
     void beginFirmwareUpgrade (const juce::String& modelText);
@@ -140,10 +149,10 @@ public:
     // A write just sent on the open connection, waiting for these acknowledgements of the
     // keyboard: the last of them brings the one success notice; when they have not all come
     // within 5 s (the program's clock) the user is told the settings were not confirmed.
-    void beginWrite (std::vector<SysEx::Acknowledgement> expected);
+    void beginWrite (std::vector<SysEx::Acknowledgement> expected) override;
     // True, and the user told that nothing was sent, when the family is an Orvex or a
     // Haldor whose model the product id does not tell: no message may go to it.
-    bool refuseUnknownModel (SysEx::Family family);
+    bool refuseUnknownModel (SysEx::Family family) override;
     // Gives up the writes whose time has run out and tells the user (every 100 ms while
     // a write waits).
     void checkWritesInFlight();
@@ -162,7 +171,7 @@ public:
 
     // ---- Language (MainComponent_Language.cpp) ----
     // Makes English or Chinese the program's one language and re-texts the window.
-    void chooseLanguage (bool chinese);
+    void chooseLanguage (bool chinese) override;
     // Sets every text and language-dependent picture of the window and of every page
     // built so far again, for the language now chosen.
     void retranslateAll();
@@ -205,7 +214,40 @@ public:
     // stores the token, its expiry and the user (never a password), remembers the user
     // text in the named file and closes our dialogs. False when the cloud service
     // answered with its error page: then nothing is stored and the window stays.
-    bool completeSignIn (const juce::String& user, const juce::String& token, const char* rememberedFileName);
+    bool completeSignIn (const juce::String& user, const juce::String& token, const char* rememberedFileName) override;
+
+    // ---- What the pages, the dialogs and the side panel ask (MainComponent_Hosts.cpp) ----
+    PageSkins& skinsForPages() override;
+    void clickVelocityCurveButton() override;
+    juce::Viewport& pedalView (SysEx::Family) override;
+    juce::Button& transferButton (TransferButton) override;
+    juce::String selectedModelText() const override;
+    juce::String productIdText() const override;
+    MidiInputPort* openInput() const override;
+    MidiOutputPort* openOutput() const override;
+    juce::String openInputPortName() const override;
+    juce::Component& windowComponent() override;
+    PX49_MainControl* builtPlexa49Page() override;
+    PX25_MainControl* builtPlexa25Page() override;
+    KSR_MainControl* builtKsrPage() override;
+    MOTE_MainControl* builtMotePage() override;
+    MOTETwo_MainControl* builtMoteTwoPage() override;
+    HALDOR_MainControl* builtHaldorPage() override;
+    ORVX_MainControl& orvexPage() override;
+    int* curveWriteAnnounceFlags() override;
+    const int* reportedFirstCurvePoint() const override;
+    juce::SidePanel& sidePanelOfWindow() override;
+    int matchedInputPortIndex() const override;
+    bool anyHidDeviceAttached() const override;
+    const FirmwareList& modelFirmwareList() const override;
+    bool firmwareListArrived() const override;
+    juce::String latestProgramVersion() const override;
+    juce::String keyboardFirmwareVersion() const override;
+    juce::String& latestFirmwareVersionText() override;
+    bool chineseChosen() const override;
+    void setUpdatingProgram (bool updating) override;
+    const FirmwareUpgrade* currentFirmwareUpgrade() const override;
+    std::function<void (const juce::String& modelText)> firmwareUpgradeStarter() override;
 
     // The "Sent" and "read" commands: firmware gates and the modified-preset question,
     // then the settings record or the family's read request goes to the keyboard.
@@ -335,7 +377,7 @@ public:
     PictureComponent px49BackgroundImage;
     // The highlight pictures and hot-spot labels laid over the device pictures.
     // Each carries its member's name as its component name (the KSR pictures stay
-    // unnamed); pages show and hide them directly. Pictures ending in 50 are the
+    // unnamed); pages show and hide them by these names. Pictures ending in 50 are the
     // hover glows, those ending in 100 the selected glows.
     PictureComponent keyboard50, keyboard100, knobs50, knobs100, TouchPad50, TouchPad100,
         TransportLeft50, TransportLeft100, TransportRight50, TransportRight100;
@@ -448,7 +490,8 @@ private:
     void buildOrvexHaldorAndKsrOverlays();
     void buildHotSpotTable();
     void addHighlightPicture (PictureComponent&, const char* name, const char* picture);
-    // The highlight pictures by their names (each the only child of that name).
+    // The highlight pictures by their names (each the only child of that name; the KSR
+    // pictures, unnamed, by their layout keys).
     std::vector<std::pair<const char*, juce::Component*>> highlightPictures;
     void addHotSpotLine (juce::Label&, const char* name);
     void addGroupPictures (juce::OwnedArray<PictureComponent>&, int count, const char* name, const char* picture);

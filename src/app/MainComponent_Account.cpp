@@ -1,7 +1,7 @@
 // MainComponent: the account window and the end of a sign-in.
 #include "MainComponent.h"
 
-#include "SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "account/AccountService.h"
 #include "account/Window2Component.h"
 #include "platform/Platform.h"

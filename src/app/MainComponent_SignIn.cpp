@@ -1,7 +1,7 @@
 // MainComponent: the stored sign-in at start-up.
 #include "MainComponent.h"
 
-#include "SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/WebClient.h"

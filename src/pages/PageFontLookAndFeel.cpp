@@ -1,6 +1,6 @@
 #include "PageFontLookAndFeel.h"
 
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "widgets/ComponentColours.h"
 #include "widgets/LookAndFeels.h"
 

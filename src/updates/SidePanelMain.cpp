@@ -1,8 +1,8 @@
 #include "SidePanelMain.h"
 
-#include "app/MainComponent.h"
+#include "updates/SidePanelHost.h"
 #include "device/SysExMessages.h"
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "resources/Language.h"
 #include "resources/pictures/PictureNames.h"
 #include "updates/VersionChecks.h"
@@ -41,20 +41,20 @@ juce::Colour SidePanelMain::modelAccentColour (const juce::String& modelText)
     return juce::Colour (0xff00eaff);
 }
 
-SidePanelMain::SidePanelMain (MainComponent& owner)
-    : mainComponent (owner), accent (modelAccentColour (owner.modelSelector.getText()))
+SidePanelMain::SidePanelMain (SidePanelHost& owner)
+    : host (owner), accent (modelAccentColour (owner.selectedModelText()))
 {
     setOpaque (true);
 
     // The HID library is started once per process, by the HID bus on its first use.
 
     // Ask the keyboard for its identity; the reply brings its firmware version.
-    if (mainComponent.midiOutput != nullptr)
+    if (host.openOutput() != nullptr)
     {
-        if (mainComponent.midiInput != nullptr)
-            mainComponent.midiInput->start();
+        if (host.openInput() != nullptr)
+            host.openInput()->start();
         const auto request = SysEx::identityRequest();
-        mainComponent.midiOutput->sendMessageNow (juce::MidiMessage (request.data(), (int) request.size()));
+        host.openOutput()->sendMessageNow (juce::MidiMessage (request.data(), (int) request.size()));
     }
 
     addAndMakeVisible (upgradeProgressSlider);
@@ -83,7 +83,7 @@ SidePanelMain::SidePanelMain (MainComponent& owner)
     firmwareSelector.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
     firmwareSelector.setName ("Device_UpData");
     // The list was handed over whole on the message thread, so it is read here in one piece.
-    for (auto& entry : mainComponent.firmwareList.entries)
+    for (auto& entry : host.modelFirmwareList().entries)
         if (entry.version.isNotEmpty() && entry.id != 0)
             firmwareSelector.addItem (entry.version, entry.id);
     firmwareSelector.setColour (juce::Label::textColourId, juce::Colour (0xff000000));
@@ -115,13 +115,13 @@ SidePanelMain::SidePanelMain (MainComponent& owner)
 
     const std::pair<juce::Label*, juce::String> rows[] = {
         { &currentSoftwareVersionLabel, juce::String ("Current Software Version") + ": V" + currentProgramVersion },
-        { &latestSoftwareVersionLabel, "Latest Software Version: V" + mainComponent.latestSoftwareVersion },
+        { &latestSoftwareVersionLabel, "Latest Software Version: V" + host.latestProgramVersion() },
         { &currentFirmwareVersionLabel,
-          mainComponent.midiOutput != nullptr && mainComponent.midiInput != nullptr
-              ? "Current Firmware Version: V" + mainComponent.deviceFirmwareVersion
+          host.openOutput() != nullptr && host.openInput() != nullptr
+              ? "Current Firmware Version: V" + host.keyboardFirmwareVersion()
               : juce::String ("Current Firmware Version: Not Connected") },
-        { &latestFirmwareVersionLabel, mainComponent.firmwareListReady == 1
-                                           ? "Latest Firmware Version: V" + mainComponent.latestFirmwareVersion
+        { &latestFirmwareVersionLabel, host.firmwareListArrived()
+                                           ? "Latest Firmware Version: V" + host.latestFirmwareVersionText()
                                            : juce::String ("Latest Firmware Version:") },
     };
     for (auto& [label, text] : rows)
@@ -132,7 +132,7 @@ SidePanelMain::SidePanelMain (MainComponent& owner)
     }
 
     // The language button of the table in use turns on once the panel is in place.
-    (Language::isChineseFile (mainComponent.translationFile) ? chineseButton : englishButton).triggerClick();
+    (host.chineseChosen() ? chineseButton : englishButton).triggerClick();
 
     addAndMakeVisible (websiteLink);
     websiteLink.setButtonText (websiteName);
@@ -157,7 +157,7 @@ SidePanelMain::SidePanelMain (MainComponent& owner)
 
     // The program version check runs on a worker; until it answers the button stays disabled.
     appUpdateButton.setEnabled (false);
-    mainComponent.checkProgramVersionFor (self);
+    host.checkProgramVersionFor (self);
 
     for (auto* l : { &firmwareLoadingLabel, &appLoadingLabel })
     {
@@ -181,9 +181,7 @@ SidePanelMain::~SidePanelMain()
     // the download with its worker, and gives the window back as the end of it would.
     if (appDownloadActive.load() != 0)
     {
-        mainComponent.modelSelector.setEnabled (true);
-        mainComponent.sidePanel.setEnabled (true);
-        mainComponent.updateModeLabel.setVisible (false);
+        host.setUpdatingProgram (false);
     }
     // The HID library stays up: a transfer on another thread may still use it.
     for (auto* c : std::initializer_list<juce::Component*> { &englishButton, &chineseButton, &upgradeProgressSlider,
@@ -204,7 +202,7 @@ void SidePanelMain::styleLabel (juce::Label& label, float height, float kerning,
 
 void SidePanelMain::lookAndFeelChanged()
 {
-    auto& panel = mainComponent.sidePanel;
+    auto& panel = host.sidePanelOfWindow();
     auto& lf = panel.getLookAndFeel();
     titleLabel.setFont (lf.getSidePanelTitleFont (panel));
     titleLabel.setJustificationType (lf.getSidePanelTitleJustification (panel));
@@ -213,7 +211,7 @@ void SidePanelMain::lookAndFeelChanged()
 
 void SidePanelMain::paint (juce::Graphics& g)
 {
-    auto& panel = mainComponent.sidePanel;
+    auto& panel = host.sidePanelOfWindow();
     g.fillAll (panel.findColour (juce::SidePanel::backgroundColour));
     g.setColour (panel.isEnabled() ? juce::Colours::white : juce::Colour (0xff303030));
     g.drawLine (18.0f, 15.0f, 270.0f, 15.0f, 1.5f);
@@ -221,7 +219,7 @@ void SidePanelMain::paint (juce::Graphics& g)
 
 void SidePanelMain::resized()
 {
-    const int updateX = updateButtonX (Language::isChineseFile (mainComponent.translationFile));
+    const int updateX = updateButtonX (host.chineseChosen());
     separatorLine.setBounds (20, 90, 250, 1);
     languageIcon.setBounds (20, 115, 15, 15);
     languageLabel.setBounds (38, 113, 100, 17);
@@ -251,16 +249,16 @@ void SidePanelMain::timerCallback()
 
 void SidePanelMain::refreshLatestRows()
 {
-    auto& mc = mainComponent;
+    auto& mc = host;
     // With no answer of the version service yet, the newest entry of the firmware list
     // gives the version (its text without the leading "V").
-    if (mc.latestFirmwareVersion.isEmpty() && ! mc.firmwareList.entries.empty())
-        mc.latestFirmwareVersion = VersionChecks::withoutVersionPrefix (mc.firmwareList.entries.front().version);
+    if (mc.latestFirmwareVersionText().isEmpty() && ! mc.modelFirmwareList().entries.empty())
+        mc.latestFirmwareVersionText() = VersionChecks::withoutVersionPrefix (mc.modelFirmwareList().entries.front().version);
 
-    const bool firmwareReady = mc.firmwareListReady == 1;
+    const bool firmwareReady = mc.firmwareListArrived();
     firmwareUpdateButton.setVisible (firmwareReady);
     firmwareLoadingLabel.setVisible (! firmwareReady);
-    latestFirmwareVersionLabel.setText (firmwareReady ? TRANS ("Latest Firmware Version: V") + mc.latestFirmwareVersion
+    latestFirmwareVersionLabel.setText (firmwareReady ? TRANS ("Latest Firmware Version: V") + mc.latestFirmwareVersionText()
                                                       : TRANS ("Latest Firmware Version:"),
                                         juce::dontSendNotification);
 
@@ -268,21 +266,21 @@ void SidePanelMain::refreshLatestRows()
     appUpdateButton.setVisible (! downloading);
     appLoadingLabel.setVisible (downloading);
     latestSoftwareVersionLabel.setText (downloading ? TRANS ("Latest Software Version:")
-                                                    : TRANS ("Latest Software Version: V") + mc.latestSoftwareVersion,
+                                                    : TRANS ("Latest Software Version: V") + mc.latestProgramVersion(),
                                         juce::dontSendNotification);
     placeLoadingLabels();
 }
 
 juce::String SidePanelMain::currentFirmwareText() const
 {
-    const auto& version = mainComponent.deviceFirmwareVersion;
+    const auto& version = host.keyboardFirmwareVersion();
     return version.isNotEmpty() ? TRANS ("Current Firmware Version: V") + version
                                 : TRANS ("Current Firmware Version: Unknown");
 }
 
 void SidePanelMain::retranslateSidePanel()
 {
-    auto& mc = mainComponent;
+    auto& mc = host;
     setTextIfDifferent (firmwareUpdateButton, TRANS ("Update"));
     setTextIfDifferent (appUpdateButton, TRANS ("Update"));
     if (firmwareSelector.getTextWhenNothingSelected() != TRANS ("Not Device Selected"))
@@ -294,11 +292,11 @@ void SidePanelMain::retranslateSidePanel()
     setTextIfDifferent (chineseButton, juce::String::fromUTF8 ("\xe4\xb8\xad\xe6\x96\x87"));
     currentSoftwareVersionLabel.setText (TRANS ("Current Software Version") + ": V" + currentProgramVersion,
                                          juce::dontSendNotification);
-    latestSoftwareVersionLabel.setText (TRANS ("Latest Software Version: V") + mc.latestSoftwareVersion,
+    latestSoftwareVersionLabel.setText (TRANS ("Latest Software Version: V") + mc.latestProgramVersion(),
                                         juce::dontSendNotification);
-    latestFirmwareVersionLabel.setText (TRANS ("Latest Firmware Version: V") + mc.latestFirmwareVersion,
+    latestFirmwareVersionLabel.setText (TRANS ("Latest Firmware Version: V") + mc.latestFirmwareVersionText(),
                                         juce::dontSendNotification);
-    if (mc.midiOutput == nullptr && mc.hidDevices.isEmpty() && mc.modelSelector.getText().isEmpty())
+    if (mc.openOutput() == nullptr && ! mc.anyHidDeviceAttached() && mc.selectedModelText().isEmpty())
     {
         latestSoftwareVersionLabel.setText (TRANS ("Latest Software Version: V"), juce::dontSendNotification);
         latestFirmwareVersionLabel.setText (TRANS ("Latest Firmware Version: V"), juce::dontSendNotification);
@@ -354,11 +352,9 @@ void SidePanelMain::answerAppUpdate (bool ok)
     progressSlider.setValue (0.0, juce::sendNotificationAsync);
     downloadBar.setVisible (false);
 
-    auto& mc = mainComponent;
-    mc.modelSelector.setEnabled (false);
+    auto& mc = host;
     appUpdateButton.setEnabled (false);
-    mc.sidePanel.setEnabled (false);
-    mc.updateModeLabel.setVisible (true);
+    mc.setUpdatingProgram (true);
 
     appUpdateWorker.onProgress = [this] (juce::int64 done, juce::int64 total) { showDownloadProgress (done, total); };
     appUpdateWorker.onFinished = [this] (const AppUpdate::Outcome& outcome) { finishAppUpdate (outcome); };
@@ -393,11 +389,9 @@ void SidePanelMain::finishAppUpdate (const AppUpdate::Outcome& outcome)
     if (! outcome.ok)
         partCounterLabel.setVisible (false);
 
-    auto& mc = mainComponent;
-    mc.modelSelector.setEnabled (true);
+    auto& mc = host;
     appUpdateButton.setEnabled (true);
-    mc.sidePanel.setEnabled (true);
-    mc.updateModeLabel.setVisible (false);
+    mc.setUpdatingProgram (false);
 
     Platform::get().alerts.showNotice ({}, Language::translateMessage (outcome.message), TRANS ("OK"));
 }
@@ -409,7 +403,7 @@ void SidePanelMain::switchLanguage (bool chinese)
 {
     // The program's one language choice: the table, this panel's texts, then every
     // text of the main window and its pages.
-    mainComponent.chooseLanguage (chinese);
+    host.chooseLanguage (chinese);
     retranslateSidePanel();
 
     const int updateX = updateButtonX (chinese);

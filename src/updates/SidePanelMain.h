@@ -9,7 +9,7 @@
 #include "updates/AppUpdate.h"
 #include "widgets/LookAndFeels.h"
 
-class MainComponent;
+class SidePanelHost;
 
 // The content of the main window's side panel: the language switch, the program's and
 // the keyboard firmware's versions with their Update buttons, the firmware upgrade's
@@ -22,7 +22,7 @@ class SidePanelMain : public juce::Component,
                       public juce::Slider::Listener
 {
 public:
-    explicit SidePanelMain (MainComponent& owner);
+    explicit SidePanelMain (SidePanelHost& owner);
     ~SidePanelMain() override;
 
     void lookAndFeelChanged() override;
@@ -66,7 +66,7 @@ public:
     // The result of the program version check reaches the panel here (message thread).
     void applyProgramVersion (bool updateOffered, const juce::String& link);
 
-    MainComponent& mainComponent;
+    SidePanelHost& host;
     juce::Label titleLabel;
     PictureComponent separatorLine;
     PictureComponent languageIcon;

@@ -3,25 +3,25 @@
 // component (MainComponent_Firmware.cpp), so it goes on when the panel is rebuilt.
 #include "SidePanelMain.h"
 
-#include "app/MainComponent.h"
+#include "updates/SidePanelHost.h"
 #include "platform/Platform.h"
 #include "updates/FirmwareDevices.h"
 #include "updates/FirmwareUpgrade.h"
 
 void SidePanelMain::startFirmwareUpgrade()
 {
-    auto& mc = mainComponent;
-    if (mc.firmwareUpgrade != nullptr && mc.firmwareUpgrade->isRunning())
+    auto& mc = host;
+    if (mc.currentFirmwareUpgrade() != nullptr && mc.currentFirmwareUpgrade()->isRunning())
         return;
 
     // The keyboard on the open port must be the selected model; a port of no known
     // keyboard (or none) passes.
     const auto inputs = Platform::get().midi.getInputs();
-    const auto portName = juce::isPositiveAndBelow (mc.matchedInputIndex, inputs.size())
-                              ? inputs[mc.matchedInputIndex].name
+    const auto portName = juce::isPositiveAndBelow (mc.matchedInputPortIndex(), inputs.size())
+                              ? inputs[mc.matchedInputPortIndex()].name
                               : juce::String();
     const auto portModel = Firmware::upgradeModelForPort (portName);
-    const auto modelText = mc.modelSelector.getText();
+    const auto modelText = mc.selectedModelText();
     auto& alerts = Platform::get().alerts;
     if (portModel.isNotEmpty() && portModel != modelText)
     {
@@ -32,23 +32,23 @@ void SidePanelMain::startFirmwareUpgrade()
     alerts.askQuestion (TRANS ("Sure to upgrade to the latest firmware?"),
                         TRANS ("Warning:Do not disconnect the USB connection during the update!"), TRANS ("OK"),
                         TRANS ("Cancel"),
-                        [safe = mc.messageThreadSelf, modelText] (bool ok)
+                        [begin = mc.firmwareUpgradeStarter(), modelText] (bool ok)
                         {
-                            if (auto* m = safe.getComponent(); m != nullptr && ok)
-                                m->beginFirmwareUpgrade (modelText);
+                            if (ok)
+                                begin (modelText);
                         });
 }
 
 void SidePanelMain::upgradeTick()
 {
-    const auto* upgrade = mainComponent.firmwareUpgrade.get();
+    const auto* upgrade = host.currentFirmwareUpgrade();
     if (upgrade != nullptr && upgrade->isRunning())
         showUpgradeProgress();
 }
 
 void SidePanelMain::showUpgradeProgress()
 {
-    const auto* upgrade = mainComponent.firmwareUpgrade.get();
+    const auto* upgrade = host.currentFirmwareUpgrade();
     if (upgrade == nullptr)
         return;
     progressSlider.setTextBoxStyle (juce::Slider::TextBoxAbove, false, 0, 0);

@@ -1,9 +1,16 @@
 #include "Window3Component.h"
 
-#include "app/MainComponent.h"
-#include "app/PageRefreshRules.h"
+#include "pages/PageRefreshRules.h"
+#include "pages/haldor/HALDOR_MainControl.h"
+#include "pages/ksr/KSR_MainControl.h"
+#include "pages/mote/MOTE_MainControl.h"
+#include "pages/motetwo/MOTETwo_MainControl.h"
+#include "pages/orvex/ORVX_MainControl.h"
+#include "pages/plexa25/PX25_MainControl.h"
+#include "pages/plexa49/PX49_MainControl.h"
 #include "platform/Platform.h"
 #include "resources/Language.h"
+#include "velocity/VelocityDialogHost.h"
 
 
 namespace
@@ -38,17 +45,17 @@ constexpr int haldorFixedVelocityByte = 120;
 constexpr int orvexCurveByte = 5;
 } // namespace
 
-Window3Component::Window3Component (MainComponent& main, NthGraph& graph, PX25NthGraph& px25Graph)
+Window3Component::Window3Component (VelocityDialogHost& main, NthGraph& graph, PX25NthGraph& px25Graph)
     : owner (main), curveGraph (graph), px25CurveGraph (px25Graph)
 {
-    ownerAlive = &main;
+    ownerAlive = &main.windowComponent();
     const auto model = modelText();
     const bool chinese = isChinese();
 
     // The keyboard's own curve: its answer reaches the views through MainComponent. An
     // Orvex or Haldor of unknown model is not asked.
-    const auto request = VelocityCurve::curveRequest (model, owner.usbProductIdText);
-    if (! request.empty() && owner.midiOutput != nullptr && ! owner.refuseUnknownModel (SysEx::familyOfModelText (model)))
+    const auto request = VelocityCurve::curveRequest (model, owner.productIdText());
+    if (! request.empty() && owner.openOutput() != nullptr && ! owner.refuseUnknownModel (SysEx::familyOfModelText (model)))
     {
         startInput();
         send (request);
@@ -107,20 +114,20 @@ Window3Component::Window3Component (MainComponent& main, NthGraph& graph, PX25Nt
     // The curve the page's record holds: its button is clicked once the dialog stands
     // (the click is posted; a dialog closed before it arrives drops it).
     int stored = -1;
-    if (model == "Plexa 49" && owner.px49Page != nullptr)
-        stored = owner.px49Page->settingsRecord[Px49Rules::velocityByte];
-    else if (model == "Plexa 25" && owner.px25Page != nullptr)
-        stored = owner.px25Page->settingsRecord[PX25Rules::velocityCurveByte];
-    else if (isKsrText (model) && owner.ksrPage != nullptr)
-        stored = owner.ksrPage->settingsRecord[KsrRules::velocityCurveByte];
+    if (model == "Plexa 49" && owner.builtPlexa49Page() != nullptr)
+        stored = owner.builtPlexa49Page()->settingsRecord[Px49Rules::velocityByte];
+    else if (model == "Plexa 25" && owner.builtPlexa25Page() != nullptr)
+        stored = owner.builtPlexa25Page()->settingsRecord[PX25Rules::velocityCurveByte];
+    else if (isKsrText (model) && owner.builtKsrPage() != nullptr)
+        stored = owner.builtKsrPage()->settingsRecord[KsrRules::velocityCurveByte];
     else if (model == "Orvex")
-        stored = (int) (int8_t) owner.orvxPage.settingsRecord[orvexCurveByte];
-    else if (model == "Haldor" && owner.haldorPage != nullptr)
-        stored = (int) (int8_t) owner.haldorPage->settingsRecord[HaldorRules::velocityCurveByte];
-    else if ((model == "MOTE" || model == "MOTE ") && owner.motePage != nullptr)
-        stored = owner.motePage->settingsRecord[MoteRules::velocityCurveByte];
-    else if (model == "MOTE+" && owner.moteTwoPage != nullptr)
-        stored = owner.moteTwoPage->settingsRecord[MoteTwoRules::velocityCurveByte];
+        stored = (int) (int8_t) owner.orvexPage().settingsRecord[orvexCurveByte];
+    else if (model == "Haldor" && owner.builtHaldorPage() != nullptr)
+        stored = (int) (int8_t) owner.builtHaldorPage()->settingsRecord[HaldorRules::velocityCurveByte];
+    else if ((model == "MOTE" || model == "MOTE ") && owner.builtMotePage() != nullptr)
+        stored = owner.builtMotePage()->settingsRecord[MoteRules::velocityCurveByte];
+    else if (model == "MOTE+" && owner.builtMoteTwoPage() != nullptr)
+        stored = owner.builtMoteTwoPage()->settingsRecord[MoteTwoRules::velocityCurveByte];
     if (auto button = VelocityCurve::buttonForStoredCurve (model, stored))
         curveButton (*button)->triggerClick();
 
@@ -142,7 +149,7 @@ bool Window3Component::isChinese() const
 
 juce::String Window3Component::modelText() const
 {
-    return owner.modelSelector.getText();
+    return owner.selectedModelText();
 }
 
 PictureComponent* Window3Component::curvePicture (int n)
@@ -261,8 +268,8 @@ void Window3Component::selectEditableCurve (int n)
         if (n == 5 && isKsrText (model))
         {
             // The first point of the curve the keyboard last reported.
-            curveGraph.storedPoints[0] = juce::jlimit (0, VelocityCurve::viewWidth, owner.firstCurvePoint[0]);
-            curveGraph.storedPoints[1] = juce::jlimit (0, VelocityCurve::viewHeight, owner.firstCurvePoint[1]);
+            curveGraph.storedPoints[0] = juce::jlimit (0, VelocityCurve::viewWidth, owner.reportedFirstCurvePoint()[0]);
+            curveGraph.storedPoints[1] = juce::jlimit (0, VelocityCurve::viewHeight, owner.reportedFirstCurvePoint()[1]);
         }
         shown = &curveGraph;
     }
@@ -314,9 +321,9 @@ void Window3Component::apply()
 
     const auto model = modelText();
     // An Orvex or Haldor of unknown model: nothing is computed, stored, sent or renamed.
-    if (owner.midiOutput != nullptr && owner.refuseUnknownModel (SysEx::familyOfModelText (model)))
+    if (owner.openOutput() != nullptr && owner.refuseUnknownModel (SysEx::familyOfModelText (model)))
         return;
-    owner.velocityDialogSendFlags[0] = owner.velocityDialogSendFlags[1] = 1;
+    owner.curveWriteAnnounceFlags()[0] = owner.curveWriteAnnounceFlags()[1] = 1;
 
     if (curve == 4)
         graphIndex = tableIndex = 0;
@@ -350,7 +357,7 @@ void Window3Component::apply()
         }
     }
 
-    if (owner.midiOutput == nullptr)
+    if (owner.openOutput() == nullptr)
     {
         // Nothing is stored, sent or renamed.
         Platform::get().alerts.showNotice ({}, TRANS (pleaseConnect), TRANS ("OK"));
@@ -376,10 +383,10 @@ bool Window3Component::writeCurve (int curve)
 
     if (isKsrText (model))
     {
-        if (owner.ksrPage == nullptr)
+        if (owner.builtKsrPage() == nullptr)
             return false;
         const int value = ksrRecordValue (curve, model == "KS8H");
-        owner.ksrPage->settingsRecord[KsrRules::velocityCurveByte] = (uint8_t) value;
+        owner.builtKsrPage()->settingsRecord[KsrRules::velocityCurveByte] = (uint8_t) value;
         startInput();
         owner.beginWrite ({ { 1, SysEx::Family::ksr } });
         const auto points = pointsOf (curveGraph);
@@ -391,12 +398,12 @@ bool Window3Component::writeCurve (int curve)
     if (model == "Plexa 49" || model == "Plexa 25")
     {
         const bool px49 = model == "Plexa 49";
-        if (px49 ? owner.px49Page == nullptr : owner.px25Page == nullptr)
+        if (px49 ? owner.builtPlexa49Page() == nullptr : owner.builtPlexa25Page() == nullptr)
             return false;
         if (px49)
-            owner.px49Page->settingsRecord[Px49Rules::velocityByte] = (uint8_t) plexaCode (curve);
+            owner.builtPlexa49Page()->settingsRecord[Px49Rules::velocityByte] = (uint8_t) plexaCode (curve);
         else
-            owner.px25Page->settingsRecord[PX25Rules::velocityCurveByte] = (uint8_t) plexaCode (curve);
+            owner.builtPlexa25Page()->settingsRecord[PX25Rules::velocityCurveByte] = (uint8_t) plexaCode (curve);
 
         // The keyboard confirms the record ("E" from the Plexa 49, the acceptance of the one
         // block from the Plexa 25) and, with Fixed and Custom, the velocity table.
@@ -423,10 +430,10 @@ bool Window3Component::writeCurve (int curve)
         const bool moteTwo = model == "MOTE+";
         if (curve != 1 && curve != 5)
             return false;
-        if (moteTwo ? owner.moteTwoPage == nullptr : owner.motePage == nullptr)
+        if (moteTwo ? owner.builtMoteTwoPage() == nullptr : owner.builtMotePage() == nullptr)
             return false;
-        auto& curveByte = moteTwo ? owner.moteTwoPage->settingsRecord[MoteTwoRules::velocityCurveByte]
-                                  : owner.motePage->settingsRecord[MoteRules::velocityCurveByte];
+        auto& curveByte = moteTwo ? owner.builtMoteTwoPage()->settingsRecord[MoteTwoRules::velocityCurveByte]
+                                  : owner.builtMotePage()->settingsRecord[MoteRules::velocityCurveByte];
         curveByte = custom ? 1 : 0;
         startInput();
         const auto family = moteTwo ? SysEx::Family::moteTwo : SysEx::Family::mote;
@@ -435,20 +442,20 @@ bool Window3Component::writeCurve (int curve)
             send (moteCurveWrite (moteTwo ? 0x23 : 0x21, pointsOf (px25CurveGraph),
                                   moteTwo ? moteTwoCustomValues : moteCustomValues));
         else if (moteTwo)
-            send (SysEx::frameWriteBlock (owner.moteTwoPage->settingsRecord));
+            send (SysEx::frameWriteBlock (owner.builtMoteTwoPage()->settingsRecord));
         else
-            send (SysEx::frameWriteBlock (owner.motePage->settingsRecord));
+            send (SysEx::frameWriteBlock (owner.builtMotePage()->settingsRecord));
         return true;
     }
 
     if (model == "Orvex")
     {
         const int code = orvexCode (curve);
-        owner.orvxPage.settingsRecord[orvexCurveByte] = (uint8_t) code;
+        owner.orvexPage().settingsRecord[orvexCurveByte] = (uint8_t) code;
         startInput();
         owner.beginWrite ({ { 29, SysEx::Family::orvex } });
         const auto points = pointsOf (curveGraph);
-        send (orvexCurveWrite (SysEx::orvexModelByte (owner.usbProductIdText), code, fixed || custom ? &points : nullptr,
+        send (orvexCurveWrite (SysEx::orvexModelByte (owner.productIdText()), code, fixed || custom ? &points : nullptr,
                                fixed ? &fixedValues : custom ? &customValues : nullptr));
         showPagePicture (curve);
         return true;
@@ -456,16 +463,16 @@ bool Window3Component::writeCurve (int curve)
 
     if (model == "Haldor")
     {
-        if (owner.haldorPage == nullptr)
+        if (owner.builtHaldorPage() == nullptr)
             return false;
-        auto& record = owner.haldorPage->settingsRecord;
+        auto& record = owner.builtHaldorPage()->settingsRecord;
         record[HaldorRules::velocityCurveByte] = (uint8_t) curve;
         if (fixed)
             record[haldorFixedVelocityByte] = (uint8_t) fixedVelocity (curveGraph.storedPoints[1]);
         startInput();
         // Fixed goes out as the settings record, confirmed after its commit.
         owner.beginWrite ({ { fixed ? 32 : 34, SysEx::Family::haldor } });
-        const auto model8 = SysEx::haldorModel (owner.usbProductIdText);
+        const auto model8 = SysEx::haldorModel (owner.productIdText());
         if (fixed)
             send (SysEx::frameWriteBlock (record, model8));
         else
@@ -488,15 +495,15 @@ void Window3Component::showPagePicture (int curve)
         const float w = 1260.0f, h = 1311.0f;
         const auto bounds = curve == 1 ? (chinese ? juce::Rectangle<float> (530, 640, 70, 85) : juce::Rectangle<float> (534, 637, 65, 88))
                                        : juce::Rectangle<float> (533, 640, 66, 87);
-        auto& button = owner.orvxPage.curveButton;
+        auto& button = owner.orvexPage().curveButton;
         button.setPicture (VelocityCurve::pageCurvePicture (true, curve, chinese));
         button.setBoundsRelative (bounds.getX() / w, bounds.getY() / h, bounds.getWidth() / w, bounds.getHeight() / h);
     }
-    else if (model == "Haldor" && owner.haldorPage != nullptr)
+    else if (model == "Haldor" && owner.builtHaldorPage() != nullptr)
     {
         const auto picture = VelocityCurve::pageCurvePicture (false, curve, chinese);
         const float w = 1050.0f, h = 650.0f;
-        auto& button = owner.haldorPage->curvePictureButton;
+        auto& button = owner.builtHaldorPage()->curvePictureButton;
         button.setPicture (picture);
         if (curve == 1 && ! chinese)
             button.setBoundsRelative (32.0f / w, 48.0f / h, 65.0f / w, 96.0f / h);
@@ -510,43 +517,43 @@ void Window3Component::nameCurveOnPage()
 {
     using page_refresh::CurveTextColumn;
     const auto model = modelText();
-    if (isKsrText (model) && owner.ksrPage != nullptr)
-        page_refresh::setCurveButtonText (owner.ksrPage->curveNameButton,
+    if (isKsrText (model) && owner.builtKsrPage() != nullptr)
+        page_refresh::setCurveButtonText (owner.builtKsrPage()->curveNameButton,
                                           model == "KS8H" ? CurveTextColumn::ks8h : CurveTextColumn::ks,
-                                          owner.ksrPage->settingsRecord[KsrRules::velocityCurveByte]);
-    else if (model == "Plexa 49" && owner.px49Page != nullptr)
-        page_refresh::setCurveButtonText (owner.px49Page->curveNameButton, CurveTextColumn::plexa,
-                                          owner.px49Page->settingsRecord[Px49Rules::velocityByte]);
-    else if (model == "Plexa 25" && owner.px25Page != nullptr)
-        page_refresh::setCurveButtonText (owner.px25Page->curveNameButton, CurveTextColumn::plexa,
-                                          owner.px25Page->settingsRecord[PX25Rules::velocityCurveByte]);
-    else if ((model == "MOTE" || model == "MOTE ") && owner.motePage != nullptr)
-        page_refresh::setCurveButtonText (owner.motePage->curveButton, CurveTextColumn::mote,
-                                          owner.motePage->settingsRecord[MoteRules::velocityCurveByte]);
-    else if (model == "MOTE+" && owner.moteTwoPage != nullptr)
-        page_refresh::setCurveButtonText (owner.moteTwoPage->curveNameButton, CurveTextColumn::mote,
-                                          owner.moteTwoPage->settingsRecord[MoteTwoRules::velocityCurveByte]);
+                                          owner.builtKsrPage()->settingsRecord[KsrRules::velocityCurveByte]);
+    else if (model == "Plexa 49" && owner.builtPlexa49Page() != nullptr)
+        page_refresh::setCurveButtonText (owner.builtPlexa49Page()->curveNameButton, CurveTextColumn::plexa,
+                                          owner.builtPlexa49Page()->settingsRecord[Px49Rules::velocityByte]);
+    else if (model == "Plexa 25" && owner.builtPlexa25Page() != nullptr)
+        page_refresh::setCurveButtonText (owner.builtPlexa25Page()->curveNameButton, CurveTextColumn::plexa,
+                                          owner.builtPlexa25Page()->settingsRecord[PX25Rules::velocityCurveByte]);
+    else if ((model == "MOTE" || model == "MOTE ") && owner.builtMotePage() != nullptr)
+        page_refresh::setCurveButtonText (owner.builtMotePage()->curveButton, CurveTextColumn::mote,
+                                          owner.builtMotePage()->settingsRecord[MoteRules::velocityCurveByte]);
+    else if (model == "MOTE+" && owner.builtMoteTwoPage() != nullptr)
+        page_refresh::setCurveButtonText (owner.builtMoteTwoPage()->curveNameButton, CurveTextColumn::mote,
+                                          owner.builtMoteTwoPage()->settingsRecord[MoteTwoRules::velocityCurveByte]);
 }
 
 void Window3Component::sendPlexaRecord()
 {
     const auto model = modelText();
-    if (owner.midiOutput == nullptr)
+    if (owner.openOutput() == nullptr)
     {
         Platform::get().alerts.showNotice ({}, TRANS ("Send failed, please check the connectivity of your device"),
                                            TRANS ("OK"));
         return;
     }
-    if (model == "Plexa 49" && owner.px49Page != nullptr)
-        send (SysEx::frameWriteBlock (owner.px49Page->settingsRecord));
-    else if (model == "Plexa 25" && owner.px25Page != nullptr)
-        send (SysEx::frameWriteBlock (owner.px25Page->settingsRecord));
+    if (model == "Plexa 49" && owner.builtPlexa49Page() != nullptr)
+        send (SysEx::frameWriteBlock (owner.builtPlexa49Page()->settingsRecord));
+    else if (model == "Plexa 25" && owner.builtPlexa25Page() != nullptr)
+        send (SysEx::frameWriteBlock (owner.builtPlexa25Page()->settingsRecord));
 }
 
 void Window3Component::sendPlexaCurveMessage()
 {
     const auto model = modelText();
-    if (owner.midiOutput == nullptr)
+    if (owner.openOutput() == nullptr)
     {
         Platform::get().alerts.showNotice ({}, TRANS (pleaseConnect), TRANS ("OK"));
         return;
@@ -560,12 +567,12 @@ void Window3Component::sendPlexaCurveMessage()
 
 void Window3Component::send (const SysEx::Message& message)
 {
-    if (owner.midiOutput != nullptr && ! message.empty())
-        owner.midiOutput->sendMessageNow (juce::MidiMessage (message.data(), (int) message.size()));
+    if (owner.openOutput() != nullptr && ! message.empty())
+        owner.openOutput()->sendMessageNow (juce::MidiMessage (message.data(), (int) message.size()));
 }
 
 void Window3Component::startInput()
 {
-    if (owner.midiInput != nullptr)
-        owner.midiInput->start();
+    if (owner.openInput() != nullptr)
+        owner.openInput()->start();
 }

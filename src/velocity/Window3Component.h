@@ -7,7 +7,7 @@
 #include "velocity/NthGraph.h"
 #include "widgets/LookAndFeels.h"
 
-class MainComponent;
+class VelocityDialogHost;
 
 // The content of the "Velocity Curve" dialog. It asks the keyboard for its curve when it
 // opens, offers five curves on picture buttons (Linear, Soft, Hard, Fixed, Custom; the
@@ -22,7 +22,7 @@ class Window3Component : public juce::Component, public juce::Button::Listener
 {
 public:
     // Sends the request and builds every child. A failure throws: no half-built dialog.
-    Window3Component (MainComponent& owner, NthGraph& curveGraph, PX25NthGraph& px25CurveGraph);
+    Window3Component (VelocityDialogHost& owner, NthGraph& curveGraph, PX25NthGraph& px25CurveGraph);
     ~Window3Component() override;
 
     void paint (juce::Graphics&) override;
@@ -43,7 +43,7 @@ public:
     int graphIndex = 0;
     int tableIndex = 0;
     int selectedCurve = 1;
-    MainComponent& owner;
+    VelocityDialogHost& owner;
     NthGraph& curveGraph;
     PX25NthGraph& px25CurveGraph;
     SliderLookAndFeel applyButtonLookAndFeel;

@@ -1,8 +1,9 @@
 #include "LookAndFeels.h"
 #include "ComponentColours.h"
 
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "resources/Pictures.h"
+#include "widgets/InSight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -812,7 +813,7 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
     for (auto* slider : sliders)
     {
         auto* skin = dynamic_cast<const SegmentedRingSkin*> (&slider->getLookAndFeel());
-        if (skin == nullptr || ! Pictures::inSightInItsWindow (*slider))
+        if (skin == nullptr || ! InSight::inSightInItsWindow (*slider))
             continue;
         // Where and how Slider::paint asks the skin to draw it.
         const auto box = slider->getLookAndFeel().getSliderLayout (*slider).sliderBounds;

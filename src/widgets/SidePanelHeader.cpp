@@ -1,7 +1,5 @@
 #include "SidePanelHeader.h"
 
-#include "app/MainComponent.h"
-
 juce::Path SidePanelHeader::crossShape()
 {
     static const float points[][2] = { { 127.6f, 0.0f },  { 141.8f, 14.2f }, { 85.0f, 70.9f },  { 141.7f, 127.6f },
@@ -16,16 +14,16 @@ juce::Path SidePanelHeader::crossShape()
     return path;
 }
 
-SidePanelHeader::SidePanelHeader (MainComponent& ownerToUse)
-    : owner (ownerToUse)
+SidePanelHeader::SidePanelHeader (juce::SidePanel& panelToHead)
+    : panel (panelToHead)
 {
     setOpaque (true);
 
     closeButton.setShape (crossShape(), true, true, true);
-    titleLabel.setText (owner.sidePanel.getTitleText(), juce::dontSendNotification);
+    titleLabel.setText (panel.getTitleText(), juce::dontSendNotification);
     addAndMakeVisible (titleLabel);
 
-    closeButton.onClick = [this] { owner.sidePanel.showOrHide (false); };
+    closeButton.onClick = [this] { panel.showOrHide (false); };
     addAndMakeVisible (closeButton);
 
     lookAndFeelChanged();
@@ -33,27 +31,25 @@ SidePanelHeader::SidePanelHeader (MainComponent& ownerToUse)
 
 void SidePanelHeader::lookAndFeelChanged()
 {
-    auto& panel = owner.sidePanel;
     auto& lf = panel.getLookAndFeel();
     if (auto* methods = dynamic_cast<juce::SidePanel::LookAndFeelMethods*> (&lf))
     {
         titleLabel.setFont (methods->getSidePanelTitleFont (panel));
         titleLabel.setJustificationType (methods->getSidePanelTitleJustification (panel));
     }
-    titleLabel.setColour (juce::Label::textColourId, owner.findColour (juce::SidePanel::titleTextColour));
+    titleLabel.setColour (juce::Label::textColourId, panel.findColour (juce::SidePanel::titleTextColour));
     updateCloseButtonColours();
 }
 
 void SidePanelHeader::updateCloseButtonColours()
 {
-    auto& panel = owner.sidePanel;
     const auto normal = panel.isEnabled() ? juce::Colour (0xFFFFFFFF) : juce::Colour (0xFF303030);
     closeButton.setColours (normal, normal, panel.findColour (juce::SidePanel::dismissButtonDownColour));
 }
 
 void SidePanelHeader::paint (juce::Graphics& g)
 {
-    g.fillAll (owner.sidePanel.findColour (juce::SidePanel::backgroundColour));
+    g.fillAll (panel.findColour (juce::SidePanel::backgroundColour));
     updateCloseButtonColours();
 }
 
@@ -61,7 +57,7 @@ void SidePanelHeader::resized()
 {
     auto r = getLocalBounds();
     r.removeFromLeft (10);
-    r.removeFromRight (owner.sidePanel.getTitleBarHeight());
+    r.removeFromRight (panel.getTitleBarHeight());
 
     // The cross keeps its place whatever the header's size.
     closeButton.setBounds (240, 30, 22, 22);

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-class MainComponent;
+#include <juce_gui_extra/juce_gui_extra.h>
 
 // The title bar of the main window's side panel: the panel's title and a small
-// cross that slides the panel out.
+// cross that slides the panel out. It knows the panel it heads, nothing else.
 class SidePanelHeader : public juce::Component,
                         private juce::Timer
 {
 public:
-    explicit SidePanelHeader (MainComponent& owner);
+    explicit SidePanelHeader (juce::SidePanel& panel);
     ~SidePanelHeader() override = default;
 
     void lookAndFeelChanged() override;
@@ -20,7 +18,7 @@ public:
     // The framework's cross shape.
     static juce::Path crossShape();
 
-    MainComponent& owner;
+    juce::SidePanel& panel;
     juce::Label titleLabel { {}, {} };
     juce::ShapeButton closeButton { "Home", juce::Colours::transparentBlack, juce::Colours::transparentBlack,
                                     juce::Colours::transparentBlack };

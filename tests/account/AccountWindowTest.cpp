@@ -5,7 +5,7 @@
 #include "account/Window2Component.h"
 #include "app/Application.h"
 #include "app/MainComponent.h"
-#include "app/SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"

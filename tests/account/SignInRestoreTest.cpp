@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainComponent.h"
-#include "app/SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 

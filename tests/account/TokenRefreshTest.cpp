@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 #include "platform/WebClient.h"

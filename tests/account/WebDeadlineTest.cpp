@@ -3,7 +3,7 @@
 // the service's host.
 #include <gtest/gtest.h>
 
-#include "app/SignInStorage.h"
+#include "account/SignInStorage.h"
 #include "fakes/TestPlatform.h"
 #include "platform/WebClient.h"
 

@@ -1,4 +1,4 @@
-#include "app/PageRefreshRules.h"
+#include "pages/PageRefreshRules.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
 

@@ -210,7 +210,7 @@ TEST_F (DeviceStatusAnimation, SidePanelHeaderLayoutAndClose)
 {
     TestPlatform platform;
     MainComponent mc;
-    auto* header = new SidePanelHeader (mc);
+    auto* header = new SidePanelHeader (mc.sidePanel);
     mc.sidePanel.setTitleBarComponent (header, false, true);
     header->setSize (285, 40);
 

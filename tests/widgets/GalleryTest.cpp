@@ -1,6 +1,6 @@
 // Renders every skin's controls, the switches, the menu rows and the title bar into
 // one picture (build/test-output/widgets-gallery.png) for a look by eye.
-#include "resources/Fonts.h"
+#include "widgets/Fonts.h"
 #include "support/TestHelpers.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"

@@ -1,7 +1,8 @@
 #include "HALDOR_MainControl.h"
 
-#include "app/MainComponent.h"
-#include "app/PageRefreshRules.h"
+#include "device/SysExMessages.h"
+#include "pages/PageHost.h"
+#include "pages/PageRefreshRules.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "widgets/ComponentColours.h"
@@ -30,11 +31,11 @@ juce::String curvePictureName (page_refresh::CurvePicture curve, bool chinese)
 
 } // namespace
 
-HALDOR_MainControl::HALDOR_MainControl (MainComponent& owner)
-    : customFontLookAndFeel (owner.pageSkins.font),
+HALDOR_MainControl::HALDOR_MainControl (PageHost& owner)
+    : customFontLookAndFeel (owner.skinsForPages().font),
       mainComponent (&owner),
-      sliderLookAndFeel (owner.pageSkins.orvx),
-      valueLabelLookAndFeel (owner.pageSkins.scale)
+      sliderLookAndFeel (owner.skinsForPages().orvx),
+      valueLabelLookAndFeel (owner.skinsForPages().scale)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.
@@ -691,7 +692,7 @@ void HALDOR_MainControl::buttonClicked (juce::Button* button)
 
     if (button == &curvePictureButton)
     {
-        mainComponent->velocityCurveButton.triggerClick();
+        mainComponent->clickVelocityCurveButton();
         return;
     }
     if (button == &transportTypeSwitch)
@@ -817,7 +818,7 @@ void HALDOR_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::
 
     if (wheelGesture.scrolls (e, wheelScrollNames.contains (name)))
     {
-        auto& view = mainComponent->pedalViewHALDOR;
+        auto& view = mainComponent->pedalView (SysEx::Family::haldor);
         const auto position = view.getViewPosition();
         const int y = HaldorRules::scrollTarget (wheel.deltaY, position.y, view.getHeight(), getHeight());
         if (view.getViewedComponent() != nullptr)

@@ -11,7 +11,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainComponent;
+class PageHost;
 
 // The Haldor 6 and Haldor 8 editor page: nine sections (keyboard, X-knob, knobs,
 // transport buttons, control buttons, pads, the two pedals, the two touch strips)
@@ -29,7 +29,7 @@ class HALDOR_MainControl : public juce::Component,
                            public juce::Label::Listener
 {
 public:
-    explicit HALDOR_MainControl (MainComponent& owner);
+    explicit HALDOR_MainControl (PageHost& owner);
     ~HALDOR_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -64,7 +64,7 @@ public:
 
     // Members, in declaration order. The look-and-feels are the main component's, lent to the page.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* mainComponent;
+    PageHost* mainComponent; // the window: pages/PageHost.h names all a page may ask of it
     HALDOR_SettingsRecord settingsRecord;
     juce::Label backgroundLabel;
     ORVXSliderLookAndFeel& sliderLookAndFeel;

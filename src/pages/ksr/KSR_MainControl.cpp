@@ -1,7 +1,8 @@
 #include "KSR_MainControl.h"
 
-#include "app/MainComponent.h"
-#include "app/PageRefreshRules.h"
+#include "device/SysExMessages.h"
+#include "pages/PageHost.h"
+#include "pages/PageRefreshRules.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "widgets/ComponentColours.h"
@@ -84,12 +85,12 @@ void KSR_MainControl::SliderLookAndFeel33::drawLabel (juce::Graphics& g, juce::L
 //==============================================================================
 // Construction
 
-KSR_MainControl::KSR_MainControl (MainComponent& ownerComponent)
-    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+KSR_MainControl::KSR_MainControl (PageHost& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.skinsForPages().font),
       owner (&ownerComponent),
-      valueLabelLookAndFeel (ownerComponent.pageSkins.combobox),
-      textButtonLookAndFeel (ownerComponent.pageSkins.textButton),
-      numberDialLookAndFeel (ownerComponent.pageSkins.dial)
+      valueLabelLookAndFeel (ownerComponent.skinsForPages().combobox),
+      textButtonLookAndFeel (ownerComponent.skinsForPages().textButton),
+      numberDialLookAndFeel (ownerComponent.skinsForPages().dial)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.
@@ -569,7 +570,7 @@ void KSR_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::Mou
 
     if (wheelGesture.scrolls (e, KsrRules::sectionForName (name) != Section::none && info == nullptr))
     {
-        auto& view = owner->pedalViewKSV;
+        auto& view = owner->pedalView (SysEx::Family::ksr);
         if (view.getViewedComponent() == nullptr)
             return;
         const double top = view.getVerticalScrollBar().getCurrentRangeStart();
@@ -684,7 +685,7 @@ void KSR_MainControl::chooseProtocol (Protocol protocol)
 
     protocolLayoutFlag = layout.compactLayoutFlag;
     if (tall)
-        owner->pedalViewKSV.setScrollBarsShown (true, false, true, false);
+        owner->pedalView (SysEx::Family::ksr).setScrollBarsShown (true, false, true, false);
     settingsRecord[(size_t) KsrRules::protocolByte] = (uint8_t) protocol;
     for (auto* c : transportColumnComponents())
         c->setVisible (tall);
@@ -699,7 +700,7 @@ void KSR_MainControl::buttonClicked (juce::Button* button)
 {
     if (button == &curveNameButton)
     {
-        owner->velocityCurveButton.triggerClick();
+        owner->clickVelocityCurveButton();
         return;
     }
 
@@ -745,7 +746,7 @@ void KSR_MainControl::refreshFromRecord()
     using namespace page_refresh;
 
     // The KS8H names its curves apart.
-    const bool ks8h = owner->modelSelector.getText() == "KS8H";
+    const bool ks8h = owner->selectedModelText() == "KS8H";
     setCurveButtonText (curveNameButton, ks8h ? CurveTextColumn::ks8h : CurveTextColumn::ks,
                         settingsRecord[(size_t) KsrRules::velocityCurveByte]);
 
@@ -822,11 +823,10 @@ void KSR_MainControl::refreshFromRecord()
 
 void KSR_MainControl::hideHighlightImages()
 {
-    auto& mc = *owner;
-    for (auto* glow : { &mc.ksrPad50, &mc.ksrPad100, &mc.ksrXKnob50, &mc.ksrXKnob100, &mc.ksrKeyboard50,
-                        &mc.ksrKeyboard100, &mc.ksrKnobs50, &mc.ksrKnobs100, &mc.ksrTransp50, &mc.ksrTransp100,
-                        &mc.ksrWheels50, &mc.ksrWheels100 })
-        glow->setVisible (false);
+    for (auto* glow : { "ksrPad50", "ksrPad100", "ksrXKnob50", "ksrXKnob100", "ksrKeyboard50",
+                        "ksrKeyboard100", "ksrKnobs50", "ksrKnobs100", "ksrTransp50", "ksrTransp100",
+                        "ksrWheels50", "ksrWheels100" })
+        owner->setHighlightPictureVisible (glow, false);
 }
 
 void KSR_MainControl::deselectAllSections()
@@ -851,21 +851,20 @@ void KSR_MainControl::selectSection (Section section)
     hideHighlightImages();
     deselectAllSections();
 
-    auto& mc = *owner;
-    struct Glows { juce::Component* hover; juce::Component* selected; juce::Component* on; juce::Component* off; };
+    struct Glows { const char* hover; const char* selected; juce::Component* on; juce::Component* off; };
     Glows p {};
     switch (section)
     {
-        case Section::keyboard:  p = { &mc.ksrKeyboard50, &mc.ksrKeyboard100, &keyboardPictureOn, &keyboardPictureOff }; break;
-        case Section::xKnob:     p = { &mc.ksrXKnob50, &mc.ksrXKnob100, &xKnobPictureOn, &xKnobPictureOff }; break;
-        case Section::pedals:    p = { &mc.ksrPad50, &mc.ksrPad100, &pedalPictureOn, &pedalPictureOff }; break;
-        case Section::transport: p = { &mc.ksrTransp50, &mc.ksrTransp100, &transportPictureOn, &transportPictureOff }; break;
-        case Section::knobs:     p = { &mc.ksrKnobs50, &mc.ksrKnobs100, &knobPictureOn, &knobPictureOff }; break;
-        case Section::wheels:    p = { &mc.ksrWheels50, &mc.ksrWheels100, &wheelPictureOn, &wheelPictureOff }; break;
+        case Section::keyboard:  p = { "ksrKeyboard50", "ksrKeyboard100", &keyboardPictureOn, &keyboardPictureOff }; break;
+        case Section::xKnob:     p = { "ksrXKnob50", "ksrXKnob100", &xKnobPictureOn, &xKnobPictureOff }; break;
+        case Section::pedals:    p = { "ksrPad50", "ksrPad100", &pedalPictureOn, &pedalPictureOff }; break;
+        case Section::transport: p = { "ksrTransp50", "ksrTransp100", &transportPictureOn, &transportPictureOff }; break;
+        case Section::knobs:     p = { "ksrKnobs50", "ksrKnobs100", &knobPictureOn, &knobPictureOff }; break;
+        case Section::wheels:    p = { "ksrWheels50", "ksrWheels100", &wheelPictureOn, &wheelPictureOff }; break;
         case Section::none:      return;
     }
-    p.hover->setVisible (true);
-    p.selected->setVisible (true);
+    owner->setHighlightPictureVisible (p.hover, true);
+    owner->setHighlightPictureVisible (p.selected, true);
     p.on->setVisible (true);
     p.off->setVisible (false);
 }
@@ -1122,7 +1121,7 @@ void KSR_MainControl::applyLanguage()
     const auto curve = (int) settingsRecord[3];
     if (curve < 6)
     {
-        const auto* names = owner != nullptr && owner->modelSelector.getText() == "KS8H" ? ks8hCurves : curves;
+        const auto* names = owner != nullptr && owner->selectedModelText() == "KS8H" ? ks8hCurves : curves;
         const auto text = TRANS (names[curve]);
         if (curveNameButton.getButtonText() != text)
             curveNameButton.setButtonText (text);

@@ -12,7 +12,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
 
-class MainComponent;
+class PageHost;
 
 // The editor page of the KS4, KS6, KS8 and KS8H: six framed sections (keyboard,
 // X-Knob, pedals, transport, knobs, wheels) with a dial control for each of its 32
@@ -30,7 +30,7 @@ class KSR_MainControl : public juce::Component,
                         public juce::Label::Listener
 {
 public:
-    explicit KSR_MainControl (MainComponent& owner);
+    explicit KSR_MainControl (PageHost& owner);
     ~KSR_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -100,7 +100,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     KSR_SettingsRecord settingsRecord;
     int dragAnchorY = 0;
     WheelGesture wheelGesture;

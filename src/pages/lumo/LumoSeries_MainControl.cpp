@@ -1,7 +1,7 @@
 #include "LumoSeries_MainControl.h"
 
 #include "LumoSeries_AssignmentRules.h"
-#include "app/MainComponent.h"
+#include "pages/PageHost.h"
 #include "resources/Language.h"
 #include "widgets/ComponentColours.h"
 #include "widgets/ToldAtOnce.h"
@@ -100,11 +100,11 @@ void refill (juce::ComboBox& combo, const juce::StringArray& items)
 }
 } // namespace
 
-LumoSeries_MainControl::LumoSeries_MainControl (MainComponent& ownerComponent)
-    : fontLookAndFeel (ownerComponent.pageSkins.font),
+LumoSeries_MainControl::LumoSeries_MainControl (PageHost& ownerComponent)
+    : fontLookAndFeel (ownerComponent.skinsForPages().font),
       owner (&ownerComponent),
-      comboLookAndFeel (ownerComponent.pageSkins.comboboxGreyHighlight),
-      editorLookAndFeel (ownerComponent.pageSkins.textButtonEditor)
+      comboLookAndFeel (ownerComponent.skinsForPages().comboboxGreyHighlight),
+      editorLookAndFeel (ownerComponent.skinsForPages().textButtonEditor)
 {
     setName ("LumoSeries_MainControl");
     // The page's own children draw with the embedded typeface; the program's default
@@ -505,10 +505,10 @@ void LumoSeries_MainControl::buttonClicked (juce::Button* button)
         return;
 
     const std::pair<juce::Button*, juce::Button*> transfer[] = {
-        { &pageSendButton, &owner->sendButton },
-        { &pageReadButton, &owner->readButton },
-        { &pageExportButton, &owner->exportButton },
-        { &pageImportButton, &owner->importButton },
+        { &pageSendButton, &owner->transferButton (PageHost::TransferButton::send) },
+        { &pageReadButton, &owner->transferButton (PageHost::TransferButton::read) },
+        { &pageExportButton, &owner->transferButton (PageHost::TransferButton::exportFile) },
+        { &pageImportButton, &owner->transferButton (PageHost::TransferButton::importFile) },
     };
     for (auto& [pageButton, mainButton] : transfer)
     {

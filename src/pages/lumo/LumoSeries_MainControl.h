@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-class MainComponent;
+class PageHost;
 
 // The Lumo Series editor page: one of two device pictures (the eight channel strips, or
 // the whole surface with its function buttons and jog wheel) with a hot-spot on every
@@ -38,7 +38,7 @@ class LumoSeries_MainControl : public juce::Component,
                                public juce::TextEditor::Listener
 {
 public:
-    explicit LumoSeries_MainControl (MainComponent& owner);
+    explicit LumoSeries_MainControl (PageHost& owner);
     ~LumoSeries_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override;
@@ -129,7 +129,7 @@ public:
     // Members in declaration order: a parent before its children. The look-and-feels are
     // the main component's, lent to the page.
     CustomFontLookAndFeel& fontLookAndFeel;
-    MainComponent* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     LumoSeries_SettingsRecord settingsRecord;
 
     PictureComponent channelStripPicture, fullSurfacePicture;

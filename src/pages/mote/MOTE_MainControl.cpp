@@ -1,7 +1,7 @@
 #include "MOTE_MainControl.h"
 
-#include "app/MainComponent.h"
-#include "app/PageRefreshRules.h"
+#include "pages/PageHost.h"
+#include "pages/PageRefreshRules.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
 #include "pages/SectionPageParts.h"
@@ -102,14 +102,14 @@ const juce::StringArray& transportNames()
 }
 } // namespace
 
-MOTE_MainControl::MOTE_MainControl (MainComponent& ownerComponent)
-    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+MOTE_MainControl::MOTE_MainControl (PageHost& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.skinsForPages().font),
       owner (&ownerComponent),
-      channelSliderLookAndFeel (ownerComponent.pageSkins.channelRedOrange),
-      scaleSliderLookAndFeel (ownerComponent.pageSkins.scale),
-      numberSliderLookAndFeel (ownerComponent.pageSkins.numberRedOrange),
-      lumoSliderLookAndFeel (ownerComponent.pageSkins.lumoRedOrange),
-      orderSliderLookAndFeel (ownerComponent.pageSkins.orderRedOrange)
+      channelSliderLookAndFeel (ownerComponent.skinsForPages().channelRedOrange),
+      scaleSliderLookAndFeel (ownerComponent.skinsForPages().scale),
+      numberSliderLookAndFeel (ownerComponent.skinsForPages().numberRedOrange),
+      lumoSliderLookAndFeel (ownerComponent.skinsForPages().lumoRedOrange),
+      orderSliderLookAndFeel (ownerComponent.skinsForPages().orderRedOrange)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.
@@ -734,7 +734,7 @@ void MOTE_MainControl::buttonClicked (juce::Button* button)
     if (button == &curveButton)
     {
         if (owner != nullptr)
-            owner->velocityCurveButton.triggerClick();
+            owner->clickVelocityCurveButton();
         return;
     }
 

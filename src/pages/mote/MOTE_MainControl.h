@@ -11,7 +11,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainComponent;
+class PageHost;
 
 // The MOTE keyboard's editor page: three framed sections (keyboard, joystick and
 // transport buttons) with a knob control for every number, the velocity-curve
@@ -28,7 +28,7 @@ class MOTE_MainControl : public juce::Component,
                          public juce::Label::Listener
 {
 public:
-    explicit MOTE_MainControl (MainComponent& owner);
+    explicit MOTE_MainControl (PageHost& owner);
     ~MOTE_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -80,7 +80,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     MOTE_SettingsRecord settingsRecord;
 
     PictureComponent moteOne_keyboard_bg_on, moteOne_keyboard_bg_off, moteOne_joyStick_bg_on,

@@ -1,7 +1,8 @@
 #include "MOTETwo_MainControl.h"
 
-#include "app/MainComponent.h"
-#include "app/PageRefreshRules.h"
+#include "device/SysExMessages.h"
+#include "pages/PageHost.h"
+#include "pages/PageRefreshRules.h"
 #include "pages/NoteNames.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
@@ -38,15 +39,15 @@ const char* const commandValueLabels[] = { "Transport_slider_Scalefont", "Transp
                                            "Transport_slider__RecordScalefont" };
 } // namespace
 
-MOTETwo_MainControl::MOTETwo_MainControl (MainComponent& ownerComponent)
-    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+MOTETwo_MainControl::MOTETwo_MainControl (PageHost& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.skinsForPages().font),
       owner (&ownerComponent),
-      channelSliderLookAndFeel (ownerComponent.pageSkins.channelRedOrange),
-      scaleSliderLookAndFeel (ownerComponent.pageSkins.scale),
-      numberSliderLookAndFeel (ownerComponent.pageSkins.numberRedOrange),
-      lumoSliderLookAndFeel (ownerComponent.pageSkins.lumoRedOrange),
-      rangeSliderLookAndFeel (ownerComponent.pageSkins.rangeRedOrange),
-      orderSliderLookAndFeel (ownerComponent.pageSkins.orderRedOrange)
+      channelSliderLookAndFeel (ownerComponent.skinsForPages().channelRedOrange),
+      scaleSliderLookAndFeel (ownerComponent.skinsForPages().scale),
+      numberSliderLookAndFeel (ownerComponent.skinsForPages().numberRedOrange),
+      lumoSliderLookAndFeel (ownerComponent.skinsForPages().lumoRedOrange),
+      rangeSliderLookAndFeel (ownerComponent.skinsForPages().rangeRedOrange),
+      orderSliderLookAndFeel (ownerComponent.skinsForPages().orderRedOrange)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.
@@ -673,7 +674,7 @@ void MOTETwo_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce:
     {
         if (owner == nullptr)
             return;
-        auto& view = owner->pedalViewMoteTwo;
+        auto& view = owner->pedalView (SysEx::Family::moteTwo);
         const auto scroll = MoteTwoRules::wheelScroll (wheel.deltaY, scrollPosition, view.getViewPositionY());
         scrollPosition = scroll.scrollPosition;
         if (scroll.viewY.has_value() && view.getViewedComponent() != nullptr)
@@ -798,7 +799,7 @@ void MOTETwo_MainControl::buttonClicked (juce::Button* button)
     if (button == &curveNameButton)
     {
         if (owner != nullptr)
-            owner->velocityCurveButton.triggerClick();
+            owner->clickVelocityCurveButton();
         return;
     }
 

@@ -11,7 +11,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainComponent;
+class PageHost;
 
 // The MOTE+ keyboard's editor page: five framed sections (keyboard, joystick, the
 // knobs K1 to K4, the pads in four banks, and the transport buttons) with a knob
@@ -28,7 +28,7 @@ class MOTETwo_MainControl : public juce::Component,
                             public juce::Label::Listener
 {
 public:
-    explicit MOTETwo_MainControl (MainComponent& owner);
+    explicit MOTETwo_MainControl (PageHost& owner);
     ~MOTETwo_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -106,7 +106,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     MOTETwo_SettingsRecord settingsRecord;
 
     PictureComponent moteTwo_keyboard_bg_on, moteTwo_keyboard_bg_off, moteTwo_KnobOn, moteTwo_KnobOff,

@@ -1,8 +1,9 @@
 #include "ORVX_MainControl.h"
 #include "ORVX_LanguageRules.h"
 
-#include "app/MainComponent.h"
-#include "app/PageRefreshRules.h"
+#include "device/SysExMessages.h"
+#include "pages/PageHost.h"
+#include "pages/PageRefreshRules.h"
 #include "resources/Language.h"
 #include "widgets/ComponentColours.h"
 
@@ -40,12 +41,12 @@ void setVisibleAll (std::initializer_list<juce::Component*> components, bool vis
 }
 } // namespace
 
-ORVX_MainControl::ORVX_MainControl (MainComponent& o)
-    : customFontLookAndFeel (o.pageSkins.font),
+ORVX_MainControl::ORVX_MainControl (PageHost& o)
+    : customFontLookAndFeel (o.skinsForPages().font),
       owner (&o),
-      sceneSelectorLookAndFeel (o.pageSkins.comboboxRedOrange),
-      sliderLookAndFeel (o.pageSkins.orvx),
-      valueLabelLookAndFeel (o.pageSkins.scale)
+      sceneSelectorLookAndFeel (o.skinsForPages().comboboxRedOrange),
+      sliderLookAndFeel (o.skinsForPages().orvx),
+      valueLabelLookAndFeel (o.skinsForPages().scale)
 {
     // The page's own children draw with the embedded typeface; the program's
     // default look-and-feel stays the program's.
@@ -959,7 +960,7 @@ void ORVX_MainControl::buttonClicked (juce::Button* button)
     }
     if (button == &curveButton)
     {
-        owner->velocityCurveButton.triggerClick();
+        owner->clickVelocityCurveButton();
         return;
     }
     if (button == &keyboardScaleModeSwitch)
@@ -1131,8 +1132,8 @@ void ORVX_MainControl::comboBoxChanged (juce::ComboBox* box)
 
     readOnlyOverlay.setVisible (false);
     bool cover = true;
-    if (owner->midiOutput != nullptr && owner->midiInput != nullptr)
-        cover = owner->openInputName == "Orvex 4 MIDI In" || owner->openInputName == "Orvex 4";
+    if (owner->openOutput() != nullptr && owner->openInput() != nullptr)
+        cover = owner->openInputPortName() == "Orvex 4 MIDI In" || owner->openInputPortName() == "Orvex 4";
     arpeggiatorCover.setVisible (cover);
     if (! isEditableScene (id))
         return;
@@ -1229,7 +1230,7 @@ void ORVX_MainControl::refreshFromRecord()
         setForcedSwitch (pedals[(size_t) k].modeSwitch, r[(size_t) pedalModeByte (k)] == 1);
 
     setSliderFromByte (*splitLeftPartSliders[0], r[splitLeftChannelByte]);
-    const auto keys = splitPointRange (owner->usbProductIdText);
+    const auto keys = splitPointRange (owner->productIdText());
     splitRightPartSliders[0]->setRange (keys.getStart(), keys.getEnd(), 1);
     setSliderFromByte (*splitRightPartSliders[0], r[splitPointByte]);
     setSliderFromByte (*splitRightPartSliders[1], r[splitRightChannelByte]);
@@ -1349,40 +1350,38 @@ void ORVX_MainControl::selectSection (juce::ImageComponent* selectedPicture, juc
 
     const auto lights = OrvexRules::lightsOfRow (index);
     using H = OrvexRules::Highlight;
-    juce::OwnedArray<PictureComponent>* group = nullptr;
+    const char* group = nullptr;
     switch (lights.highlight)
     {
-        case H::transport: group = &owner->orvxTransp100; break;
-        case H::knobs:     group = &owner->orvxKnobs100; break;
-        case H::buttons:   group = &owner->orvxButton100; break;
-        case H::faders:    group = &owner->orvxFeader100; break;
-        case H::keyboard:  group = &owner->orvxKeyboard100; break;
-        case H::wheels:    group = &owner->orvxWhile100; break;
-        case H::xband:     group = &owner->orvxXband100; break;
-        case H::pads:      group = &owner->orvxPad100; break;
+        case H::transport: group = "ORVX_Transp100"; break;
+        case H::knobs:     group = "ORVX__Knobs100"; break;
+        case H::buttons:   group = "ORVX_Button100"; break;
+        case H::faders:    group = "ORVX__Feader100"; break;
+        case H::keyboard:  group = "ORVX_Keyboard100"; break;
+        case H::wheels:    group = "ORVX__While100"; break;
+        case H::xband:     group = "ORVX__Xband100"; break;
+        case H::pads:      group = "ORVX__Pad100"; break;
         case H::none:      break;
     }
     if (group != nullptr)
-        for (auto* picture : *group)
-            picture->setVisible (true);
+        owner->setHighlightPictureVisible (group, true);
     if (lights.tab >= 0 && lights.tab < sectionTabLabels.size())
         jux::setColour (*sectionTabLabels[lights.tab], juce::Label::textColourId, accent);
 }
 
 void ORVX_MainControl::hideSectionPanels()
 {
-    for (auto* group : { &owner->orvxKeyboard100, &owner->orvxXknob100, &owner->orvxKnobs100, &owner->orvxTransp100,
-                         &owner->orvxButton100, &owner->orvxFeader100, &owner->orvxPad100, &owner->orvxSustain100,
-                         &owner->orvxXband100, &owner->orvxWhile100 })
-        for (auto* picture : *group)
-            picture->setVisible (false);
+    for (auto* group : { "ORVX_Keyboard100", "ORVX__Xknob100", "ORVX__Knobs100", "ORVX_Transp100",
+                         "ORVX_Button100", "ORVX__Feader100", "ORVX__Pad100", "ORVX_Sustain100",
+                         "ORVX__Xband100", "ORVX__While100" })
+        owner->setHighlightPictureVisible (group, false);
 }
 
 void ORVX_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     if (e.eventComponent == nullptr || ! OrvexRules::isWheelScrollName (e.eventComponent->getName()))
         return;
-    auto& view = owner->pedalViewORVX;
+    auto& view = owner->pedalView (SysEx::Family::orvex);
     const auto position = view.getViewPosition();
     const int y = OrvexRules::scrollTarget (wheel.deltaY, position.y, view.getHeight(), getHeight());
     if (view.getViewedComponent() != nullptr)

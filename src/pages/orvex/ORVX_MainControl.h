@@ -14,7 +14,7 @@
 
 #include <array>
 
-class MainComponent;
+class PageHost;
 
 // The Orvex 4/6/8/8H editor page, one tall form in the main window's scrolling view:
 // the scene selector (five read-only and five editable scenes), sixteen sections of
@@ -34,7 +34,7 @@ class ORVX_MainControl : public juce::Component,
                          public juce::Label::Listener
 {
 public:
-    explicit ORVX_MainControl (MainComponent& owner);
+    explicit ORVX_MainControl (PageHost& owner);
     ~ORVX_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -82,7 +82,7 @@ public:
 
     // Members, in declaration order. The look-and-feels are the main component's, lent to the page.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     ORVX_SettingsRecord settingsRecord;
     ComboboxLookAndFeel& sceneSelectorLookAndFeel;
     ORVXSliderLookAndFeel& sliderLookAndFeel;

@@ -1,7 +1,8 @@
 #include "PX25_MainControl.h"
 
-#include "app/MainComponent.h"
-#include "app/PageRefreshRules.h"
+#include "device/SysExMessages.h"
+#include "pages/PageHost.h"
+#include "pages/PageRefreshRules.h"
 #include "resources/Language.h"
 #include "widgets/ComponentColours.h"
 #include "widgets/ToldAtOnce.h"
@@ -59,20 +60,20 @@ bool pushesBack (int control)
 }
 } // namespace
 
-PX25_MainControl::PX25_MainControl (MainComponent& ownerComponent)
-    : customFontLookAndFeel (ownerComponent.pageSkins.font),
+PX25_MainControl::PX25_MainControl (PageHost& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.skinsForPages().font),
       owner (&ownerComponent),
-      scaleSliderLookAndFeel (ownerComponent.pageSkins.scale),
-      channelSliderLookAndFeel (ownerComponent.pageSkins.channel),
-      numberSliderLookAndFeel (ownerComponent.pageSkins.number),
-      padSliderLookAndFeel (ownerComponent.pageSkins.pad),
-      lumoSliderLookAndFeel (ownerComponent.pageSkins.lumo),
-      orderSliderLookAndFeel (ownerComponent.pageSkins.order),
-      rangeSliderLookAndFeel (ownerComponent.pageSkins.range),
-      rateSliderLookAndFeel (ownerComponent.pageSkins.rate),
-      modSliderLookAndFeel (ownerComponent.pageSkins.mod),
-      noteSliderLookAndFeel (ownerComponent.pageSkins.note),
-      ovSliderLookAndFeel (ownerComponent.pageSkins.ov)
+      scaleSliderLookAndFeel (ownerComponent.skinsForPages().scale),
+      channelSliderLookAndFeel (ownerComponent.skinsForPages().channel),
+      numberSliderLookAndFeel (ownerComponent.skinsForPages().number),
+      padSliderLookAndFeel (ownerComponent.skinsForPages().pad),
+      lumoSliderLookAndFeel (ownerComponent.skinsForPages().lumo),
+      orderSliderLookAndFeel (ownerComponent.skinsForPages().order),
+      rangeSliderLookAndFeel (ownerComponent.skinsForPages().range),
+      rateSliderLookAndFeel (ownerComponent.skinsForPages().rate),
+      modSliderLookAndFeel (ownerComponent.skinsForPages().mod),
+      noteSliderLookAndFeel (ownerComponent.skinsForPages().note),
+      ovSliderLookAndFeel (ownerComponent.skinsForPages().ov)
 {
     setName ("PX25_MainControl");
     // The page paints all of itself black, so the window does not paint under it.
@@ -520,14 +521,14 @@ void PX25_MainControl::setOwnerHighlights (Section section)
 {
     if (owner == nullptr)
         return;
-    struct Highlight { Section section; PictureComponent& picture; };
+    struct Highlight { Section section; const char* picture; };
     const Highlight highlights[] = {
-        { Section::keyboard, owner->PX25_Keyboard100 }, { Section::knobs, owner->PX25_Knobs100 },
-        { Section::touch, owner->PX25_Touch100 },       { Section::transport, owner->PX25_Transp100 },
-        { Section::pads, owner->PX25_Pad100 },          { Section::arp, owner->PX25_Arp100 },
+        { Section::keyboard, "PX25_Keyboard100" }, { Section::knobs, "PX25_Knobs100" },
+        { Section::touch, "PX25_Touch100" },       { Section::transport, "PX25_Transp100" },
+        { Section::pads, "PX25_Pad100" },          { Section::arp, "PX25_Arp100" },
     };
     for (auto& h : highlights)
-        h.picture.setVisible (h.section == section);
+        owner->setHighlightPictureVisible (h.picture, h.section == section);
 }
 
 void PX25_MainControl::selectSection (Section section)
@@ -644,7 +645,7 @@ void PX25_MainControl::mouseWheelMove (const juce::MouseEvent& e, const juce::Mo
     {
         if (owner == nullptr)
             return;
-        auto& view = owner->pedalView25;
+        auto& view = owner->pedalView (SysEx::Family::plexa25);
         const auto scroll = R::wheelScroll (wheel.deltaY, scrollY, view.getViewPositionY());
         scrollY = scroll.scrollPosition;
         if (scroll.viewY.has_value() && view.getViewedComponent() != nullptr)
@@ -894,7 +895,7 @@ void PX25_MainControl::buttonClicked (juce::Button* button)
     }
 
     if (button == &curveNameButton && owner != nullptr)
-        owner->velocityCurveButton.triggerClick();
+        owner->clickVelocityCurveButton();
 
     for (auto& c : values)
     {

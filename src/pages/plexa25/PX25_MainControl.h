@@ -11,7 +11,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MainComponent;
+class PageHost;
 
 // The Plexa 25 keyboard's editor page: eight framed sections (keyboard, control knobs,
 // pads, transport, touch strips, arpeggiator, CV outputs, controller settings) with a
@@ -29,7 +29,7 @@ class PX25_MainControl : public juce::Component,
                          public juce::Label::Listener
 {
 public:
-    explicit PX25_MainControl (MainComponent& owner);
+    explicit PX25_MainControl (PageHost& owner);
     ~PX25_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -108,7 +108,7 @@ public:
 
     // Members, in declaration order.
     CustomFontLookAndFeel& customFontLookAndFeel;
-    MainComponent* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
 
     PictureComponent arpOnPicture, arpOffPicture, controllerOnPicture, controllerOffPicture, cvOnPicture, cvOffPicture,
         keyOnPicture, keyOffPicture, knobOnPicture, knobOffPicture, padOnPicture, padOffPicture, touchOnPicture,

@@ -1,7 +1,7 @@
 #include "PX49_MainControl.h"
 
-#include "app/MainComponent.h"
-#include "app/PageRefreshRules.h"
+#include "pages/PageHost.h"
+#include "pages/PageRefreshRules.h"
 #include "platform/Platform.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
@@ -108,13 +108,13 @@ const SectionPictures sectionPictures[] = {
 };
 } // namespace
 
-PX49_MainControl::PX49_MainControl (MainComponent& ownerComponent)
-    : customFontLookAndFeel (ownerComponent.pageSkins.font),
-      channelSliderLookAndFeel (ownerComponent.pageSkins.channel),
-      numberSliderLookAndFeel (ownerComponent.pageSkins.number),
-      orderSliderLookAndFeel (ownerComponent.pageSkins.order),
-      scaleSliderLookAndFeel (ownerComponent.pageSkins.scale),
-      lumoSliderLookAndFeel (ownerComponent.pageSkins.lumo),
+PX49_MainControl::PX49_MainControl (PageHost& ownerComponent)
+    : customFontLookAndFeel (ownerComponent.skinsForPages().font),
+      channelSliderLookAndFeel (ownerComponent.skinsForPages().channel),
+      numberSliderLookAndFeel (ownerComponent.skinsForPages().number),
+      orderSliderLookAndFeel (ownerComponent.skinsForPages().order),
+      scaleSliderLookAndFeel (ownerComponent.skinsForPages().scale),
+      lumoSliderLookAndFeel (ownerComponent.skinsForPages().lumo),
       owner (&ownerComponent)
 {
     // The page's own children draw with the embedded typeface; the program's
@@ -745,7 +745,7 @@ void PX49_MainControl::buttonClicked (juce::Button* button)
     if (button == &curveNameButton)
     {
         if (owner != nullptr)
-            owner->velocityCurveButton.triggerClick();
+            owner->clickVelocityCurveButton();
         return;
     }
 

@@ -13,7 +13,7 @@
 
 #include <array>
 
-class MainComponent;
+class PageHost;
 
 // The Plexa 49 keyboard's editor page: five framed sections (keyboard, transport,
 // touch pad, knobs K1 and K2, arpeggiator and clock) with a knob control for every
@@ -31,7 +31,7 @@ class PX49_MainControl : public juce::Component,
                          public juce::Label::Listener
 {
 public:
-    explicit PX49_MainControl (MainComponent& owner);
+    explicit PX49_MainControl (PageHost& owner);
     ~PX49_MainControl() override;
 
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -117,7 +117,7 @@ public:
     ScaleSliderLookAndFeel& scaleSliderLookAndFeel;
     LumoSliderLookAndFeel& lumoSliderLookAndFeel;
 
-    MainComponent* owner;
+    PageHost* owner; // the window: pages/PageHost.h names all a page may ask of it
     PX49_SettingsRecord settingsRecord;
     juce::Point<int> lastMousePosition;
 

@@ -1,4 +1,4 @@
-#include "app/PageRefreshRules.h"
+#include "pages/PageRefreshRules.h"
 #include "pages/ksr/KSR_ValueRules.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@ constexpr const char* lumoMinimumFirmware = "0.1.0.7";
 
 void MainComponent::openSidePanel()
 {
-    sidePanel.setTitleBarComponent (new SidePanelHeader (*this), false, true);
+    sidePanel.setTitleBarComponent (new SidePanelHeader (sidePanel), false, true);
     sidePanel.setContent (new SidePanelMain (*this), true);
     sidePanel.showOrHide (true);
 }
