@@ -29,6 +29,11 @@ public:
         }
         window.setVisible (true);
         peer = window.getPeer();
+        // The real pointer goes to the screen's far corner, away from every test window: left
+        // over a window, it makes the window system send enter and leave events (with no button
+        // held) whenever another window opens or closes above it, which would cut a drag short.
+        if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+            juce::Desktop::setMousePosition (display->totalArea.getBottomRight() - juce::Point<int> (1, 1));
         pumpMessages (50); // the window system's own events of the new window come first
     }
 
