@@ -1,6 +1,7 @@
 #include "Pictures.h"
 #include "PicturePixels.h"
 #include "pictures/Catalogue.h"
+#include "widgets/DrawnAhead.h"
 #include "widgets/InSight.h"
 
 #include <algorithm>
@@ -181,7 +182,14 @@ struct Ahead
 // on the picture threads are in `ahead` until they are done and taken in.
 struct ImageCache final : public juce::DeletedAtShutdown
 {
-    ~ImageCache() override { clearSingletonInstance(); }
+    // While the picture threads exist, a knob skin that finds its painting not kept yet
+    // waits for them.
+    ImageCache() { DrawnAhead::setFinisher (&Pictures::finishDrawingAhead); }
+    ~ImageCache() override
+    {
+        DrawnAhead::setFinisher (nullptr);
+        clearSingletonInstance();
+    }
     std::map<juce::String, juce::Image> nominal;
     std::map<SizedKey, Kept> sized;
     std::map<SizedKey, std::shared_ptr<Ahead>> ahead;

@@ -9,7 +9,8 @@
 #   1  widgets/  platform/                  the shared widgets, the machine's edges
 #
 # Within a layer only the velocity dialog looks aside, at the pages whose records it writes,
-# and the preset files at the codec whose records they hold.
+# the preset files at the codec whose records they hold, and the pictures at the codec's
+# velocity curves, which the curve buttons draw.
 # Every include that breaks a rule is printed, and the script fails.
 cmake_minimum_required(VERSION 3.22)
 set(layer_app 4)
@@ -22,17 +23,7 @@ set(layer_device 2)
 set(layer_resources 2)
 set(layer_widgets 1)
 set(layer_platform 1)
-set(sideways "velocity>pages" "presets>device")
-
-# Arrows that still run up, each a header of plain data or of rules without a component:
-# the codec frames the pages' settings records, and two pictures draw from the rules of
-# the page or the dialog that shows them. The knob skins wait for the picture threads that
-# paint knobs ahead (to be moved below the widgets).
-set(allowed_up
-    "widgets>resources/Pictures\\.h"
-    "device>pages/[a-z0-9]+/[A-Za-z0-9]+_SettingsRecord\\.h"
-    "resources>pages/lumo/LumoSeries_HotSpots\\.h"
-    "resources>velocity/CurveRules\\.h")
+set(sideways "velocity>pages" "presets>device" "resources>device")
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repository> -P check_layers.cmake")
@@ -69,12 +60,6 @@ foreach(file ${files})
             set(ok TRUE)
         elseif(${layer_${to}} EQUAL ${layer_${from}} AND "${from}>${to}" IN_LIST sideways)
             set(ok TRUE)
-        else()
-            foreach(pattern ${allowed_up})
-                if("${from}>${header}" MATCHES "^${pattern}$")
-                    set(ok TRUE)
-                endif()
-            endforeach()
         endif()
         if(NOT ok)
             message("${file}: includes \"${header}\" (${to}/ is not below ${from}/)")

@@ -4,7 +4,7 @@
 // arrows of the number editors.
 #include "Catalogue.h"
 #include "Painting.h"
-#include "pages/lumo/LumoSeries_HotSpots.h"
+#include "resources/pictures/LumoSeries_HotSpots.h"
 
 namespace
 {

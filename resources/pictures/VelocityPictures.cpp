@@ -5,7 +5,7 @@
 #include "Catalogue.h"
 #include "Painting.h"
 #include "widgets/Fonts.h"
-#include "velocity/CurveRules.h"
+#include "device/CurveRules.h"
 
 #include <cmath>
 #include <functional>

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "pages/haldor/HALDOR_SettingsRecord.h"
-#include "pages/ksr/KSR_SettingsRecord.h"
-#include "pages/lumo/LumoSeries_SettingsRecord.h"
-#include "pages/mote/MOTE_SettingsRecord.h"
-#include "pages/motetwo/MOTETwo_SettingsRecord.h"
-#include "pages/orvex/ORVX_SettingsRecord.h"
-#include "pages/plexa25/PX25_SettingsRecord.h"
-#include "pages/plexa49/PX49_SettingsRecord.h"
+#include "device/records/HALDOR_SettingsRecord.h"
+#include "device/records/KSR_SettingsRecord.h"
+#include "device/records/LumoSeries_SettingsRecord.h"
+#include "device/records/MOTE_SettingsRecord.h"
+#include "device/records/MOTETwo_SettingsRecord.h"
+#include "device/records/ORVX_SettingsRecord.h"
+#include "device/records/PX25_SettingsRecord.h"
+#include "device/records/PX49_SettingsRecord.h"
 
 // The messages the program sends to the keyboards. Every function returns one complete
 // SysEx message (F0 ... F7), ready for juce::MidiMessage (data, size). Every data byte

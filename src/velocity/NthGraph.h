@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <juce_gui_extra/juce_gui_extra.h>
 
-#include "velocity/CurveRules.h"
+#include "device/CurveRules.h"
 
 // A velocity curve view: six control points joined by four quadratic pieces, drawn over
 // the dialog's empty grid. In curve mode (0) the user drags single points; in fixed mode

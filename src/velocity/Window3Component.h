@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "resources/Pictures.h"
-#include "velocity/CurveRules.h"
+#include "device/CurveRules.h"
 #include "velocity/NthGraph.h"
 #include "widgets/LookAndFeels.h"
 

@@ -2,7 +2,7 @@
 #include "ComponentColours.h"
 
 #include "widgets/Fonts.h"
-#include "resources/Pictures.h"
+#include "DrawnAhead.h"
 #include "widgets/InSight.h"
 
 #include <algorithm>
@@ -573,7 +573,7 @@ struct KeptKnobParts final : public juce::DeletedAtShutdown
     ~KeptKnobParts() override
     {
         // Knobs handed to the picture threads are painted into these parts.
-        Pictures::finishDrawingAhead();
+        DrawnAhead::finish();
         clearSingletonInstance();
     }
 
@@ -789,7 +789,7 @@ void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height
     if (! image.isValid())
     {
         // It may be among the paintings a model switch handed to the picture threads.
-        Pictures::finishDrawingAhead();
+        DrawnAhead::finish();
         image = findKeptKnob (placed->key);
     }
     if (! image.isValid())
@@ -861,7 +861,7 @@ std::function<void()> labelTextsAhead (juce::Component& root)
     std::vector<Wanted> wanted;
     for (auto* label : labels)
     {
-        if (label->getText().isEmpty() || label->isBeingEdited() || ! Pictures::inSightInItsWindow (*label))
+        if (label->getText().isEmpty() || label->isBeingEdited() || ! InSight::inSightInItsWindow (*label))
             continue;
         const auto place = labelTextPlace (label->getLookAndFeel(), *label);
         // Only the embedded face answers on any thread (see Fonts); the font finds

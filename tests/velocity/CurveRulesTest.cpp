@@ -2,7 +2,7 @@
 // the 128- and 256-entry velocity rules, which button a stored byte selects, the codes
 // each family stores, the dialog's pictures and places, and every message byte by byte.
 #include "resources/Pictures.h"
-#include "velocity/CurveRules.h"
+#include "device/CurveRules.h"
 
 #include <gtest/gtest.h>
 

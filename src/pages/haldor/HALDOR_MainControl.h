@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HALDOR_SettingsRecord.h"
+#include "device/records/HALDOR_SettingsRecord.h"
 #include "HALDOR_ValueRules.h"
 #include "pages/PageFontLookAndFeel.h"
 #include "pages/SectionPageParts.h"

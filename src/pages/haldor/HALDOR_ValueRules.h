@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HALDOR_SettingsRecord.h"
+#include "device/records/HALDOR_SettingsRecord.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KSR_SettingsRecord.h"
+#include "device/records/KSR_SettingsRecord.h"
 #include "KSR_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KSR_SettingsRecord.h"
+#include "device/records/KSR_SettingsRecord.h"
 
 #include <juce_core/juce_core.h>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LumoSeries_HotSpots.h"
-#include "LumoSeries_SettingsRecord.h"
+#include "resources/pictures/LumoSeries_HotSpots.h"
+#include "device/records/LumoSeries_SettingsRecord.h"
 #include "LumoSeries_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"

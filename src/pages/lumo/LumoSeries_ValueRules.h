@@ -5,7 +5,7 @@
 // which edit panel a control takes, the rows' slots, the step buttons' pixels, the fonts
 // by page width and the device picture by device name. No components.
 
-#include "LumoSeries_SettingsRecord.h"
+#include "device/records/LumoSeries_SettingsRecord.h"
 
 #include <juce_graphics/juce_graphics.h>
 

@@ -2,7 +2,7 @@
 
 #include "resources/Pictures.h"
 
-#include "MOTE_SettingsRecord.h"
+#include "device/records/MOTE_SettingsRecord.h"
 #include "MOTE_ValueRules.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/RotaryKnob.h"

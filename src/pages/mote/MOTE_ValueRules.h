@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MOTE_SettingsRecord.h"
+#include "device/records/MOTE_SettingsRecord.h"
 
 #include <juce_core/juce_core.h>
 #include <array>

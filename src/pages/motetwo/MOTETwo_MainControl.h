@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MOTETwo_SettingsRecord.h"
+#include "device/records/MOTETwo_SettingsRecord.h"
 #include "MOTETwo_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MOTETwo_SettingsRecord.h"
+#include "device/records/MOTETwo_SettingsRecord.h"
 #include "pages/mote/MOTE_ValueRules.h"
 
 #include <juce_core/juce_core.h>

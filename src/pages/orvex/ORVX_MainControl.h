@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ORVX_SettingsRecord.h"
+#include "device/records/ORVX_SettingsRecord.h"
 #include "ORVX_StepRules.h"
 #include "ORVX_ValueRules.h"
 #include "pages/PageFontLookAndFeel.h"

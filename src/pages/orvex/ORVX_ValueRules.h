@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ORVX_SettingsRecord.h"
+#include "device/records/ORVX_SettingsRecord.h"
 
 #include <juce_graphics/juce_graphics.h>
 

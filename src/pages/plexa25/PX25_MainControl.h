@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PX25_SettingsRecord.h"
+#include "device/records/PX25_SettingsRecord.h"
 #include "PX25_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PX25_SettingsRecord.h"
+#include "device/records/PX25_SettingsRecord.h"
 #include "pages/mote/MOTE_ValueRules.h"
 
 #include <juce_core/juce_core.h>

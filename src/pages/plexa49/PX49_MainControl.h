@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PX49_SettingsRecord.h"
+#include "device/records/PX49_SettingsRecord.h"
 #include "PX49_ValueRules.h"
 #include "resources/Pictures.h"
 #include "widgets/LookAndFeels.h"

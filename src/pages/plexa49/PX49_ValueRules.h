@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PX49_SettingsRecord.h"
+#include "device/records/PX49_SettingsRecord.h"
 
 #include <juce_core/juce_core.h>
 

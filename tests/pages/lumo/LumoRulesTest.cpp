@@ -1,7 +1,7 @@
 // The Lumo Series page's rules without any component: the control names and their
 // record slots, the factory record, the label texts, the panel and row rules, the step
 // buttons, the fonts by width, the device picture by name and the hot-spot catalogue.
-#include "pages/lumo/LumoSeries_HotSpots.h"
+#include "resources/pictures/LumoSeries_HotSpots.h"
 #include "pages/lumo/LumoSeries_ValueRules.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CurveRules.h"
+#include "device/CurveRules.h"
 
 #include <cmath>
 
