@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
+#include <utility>
 
 namespace testing_support
 {
@@ -30,6 +31,13 @@ juce::File sourceFile (const juce::String& relativePath);
 
 // Counts the pixels of an area that differ from the colour (by more than a small tolerance).
 int countPixelsDifferentFrom (const juce::Image& image, juce::Colour colour, juce::Rectangle<int> area = {});
+
+// Pixels of the area that differ between two shots.
+int countPixelsDiffering (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area);
+
+// Of the opaque pixels of a drawing shown at that place of a shot: how many the shot
+// shows in another colour (by more than a small tolerance), and how many there are.
+std::pair<int, int> opaquePixelsShownOtherwise (const juce::Image& shot, const juce::Image& drawing, juce::Point<int> at);
 
 // A fresh temporary folder, deleted with the object.
 class TempFolder
