@@ -88,21 +88,27 @@ int countPixelsDiffering (const juce::Image& a, const juce::Image& b, juce::Rect
     return n;
 }
 
-std::pair<int, int> opaquePixelsShownOtherwise (const juce::Image& shot, const juce::Image& drawing, juce::Point<int> at)
+DrawingInShot compareDrawingWithShot (const juce::Image& shot, const juce::Image& drawing, juce::Point<int> at,
+                                      juce::Rectangle<int> within, const juce::RectangleList<int>& leftOut)
 {
-    int other = 0, opaque = 0;
+    within = within.isEmpty() ? shot.getBounds() : within.getIntersection (shot.getBounds());
+    DrawingInShot result;
     for (int y = 0; y < drawing.getHeight(); ++y)
         for (int x = 0; x < drawing.getWidth(); ++x)
         {
             const auto d = drawing.getPixelAt (x, y);
-            if (d.getAlpha() != 255 || ! shot.getBounds().contains (at.x + x, at.y + y))
+            const juce::Point<int> p (at.x + x, at.y + y);
+            if (d.getAlpha() != 255 || ! within.contains (p))
                 continue;
-            ++opaque;
-            const auto s = shot.getPixelAt (at.x + x, at.y + y);
-            other += std::abs (s.getRed() - d.getRed()) + std::abs (s.getGreen() - d.getGreen())
-                             + std::abs (s.getBlue() - d.getBlue()) > 24 ? 1 : 0;
+            ++result.opaque;
+            if (leftOut.containsPoint (p))
+                continue;
+            ++result.compared;
+            const auto s = shot.getPixelAt (p.x, p.y);
+            result.other += std::abs (s.getRed() - d.getRed()) + std::abs (s.getGreen() - d.getGreen())
+                                    + std::abs (s.getBlue() - d.getBlue()) > 24 ? 1 : 0;
         }
-    return { other, opaque };
+    return result;
 }
 
 // Test binaries run in parallel: the folder name carries the process id and a

@@ -11,47 +11,83 @@
 
 namespace testing_support
 {
+// How closely a screenshot must show a picture where it lies.
+struct ShownPicture
+{
+    int coverPercent = 5;    // its opaque pixels cover at least this share of what is on screen of it
+    int otherPercent = 10;   // of those, at most this share is shown otherwise (labels and marks lie over it)
+    juce::RectangleList<int> leftOut = {};   // in the root: what is known to lie over it
+    int comparedPercent = 25;                // of its opaque pixels, at least this share lies outside those
+};
+
 // The component shows that picture, it and every parent up to the root are visible, and
 // the screenshot of the root shows the picture's drawing where it lies, pixel for pixel
-// but for what lies over it (labels and marks). Its opaque pixels cover at least that
-// share of its place (an outline little, a device picture much).
+// but for what lies over it and what its parents cut off (a scrolled view).
 inline void expectDrawingShown (juce::Component& root, const juce::Image& shot, const juce::Component& shown,
                                 const juce::String& shownPicture, const juce::Image& drawn,
-                                juce::Rectangle<int> pictureArea, const char* picture, const juce::String& what,
-                                int coverPercent = 5)
+                                juce::Rectangle<int> pictureArea, const juce::String& picture, const juce::String& what,
+                                const ShownPicture& limits)
 {
     bool visible = true;
+    auto onScreen = root.getLocalArea (&shown, pictureArea);
+    const auto at = onScreen.getPosition();
     for (auto* c = &shown; c != &root && c != nullptr; c = c->getParentComponent())
+    {
         visible = visible && c->isVisible();
+        onScreen = onScreen.getIntersection (root.getLocalArea (c, c->getLocalBounds()));
+    }
     EXPECT_TRUE (visible) << what << ": " << picture << " is shown";
-    EXPECT_EQ (shownPicture, juce::String (picture)) << what;
+    EXPECT_EQ (shownPicture, picture) << what;
     ASSERT_TRUE (drawn.isValid()) << what << ": " << picture << " is drawn";
     ASSERT_EQ (drawn.getBounds(), pictureArea.withZeroOrigin()) << what;
-    const auto area = root.getLocalArea (&shown, pictureArea);
-    const auto [other, opaque] = opaquePixelsShownOtherwise (shot, drawn, area.getPosition());
-    EXPECT_GT (opaque, area.getWidth() * area.getHeight() / 100 * coverPercent) << what << ": " << picture << " covers its place";
-    EXPECT_LT (other, opaque / 10) << what << ": the screenshot shows " << picture << " there (labels and marks aside)";
+    ASSERT_FALSE (onScreen.isEmpty()) << what << ": " << picture << " lies on screen";
+    const auto seen = compareDrawingWithShot (shot, drawn, at, onScreen, limits.leftOut);
+    EXPECT_GT (seen.opaque, onScreen.getWidth() * onScreen.getHeight() / 100 * limits.coverPercent)
+        << what << ": " << picture << " covers its place";
+    EXPECT_GT (seen.compared, seen.opaque * limits.comparedPercent / 100) << what << ": enough of " << picture << " is in sight to compare";
+    EXPECT_LE (seen.other, seen.compared * limits.otherPercent / 100)
+        << what << ": the screenshot shows " << picture << " there (but for what lies over it)";
 }
 
 inline void expectPictureShown (juce::Component& root, const juce::Image& shot, const PictureComponent& shown,
-                                const char* picture, const juce::String& what, int coverPercent = 5)
+                                const juce::String& picture, const juce::String& what, const ShownPicture& limits = {})
 {
     expectDrawingShown (root, shot, shown, shown.getPicture(), shown.getDrawnImage(), shown.getLocalBounds(), picture, what,
-                        coverPercent);
+                        limits);
 }
 
 inline void expectPictureShown (juce::Component& root, const juce::Image& shot, const PictureButton& shown,
-                                const char* picture, const juce::String& what)
+                                const juce::String& picture, const juce::String& what, const ShownPicture& limits = {})
 {
-    expectDrawingShown (root, shot, shown, shown.getPicture(), shown.getDrawnImage(), shown.pictureArea(), picture, what);
+    expectDrawingShown (root, shot, shown, shown.getPicture(), shown.getDrawnImage(), shown.pictureArea(), picture, what,
+                        limits);
+}
+
+// A section's lit frame on a page, in the chosen language: compared along its top, where
+// its title lies (the controls inside lie over its other lines in places).
+inline void expectFrameShown (juce::Component& root, const juce::Image& shot, const PictureComponent& frame,
+                              const juce::String& picture, const juce::String& what)
+{
+    const auto area = root.getLocalArea (&frame, frame.getLocalBounds());
+    expectPictureShown (root, shot, frame, picture, what, { 0, 10, { area.withTrimmedTop (area.getHeight() / 8) }, 5 });
+}
+
+// The pictures laid over the device picture that are shown: the glows of the lit sections.
+inline juce::RectangleList<int> glowsOver (MainComponent& mc, const PictureComponent& device)
+{
+    juce::RectangleList<int> glows;
+    for (int i = mc.getIndexOfChildComponent (&device) + 1; i > 0 && i < mc.getNumChildComponents(); ++i)
+        if (auto* glow = dynamic_cast<PictureComponent*> (mc.getChildComponent (i)); glow != nullptr && glow->isVisible())
+            glows.addWithoutMerging (glow->getBounds());
+    return glows;
 }
 
 // The device picture shown is the model's own, and it is what the screenshot shows
-// over most of its place.
+// over most of its place (but for the lit sections' glows).
 inline void expectDevicePicture (MainComponent& mc, const juce::Image& shot, const PictureComponent& device,
                                  const char* picture, const juce::String& what)
 {
-    expectPictureShown (mc, shot, device, picture, what, 25);
+    expectPictureShown (mc, shot, device, picture, what, { 25, 10, glowsOver (mc, device) });
 }
 
 inline void expectDevicePicture (MainComponent& mc, const juce::Image& shot, const char* picture, const juce::String& what)
@@ -68,6 +104,38 @@ inline void expectSectionLit (const juce::Image& lit, const juce::Image& unlit, 
     EXPECT_GT (countPixelsDiffering (unlit, lit, section), section.getWidth() * section.getHeight() / 10)
         << what << ": the selected section is lit";
 }
+
+// Shots of the window at one size, each taken with another section selected: each
+// shows its own section lit on the device picture, against the shot taken after it
+// (the last against the first), where that section is not selected.
+class LitSections
+{
+public:
+    void add (const juce::Image& shot, juce::Rectangle<int> section, const juce::String& what)
+    {
+        shots.push_back ({ shot, section, what });
+    }
+
+    void expectEachLit()
+    {
+        ASSERT_GE (shots.size(), 2u) << "two sections at least, to compare";
+        for (size_t i = 0; i < shots.size(); ++i)
+        {
+            const auto& next = shots[(i + 1) % shots.size()];
+            expectSectionLit (shots[i].image, next.image, shots[i].section, shots[i].what + " (against " + next.what + ")");
+        }
+        shots.clear();
+    }
+
+private:
+    struct Shot
+    {
+        juce::Image image;
+        juce::Rectangle<int> section;
+        juce::String what;
+    };
+    std::vector<Shot> shots;
+};
 
 // What every screenshot of the window shows: the connected model's own device picture,
 // and every text readable in the chosen language.
