@@ -48,15 +48,15 @@ void shootAll (MainComponent& mc, bool chinese)
         mc.modelSelector.setSelectedId (99, juce::sendNotificationSync);
         mc.modelSelector.setSelectedId (s.model, juce::sendNotificationSync);
         auto& line = mc.*s.line;
+        const juce::String what = juce::String (s.file) + " " + language;
         const auto unlit = snapshot (mc);
+        expectWindowShot (mc, unlit, s.devicePicture, chinese, what);
         mc.mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
                                          &line, &line, {}, {}, {}, 1, false));
         if (s.pressToo)
             mc.mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
                                             &line, &line, {}, {}, {}, 1, false));
         auto image = snapshot (mc);
-        const juce::String what = juce::String (s.file) + " " + language;
-        expectWindowShot (mc, unlit, s.devicePicture, chinese, what);
         expectPictureShown (mc, image, mc.readButton, chinese ? readButtonChinese : readButtonEnglish, what);
         expectSectionLit (image, unlit, line.getBounds(), what);
         expectTextsReadable (mc, what + " lit", chinese);

@@ -72,12 +72,14 @@ inline void expectFrameShown (juce::Component& root, const juce::Image& shot, co
     expectPictureShown (root, shot, frame, picture, what, { 0, 10, { area.withTrimmedTop (area.getHeight() / 8) }, 5 });
 }
 
-// The pictures laid over the device picture that are shown: the glows of the lit sections.
+// The pictures laid over the device picture that are shown now: the glows of the lit
+// sections.
 inline juce::RectangleList<int> glowsOver (MainComponent& mc, const PictureComponent& device)
 {
     juce::RectangleList<int> glows;
     for (int i = mc.getIndexOfChildComponent (&device) + 1; i > 0 && i < mc.getNumChildComponents(); ++i)
-        if (auto* glow = dynamic_cast<PictureComponent*> (mc.getChildComponent (i)); glow != nullptr && glow->isVisible())
+        if (auto* glow = dynamic_cast<PictureComponent*> (mc.getChildComponent (i));
+            glow != nullptr && glow->isVisible() && glow->getBounds().intersects (device.getBounds()))
             glows.addWithoutMerging (glow->getBounds());
     return glows;
 }
