@@ -4,7 +4,9 @@
 // settings, the acknowledgement's notice; and unplugging in the middle of it. The
 // keyboard answers from its own thread, and keeps its settings through its own byte map.
 #include "pages/mote/MOTE_MainControl.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -156,20 +158,39 @@ TEST_F (MoteRoadTest, WindowScreenshots)
         ASSERT_NE (mc->motePage, nullptr);
         ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == recordAfterRead; }, 3000));
 
-        const char* sections[] = { "keyboard", "joystick", "transport" };
+        // Each section, its lit frame on the page and its place on the device picture.
+        auto& page = *mc->motePage;
+        struct Shot
+        {
+            const char* name;
+            PictureComponent& frame;
+            const char* framePicture;
+            juce::Label& line;
+        };
+        const Shot sections[] = {
+            { "keyboard", page.moteOne_keyboard_bg_on, "mote_keyboard_frame_on", mc->moteOne_KeyboardLine },
+            { "joystick", page.moteOne_joyStick_bg_on, "mote_joystick_frame_on", mc->moteOne_joystickLine },
+            { "transport", page.moteOne_transport_bg_on, "mote_transport_frame_on", mc->mote_TransportLine },
+        };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
+            LitSections lit;
             for (int s = 0; s < 3; ++s)
             {
                 mc->motePage->selectSection ((MoteRules::Section) (s + 1));
                 snapshot (*mc);
                 pumpMessages (120); // the switches slide their knobs after the first paint
                 auto image = snapshot (*mc);
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->motePage->getBoundsInParent()), 5000);
-                writePng (image, juce::String ("mote-window-") + sections[s] + "-" + juce::String (size.x) + "x"
+                const auto& shot = sections[s];
+                const auto what = juce::String ("MOTE ") + shot.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
+                expectWindowShot (*mc, image, PictureNames::moteKeyboard, chinese, what);
+                expectFrameShown (*mc, image, shot.frame, juce::String (shot.framePicture) + (chinese ? "_cn" : ""), what);
+                lit.add (image, shot.line.getBounds(), what);
+                writePng (image, juce::String ("mote-window-") + shot.name + "-" + juce::String (size.x) + "x"
                                      + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
             }
+            lit.expectEachLit();
         }
         mote.unplug();
         poll();
