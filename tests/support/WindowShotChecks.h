@@ -85,11 +85,12 @@ inline juce::RectangleList<int> glowsOver (MainComponent& mc, const PictureCompo
 }
 
 // The device picture shown is the model's own, and it is what the screenshot shows
-// over most of its place (but for the lit sections' glows).
+// over most of its place (but for the lit sections' glows, which may hide most of the
+// keys).
 inline void expectDevicePicture (MainComponent& mc, const juce::Image& shot, const PictureComponent& device,
                                  const char* picture, const juce::String& what)
 {
-    expectPictureShown (mc, shot, device, picture, what, { 25, 10, glowsOver (mc, device) });
+    expectPictureShown (mc, shot, device, picture, what, { 25, 10, glowsOver (mc, device), 20 });
 }
 
 inline void expectDevicePicture (MainComponent& mc, const juce::Image& shot, const char* picture, const juce::String& what)
