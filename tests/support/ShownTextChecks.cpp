@@ -25,6 +25,8 @@ struct DrawnText
     juce::Rectangle<float> visible = {};   // the part of it its parents leave on screen (scrolling aside)
     juce::Point<float> origin = {};           // where the component lies in the root
     juce::Rectangle<float> inked = {};        // where its glyphs are drawn, in the root
+    juce::Rectangle<float> onScreen = {};     // in the root: what its parents leave on screen now
+    const juce::Component* scrolledBy = nullptr;   // the innermost scrolling view's content it lies in
 };
 
 // The toggle buttons of our looks draw their text at most this high (JUCE's own: 15).
@@ -80,7 +82,9 @@ std::optional<DrawnText> drawnTextOf (juce::Component& c, const juce::String& wh
 
 // Every text drawn by a visible component under the root, the root's own included. What
 // a scrolling view shows is its whole content: scrolling brings every part of it in.
-void collectTexts (juce::Component& root, juce::Component& c, juce::Rectangle<int> clipInRoot, const juce::String& where,
+// Beside that, what is on screen now, and which view's content a text scrolls with.
+void collectTexts (juce::Component& root, juce::Component& c, juce::Rectangle<int> clipInRoot,
+                   juce::Rectangle<int> onScreen, const juce::Component* scrolledBy, const juce::String& where,
                    std::vector<DrawnText>& out)
 {
     if (&c != &root && ! c.isVisible())
@@ -88,6 +92,7 @@ void collectTexts (juce::Component& root, juce::Component& c, juce::Rectangle<in
     const auto bounds = root.getLocalArea (&c, c.getLocalBounds());
     if (dynamic_cast<juce::Viewport*> (c.getParentComponent()) == nullptr)   // not the view's window on its content
         clipInRoot = clipInRoot.getIntersection (bounds);
+    onScreen = onScreen.getIntersection (bounds);
     if (clipInRoot.isEmpty())
         return;
     if (auto text = drawnTextOf (c, where))
@@ -95,15 +100,20 @@ void collectTexts (juce::Component& root, juce::Component& c, juce::Rectangle<in
         text->bounds = c.getLocalBounds().toFloat();
         text->visible = c.getLocalArea (&root, clipInRoot).toFloat();
         text->origin = root.getLocalPoint (&c, juce::Point<int>()).toFloat();
+        text->onScreen = onScreen.toFloat();
+        text->scrolledBy = scrolledBy;
         out.push_back (*text);
     }
     if (dynamic_cast<juce::TextEditor*> (&c) != nullptr)
         return;   // an editor's own text is typed or a number, drawn in its own font
     if (auto* view = dynamic_cast<juce::Viewport*> (&c); view != nullptr && view->getViewedComponent() != nullptr)
+    {
         clipInRoot = root.getLocalArea (view->getViewedComponent(), view->getViewedComponent()->getLocalBounds());
+        scrolledBy = view->getViewedComponent();
+    }
     int index = 0;
     for (auto* child : c.getChildren())
-        collectTexts (root, *child, clipInRoot,
+        collectTexts (root, *child, clipInRoot, onScreen, scrolledBy,
                       where + "/" + (child->getName().isNotEmpty() ? child->getName() : juce::String (index++)), out);
 }
 
@@ -191,16 +201,19 @@ juce::StringArray problemsOf (DrawnText& d, bool chineseScreen)
 std::vector<TextProblem> findTextProblems (juce::Component& root, const juce::String& screen, bool chineseScreen)
 {
     std::vector<DrawnText> texts;
-    collectTexts (root, root, root.getLocalBounds(), screen, texts);
+    collectTexts (root, root, root.getLocalBounds(), root.getLocalBounds(), nullptr, screen, texts);
     std::vector<TextProblem> found;
     for (auto& drawn : texts)
         for (auto& p : problemsOf (drawn, chineseScreen))
             found.push_back ({ drawn.where, drawn.text, p });
 
-    // No text is drawn over another.
+    // No text is drawn over another: two that scroll together at any scroll position, two
+    // that do not where they are on screen now.
+    auto inSight = [] (const DrawnText& d, const DrawnText& other)
+    { return d.scrolledBy == other.scrolledBy ? d.inked : d.inked.getIntersection (d.onScreen); };
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
-            if (texts[i].inked.reduced (1.0f).intersects (texts[j].inked.reduced (1.0f)))
+            if (inSight (texts[i], texts[j]).reduced (1.0f).intersects (inSight (texts[j], texts[i]).reduced (1.0f)))
                 found.push_back ({ texts[i].where, texts[i].text, "drawn over \"" + texts[j].text + "\" (" + texts[j].where + ")" });
     return found;
 }

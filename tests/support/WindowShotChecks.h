@@ -69,7 +69,7 @@ inline void expectFrameShown (juce::Component& root, const juce::Image& shot, co
                               const juce::String& picture, const juce::String& what)
 {
     const auto area = root.getLocalArea (&frame, frame.getLocalBounds());
-    expectPictureShown (root, shot, frame, picture, what, { 0, 10, { area.withTrimmedTop (area.getHeight() / 8) }, 5 });
+    expectPictureShown (root, shot, frame, picture, what, { 0, 10, { area.withTrimmedTop (area.getHeight() / 8) }, 3 });
 }
 
 // The pictures laid over the device picture that are shown now: the glows of the lit
