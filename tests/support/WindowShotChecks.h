@@ -64,12 +64,15 @@ inline void expectPictureShown (juce::Component& root, const juce::Image& shot, 
 }
 
 // A section's lit frame on a page, in the chosen language: compared along its top, where
-// its title lies (the controls inside lie over its other lines in places).
+// its title lies (the controls inside lie over its other lines in places), but for what
+// else is known to lie over it there (in the root).
 inline void expectFrameShown (juce::Component& root, const juce::Image& shot, const PictureComponent& frame,
-                              const juce::String& picture, const juce::String& what)
+                              const juce::String& picture, const juce::String& what,
+                              juce::RectangleList<int> alsoOver = {})
 {
     const auto area = root.getLocalArea (&frame, frame.getLocalBounds());
-    expectPictureShown (root, shot, frame, picture, what, { 0, 10, { area.withTrimmedTop (area.getHeight() / 8) }, 3 });
+    alsoOver.add (area.withTrimmedTop (area.getHeight() / 8));
+    expectPictureShown (root, shot, frame, picture, what, { 0, 10, alsoOver, 3 });
 }
 
 // The pictures laid over the device picture that are shown now: the glows of the lit

@@ -218,7 +218,9 @@ TEST_F (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
                 auto& view = mc->pedalViewHALDOR;
                 view.setViewPosition (0, juce::jmax (0, picture->getBottom() + 10 - view.getHeight()));
                 snapshot (*mc);
-                pumpMessages (100); // the switches slide their knobs after the first paint
+                // The switches slide their knobs after the first paint, and a picture shown at a new
+                // size is drawn anew once the size has settled.
+                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                 auto image = snapshot (*mc);
                 const auto what = juce::String ("Haldor 8 ") + name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
                 expectWindowShot (*mc, image, PictureNames::haldor8Keyboard, chinese, what);

@@ -736,7 +736,9 @@ TEST_F (KsrPageFixture, Screenshots)
                     auto& view = mc->pedalViewKSV;
                     view.setViewPosition (0, juce::jmax (0, shot.frame.getBottom() + 10 - view.getHeight()));
                     snapshot (*mc);
-                    pumpMessages (120); // the switches slide their knobs after the first paint
+                    // The switches slide their knobs after the first paint, and a picture shown at a new
+                    // size is drawn anew once the size has settled.
+                    pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                     auto image = snapshot (*mc);
                     const auto what = juce::String ("KS6 ") + shot.name + (cc ? " cc " : " mackie ") + juce::String (size.w)
                                       + (chinese ? " zh" : " en");

@@ -180,7 +180,9 @@ TEST_F (MoteRoadTest, WindowScreenshots)
             {
                 mc->motePage->selectSection ((MoteRules::Section) (s + 1));
                 snapshot (*mc);
-                pumpMessages (120); // the switches slide their knobs after the first paint
+                // The switches slide their knobs after the first paint, and a picture shown at a new
+                // size is drawn anew once the size has settled.
+                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                 auto image = snapshot (*mc);
                 const auto& shot = sections[s];
                 const auto what = juce::String ("MOTE ") + shot.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");

@@ -246,7 +246,9 @@ TEST_F (MoteTwoRoadTest, WindowScreenshots)
                 // The transport section lies below the view's first screen: scroll to it.
                 mc->pedalViewMoteTwo.setViewPosition (0, s.section == Section::transport ? 10000 : 0);
                 snapshot (*mc);
-                pumpMessages (120); // the switches slide their knobs after the first paint
+                // The switches slide their knobs after the first paint, and a picture shown at a new
+                // size is drawn anew once the size has settled.
+                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                 auto image = snapshot (*mc);
                 const auto what = juce::String ("MOTE+ ") + s.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
                 expectWindowShot (*mc, image, PictureNames::motePlusKeyboard, chinese, what);

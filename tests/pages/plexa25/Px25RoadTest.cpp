@@ -297,7 +297,9 @@ TEST_F (Px25RoadTest, WindowScreenshots)
                                    || shot.section == S::controller;
                 mc->pedalView25.setViewPosition (0, lower ? 10000 : 0);
                 snapshot (*mc);
-                pumpMessages (120); // the switches slide their knobs after the first paint
+                // The switches slide their knobs after the first paint, and a picture shown at a new
+                // size is drawn anew once the size has settled.
+                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                 auto image = snapshot (*mc);
                 const auto what = juce::String ("Plexa 25 ") + shot.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
                 expectWindowShot (*mc, image, PictureNames::px25Keyboard, chinese, what);

@@ -284,7 +284,9 @@ TEST_F (Px49RoadTest, WindowScreenshots)
                 // The arpeggiator lies right of the view's first screen: scroll to it.
                 mc->pedalViewPX49.setViewPosition (s == 0 ? 10000 : 0, 0);
                 snapshot (*mc);
-                pumpMessages (120); // the switches slide their knobs after the first paint
+                // The switches slide their knobs after the first paint, and a picture shown at a new
+                // size is drawn anew once the size has settled.
+                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                 auto image = snapshot (*mc);
                 const auto& shot = sections[s];
                 const auto what = juce::String ("Plexa 49 ") + shot.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
