@@ -132,8 +132,9 @@ bool hasChinese (const juce::String& text)
 }
 
 // The texts that stay English on a Chinese screen, as the keyboards print them: model
-// names, numbers and versions, note names, "CC#"/"PC#" with their numbers, the language
-// names and the maker's web site.
+// names, numbers and versions, note names, "CC#"/"PC#" with their numbers and "NONE" on
+// the Lumo picture, the names printed on the controls, the language names and the
+// maker's web site.
 bool keptInEnglish (const juce::String& shown)
 {
     const auto text = shown.trim().toStdString();
@@ -143,13 +144,16 @@ bool keptInEnglish (const juce::String& shown)
         "|V?[0-9]+(\\.[0-9]+)+"
         // note names with their octave
         "|[A-G](#|b)?(-?[0-9])?"
-        // control and program change numbers, on one line or two
-        "|(CC|PC)#\\s*-?[0-9]*"
+        // control and program change numbers, on one line or two, and a disabled touch, as
+        // the Lumo picture's labels show them (the page reads its edit panel back from them)
+        "|(CC|PC)#\\s*-?[0-9]*|NONE"
         // the models and the program itself
         "|Plexa 49|Plexa 25|KS4|KS6|KS8|KS8H|Lumo Series|MOTE\\+?|Orvex( [468]H?)?|Haldor( [68])?|Tonmesa|TONMESA"
         "|English"
         // the names printed on the keyboards' controls, and the protocols they speak
         "|K[0-9]|T[0-9]|P[0-9]+|PAD[0-9]+|F [0-9]|CC[0-9]*|MCU|HUI|Mackie|MMC|USB"
+        // the Lumo's channel-strip controls, by which its page names the selected one
+        "|(Solo|Mute|Sel|Fader|VPot) [1-8]( Touch| Rotate| Switch)?|Jog Wheel (Rotate|Switch)"
         "|www\\.[a-z.]+");
     return std::regex_match (text, kept);
 }

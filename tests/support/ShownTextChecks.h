@@ -32,7 +32,8 @@ void expectTextsReadable (juce::Component& root, const juce::String& screen, boo
 bool hasChinese (const juce::String& text);
 
 // The texts that stay English on a Chinese screen, as the keyboards print them: model
-// names, numbers and versions, note names, "CC#"/"PC#" with their numbers, the language
-// names and the maker's web site.
+// names, numbers and versions, note names, "CC#"/"PC#" with their numbers and "NONE" on
+// the Lumo picture, the names printed on the controls, the language names and the
+// maker's web site.
 bool keptInEnglish (const juce::String& text);
 } // namespace testing_support

@@ -56,8 +56,11 @@ inline void expectPictureShown (juce::Component& root, const juce::Image& shot, 
                         limits);
 }
 
+// A button's picture is drawn a little translucent over what lies behind it, which shades
+// its brightest pixels.
 inline void expectPictureShown (juce::Component& root, const juce::Image& shot, const PictureButton& shown,
-                                const juce::String& picture, const juce::String& what, const ShownPicture& limits = {})
+                                const juce::String& picture, const juce::String& what,
+                                const ShownPicture& limits = { 5, 25 })
 {
     expectDrawingShown (root, shot, shown, shown.getPicture(), shown.getDrawnImage(), shown.pictureArea(), picture, what,
                         limits);
