@@ -160,6 +160,13 @@ bool keptInEnglish (const juce::String& shown)
 
 namespace
 {
+// The few texts kept in English in one place only: the Haldor's X-knob and control-button
+// modes, named as the keyboard names them in every language.
+bool keptInEnglishThere (const juce::String& where, const juce::String& text)
+{
+    const bool haldorMode = where.endsWith ("/Hald_Xknob_font") || where.endsWith ("/Hald_ControlKnobs_font");
+    return haldorMode && (text == "Program" || text == "DAW");
+}
 
 // What is wrong with one drawn text, if anything.
 juce::StringArray problemsOf (DrawnText& d, bool chineseScreen)
@@ -193,7 +200,7 @@ juce::StringArray problemsOf (DrawnText& d, bool chineseScreen)
         problems.add ("cut by a parent to " + d.visible.toString());
     if (smallest < 8.0f)
         problems.add ("drawn " + juce::String (smallest, 2) + " px high");
-    if (chineseScreen && ! hasChinese (d.text) && ! keptInEnglish (d.text))
+    if (chineseScreen && ! hasChinese (d.text) && ! keptInEnglish (d.text) && ! keptInEnglishThere (d.where, d.text))
         problems.add ("English on a Chinese screen");
     if (! chineseScreen && hasChinese (d.text) && d.text != juce::String::fromUTF8 ("\xe4\xb8\xad\xe6\x96\x87"))
         problems.add ("Chinese on an English screen");
