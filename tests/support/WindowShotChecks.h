@@ -149,12 +149,13 @@ inline void expectDevicePicture (MainComponent& mc, const juce::Image& shot, con
 }
 
 // A section is lit: a shot with it selected differs in the section's area (in the shot)
-// from a shot with another section selected or none.
+// from a shot with another section selected or none, in more than that share of it (a
+// glow over the device picture lights much of its area, a lit outline less).
 inline void expectSectionLit (const juce::Image& lit, const juce::Image& unlit, juce::Rectangle<int> section,
-                              const juce::String& what)
+                              const juce::String& what, int percent = 10)
 {
     ASSERT_FALSE (section.isEmpty()) << what;
-    EXPECT_GT (countPixelsDiffering (unlit, lit, section), section.getWidth() * section.getHeight() / 10)
+    EXPECT_GT (countPixelsDiffering (unlit, lit, section), section.getWidth() * section.getHeight() * percent / 100)
         << what << ": the selected section is lit";
 }
 
@@ -164,6 +165,8 @@ inline void expectSectionLit (const juce::Image& lit, const juce::Image& unlit, 
 class LitSections
 {
 public:
+    explicit LitSections (int percentLit = 10) : percent (percentLit) {}
+
     void add (const juce::Image& shot, juce::Rectangle<int> section, const juce::String& what)
     {
         shots.push_back ({ shot, section, what });
@@ -175,7 +178,8 @@ public:
         for (size_t i = 0; i < shots.size(); ++i)
         {
             const auto& next = shots[(i + 1) % shots.size()];
-            expectSectionLit (shots[i].image, next.image, shots[i].section, shots[i].what + " (against " + next.what + ")");
+            expectSectionLit (shots[i].image, next.image, shots[i].section, shots[i].what + " (against " + next.what + ")",
+                              percent);
         }
         shots.clear();
     }
@@ -188,6 +192,7 @@ private:
         juce::String what;
     };
     std::vector<Shot> shots;
+    int percent;
 };
 
 // What every screenshot of the window shows: the connected model's own device picture,
