@@ -4,11 +4,11 @@
 // picture where it lies, the selected section lit, and every text readable in the
 // chosen language.
 #include "app/MainComponent.h"
+#include "support/ShotChecks.h"
 #include "support/ShownTextChecks.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace testing_support
 {
@@ -89,49 +89,6 @@ inline juce::RectangleList<int> glowsOver (MainComponent& mc, const PictureCompo
             glow != nullptr && glow->isVisible() && glow->getBounds().intersects (device.getBounds()))
             glows.addWithoutMerging (glow->getBounds());
     return glows;
-}
-
-// A component on a plain background is what the screenshot of the root shows where it
-// lies: drawn alone over the colour the shot shows most there, it gives the shot's pixels
-// of its place, nearly to the last one (a label's text with its smoothed edges), but for
-// what lies over it. And it draws something there.
-inline void expectComponentShown (juce::Component& root, const juce::Image& shot, juce::Component& shown,
-                                  const juce::String& what, int minimumPixels = 20)
-{
-    const auto area = root.getLocalArea (&shown, shown.getLocalBounds()).getIntersection (shot.getBounds());
-    ASSERT_FALSE (area.isEmpty()) << what << ": " << shown.getName() << " lies on the shot";
-    std::map<juce::uint32, int> colours;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            ++colours[shot.getPixelAt (x, y).getARGB()];
-    const auto background = juce::Colour (std::max_element (colours.begin(), colours.end(), [] (auto& a, auto& b)
-                                                            { return a.second < b.second; })->first);
-    juce::Image alone (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
-    {
-        juce::Graphics g (alone);
-        g.fillAll (background);
-        g.setOrigin (root.getLocalPoint (&shown, juce::Point<int>()) - area.getPosition());
-        shown.paintEntireComponent (g, true);
-    }
-    // What lies over it: the siblings after it that are shown.
-    juce::RectangleList<int> over;
-    if (auto* parent = shown.getParentComponent())
-        for (int i = parent->getIndexOfChildComponent (&shown) + 1; i < parent->getNumChildComponents(); ++i)
-            if (auto* sibling = parent->getChildComponent (i); sibling->isVisible())
-                over.add (root.getLocalArea (parent, sibling->getBounds()));
-    int other = 0;   // by more than a small tolerance
-    for (int y = 0; y < area.getHeight(); ++y)
-        for (int x = 0; x < area.getWidth(); ++x)
-        {
-            if (over.containsPoint ({ area.getX() + x, area.getY() + y }))
-                continue;
-            const auto a = alone.getPixelAt (x, y), b = shot.getPixelAt (area.getX() + x, area.getY() + y);
-            other += std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen())
-                             + std::abs (a.getBlue() - b.getBlue()) > 24 ? 1 : 0;
-        }
-    EXPECT_GE (countPixelsDifferentFrom (alone, background), minimumPixels) << what << ": " << shown.getName() << " draws something";
-    EXPECT_LE (other, area.getWidth() * area.getHeight() / 100)
-        << what << ": the screenshot shows " << shown.getName() << " where it lies";
 }
 
 // The device picture shown is the model's own, and it is what the screenshot shows
