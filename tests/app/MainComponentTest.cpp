@@ -40,8 +40,7 @@ TEST_F (MainComponentTest, NoDeviceScreen)
 
     auto image = snapshot (mc);
     EXPECT_EQ (image.getPixelAt (5, 300), juce::Colours::black);
-    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc.modelSelector.getBounds()), 50)
-        << "the selector's text is drawn";
+    expectComponentShown (mc, image, mc.modelSelector, "the model selector with its \"Not Connected\"", 50);
     expectTextsReadable (mc, "no device", false);
     writePng (image, "no-device.png");
 }

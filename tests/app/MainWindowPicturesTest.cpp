@@ -35,8 +35,7 @@ void shootAll (MainComponent& mc, bool chinese)
     // No keyboard: the start-up scan selects no device.
     ASSERT_TRUE (pumpUntil ([&] { return mc.noDeviceLabel.isVisible(); }));
     auto noDevice = snapshot (mc);
-    EXPECT_GT (countPixelsDifferentFrom (noDevice, juce::Colours::black, mc.noDeviceLabel.getBounds()), 50)
-        << "the no-device caption is drawn";
+    expectComponentShown (mc, noDevice, mc.noDeviceLabel, "the no-device caption " + language, 50);
     expectPictureShown (mc, noDevice, mc.productLogoImage, productLogo, "no device " + language);
     expectPictureShown (mc, noDevice, mc.deviceStatusPicture, usbPlug, "no device " + language);
     expectTextsReadable (mc, "no device " + language, chinese);

@@ -760,6 +760,7 @@ TEST_F (KsrPageFixture, Screenshots)
             g.fillAll (juce::Colours::black);
             page.paintEntireComponent (g, false);
         }
+        expectTextsReadable (page, juce::String ("KS6 whole page") + (chinese ? " zh" : " en"), chinese);
         writePng (whole, juce::String ("ksr-page-whole") + (chinese ? "-zh" : "-en") + ".png");
     }
 }
