@@ -166,4 +166,33 @@ inline void expectWindowShot (MainComponent& mc, const juce::Image& shot, const 
 {
     expectWindowShot (mc, shot, mc.px49BackgroundImage, picture, chinese, what);
 }
+
+// A section of a page as its screenshots show it: its lit frame on the page (the frame's
+// picture named in English; the Chinese one adds "_cn") and its place on the device
+// picture, where it has one.
+struct ShownSection
+{
+    const char* name;
+    PictureComponent& frame;
+    const char* framePicture;
+    juce::Label* line;
+};
+
+// A shot of the window with a section of the page selected, taken once the switches have
+// slid their knobs and a picture shown at a new size is drawn anew. It shows the model's
+// own picture, the section's frame lit in the chosen language and every text readable in
+// it; the section's place on the device picture is kept to be compared, and the shot is
+// written to the file.
+inline void shootSection (MainComponent& mc, LitSections& lit, const ShownSection& section, const char* devicePicture,
+                          bool chinese, const juce::String& what, const juce::String& file)
+{
+    snapshot (mc);
+    pumpMessages (Pictures::Holder::resizeSettleMs + 50);
+    const auto image = snapshot (mc);
+    expectWindowShot (mc, image, devicePicture, chinese, what);
+    expectFrameShown (mc, image, section.frame, juce::String (section.framePicture) + (chinese ? "_cn" : ""), what);
+    if (section.line != nullptr)
+        lit.add (image, section.line->getBounds(), what);
+    writePng (image, file);
+}
 } // namespace testing_support

@@ -716,37 +716,29 @@ TEST_F (KsrPageFixture, Screenshots)
                 protocol->triggerClick();
                 settle();
                 const bool cc = protocol == &page.ccButton;
-                // Each section, its lit frame on the page and its place on the device picture.
-                struct Shot { Section section; const char* name; PictureComponent& frame; const char* framePicture; juce::Label& line; };
-                const Shot shots[] = {
-                    { Section::keyboard, "keyboard", page.keyboardPictureOn, "ksr_keyboard_selected", mc->KSR_KeyboardLine },
-                    { Section::xKnob, "xknob", page.xKnobPictureOn, "ksr_xknob_selected", mc->KSR_X_KnobLine },
-                    { Section::pedals, "pedals", page.pedalPictureOn, "ksr_pedal_selected", mc->KSR_PadLine },
-                    { Section::transport, "transport", page.transportPictureOn,
-                      cc ? "ksr_transport_tall_selected" : "ksr_transport_short_selected", mc->KSR_TranspLine },
-                    { Section::knobs, "knobs", page.knobPictureOn, "ksr_knob_selected", mc->KSR_KnobsLine },
-                    { Section::wheels, "wheels", page.wheelPictureOn, "ksr_wheel_selected", mc->KSR_WheelsLine },
+                // Each section, its lit frame on the page and its place on the device picture;
+                // with Mackie the transport alone.
+                const std::pair<Section, ShownSection> shots[] = {
+                    { Section::keyboard, { "keyboard", page.keyboardPictureOn, "ksr_keyboard_selected", &mc->KSR_KeyboardLine } },
+                    { Section::xKnob, { "xknob", page.xKnobPictureOn, "ksr_xknob_selected", &mc->KSR_X_KnobLine } },
+                    { Section::pedals, { "pedals", page.pedalPictureOn, "ksr_pedal_selected", &mc->KSR_PadLine } },
+                    { Section::transport, { "transport", page.transportPictureOn,
+                                            cc ? "ksr_transport_tall_selected" : "ksr_transport_short_selected", &mc->KSR_TranspLine } },
+                    { Section::knobs, { "knobs", page.knobPictureOn, "ksr_knob_selected", &mc->KSR_KnobsLine } },
+                    { Section::wheels, { "wheels", page.wheelPictureOn, "ksr_wheel_selected", &mc->KSR_WheelsLine } },
                 };
-                for (auto& shot : shots)
+                for (auto& [section, shown] : shots)
                 {
-                    if (! cc && shot.section != Section::transport)
+                    if (! cc && section != Section::transport)
                         continue;
-                    page.selectSection (shot.section);
+                    page.selectSection (section);
                     // The sections below the fold are scrolled into view, as a user does.
                     auto& view = mc->pedalViewKSV;
-                    view.setViewPosition (0, juce::jmax (0, shot.frame.getBottom() + 10 - view.getHeight()));
-                    snapshot (*mc);
-                    // The switches slide their knobs after the first paint, and a picture shown at a new
-                    // size is drawn anew once the size has settled.
-                    pumpMessages (Pictures::Holder::resizeSettleMs + 50);
-                    auto image = snapshot (*mc);
-                    const auto what = juce::String ("KS6 ") + shot.name + (cc ? " cc " : " mackie ") + juce::String (size.w)
-                                      + (chinese ? " zh" : " en");
-                    expectWindowShot (*mc, image, PictureNames::ks6Keyboard, chinese, what);
-                    expectFrameShown (*mc, image, shot.frame, juce::String (shot.framePicture) + (chinese ? "_cn" : ""), what);
-                    lit.add (image, shot.line.getBounds(), what);
-                    writePng (image, juce::String ("ksr-window-") + shot.name + "-" + (cc ? "cc" : "mackie") + "-"
-                                         + juce::String (size.w) + "x" + juce::String (size.h) + (chinese ? "-zh" : "-en") + ".png");
+                    view.setViewPosition (0, juce::jmax (0, shown.frame.getBottom() + 10 - view.getHeight()));
+                    const auto at = juce::String (cc ? "cc-" : "mackie-") + juce::String (size.w) + "x" + juce::String (size.h)
+                                    + (chinese ? "-zh" : "-en");
+                    shootSection (*mc, lit, shown, PictureNames::ks6Keyboard, chinese, juce::String ("KS6 ") + shown.name + " " + at,
+                                  juce::String ("ksr-window-") + shown.name + "-" + at + ".png");
                 }
             }
             lit.expectEachLit();

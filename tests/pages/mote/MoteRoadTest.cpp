@@ -160,37 +160,21 @@ TEST_F (MoteRoadTest, WindowScreenshots)
 
         // Each section, its lit frame on the page and its place on the device picture.
         auto& page = *mc->motePage;
-        struct Shot
-        {
-            const char* name;
-            PictureComponent& frame;
-            const char* framePicture;
-            juce::Label& line;
-        };
-        const Shot sections[] = {
-            { "keyboard", page.moteOne_keyboard_bg_on, "mote_keyboard_frame_on", mc->moteOne_KeyboardLine },
-            { "joystick", page.moteOne_joyStick_bg_on, "mote_joystick_frame_on", mc->moteOne_joystickLine },
-            { "transport", page.moteOne_transport_bg_on, "mote_transport_frame_on", mc->mote_TransportLine },
+        const std::pair<MoteRules::Section, ShownSection> sections[] = {
+            { MoteRules::Section::keyboard, { "keyboard", page.moteOne_keyboard_bg_on, "mote_keyboard_frame_on", &mc->moteOne_KeyboardLine } },
+            { MoteRules::Section::joystick, { "joystick", page.moteOne_joyStick_bg_on, "mote_joystick_frame_on", &mc->moteOne_joystickLine } },
+            { MoteRules::Section::transport, { "transport", page.moteOne_transport_bg_on, "mote_transport_frame_on", &mc->mote_TransportLine } },
         };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
             LitSections lit;
-            for (int s = 0; s < 3; ++s)
+            for (auto& [section, shown] : sections)
             {
-                mc->motePage->selectSection ((MoteRules::Section) (s + 1));
-                snapshot (*mc);
-                // The switches slide their knobs after the first paint, and a picture shown at a new
-                // size is drawn anew once the size has settled.
-                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
-                auto image = snapshot (*mc);
-                const auto& shot = sections[s];
-                const auto what = juce::String ("MOTE ") + shot.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
-                expectWindowShot (*mc, image, PictureNames::moteKeyboard, chinese, what);
-                expectFrameShown (*mc, image, shot.frame, juce::String (shot.framePicture) + (chinese ? "_cn" : ""), what);
-                lit.add (image, shot.line.getBounds(), what);
-                writePng (image, juce::String ("mote-window-") + shot.name + "-" + juce::String (size.x) + "x"
-                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+                mc->motePage->selectSection (section);
+                const auto at = juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en");
+                shootSection (*mc, lit, shown, PictureNames::moteKeyboard, chinese, juce::String ("MOTE ") + shown.name + " " + at,
+                              juce::String ("mote-window-") + shown.name + "-" + at + ".png");
             }
             lit.expectEachLit();
         }

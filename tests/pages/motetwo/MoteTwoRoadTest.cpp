@@ -221,41 +221,25 @@ TEST_F (MoteTwoRoadTest, WindowScreenshots)
 
         // Each section, its lit frame on the page and its place on the device picture.
         auto& page = *mc->moteTwoPage;
-        struct Shot
-        {
-            Section section;
-            const char* name;
-            PictureComponent& frame;
-            const char* framePicture;
-            juce::Label& line;
-        };
-        const Shot sections[] = {
-            { Section::keyboard, "keyboard", page.moteTwo_keyboard_bg_on, "motetwo_keyboard_frame_on", mc->moteOne_KeyboardLine },
-            { Section::joystick, "joystick", page.moteTwo_joyStick_bg_on, "motetwo_joystick_frame_on", mc->moteOne_joystickLine },
-            { Section::knobs, "knobs", page.moteTwo_KnobOn, "motetwo_knobs_frame_on", mc->moteTwo_KnobsLine },
-            { Section::pads, "pads", page.moteTwo_PadsOn, "motetwo_pads_frame_on", mc->moteTwo_PadsLine },
-            { Section::transport, "transport", page.moteTwo_transport_bg_on, "motetwo_transport_frame_on", mc->mote_TransportLine },
+        const std::pair<Section, ShownSection> sections[] = {
+            { Section::keyboard, { "keyboard", page.moteTwo_keyboard_bg_on, "motetwo_keyboard_frame_on", &mc->moteOne_KeyboardLine } },
+            { Section::joystick, { "joystick", page.moteTwo_joyStick_bg_on, "motetwo_joystick_frame_on", &mc->moteOne_joystickLine } },
+            { Section::knobs, { "knobs", page.moteTwo_KnobOn, "motetwo_knobs_frame_on", &mc->moteTwo_KnobsLine } },
+            { Section::pads, { "pads", page.moteTwo_PadsOn, "motetwo_pads_frame_on", &mc->moteTwo_PadsLine } },
+            { Section::transport, { "transport", page.moteTwo_transport_bg_on, "motetwo_transport_frame_on", &mc->mote_TransportLine } },
         };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
             LitSections lit;
-            for (auto& s : sections)
+            for (auto& [section, shown] : sections)
             {
-                mc->moteTwoPage->selectSection (s.section);
+                mc->moteTwoPage->selectSection (section);
                 // The transport section lies below the view's first screen: scroll to it.
-                mc->pedalViewMoteTwo.setViewPosition (0, s.section == Section::transport ? 10000 : 0);
-                snapshot (*mc);
-                // The switches slide their knobs after the first paint, and a picture shown at a new
-                // size is drawn anew once the size has settled.
-                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
-                auto image = snapshot (*mc);
-                const auto what = juce::String ("MOTE+ ") + s.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
-                expectWindowShot (*mc, image, PictureNames::motePlusKeyboard, chinese, what);
-                expectFrameShown (*mc, image, s.frame, juce::String (s.framePicture) + (chinese ? "_cn" : ""), what);
-                lit.add (image, s.line.getBounds(), what);
-                writePng (image, juce::String ("motetwo-window-") + s.name + "-" + juce::String (size.x) + "x"
-                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+                mc->pedalViewMoteTwo.setViewPosition (0, section == Section::transport ? 10000 : 0);
+                const auto at = juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en");
+                shootSection (*mc, lit, shown, PictureNames::motePlusKeyboard, chinese, juce::String ("MOTE+ ") + shown.name + " " + at,
+                              juce::String ("motetwo-window-") + shown.name + "-" + at + ".png");
             }
             lit.expectEachLit();
         }

@@ -268,46 +268,28 @@ TEST_F (Px25RoadTest, WindowScreenshots)
         // Each section, its lit frame on the page and its place on the device picture (the
         // CV and controller sections have none there).
         auto& page = *mc->px25Page;
-        struct Shot
-        {
-            S section;
-            const char* name;
-            PictureComponent& frame;
-            const char* framePicture;
-            juce::Label* line;
-        };
-        const Shot sections[] = {
-            { S::keyboard, "keyboard", page.keyOnPicture, "px25_keyboard_frame_on", &mc->PX25_KeyboardLine },
-            { S::knobs, "knobs", page.knobOnPicture, "px25_knobs_frame_on", &mc->PX25_KnobsLine },
-            { S::pads, "pads", page.padOnPicture, "px25_pads_frame_on", &mc->PX25_PadLine },
-            { S::transport, "transport", page.transportOnPicture, "px25_transport_frame_on", &mc->PX25_TranspLine },
-            { S::touch, "touch", page.touchOnPicture, "px25_touch_frame_on", &mc->PX25_TouchLine },
-            { S::arp, "arp", page.arpOnPicture, "px25_arp_frame_on", &mc->PX25_ArpLine },
-            { S::cv, "cv", page.cvOnPicture, "px25_cv_frame_on", nullptr },
-            { S::controller, "controller", page.controllerOnPicture, "px25_controller_frame_on", nullptr },
+        const std::pair<S, ShownSection> sections[] = {
+            { S::keyboard, { "keyboard", page.keyOnPicture, "px25_keyboard_frame_on", &mc->PX25_KeyboardLine } },
+            { S::knobs, { "knobs", page.knobOnPicture, "px25_knobs_frame_on", &mc->PX25_KnobsLine } },
+            { S::pads, { "pads", page.padOnPicture, "px25_pads_frame_on", &mc->PX25_PadLine } },
+            { S::transport, { "transport", page.transportOnPicture, "px25_transport_frame_on", &mc->PX25_TranspLine } },
+            { S::touch, { "touch", page.touchOnPicture, "px25_touch_frame_on", &mc->PX25_TouchLine } },
+            { S::arp, { "arp", page.arpOnPicture, "px25_arp_frame_on", &mc->PX25_ArpLine } },
+            { S::cv, { "cv", page.cvOnPicture, "px25_cv_frame_on", nullptr } },
+            { S::controller, { "controller", page.controllerOnPicture, "px25_controller_frame_on", nullptr } },
         };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
             LitSections lit;
-            for (auto& shot : sections)
+            for (auto& [section, shown] : sections)
             {
-                mc->px25Page->selectSection (shot.section);
-                const bool lower = shot.section == S::touch || shot.section == S::arp || shot.section == S::cv
-                                   || shot.section == S::controller;
+                mc->px25Page->selectSection (section);
+                const bool lower = section == S::touch || section == S::arp || section == S::cv || section == S::controller;
                 mc->pedalView25.setViewPosition (0, lower ? 10000 : 0);
-                snapshot (*mc);
-                // The switches slide their knobs after the first paint, and a picture shown at a new
-                // size is drawn anew once the size has settled.
-                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
-                auto image = snapshot (*mc);
-                const auto what = juce::String ("Plexa 25 ") + shot.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
-                expectWindowShot (*mc, image, PictureNames::px25Keyboard, chinese, what);
-                expectFrameShown (*mc, image, shot.frame, juce::String (shot.framePicture) + (chinese ? "_cn" : ""), what);
-                if (shot.line != nullptr)
-                    lit.add (image, shot.line->getBounds(), what);
-                writePng (image, juce::String ("plexa25-window-") + shot.name + "-" + juce::String (size.x) + "x"
-                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+                const auto at = juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en");
+                shootSection (*mc, lit, shown, PictureNames::px25Keyboard, chinese, juce::String ("Plexa 25 ") + shown.name + " " + at,
+                              juce::String ("plexa25-window-") + shown.name + "-" + at + ".png");
             }
             lit.expectEachLit();
         }

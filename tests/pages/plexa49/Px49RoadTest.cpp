@@ -260,42 +260,26 @@ TEST_F (Px49RoadTest, WindowScreenshots)
         // Each section, its lit frame on the page and its place on the device picture (the
         // arpeggiator has none there).
         auto& page = *mc->px49Page;
-        struct Shot
-        {
-            const char* name;
-            PictureComponent& frame;
-            const char* framePicture;
-            juce::Label* line;
-        };
-        const Shot sections[] = {
-            { "arpeggio", page.keyboard_bg_on2, "px49_arp_frame_on", nullptr },
-            { "keyboard", page.keyboard_bg_on, "px49_keyboard_frame_on", &mc->KeyboardLine },
-            { "transport", page.transport_bg_on, "px49_transport_frame_on", &mc->TranspRightLine },
-            { "knobs", page.knobs_bg_on, "px49_knobs_frame_on", &mc->KnobsLine },
-            { "touchpad", page.touchpad_bg_on, "px49_touchpad_frame_on", &mc->TouchLine },
+        using S = Px49Rules::Section;
+        const std::pair<S, ShownSection> sections[] = {
+            { S::arpeggiator, { "arpeggio", page.keyboard_bg_on2, "px49_arp_frame_on", nullptr } },
+            { S::keyboard, { "keyboard", page.keyboard_bg_on, "px49_keyboard_frame_on", &mc->KeyboardLine } },
+            { S::transport, { "transport", page.transport_bg_on, "px49_transport_frame_on", &mc->TranspRightLine } },
+            { S::knobs, { "knobs", page.knobs_bg_on, "px49_knobs_frame_on", &mc->KnobsLine } },
+            { S::touchPad, { "touchpad", page.touchpad_bg_on, "px49_touchpad_frame_on", &mc->TouchLine } },
         };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
             LitSections lit;
-            for (int s = 0; s < 5; ++s)
+            for (auto& [section, shown] : sections)
             {
-                mc->px49Page->selectSection ((Px49Rules::Section) (s + 1));
+                mc->px49Page->selectSection (section);
                 // The arpeggiator lies right of the view's first screen: scroll to it.
-                mc->pedalViewPX49.setViewPosition (s == 0 ? 10000 : 0, 0);
-                snapshot (*mc);
-                // The switches slide their knobs after the first paint, and a picture shown at a new
-                // size is drawn anew once the size has settled.
-                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
-                auto image = snapshot (*mc);
-                const auto& shot = sections[s];
-                const auto what = juce::String ("Plexa 49 ") + shot.name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
-                expectWindowShot (*mc, image, PictureNames::px49Keyboard, chinese, what);
-                expectFrameShown (*mc, image, shot.frame, juce::String (shot.framePicture) + (chinese ? "_cn" : ""), what);
-                if (shot.line != nullptr)
-                    lit.add (image, shot.line->getBounds(), what);
-                writePng (image, juce::String ("px49-window-") + shot.name + "-" + juce::String (size.x) + "x"
-                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+                mc->pedalViewPX49.setViewPosition (section == S::arpeggiator ? 10000 : 0, 0);
+                const auto at = juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en");
+                shootSection (*mc, lit, shown, PictureNames::px49Keyboard, chinese, juce::String ("Plexa 49 ") + shown.name + " " + at,
+                              juce::String ("px49-window-") + shown.name + "-" + at + ".png");
             }
             lit.expectEachLit();
         }
