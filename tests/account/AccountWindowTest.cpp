@@ -9,6 +9,7 @@
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
+#include "support/ShownTextChecks.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -638,17 +639,22 @@ TEST_F (AccountWindowTest, ScreenshotsOfTheFourScreens)
         pumpMessages (20);
         const auto signIn = snapshot (*window);
         EXPECT_GT (countPixelsDifferentFrom (signIn, juce::Colour (0xff212121), { 400, 320, 270, 60 }), 500);
+        expectTextsReadable (*window, "account sign-in" + suffix, chinese);
         writePng (signIn, "account-sign-in" + suffix);
-        // Each shot waits out the clicked button's pressed look (100 ms).
+        // Each shot waits out the clicked button's pressed look (100 ms); each screen's texts
+        // are all readable in the language.
         click (window->codeSignInLink);
         pumpMessages (150);
+        expectTextsReadable (*window, "account code sign-in" + suffix, chinese);
         writePng (snapshot (*window), "account-code-sign-in" + suffix);
         click (window->signUpTab);
         pumpMessages (150);
+        expectTextsReadable (*window, "account registration" + suffix, chinese);
         writePng (snapshot (*window), "account-registration" + suffix);
         click (window->signInTab);
         click (window->forgotPasswordButton);
         pumpMessages (150);
+        expectTextsReadable (*window, "account reset" + suffix, chinese);
         writePng (snapshot (*window), "account-reset" + suffix);
     }
 }

@@ -221,6 +221,11 @@ TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsAndModeButtonsChangeAndComeBack
     texts.push_back ({ label (*page.knobTextLabels[4]), "Color", "Color" });
     texts.push_back ({ label (*page.keyboardTextLabels[0]), "Channel", "channel" });
     texts.push_back ({ label (*page.arpeggiatorTextLabels[5]), "Gate", "gate" });
+    // The X band's depth 0, as a record shows it.
+    page.settingsRecord[OrvexRules::xbandLowByte] = 0;
+    page.settingsRecord[OrvexRules::xbandHighByte] = 0;
+    mc->refreshPageControls();
+    texts.push_back ({ label (*page.xbandValueLabels[0]), "OFF", "OFF" });
     const char* const assigned[] = { "Octave1", "Transpose1", "Pitch Bend1", "Modulation1",
                                      "Arpeggiator1", "Chord1", "Sustain1", "Aftertouch1" };
     for (int i = 0; i < 8; ++i)

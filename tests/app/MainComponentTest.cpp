@@ -2,6 +2,7 @@
 #include "app/MainComponent.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
+#include "support/WindowShotChecks.h"
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -39,8 +40,8 @@ TEST_F (MainComponentTest, NoDeviceScreen)
 
     auto image = snapshot (mc);
     EXPECT_EQ (image.getPixelAt (5, 300), juce::Colours::black);
-    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc.modelSelector.getBounds()), 50)
-        << "the selector's text is drawn";
+    expectComponentShown (mc, image, mc.modelSelector, "the model selector with its \"Not Connected\"", 50);
+    expectTextsReadable (mc, "no device", false);
     writePng (image, "no-device.png");
 }
 
@@ -53,7 +54,9 @@ TEST_F (MainComponentTest, ChineseWhenTheCountryIsCN)
     MainComponent mc;
     EXPECT_EQ (mc.translationFile, beside);
     EXPECT_EQ (mc.modelSelector.getTextWhenNothingSelected(), juce::String::fromUTF8 ("未连接"));
-    writePng (snapshot (mc), "no-device-zh.png");
+    const auto image = snapshot (mc);
+    expectTextsReadable (mc, "no device zh", true);
+    writePng (image, "no-device-zh.png");
 }
 
 TEST_F (MainComponentTest, StartUpLanguageRules)

@@ -1,7 +1,7 @@
-#include "DevicePictureChecks.h"
 #include "MainWindowFixture.h"
 #include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 
@@ -29,15 +29,16 @@ const Shot shots[] = {
     { "haldor8", 11, &MainComponent::HALDOR_PadLine, false, "2b57", haldor8Keyboard },
 };
 
-void shootAll (MainComponent& mc, const juce::String& language)
+void shootAll (MainComponent& mc, bool chinese)
 {
+    const juce::String language = chinese ? "zh" : "en";
     // No keyboard: the start-up scan selects no device.
     ASSERT_TRUE (pumpUntil ([&] { return mc.noDeviceLabel.isVisible(); }));
-    EXPECT_TRUE (mc.productLogoImage.isVisible());
-    EXPECT_TRUE (mc.deviceStatusPicture.isVisible());
     auto noDevice = snapshot (mc);
-    EXPECT_GT (countPixelsDifferentFrom (noDevice, juce::Colours::black, mc.noDeviceLabel.getBounds()), 50)
-        << "the no-device caption is drawn";
+    expectComponentShown (mc, noDevice, mc.noDeviceLabel, "the no-device caption " + language, 50);
+    expectPictureShown (mc, noDevice, mc.productLogoImage, productLogo, "no device " + language);
+    expectPictureShown (mc, noDevice, mc.deviceStatusPicture, usbPlug, "no device " + language);
+    expectTextsReadable (mc, "no device " + language, chinese);
     writePng (noDevice, "mainwindow-nodevice-" + language + ".png");
 
     for (auto& s : shots)
@@ -46,22 +47,18 @@ void shootAll (MainComponent& mc, const juce::String& language)
         mc.modelSelector.setSelectedId (99, juce::sendNotificationSync);
         mc.modelSelector.setSelectedId (s.model, juce::sendNotificationSync);
         auto& line = mc.*s.line;
+        const juce::String what = juce::String (s.file) + " " + language;
         const auto unlit = snapshot (mc);
+        expectWindowShot (mc, unlit, s.devicePicture, chinese, what);
         mc.mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
                                          &line, &line, {}, {}, {}, 1, false));
         if (s.pressToo)
             mc.mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
                                             &line, &line, {}, {}, {}, 1, false));
         auto image = snapshot (mc);
-        const auto section = line.getBounds();
-        EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc.px49BackgroundImage.getBounds()), 1000)
-            << s.file << ": the device picture is drawn";
-        EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc.readButton.getBounds()), 100)
-            << s.file << ": the read button is drawn";
-        EXPECT_FALSE (section.isEmpty()) << s.file;
-        expectDevicePicture (mc, unlit, s.devicePicture, s.file);
-        EXPECT_GT (countPixelsDiffering (unlit, image, section), section.getWidth() * section.getHeight() / 10)
-            << s.file << ": the selected section is lit";
+        expectPictureShown (mc, image, mc.readButton, chinese ? readButtonChinese : readButtonEnglish, what);
+        expectSectionLit (image, unlit, line.getBounds(), what);
+        expectTextsReadable (mc, what + " lit", chinese);
         writePng (image, "mainwindow-" + juce::String (s.file) + "-" + language + ".png");
     }
 }
@@ -71,7 +68,7 @@ TEST_F (MainWindowTest, PicturesInEnglish)
 {
     TestPlatform platform;
     MainComponent mc;
-    shootAll (mc, "en");
+    shootAll (mc, false);
 }
 
 TEST_F (MainWindowTest, PicturesInChinese)
@@ -81,7 +78,7 @@ TEST_F (MainWindowTest, PicturesInChinese)
     MainComponent mc;
     ASSERT_EQ (mc.translationFile.getFileName(), "translate.tnms");
     EXPECT_EQ (mc.noDeviceLabel.getX(), 366);
-    shootAll (mc, "zh");
+    shootAll (mc, true);
 }
 
 namespace
@@ -122,7 +119,7 @@ TEST_F (ConnectedKeyboardPictures, EachKeyboardIsDrawnAsItsOwnModel)
         pumpMessages (300);   // the handshake
         const auto shot = snapshot (*mc);
         writePng (shot, "connected-" + juce::String (c.file) + ".png");
-        expectDevicePicture (*mc, shot, c.devicePicture, c.file);
+        expectWindowShot (*mc, shot, c.devicePicture, false, c.file);
         keyboard.unplug();
         poll();
     }

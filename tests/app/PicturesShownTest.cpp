@@ -1,6 +1,6 @@
 // Pictures are drawn when they are shown and at the size they are shown: at
 // start-up, after every model switch and after a resize.
-#include "DevicePictureChecks.h"
+#include "support/WindowShotChecks.h"
 #include "MainWindowFixture.h"
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"

@@ -4,221 +4,12 @@
 // the font it is drawn with (no ellipsis, no glyph cut by its bounds or a parent's),
 // be drawn at least 8 px high, and on a Chinese screen be Chinese unless it is one of
 // the few texts the keyboards themselves print in English.
-//
-// The texts are laid out as the look-and-feels lay them out (the same fonts, areas,
-// line counts and squeeze), without painting the window, so the walk stays quick.
 #include "MainWindowFixture.h"
 #include "account/Window2Component.h"
 #include "support/MainWindowRoad.h"
-
-#include <regex>
+#include "support/ShownTextChecks.h"
 
 using namespace testing_support;
-
-namespace
-{
-// One text as it is drawn: the font and area its component's look draws it with.
-struct DrawnText
-{
-    juce::String where, text;
-    juce::Font font;
-    juce::Rectangle<float> area;   // in the component
-    juce::Justification justification;
-    int maximumLines;
-    float minimumHorizontalScale;
-    juce::Rectangle<float> bounds = {};    // the component's own, which it clips its drawing to
-    juce::Rectangle<float> visible = {};   // the part of it its parents leave on screen (scrolling aside)
-    juce::Point<float> origin = {};           // where the component lies in the root
-    juce::Rectangle<float> inked = {};        // where its glyphs are drawn, in the root
-};
-
-// The toggle buttons of our looks draw their text at most this high (JUCE's own: 15).
-float toggleFontLimit (juce::LookAndFeel& lf)
-{
-    if (dynamic_cast<ChannelSliderLookAndFeel*> (&lf) != nullptr)
-        return 16.0f;
-    if (dynamic_cast<TextbuttonLookAndFeel*> (&lf) != nullptr || dynamic_cast<ScaleSliderLookAndFeel*> (&lf) != nullptr)
-        return 13.0f;
-    return 15.0f;
-}
-
-// The text a component draws, laid out as its look draws it; none for a component
-// that draws no text of its own.
-std::optional<DrawnText> drawnTextOf (juce::Component& c, const juce::String& where)
-{
-    auto& lf = c.getLookAndFeel();
-    if (auto* label = dynamic_cast<juce::Label*> (&c))
-    {
-        if (label->isBeingEdited() || label->getText().trim().isEmpty())
-            return std::nullopt;
-        const auto font = lf.getLabelFont (*label);
-        const auto area = lf.getLabelBorderSize (*label).subtractedFrom (label->getLocalBounds());
-        return DrawnText { where, label->getText(), font, area.toFloat(), label->getJustificationType(),
-                           juce::jmax (1, (int) ((float) area.getHeight() / font.getHeight())),
-                           label->getMinimumHorizontalScale() };
-    }
-    if (auto* button = dynamic_cast<juce::TextButton*> (&c))
-    {
-        if (button->getButtonText().trim().isEmpty())
-            return std::nullopt;
-        const auto font = lf.getTextButtonFont (*button, button->getHeight());
-        const int yIndent = juce::jmin (4, button->proportionOfHeight (0.3f));
-        const int cornerSize = juce::jmin (button->getHeight(), button->getWidth()) / 2;
-        const int fontHeight = juce::roundToInt (font.getHeight() * 0.6f);
-        const int leftIndent = juce::jmin (fontHeight, 2 + cornerSize / (button->isConnectedOnLeft() ? 4 : 2));
-        const int rightIndent = juce::jmin (fontHeight, 2 + cornerSize / (button->isConnectedOnRight() ? 4 : 2));
-        const juce::Rectangle<int> area (leftIndent, yIndent, button->getWidth() - leftIndent - rightIndent,
-                                         button->getHeight() - yIndent * 2);
-        return DrawnText { where, button->getButtonText(), font, area.toFloat(), juce::Justification::centred, 2, 0.0f };
-    }
-    if (auto* toggle = dynamic_cast<juce::ToggleButton*> (&c))
-    {
-        if (toggle->getButtonText().trim().isEmpty())
-            return std::nullopt;
-        const float fontSize = juce::jmin (0.75f * (float) toggle->getHeight(), toggleFontLimit (lf));
-        const auto area = toggle->getLocalBounds().withTrimmedLeft (juce::roundToInt (1.1f * fontSize) + 10).withTrimmedRight (2);
-        return DrawnText { where, toggle->getButtonText(), juce::Font (fontSize), area.toFloat(),
-                           juce::Justification::centredLeft, 10, 0.0f };
-    }
-    return std::nullopt;
-}
-
-// Every text drawn by a visible component under the root, the root's own included. What
-// a scrolling view shows is its whole content: scrolling brings every part of it in.
-void collectTexts (juce::Component& root, juce::Component& c, juce::Rectangle<int> clipInRoot, const juce::String& where,
-                   std::vector<DrawnText>& out)
-{
-    if (&c != &root && ! c.isVisible())
-        return;
-    const auto bounds = root.getLocalArea (&c, c.getLocalBounds());
-    if (dynamic_cast<juce::Viewport*> (c.getParentComponent()) == nullptr)   // not the view's window on its content
-        clipInRoot = clipInRoot.getIntersection (bounds);
-    if (clipInRoot.isEmpty())
-        return;
-    if (auto text = drawnTextOf (c, where))
-    {
-        text->bounds = c.getLocalBounds().toFloat();
-        text->visible = c.getLocalArea (&root, clipInRoot).toFloat();
-        text->origin = root.getLocalPoint (&c, juce::Point<int>()).toFloat();
-        out.push_back (*text);
-    }
-    if (dynamic_cast<juce::TextEditor*> (&c) != nullptr)
-        return;   // an editor's own text is typed or a number, drawn in its own font
-    if (auto* view = dynamic_cast<juce::Viewport*> (&c); view != nullptr && view->getViewedComponent() != nullptr)
-        clipInRoot = root.getLocalArea (view->getViewedComponent(), view->getViewedComponent()->getLocalBounds());
-    int index = 0;
-    for (auto* child : c.getChildren())
-        collectTexts (root, *child, clipInRoot,
-                      where + "/" + (child->getName().isNotEmpty() ? child->getName() : juce::String (index++)), out);
-}
-
-bool isChinese (juce::juce_wchar ch)
-{
-    return (ch >= 0x3000 && ch <= 0x9fff) || (ch >= 0xff00 && ch <= 0xffef);
-}
-
-bool hasChinese (const juce::String& text)
-{
-    for (auto ch : text)
-        if (isChinese (ch))
-            return true;
-    return false;
-}
-
-// The texts that stay English on a Chinese screen, as the keyboards print them: model
-// names, numbers and versions, note names, "CC#"/"PC#" with their numbers, the language
-// names and the maker's web site.
-bool keptInEnglish (const juce::String& shown)
-{
-    const auto text = shown.trim().toStdString();
-    static const std::regex kept (
-        // numbers, versions, ranges and percentages
-        "[-+]?[0-9]+([.:/~-][0-9]+)*(%|V|BPM|T)?"
-        "|V?[0-9]+(\\.[0-9]+)+"
-        // note names with their octave
-        "|[A-G](#|b)?(-?[0-9])?"
-        // control and program change numbers, on one line or two
-        "|(CC|PC)#\\s*-?[0-9]*"
-        // the models and the program itself
-        "|Plexa 49|Plexa 25|KS4|KS6|KS8|KS8H|Lumo Series|MOTE\\+?|Orvex( [468]H?)?|Haldor( [68])?|Tonmesa|TONMESA"
-        "|English"
-        // the names printed on the keyboards' controls, and the protocols they speak
-        "|K[0-9]|T[0-9]|P[0-9]+|PAD[0-9]+|F [0-9]|CC[0-9]*|MCU|HUI|Mackie|MMC|USB"
-        "|www\\.[a-z.]+");
-    return std::regex_match (text, kept);
-}
-
-struct Finding
-{
-    juce::String where, text, problem;
-};
-
-// What is wrong with one drawn text, if anything.
-juce::StringArray problemsOf (DrawnText& d, bool chineseScreen)
-{
-    juce::StringArray problems;
-    juce::GlyphArrangement glyphs;
-    glyphs.addFittedText (d.font, d.text, d.area.getX(), d.area.getY(), d.area.getWidth(), d.area.getHeight(),
-                          d.justification, d.maximumLines, d.minimumHorizontalScale);
-
-    juce::String drawnCharacters;
-    float smallest = 1.0e6f;
-    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-    {
-        auto& g = glyphs.getGlyph (i);
-        if (g.isWhitespace())
-            continue;
-        drawnCharacters << juce::String::charToString (g.getCharacter());
-        smallest = juce::jmin (smallest, g.getBounds().getHeight());
-    }
-    // The ink of the glyphs, as the renderer fills it; the component clips it to its bounds.
-    juce::Path outlines;
-    glyphs.createPath (outlines);
-    const auto ink = outlines.getBounds();
-    d.inked = ink + d.origin;
-    if (drawnCharacters != d.text.removeCharacters (" \t\r\n"))
-        problems.add ("drawn as \"" + drawnCharacters + "\"");
-    constexpr float tolerance = 0.5f;   // anti-aliasing
-    if (! d.bounds.expanded (tolerance).contains (ink))
-        problems.add ("cut: its ink " + ink.toString() + " outside " + d.bounds.toString());
-    if (! d.visible.expanded (tolerance).contains (ink.getIntersection (d.bounds)))
-        problems.add ("cut by a parent to " + d.visible.toString());
-    if (smallest < 8.0f)
-        problems.add ("drawn " + juce::String (smallest, 2) + " px high");
-    if (chineseScreen && ! hasChinese (d.text) && ! keptInEnglish (d.text))
-        problems.add ("English on a Chinese screen");
-    if (! chineseScreen && hasChinese (d.text) && d.text != juce::String::fromUTF8 ("\xe4\xb8\xad\xe6\x96\x87"))
-        problems.add ("Chinese on an English screen");
-    return problems;
-}
-
-// Every problem of the texts shown under the root, each named by where it is.
-std::vector<Finding> findProblems (juce::Component& root, const juce::String& screen, bool chineseScreen)
-{
-    std::vector<DrawnText> texts;
-    collectTexts (root, root, root.getLocalBounds(), screen, texts);
-    std::vector<Finding> found;
-    for (auto& drawn : texts)
-        for (auto& p : problemsOf (drawn, chineseScreen))
-            found.push_back ({ drawn.where, drawn.text, p });
-
-    // No text is drawn over another.
-    for (size_t i = 0; i < texts.size(); ++i)
-        for (size_t j = i + 1; j < texts.size(); ++j)
-            if (texts[i].inked.reduced (1.0f).intersects (texts[j].inked.reduced (1.0f)))
-                found.push_back ({ texts[i].where, texts[i].text, "drawn over \"" + texts[j].text + "\" (" + texts[j].where + ")" });
-    return found;
-}
-
-// One line per problem, for the failure message.
-std::string describe (const std::vector<Finding>& found)
-{
-    juce::StringArray lines;
-    for (auto& f : found)
-        lines.add (f.where + ": \"" + f.text.replace ("\n", "\\n") + "\" " + f.problem);
-    return lines.joinIntoString ("\n").toStdString();
-}
-} // namespace
 
 namespace
 {
@@ -236,11 +27,11 @@ const Page pages[] = { { 1, "Plexa 49", "" }, { 2, "Plexa 25", "" }, { 4, "KS6",
 class ShownText : public MainWindowTest
 {
 protected:
-    std::vector<Finding> found;
+    std::vector<TextProblem> found;
 
     void look (juce::Component& root, const juce::String& screen, bool chineseScreen)
     {
-        auto more = findProblems (root, screen, chineseScreen);
+        auto more = findTextProblems (root, screen, chineseScreen);
         found.insert (found.end(), more.begin(), more.end());
     }
 
@@ -312,7 +103,7 @@ TEST_F (ShownText, EveryVisibleTextFitsIsLegibleAndInTheChosenLanguage)
         ASSERT_TRUE (Language::isChinese());
         walk (mc, true, "Chinese");
     }
-    EXPECT_EQ (describe (found), "");
+    EXPECT_EQ (describeTextProblems (found), "");
 }
 
 namespace
@@ -352,7 +143,7 @@ TEST_F (ShownTextOfAKeyboard, ALumoConnectingShowsItsPictureLabelsAtTheWindowsSi
                 EXPECT_FLOAT_EQ (v.parts->labels[i].getFont().getHeight(), c.overlay) << v.parts->labels[i].getName();
         EXPECT_EQ (labels, 64);
 
-        EXPECT_EQ (describe (findProblems (*mc, "Lumo TRV09", false)), "");
+        expectTextsReadable (*mc, "Lumo TRV09", false);
 
         lumo.unplug();
         poll();

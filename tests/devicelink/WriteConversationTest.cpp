@@ -4,6 +4,7 @@
 // keyboard whose model cannot be told. And a Haldor 8 looks like a Haldor 8.
 #include "app/Layout.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -188,8 +189,7 @@ TEST_F (WriteConversation, AHaldor8PluggedInLooksLikeAHaldor8)
     EXPECT_EQ (mc->HALDOR_KeyboardLine.getBounds(), Layout::toPixels ({ 0.233f, 0.8075f, 0.56f, 0.121f }, w, h));
     EXPECT_EQ (mc->HALDOR_PadLine.getBounds(), Layout::toPixels ({ 0.521f, 0.775f, 0.125f, 0.027f }, w, h));
     auto image = snapshot (*mc);
-    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->px49BackgroundImage.getBounds()), 1000)
-        << "the keyboard is drawn";
+    expectWindowShot (*mc, image, "haldor8_keyboard", false, "a Haldor 8 plugged in");
 }
 
 TEST_F (WriteConversation, OneMoteTwoCurveAcknowledgementOneNoticeAndAReplayedOneNone)

@@ -3,7 +3,9 @@
 // file chooser answered, the dialogs' editors filled and their buttons clicked; the
 // cloud presets against the fake services on 127.0.0.1.
 #include "fakes/FakeServices.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Bytes = std::vector<uint8_t>;
@@ -303,6 +305,7 @@ TEST_F (PresetRoadTest, ExportAsksBeforeReplacingAFile)
     auto* dialog = openDialog();
     ASSERT_NE (dialog, nullptr);
     EXPECT_EQ (mc->getNumTrackedDialogs(), 1);
+    expectTextsReadable (*dialog, "the replace-file question", false);
     writePng (snapshot (*dialog), "preset-dialog-replace-file.png");
     answerDialog ("Cancel");
     EXPECT_EQ (target.loadFileAsString(), "old content");
@@ -515,7 +518,9 @@ TEST_F (PresetRoadTest, ScreenshotOfTheListWithFactoryAndCloudRows)
     // In the window the list shows about three rows at a time.
     mc->sourceListBox.getViewport()->setViewPosition (0, mc->sourceListBox.getRowHeight());
     pumpMessages (30);
-    writePng (snapshot (*mc), "preset-list-main-window.png");
+    const auto window = snapshot (*mc);
+    expectWindowShot (*mc, window, PictureNames::motePlusKeyboard, false, "the MOTE+ window with its cloud presets");
+    writePng (window, "preset-list-main-window.png");
 
     // Every row at once: the list made tall enough for all five.
     auto& list = mc->sourceListBox;
@@ -639,6 +644,7 @@ TEST_F (PresetRoadTest, NewPresetRenameSaveAsAndDelete)
     ASSERT_NE (openDialog(), nullptr);
     EXPECT_EQ (openDialog()->getComponentID(), "presetDialog");
     EXPECT_EQ (openDialog()->getName(), "New  preset");
+    expectTextsReadable (*openDialog(), "the new-preset dialog", false);
     writePng (snapshot (*openDialog()), "preset-dialog-new.png");
     answerDialog ("OK", "Studio", true);
     auto r = lastRequest ("POST");
@@ -664,6 +670,7 @@ TEST_F (PresetRoadTest, NewPresetRenameSaveAsAndDelete)
     pumpMessages (30);
     ASSERT_NE (openDialog(), nullptr);
     EXPECT_EQ (openDialog()->getTextEditor ("option")->getText(), "Live");
+    expectTextsReadable (*openDialog(), "the rename dialog", false);
     writePng (snapshot (*openDialog()), "preset-dialog-rename.png");
     answerDialog ("OK");
     EXPECT_TRUE (noticeHas ("A preset with the same name already exists"));
@@ -682,6 +689,7 @@ TEST_F (PresetRoadTest, NewPresetRenameSaveAsAndDelete)
     setRecord (roadCases[0].record);
     mc->handlePresetMenuResult (0, 2);
     pumpMessages (30);
+    expectTextsReadable (*openDialog(), "the save-as dialog", false);
     writePng (snapshot (*openDialog()), "preset-dialog-save-as.png");
     answerDialog ("OK", "Mine", true);
     EXPECT_EQ (lastRequest ("POST").param ("data"), textOf (roadCases[0].record).toStdString());
@@ -691,6 +699,7 @@ TEST_F (PresetRoadTest, NewPresetRenameSaveAsAndDelete)
     mc->handlePresetMenuResult (2, 3);
     pumpMessages (30);
     ASSERT_NE (openDialog(), nullptr);
+    expectTextsReadable (*openDialog(), "the delete question", false);
     writePng (snapshot (*openDialog()), "preset-dialog-delete.png");
     answerDialog ("Cancel");
     EXPECT_EQ (services.cloudPresets().size(), 3u);

@@ -6,7 +6,8 @@
 
 namespace
 {
-int inkOf (const juce::String& text, float height = 40.0f)
+// A line of text drawn white on black in the embedded typeface, its baseline at (4, 56).
+juce::Image drawnText (const juce::String& text, float height = 40.0f)
 {
     juce::Image image (juce::Image::RGB, 800, 80, true);
     juce::Graphics g (image);
@@ -14,7 +15,23 @@ int inkOf (const juce::String& text, float height = 40.0f)
     g.setColour (juce::Colours::white);
     g.setFont (Fonts::font (height));
     g.drawSingleLineText (text, 4, 56);
-    return testing_support::countPixelsDifferentFrom (image, juce::Colours::black);
+    return image;
+}
+
+int inkOf (const juce::String& text, float height = 40.0f)
+{
+    return testing_support::countPixelsDifferentFrom (drawnText (text, height), juce::Colours::black);
+}
+
+// The smallest rectangle holding every pixel that is not black.
+juce::Rectangle<int> inkBounds (const juce::Image& image)
+{
+    juce::Rectangle<int> bounds;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y) != juce::Colours::black)
+                bounds = bounds.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : bounds.getUnion ({ x, y, 1, 1 });
+    return bounds;
 }
 
 // True when the embedded typeface draws the character with a glyph of its own (a
@@ -63,10 +80,29 @@ TEST (Font, EmbeddedTypefaceIsOurs)
     EXPECT_EQ (Fonts::familyName(), "Tonmesa Sans");
 }
 
+// Latin and Chinese text leave ink, and only where the embedded typeface lays the text
+// out; another text of the same length leaves other ink.
 TEST (Font, LatinAndChineseTextIsDrawn)
 {
-    EXPECT_GT (inkOf ("Tonmesa"), 200);
-    EXPECT_GT (inkOf (juce::String::fromUTF8 ("未连接设备")), 400);
+    struct Case
+    {
+        juce::String text, other;
+        int ink;
+    };
+    const Case cases[] = { { "Tonmesa", "Harmony", 200 },
+                           { juce::String::fromUTF8 ("未连接设备"), juce::String::fromUTF8 ("已连接键盘"), 400 } };
+    for (auto& c : cases)
+    {
+        const auto image = drawnText (c.text);
+        EXPECT_GT (testing_support::countPixelsDifferentFrom (image, juce::Colours::black), c.ink) << c.text;
+        juce::GlyphArrangement laidOut;
+        laidOut.addLineOfText (Fonts::font (40.0f), c.text, 4.0f, 56.0f);
+        const auto glyphs = laidOut.getBoundingBox (0, -1, true).getSmallestIntegerContainer().expanded (1);
+        EXPECT_TRUE (glyphs.contains (inkBounds (image))) << c.text << ": ink " << inkBounds (image).toString()
+                                                          << " outside the glyphs " << glyphs.toString();
+        EXPECT_GT (testing_support::countPixelsDiffering (image, drawnText (c.other), image.getBounds()), c.ink / 2)
+            << c.text << " against " << c.other;
+    }
 }
 
 TEST (Font, EveryCharacterOfTheTranslationTablesHasAGlyph)
@@ -94,6 +130,18 @@ TEST (Font, DefaultLookAndFeelUsesTheEmbeddedTypeface)
     label.setFont (juce::Font (30.0f));
     auto image = testing_support::snapshot (label);
     EXPECT_GT (testing_support::countPixelsDifferentFrom (image, juce::Colours::black), 200);
+
+    // The label's pixels are the text as the embedded typeface draws it in the label's place.
+    juce::Image embedded (image.getFormat(), image.getWidth(), image.getHeight(), true);
+    {
+        juce::Graphics g (embedded);
+        g.fillAll (juce::Colours::black);
+        g.setColour (juce::Colours::white);
+        g.setFont (Fonts::font (30.0f));
+        g.drawFittedText (label.getText(), label.getBorderSize().subtractedFrom (label.getLocalBounds()),
+                          label.getJustificationType(), 1, label.getMinimumHorizontalScale());
+    }
+    EXPECT_LE (testing_support::countPixelsDiffering (image, embedded, image.getBounds()), 20);
 }
 
 // Names that users type (presets, user names, web replies) carry any common Chinese,

@@ -312,4 +312,25 @@ TEST (Pictures, ContactSheets)
             }
         ++row;
     }
+
+    // The variants of one model are drawn as themselves: an Orvex 8 is not an Orvex 6, a
+    // Haldor 8 not a Haldor 6. Their rows of the bare sheet differ over their pictures.
+    std::vector<std::pair<size_t, size_t>> variants;
+    for (size_t i = 0; i < devices.size(); ++i)
+        for (size_t j = i + 1; j < devices.size(); ++j)
+            if (juce::String (devices[i].model) == devices[j].model)
+                variants.push_back ({ i, j });
+    ASSERT_FALSE (variants.empty());
+    const int rowHeight = (int) crop.getHeight();
+    for (auto [i, j] : variants)
+    {
+        const auto area = inWindow (devices[i].pictureArea, w, h).getUnion (inWindow (devices[j].pictureArea, w, h))
+                              .translated (-crop.getX(), -crop.getY()).toNearestInt()
+                              .getIntersection ({ 0, 0, (int) crop.getWidth(), rowHeight });
+        int differing = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                differing += bare.getPixelAt (x, y + rowHeight * (int) i) != bare.getPixelAt (x, y + rowHeight * (int) j) ? 1 : 0;
+        EXPECT_GT (differing, area.getWidth() * area.getHeight() / 10) << devices[i].name << " against " << devices[j].name;
+    }
 }

@@ -13,6 +13,7 @@
 #include "presets/PresetFormat.h"
 #include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -175,6 +176,25 @@ const Row rows[] = {
 // A failing row names itself.
 void PrintTo (const Row& row, std::ostream* out) { *out << row.name; }
 
+// Each row's keyboard as the window draws it: its own picture (the simulated Lumo asks for
+// the channel strips).
+using namespace PictureNames;
+const std::map<std::string, const char*> devicePictures {
+    { "Plexa49", px49Keyboard },   { "Plexa25", px25Keyboard },   { "KS4", ks4Keyboard },
+    { "KS6", ks6Keyboard },        { "KS8", ks8Keyboard },        { "KS8H", ks8hKeyboard },
+    { "Lumo", "lumo_channel_strip" }, { "MOTE", moteKeyboard },   { "MOTEPlus", motePlusKeyboard },
+    { "Orvex4", orvex4Keyboard },  { "Orvex6", orvex6Keyboard },  { "Orvex8", orvex8Keyboard },
+    { "Orvex8H", orvex8hKeyboard }, { "Haldor6", haldor6Keyboard }, { "Haldor8", haldor8Keyboard },
+};
+
+// What a shot of the window shows of the row's keyboard, and every text readable.
+void expectRowShot (MainComponent& mc, const juce::Image& shot, const Row& row, bool chinese)
+{
+    const auto& device = row.model == Model::lumo ? mc.lumoSeriesPage->channelStripPicture : mc.px49BackgroundImage;
+    expectWindowShot (mc, shot, device, devicePictures.at (row.name), chinese,
+                      juce::String (row.name) + (chinese ? " zh" : " en"));
+}
+
 PictureButton& curveButtonOf (Window3Component& dialog, int curve)
 {
     PictureButton* buttons[] = { &dialog.curveButton1, &dialog.curveButton2, &dialog.curveButton3, &dialog.curveButton4,
@@ -212,7 +232,9 @@ TEST_P (ModelRoad, PlugReadEditSendExportImportCurveLanguageUnplug)
     }, 5000)) << "reads " << keyboard.readsReceived() << "\n" << mc->midiMonitorLog.getText();
     pumpMessages (150);
     const auto afterRead = pageRecord();
-    writePng (snapshot (*mc), juce::String ("model-road-") + row.name + "-page.png");
+    const auto pageShot = snapshot (*mc);
+    expectRowShot (*mc, pageShot, row, false);
+    writePng (pageShot, juce::String ("model-road-") + row.name + "-page.png");
 
     // One edit by a click on the page.
     if (row.model == Model::lumo)
@@ -287,6 +309,7 @@ TEST_P (ModelRoad, PlugReadEditSendExportImportCurveLanguageUnplug)
         EXPECT_EQ (write.back(), 0xF7);
         EXPECT_EQ (keyboard.setting (step.setting), step.value);
         pumpMessages (100);
+        expectTextsReadable (dialog, juce::String (row.name) + " curve dialog", false);
         writePng (snapshot (dialog), juce::String ("model-road-") + row.name + "-dialog.png");
         window_road::closeDialogWindows();
         EXPECT_EQ (window_road::curveDialog(), nullptr);
@@ -308,7 +331,9 @@ TEST_P (ModelRoad, PlugReadEditSendExportImportCurveLanguageUnplug)
     const auto chinese = window_road::shownTexts (*mc);
     EXPECT_GE (window_road::changedTexts (english, chinese), row.chineseTexts);
     EXPECT_EQ (mc->sendButton.getPicture(), PictureNames::sendButtonChinese);
-    writePng (snapshot (*mc), juce::String ("model-road-") + row.name + "-page-zh.png");
+    const auto chineseShot = snapshot (*mc);
+    expectRowShot (*mc, chineseShot, row, true);
+    writePng (chineseShot, juce::String ("model-road-") + row.name + "-page-zh.png");
 
     panel = window_road::openSidePanel (*mc);
     ASSERT_NE (panel, nullptr);

@@ -78,6 +78,39 @@ int countPixelsDifferentFrom (const juce::Image& image, juce::Colour colour, juc
     return n;
 }
 
+int countPixelsDiffering (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    area = area.getIntersection (a.getBounds()).getIntersection (b.getBounds());
+    int n = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            n += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+    return n;
+}
+
+DrawingInShot compareDrawingWithShot (const juce::Image& shot, const juce::Image& drawing, juce::Point<int> at,
+                                      juce::Rectangle<int> within, const juce::RectangleList<int>& leftOut)
+{
+    within = within.isEmpty() ? shot.getBounds() : within.getIntersection (shot.getBounds());
+    DrawingInShot result;
+    for (int y = 0; y < drawing.getHeight(); ++y)
+        for (int x = 0; x < drawing.getWidth(); ++x)
+        {
+            const auto d = drawing.getPixelAt (x, y);
+            const juce::Point<int> p (at.x + x, at.y + y);
+            if (d.getAlpha() != 255 || ! within.contains (p))
+                continue;
+            ++result.opaque;
+            if (leftOut.containsPoint (p))
+                continue;
+            ++result.compared;
+            const auto s = shot.getPixelAt (p.x, p.y);
+            result.other += std::abs (s.getRed() - d.getRed()) + std::abs (s.getGreen() - d.getGreen())
+                                    + std::abs (s.getBlue() - d.getBlue()) > 24 ? 1 : 0;
+        }
+    return result;
+}
+
 // Test binaries run in parallel: the folder name carries the process id and a
 // random part, and the folder is made with mkdir, which fails if it exists.
 TempFolder::TempFolder()

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
+#include <utility>
 
 namespace testing_support
 {
@@ -30,6 +31,20 @@ juce::File sourceFile (const juce::String& relativePath);
 
 // Counts the pixels of an area that differ from the colour (by more than a small tolerance).
 int countPixelsDifferentFrom (const juce::Image& image, juce::Colour colour, juce::Rectangle<int> area = {});
+
+// Pixels of the area that differ between two shots.
+int countPixelsDiffering (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area);
+
+// Of the opaque pixels of a drawing shown at that place of a shot (those within the area
+// of the shot, when one is given): how many there are, how many of them lie outside the
+// areas left out (what is known to lie over the drawing), and how many of those the shot
+// shows in another colour (by more than a small tolerance).
+struct DrawingInShot
+{
+    int opaque = 0, compared = 0, other = 0;
+};
+DrawingInShot compareDrawingWithShot (const juce::Image& shot, const juce::Image& drawing, juce::Point<int> at,
+                                      juce::Rectangle<int> within = {}, const juce::RectangleList<int>& leftOut = {});
 
 // A fresh temporary folder, deleted with the object.
 class TempFolder

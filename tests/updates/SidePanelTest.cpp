@@ -5,6 +5,7 @@
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
+#include "support/WindowShotChecks.h"
 #include "updates/SidePanelMain.h"
 
 using testing_support::pumpMessages;
@@ -104,8 +105,9 @@ TEST_F (SidePanel, ShowsTheVersionsAndTheFirmwareList)
     EXPECT_EQ (panel.partCounterLabel.getX(), 130);
 
     auto shot = testing_support::snapshot (panel);
-    EXPECT_GT (testing_support::countPixelsDifferentFrom (shot, juce::Colours::black, { 20, 240, 200, 90 }), 200)
-        << "the version rows are drawn";
+    for (auto* row : { &panel.currentSoftwareVersionLabel, &panel.latestSoftwareVersionLabel, &panel.latestFirmwareVersionLabel })
+        testing_support::expectComponentShown (panel, shot, *row, "the side panel's row \"" + row->getText() + "\"");
+    testing_support::expectTextsReadable (panel, "the side panel of a MOTE", false);
     EXPECT_TRUE (testing_support::writePng (shot, "sidepanel-mote.png").existsAsFile());
 }
 

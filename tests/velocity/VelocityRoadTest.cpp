@@ -7,6 +7,7 @@
 // Plexa 25, a MOTE and a Haldor, every curve, in both languages.
 #include "support/MainWindowRoad.h"
 #include "support/Pointer.h"
+#include "support/WindowShotChecks.h"
 #include "velocity/Window3Component.h"
 
 using namespace testing_support;
@@ -498,6 +499,7 @@ TEST_F (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
             auto& dialog = *curveDialog();
             PictureButton* buttons[] = { &dialog.curveButton1, &dialog.curveButton2, &dialog.curveButton3,
                                          &dialog.curveButton4, &dialog.curveButton5 };
+            LitSections lit (2);   // the chosen curve's button is lit: its outline and name
             for (int curve : row.curves)
             {
                 buttons[curve - 1]->triggerClick();
@@ -505,9 +507,13 @@ TEST_F (VelocityScreenshots, EveryCurveOfFourModelsInBothLanguages)
                 EXPECT_EQ (dialog.selectedCurve, curve);
                 auto image = snapshot (dialog);
                 EXPECT_GT (countPixelsDifferentFrom (image, juce::Colour (0xff212121), { 30, 65, 587, 350 }), 5000);
+                const auto what = juce::String (row.name) + " curve " + juce::String (curve) + (chinese ? " zh" : " en");
+                expectTextsReadable (dialog, what, chinese);
+                lit.add (image, buttons[curve - 1]->getBounds(), what);
                 writePng (image, juce::String ("velocity-dialog-") + row.name + "-curve" + juce::String (curve)
                                      + (chinese ? "-zh" : "-en") + ".png");
             }
+            lit.expectEachLit();
             closeDialogWindows();
             pumpMessages (20);
             keyboard.unplug();

@@ -2,6 +2,7 @@
 #include "app/MainComponent.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
+#include "widgets/GifFrameReader.h"
 #include "widgets/SidePanelHeader.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,33 @@ TEST_F (DeviceStatusAnimation, NoDeviceScreenShowsTheAnimationUntilAModelIsSelec
     ASSERT_TRUE (pumpUntil ([&] { return animation->currentFrame != before; }, 1000)) << "the animation runs";
 
     auto image = snapshot (mc);
+    const int shownFrame = animation->currentFrame;   // the timer cannot tick during the snapshot
     writePng (image, "widgets-no-device-animation.png");
-    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, { 375, 100, 300, 300 }), 1000)
-        << "the keyboard outline is drawn";
+
+    // The shot shows the file's frame of that moment, decoded anew here and stretched over
+    // the animation's place, and not another frame of it.
+    juce::MemoryBlock file;
+    ASSERT_TRUE (sourceFile ("resources/gif/DeviceStatus.gif").loadFileAsData (file));
+    const auto decoded = GifFrameReader::read (static_cast<const uint8_t*> (file.getData()), file.getSize(), {});
+    ASSERT_EQ (decoded.frames.size(), 12);
+    auto frameAsShown = [&] (int index)
+    {
+        juce::Image drawn (juce::Image::ARGB, 300, 300, true);
+        juce::Graphics g (drawn);
+        g.drawImage (decoded.image (index), 0, 0, 300, 300, 0, 0, decoded.frames[0].width, decoded.frames[0].height);
+        return drawn;
+    };
+    const auto shown = frameAsShown (shownFrame);
+    const auto seen = compareDrawingWithShot (image, shown, { 375, 100 });
+    EXPECT_GT (seen.opaque, 300 * 300 / 2) << "the frame covers the animation's place";
+    EXPECT_EQ (seen.other, 0) << "the shot shows frame " << shownFrame;
+    for (int i = 0; i < decoded.frames.size(); ++i)
+    {
+        const auto drawn = frameAsShown (i);
+        const bool looksOther = compareDrawingWithShot (shown, drawn, {}).other > 0;
+        EXPECT_EQ (compareDrawingWithShot (image, drawn, { 375, 100 }).other > 0, looksOther)
+            << "frame " << i << " against the frame shown, " << shownFrame;
+    }
 
     // A model selected: the next tick removes the animation.
     mc.modelSelector.setSelectedId (1, juce::dontSendNotification);

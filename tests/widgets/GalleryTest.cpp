@@ -1,7 +1,8 @@
 // Renders every skin's controls, the switches, the menu rows and the title bar into
 // one picture (build/test-output/widgets-gallery.png) for a look by eye.
-#include "widgets/Fonts.h"
+#include "support/ShotChecks.h"
 #include "support/TestHelpers.h"
+#include "widgets/Fonts.h"
 #include "widgets/LookAndFeels.h"
 #include "widgets/SwitchButton.h"
 
@@ -213,6 +214,25 @@ private:
         controls.push_back (std::move (c));
     }
 
+public:
+    // Every control of every look, named by the look and what it is.
+    std::vector<std::pair<juce::Component*, juce::String>> shownControls()
+    {
+        std::vector<std::pair<juce::Component*, juce::String>> shown;
+        for (size_t i = 0; i < controls.size() && i < rows.size(); ++i)
+        {
+            auto& c = controls[i];
+            for (auto [component, kind] : { std::pair<juce::Component*, const char*> { c.knob.get(), "knob" },
+                                            { c.knobOff.get(), "disabled knob" }, { c.bar.get(), "bar" },
+                                            { c.button.get(), "button" },         { c.toggle.get(), "toggle" },
+                                            { c.label.get(), "label" },           { c.combo.get(), "combo box" },
+                                            { c.editor.get(), "editor" } })
+                shown.push_back ({ component, rows[i].name + " " + kind });
+        }
+        return shown;
+    }
+
+private:
     static constexpr int rowHeight = 70;
     std::vector<SkinRow> rows;
     std::vector<Controls> controls;
@@ -237,4 +257,9 @@ TEST (WidgetGallery, EveryWidgetIsDrawn)
     auto file = writePng (image, "widgets-gallery.png");
     EXPECT_TRUE (file.existsAsFile());
     EXPECT_GT (countPixelsDifferentFrom (image, Colour (0xFF141414)), image.getWidth() * image.getHeight() / 5);
+    // Each control of each look is drawn where it lies, as it draws itself.
+    const auto controls = gallery.shownControls();
+    ASSERT_FALSE (controls.empty());
+    for (auto& [component, name] : controls)
+        expectComponentShown (gallery, image, *component, name);
 }

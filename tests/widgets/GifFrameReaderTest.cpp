@@ -29,6 +29,17 @@ Bytes header32 (int width, int height, const char* signature = "GIF89a")
     return header (width, height, 4, [] (int i) { return (i * 8) << 16 | 0x4080; }, signature);
 }
 juce::uint32 entry32 (int i) { return 0xff000000u | (juce::uint32) ((i * 8) << 16 | 0x4080); }
+
+// One interlaced frame, a pixel wide and 16 high, whose data are these colour indices in
+// the file's order, decoded.
+GifFrameSet decodeInterlacedColumn (const std::vector<int>& pixels)
+{
+    auto b = header32 (1, 16);
+    descriptor (b, 1, 16, 0x40);
+    literalImage (b, 5, pixels);
+    trailer (b);
+    return decode (b);
+}
 } // namespace
 
 TEST (GifFrameReader, OnePixelWithoutControlExtension)
@@ -101,12 +112,7 @@ TEST (GifFrameReader, InterlacedRowsLandInTheirPlaces)
     for (int k = 0; k < 16; ++k)
         pixels.push_back (k);   // the k-th row of the stream has colour k
 
-    auto b = header32 (1, 16);
-    descriptor (b, 1, 16, 0x40);
-    literalImage (b, 5, pixels);
-    trailer (b);
-
-    auto set = decode (b);
+    auto set = decodeInterlacedColumn (pixels);
     ASSERT_EQ (set.frames.size(), 1);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ (argb (set.image (0), 0, rowsInFileOrder[(size_t) k]), entry32 (k)) << "stream row " << k;
@@ -116,12 +122,7 @@ TEST (GifFrameReader, InterlacedFrameCutShortKeepsTheRowsItReached)
 {
     // Five of sixteen rows arrive: the first pass (0, 8), the second (4, 12) and row 2.
     std::vector<int> pixels { 1, 2, 3, 4, 5 };
-    auto b = header32 (1, 16);
-    descriptor (b, 1, 16, 0x40);
-    literalImage (b, 5, pixels);
-    trailer (b);
-
-    auto set = decode (b);
+    auto set = decodeInterlacedColumn (pixels);
     ASSERT_EQ (set.frames.size(), 1);
     const auto image = set.image (0);
     const std::map<int, int> reached { { 0, 1 }, { 8, 2 }, { 4, 3 }, { 12, 4 }, { 2, 5 } };

@@ -1661,6 +1661,7 @@ void ORVX_MainControl::applyLanguage()
     set (keyboardOffCaption, tr ("Off"));
     set (curveCaption, tr ("Vel. Curve"));
 
+    toEnglish (*xbandValueLabels[0]);   // a depth of 0 reads "OFF"
     toEnglish (*xbandValueLabels[1]);
     set (*xbandTextLabels[1], tr ("Channel"));
 

@@ -90,6 +90,19 @@ enum ControlIndex
     playCommand, stopCommand, recordCommand
 };
 
+// The arpeggiator's orders and ranges, by item id from 1; shown in the language.
+const char* const arpOrderNames[] = { "Up", "Down", "Excl", "Incl", "Order", "Random" };
+const char* const arpRangeNames[] = { "1 Oct", "2 Oct", "3 Oct", "4 Oct" };
+
+template <size_t n>
+juce::StringArray translated (const char* const (&names)[n])
+{
+    juce::StringArray texts;
+    for (auto* name : names)
+        texts.add (TRANS (name));
+    return texts;
+}
+
 // The section pictures: page picture name, catalogue picture.
 struct SectionPictures
 {
@@ -430,9 +443,9 @@ void PX49_MainControl::buildArpeggiatorSection()
     buildComboBox (Arp_Swing, "Arp_Swing", swing, Arp_SwingText, "Arp_SwingText", TRANS ("Arpeggio Swing"));
     buildComboBox (Arp_Rate, "Arp_Rate", { "1/4", "1/4T", "1/8", "1/8T", "1/16", "1/16T", "1/32", "1/32T" },
                    Arp_RateText, "Arp_RateText", TRANS ("Arpeggio Rate"));
-    buildComboBox (Arp_Order, "Arp_Order", { "Up", "Down", "Excl", "Incl", "Order", "Random" }, Arp_OrderText,
-                   "Arp_OrderText", TRANS ("Arpeggio Order"));
-    buildComboBox (Arp_Range, "Arp_Range", { "1 Oct", "2 Oct", "3 Oct", "4 Oct" }, Arp_RangeText, "Arp_RangeText",
+    buildComboBox (Arp_Order, "Arp_Order", translated (arpOrderNames), Arp_OrderText, "Arp_OrderText",
+                   TRANS ("Arpeggio Order"));
+    buildComboBox (Arp_Range, "Arp_Range", translated (arpRangeNames), Arp_RangeText, "Arp_RangeText",
                    TRANS ("Arpeggio Range"));
 }
 
@@ -1147,6 +1160,15 @@ void PX49_MainControl::applyLanguage()
     set (Arp_RateText, TRANS ("Arpeggio Rate"));
     set (Arp_OrderText, TRANS ("Arpeggio Order"));
     set (Arp_RangeText, TRANS ("Arpeggio Range"));
+    // The order and range items, and the one shown, in the language; the ids stay.
+    for (auto& [box, items] : { std::pair { &Arp_Order, translated (arpOrderNames) },
+                                std::pair { &Arp_Range, translated (arpRangeNames) } })
+    {
+        const int shown = box->getSelectedId();   // found by its text: taken before the texts change
+        for (int i = 0; i < items.size(); ++i)
+            box->changeItemText (i + 1, items[i]);
+        box->setSelectedId (shown, juce::dontSendNotification);
+    }
 
     // The section frames carry their titles in the language.
     const juce::String suffix = chinese ? "_cn" : "";

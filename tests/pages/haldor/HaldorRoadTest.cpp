@@ -4,8 +4,10 @@
 // commit step and its acknowledgement's notice; unplugging in the middle of it; and
 // screenshots of every section in both languages.
 #include "pages/haldor/HALDOR_MainControl.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
 #include "support/Pointer.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -187,27 +189,42 @@ TEST_F (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
         auto& page = *mc->haldorPage;
         ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == keyboardSettings(); }, 3000));
 
-        const std::pair<const char*, juce::Component*> sections[] = {
-            { "keyboard", &page.keyboardPicture },       { "xknob", &page.xKnobPicture },
-            { "knob", &page.knobPicture },               { "transport", &page.transportPicture },
-            { "control-buttons", &page.controlButtonPicture }, { "pad", &page.padPicture },
-            { "pedal", &page.sustainPicture },           { "touch-strip", &page.touchPicture },
+        // Each section: the frame a click selects it by, and the lit frame that takes its place.
+        struct Shot
+        {
+            const char* name;
+            juce::Component* picture;
+            PictureComponent& lit;
+            const char* litPicture;
+        };
+        const Shot sections[] = {
+            { "keyboard", &page.keyboardPicture, page.keyboardSelectedPicture, "haldor_keyboard_on" },
+            { "xknob", &page.xKnobPicture, page.xKnobSelectedPicture, "haldor_xknob_on" },
+            { "knob", &page.knobPicture, page.knobSelectedPicture, "haldor_knob_on" },
+            { "transport", &page.transportPicture, page.transportSelectedPicture, "haldor_transport_on" },
+            { "control-buttons", &page.controlButtonPicture, page.controlButtonSelectedPicture, "haldor_control_buttons_on" },
+            { "pad", &page.padPicture, page.padSelectedPicture, "haldor_pad_on" },
+            { "pedal", &page.sustainPicture, page.sustainSelectedPicture, "haldor_pedal_on" },
+            { "touch-strip", &page.touchPicture, page.touchSelectedPicture, "haldor_touch_strip_on" },
         };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
             Pointer pointer (*mc);
-            for (auto& [name, picture] : sections)
+            for (auto& [name, picture, lit, litPicture] : sections)
             {
                 pointer.click (pointer.at (*picture, pointer.freePointOf (*picture)));
                 // The sections below the fold are scrolled into view, as a user does.
                 auto& view = mc->pedalViewHALDOR;
                 view.setViewPosition (0, juce::jmax (0, picture->getBottom() + 10 - view.getHeight()));
                 snapshot (*mc);
-                pumpMessages (100); // the switches slide their knobs after the first paint
+                // The switches slide their knobs after the first paint, and a picture shown at a new
+                // size is drawn anew once the size has settled.
+                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                 auto image = snapshot (*mc);
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->pedalViewHALDOR.getBoundsInParent()),
-                           20000);
+                const auto what = juce::String ("Haldor 8 ") + name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
+                expectWindowShot (*mc, image, PictureNames::haldor8Keyboard, chinese, what);
+                expectFrameShown (*mc, image, lit, juce::String (litPicture) + (chinese ? "_cn" : ""), what);
                 writePng (image, juce::String ("haldor-window-") + name + "-" + juce::String (size.x) + "x"
                                      + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
             }

@@ -5,7 +5,9 @@
 #include "pages/ksr/KSR_MainControl.h"
 #include "resources/Language.h"
 #include "resources/Pictures.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/Pointer.h"
+#include "support/WindowShotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -708,28 +710,38 @@ TEST_F (KsrPageFixture, Screenshots)
         for (auto size : { Size { 1050, 580 }, Size { 1600, 884 } })
         {
             mc->setSize (size.w, size.h);
+            LitSections lit;   // every section with CC, then the transport with Mackie
             for (auto* protocol : { &page.ccButton, &page.mackieButton })
             {
                 protocol->triggerClick();
                 settle();
-                struct Shot { Section section; const char* name; };
-                for (auto shot : { Shot { Section::keyboard, "keyboard" }, Shot { Section::xKnob, "xknob" },
-                                   Shot { Section::pedals, "pedals" }, Shot { Section::transport, "transport" },
-                                   Shot { Section::knobs, "knobs" }, Shot { Section::wheels, "wheels" } })
+                const bool cc = protocol == &page.ccButton;
+                // Each section, its lit frame on the page and its place on the device picture;
+                // with Mackie the transport alone.
+                const std::pair<Section, ShownSection> shots[] = {
+                    { Section::keyboard, { "keyboard", page.keyboardPictureOn, "ksr_keyboard_selected", &mc->KSR_KeyboardLine } },
+                    { Section::xKnob, { "xknob", page.xKnobPictureOn, "ksr_xknob_selected", &mc->KSR_X_KnobLine } },
+                    { Section::pedals, { "pedals", page.pedalPictureOn, "ksr_pedal_selected", &mc->KSR_PadLine } },
+                    { Section::transport, { "transport", page.transportPictureOn,
+                                            cc ? "ksr_transport_tall_selected" : "ksr_transport_short_selected", &mc->KSR_TranspLine } },
+                    { Section::knobs, { "knobs", page.knobPictureOn, "ksr_knob_selected", &mc->KSR_KnobsLine } },
+                    { Section::wheels, { "wheels", page.wheelPictureOn, "ksr_wheel_selected", &mc->KSR_WheelsLine } },
+                };
+                for (auto& [section, shown] : shots)
                 {
-                    if (protocol == &page.mackieButton && shot.section != Section::transport)
+                    if (! cc && section != Section::transport)
                         continue;
-                    page.selectSection (shot.section);
-                    snapshot (*mc);
-                    pumpMessages (120); // the switches slide their knobs after the first paint
-                    auto image = snapshot (*mc);
-                    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->pedalViewKSV.getBoundsInParent()),
-                               5000);
-                    writePng (image, juce::String ("ksr-window-") + shot.name + "-"
-                                         + (protocol == &page.ccButton ? "cc" : "mackie") + "-" + juce::String (size.w)
-                                         + "x" + juce::String (size.h) + (chinese ? "-zh" : "-en") + ".png");
+                    page.selectSection (section);
+                    // The sections below the fold are scrolled into view, as a user does.
+                    auto& view = mc->pedalViewKSV;
+                    view.setViewPosition (0, juce::jmax (0, shown.frame.getBottom() + 10 - view.getHeight()));
+                    const auto at = juce::String (cc ? "cc-" : "mackie-") + juce::String (size.w) + "x" + juce::String (size.h)
+                                    + (chinese ? "-zh" : "-en");
+                    shootSection (*mc, lit, shown, PictureNames::ks6Keyboard, chinese, juce::String ("KS6 ") + shown.name + " " + at,
+                                  juce::String ("ksr-window-") + shown.name + "-" + at + ".png");
                 }
             }
+            lit.expectEachLit();
         }
         // The whole page as it lies in its viewport, scrolled or not.
         page.ccButton.triggerClick();
@@ -740,6 +752,7 @@ TEST_F (KsrPageFixture, Screenshots)
             g.fillAll (juce::Colours::black);
             page.paintEntireComponent (g, false);
         }
+        expectTextsReadable (page, juce::String ("KS6 whole page") + (chinese ? " zh" : " en"), chinese);
         writePng (whole, juce::String ("ksr-page-whole") + (chinese ? "-zh" : "-en") + ".png");
     }
 }

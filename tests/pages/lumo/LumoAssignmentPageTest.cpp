@@ -7,6 +7,7 @@
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
 #include "LumoUser.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using LumoHotSpots::Picture;
@@ -420,20 +421,38 @@ TEST (LumoEditingScreenshots, EveryPanelAndTypeInBothLanguagesAtTwoSizes)
                 { "note", "Solo 1" }, { "control-change", "F 1" }, { "program-change", "F 4" },
                 { "disable", "Fader 3 Touch" }, { "fader", "Fader 2" }, { "knob", "VPot 3 Rotate" },
             };
+            // The selected glow of a control on the picture shown.
+            auto selectedGlowOf = [&page] (const juce::String& control) -> const PictureComponent*
+            {
+                const PictureComponent* glow = nullptr;
+                for (auto picture : { LumoHotSpots::Picture::channelStrip, LumoHotSpots::Picture::fullSurface })
+                    for (auto& v : page.spotsOn (picture))
+                        for (int i = 0; i < v.spec->labelCount; ++i)
+                            glow = v.parts->labels[i].getName() == control && v.parts->labels[i].isShowing() ? &v.parts->selected : glow;
+                return glow;
+            };
             for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
             {
                 mc->setSize (size.x, size.y);
                 user.settle();
+                LitSections lit;
                 for (auto& [type, control] : shots)
                 {
                     user.clickControl (control);
                     mc->pedalViewLumoSeries.setViewPosition (0, 0);
+                    snapshot (*mc);
+                    pumpMessages (Pictures::Holder::resizeSettleMs + 50);   // pictures shown at a new size drawn anew
                     auto image = snapshot (*mc);
-                    const auto panelArea = mc->getLocalArea (&page, page.buttonPanel.getBounds().getUnion (page.selectedControlTitle.getBounds()));
-                    EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, panelArea), 2000) << type;
+                    const auto what = juce::String ("Lumo panel ") + type + " " + juce::String (size.x) + (chinese ? " zh" : " en");
+                    expectWindowShot (*mc, image, page.fullSurfacePicture, "lumo_full_surface", chinese, what);
+                    auto* glow = selectedGlowOf (control);
+                    ASSERT_NE (glow, nullptr) << what;
+                    EXPECT_TRUE (glow->isVisible()) << what;
+                    lit.add (image, mc->getLocalArea (glow, glow->getLocalBounds()), what + " " + control);
                     writePng (image, juce::String ("lumo-panel-") + type + "-" + juce::String (size.x) + "x"
                                          + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
                 }
+                lit.expectEachLit();
             }
             EXPECT_EQ (Bytes (page.settingsRecord.bytes.begin(), page.settingsRecord.bytes.end()), record)
                 << "showing every panel stored nothing";

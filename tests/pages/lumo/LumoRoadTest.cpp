@@ -5,6 +5,7 @@
 // middle; and screenshots of both pictures in both languages at two window sizes.
 #include "pages/lumo/LumoSeries_MainControl.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -237,15 +238,29 @@ TEST_F (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
                 // A hovered control beside the selected one.
                 auto* hovered = page.findOverlayLabel (picture, "Fader 3");
                 page.mouseEnter (mouseEventOn (*hovered, 0, 0));
-                pumpMessages (50);
+                snapshot (*mc);
+                // A picture shown at a new size is drawn anew once the size has settled.
+                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                 auto image = snapshot (*mc);
                 auto& shown = picture == Picture::channelStrip ? page.channelStripPicture : page.fullSurfacePicture;
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, shown.getScreenBounds() - mc->getScreenPosition()),
-                           shown.getWidth() * shown.getHeight() / 2);
+                const auto what = juce::String ("Lumo ") + (picture == Picture::channelStrip ? "channel strips " : "full surface ")
+                                  + juce::String (size.x) + (chinese ? " zh" : " en");
+                expectWindowShot (*mc, image, shown,
+                                  picture == Picture::channelStrip ? "lumo_channel_strip" : "lumo_full_surface", chinese, what);
+                expectPictureShown (*mc, image, page.pageReadButton, chinese ? "button_read_zh" : "button_read_en", what);
                 writePng (image, juce::String ("lumo-window-")
                                      + (picture == Picture::channelStrip ? "channel-strips-" : "full-surface-")
                                      + juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
                 page.mouseExit (mouseEventOn (*hovered, 0, 0));
+                // The hovered control is lit: the shot differs where its glow lies once the
+                // pointer has left.
+                const PictureComponent* glow = nullptr;
+                for (auto& v : page.spotsOn (picture))
+                    for (int i = 0; i < v.spec->labelCount; ++i)
+                        glow = &v.parts->labels[i] == hovered ? &v.parts->hover : glow;
+                ASSERT_NE (glow, nullptr);
+                pumpMessages (50);
+                expectSectionLit (image, snapshot (*mc), mc->getLocalArea (glow, glow->getLocalBounds()), what + " Fader 3");
             }
         }
         lumo.unplug();

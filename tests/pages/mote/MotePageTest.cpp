@@ -5,6 +5,7 @@
 #include "resources/Language.h"
 
 #include "support/Pointer.h"
+#include "support/WindowShotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -416,9 +417,10 @@ TEST_F (PageFixture, Screenshots)
             page.refreshFromRecord();
             settle();
 
-            struct Shot { Section section; const char* name; };
-            for (auto shot : { Shot { Section::keyboard, "keyboard" }, Shot { Section::joystick, "joystick" },
-                               Shot { Section::transport, "transport" } })
+            struct Shot { Section section; const char* name; PictureComponent& frame; const char* framePicture; };
+            for (auto shot : { Shot { Section::keyboard, "keyboard", page.moteOne_keyboard_bg_on, "mote_keyboard_frame_on" },
+                               Shot { Section::joystick, "joystick", page.moteOne_joyStick_bg_on, "mote_joystick_frame_on" },
+                               Shot { Section::transport, "transport", page.moteOne_transport_bg_on, "mote_transport_frame_on" } })
             {
                 page.selectSection (shot.section);
                 juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
@@ -431,7 +433,9 @@ TEST_F (PageFixture, Screenshots)
                     settle();
                     pumpMessages (100);
                 }
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black), 5000);
+                const auto what = juce::String ("MOTE page ") + shot.name + " " + juce::String (size.w) + (chinese ? " zh" : " en");
+                expectFrameShown (page, image, shot.frame, juce::String (shot.framePicture) + (chinese ? "_cn" : ""), what);
+                expectTextsReadable (page, what, chinese);
                 writePng (image, juce::String ("mote-page-") + shot.name + "-" + juce::String (size.w) + "x"
                                      + juce::String (size.h) + (chinese ? "-zh" : "-en") + ".png");
             }

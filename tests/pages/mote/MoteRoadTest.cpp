@@ -4,7 +4,9 @@
 // settings, the acknowledgement's notice; and unplugging in the middle of it. The
 // keyboard answers from its own thread, and keeps its settings through its own byte map.
 #include "pages/mote/MOTE_MainControl.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -156,20 +158,25 @@ TEST_F (MoteRoadTest, WindowScreenshots)
         ASSERT_NE (mc->motePage, nullptr);
         ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->motePage->settingsRecord) == recordAfterRead; }, 3000));
 
-        const char* sections[] = { "keyboard", "joystick", "transport" };
+        // Each section, its lit frame on the page and its place on the device picture.
+        auto& page = *mc->motePage;
+        const std::pair<MoteRules::Section, ShownSection> sections[] = {
+            { MoteRules::Section::keyboard, { "keyboard", page.moteOne_keyboard_bg_on, "mote_keyboard_frame_on", &mc->moteOne_KeyboardLine } },
+            { MoteRules::Section::joystick, { "joystick", page.moteOne_joyStick_bg_on, "mote_joystick_frame_on", &mc->moteOne_joystickLine } },
+            { MoteRules::Section::transport, { "transport", page.moteOne_transport_bg_on, "mote_transport_frame_on", &mc->mote_TransportLine } },
+        };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
-            for (int s = 0; s < 3; ++s)
+            LitSections lit;
+            for (auto& [section, shown] : sections)
             {
-                mc->motePage->selectSection ((MoteRules::Section) (s + 1));
-                snapshot (*mc);
-                pumpMessages (120); // the switches slide their knobs after the first paint
-                auto image = snapshot (*mc);
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->motePage->getBoundsInParent()), 5000);
-                writePng (image, juce::String ("mote-window-") + sections[s] + "-" + juce::String (size.x) + "x"
-                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+                mc->motePage->selectSection (section);
+                const auto at = juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en");
+                shootSection (*mc, lit, shown, PictureNames::moteKeyboard, chinese, juce::String ("MOTE ") + shown.name + " " + at,
+                              juce::String ("mote-window-") + shown.name + "-" + at + ".png");
             }
+            lit.expectEachLit();
         }
         mote.unplug();
         poll();

@@ -4,7 +4,9 @@
 // acknowledgement's notice; unplugging in the middle of it; and screenshots.
 #include "fakes/keyboards/KeyboardByteMap.h"
 #include "pages/motetwo/MOTETwo_MainControl.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -217,27 +219,29 @@ TEST_F (MoteTwoRoadTest, WindowScreenshots)
         ASSERT_NE (mc->moteTwoPage, nullptr);
         ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->moteTwoPage->settingsRecord) == keyboardSettings(); }, 3000));
 
-        const std::pair<Section, const char*> sections[] = { { Section::keyboard, "keyboard" },
-                                                             { Section::joystick, "joystick" },
-                                                             { Section::knobs, "knobs" },
-                                                             { Section::pads, "pads" },
-                                                             { Section::transport, "transport" } };
+        // Each section, its lit frame on the page and its place on the device picture.
+        auto& page = *mc->moteTwoPage;
+        const std::pair<Section, ShownSection> sections[] = {
+            { Section::keyboard, { "keyboard", page.moteTwo_keyboard_bg_on, "motetwo_keyboard_frame_on", &mc->moteOne_KeyboardLine } },
+            { Section::joystick, { "joystick", page.moteTwo_joyStick_bg_on, "motetwo_joystick_frame_on", &mc->moteOne_joystickLine } },
+            { Section::knobs, { "knobs", page.moteTwo_KnobOn, "motetwo_knobs_frame_on", &mc->moteTwo_KnobsLine } },
+            { Section::pads, { "pads", page.moteTwo_PadsOn, "motetwo_pads_frame_on", &mc->moteTwo_PadsLine } },
+            { Section::transport, { "transport", page.moteTwo_transport_bg_on, "motetwo_transport_frame_on", &mc->mote_TransportLine } },
+        };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
-            for (auto& [section, name] : sections)
+            LitSections lit;
+            for (auto& [section, shown] : sections)
             {
                 mc->moteTwoPage->selectSection (section);
                 // The transport section lies below the view's first screen: scroll to it.
                 mc->pedalViewMoteTwo.setViewPosition (0, section == Section::transport ? 10000 : 0);
-                snapshot (*mc);
-                pumpMessages (120); // the switches slide their knobs after the first paint
-                auto image = snapshot (*mc);
-                const auto viewArea = mc->pedalViewMoteTwo.getBoundsInParent();
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, viewArea), 5000);
-                writePng (image, juce::String ("motetwo-window-") + name + "-" + juce::String (size.x) + "x"
-                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+                const auto at = juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en");
+                shootSection (*mc, lit, shown, PictureNames::motePlusKeyboard, chinese, juce::String ("MOTE+ ") + shown.name + " " + at,
+                              juce::String ("motetwo-window-") + shown.name + "-" + at + ".png");
             }
+            lit.expectEachLit();
         }
         keyboard.unplug();
         poll();

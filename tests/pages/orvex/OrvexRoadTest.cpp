@@ -4,8 +4,10 @@
 // is sent; the split key of the 49-key Orvex 4 is limited to its keys; screenshots of
 // every section in both languages.
 #include "pages/orvex/ORVX_MainControl.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
 #include "support/Pointer.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -264,18 +266,37 @@ TEST_F (OrvexScreenshots, EverySectionInBothLanguagesAtTwoSizes)
                 // Sections below the fold are scrolled into view, as a user does.
                 view.setViewPosition (0, juce::jmax (0, shown.getBottom() + 10 - view.getHeight()));
                 snapshot (*mc);
-                pumpMessages (100); // the switches slide their knobs after the first paint
+                // The switches slide their knobs after the first paint, and a picture shown at a new
+                // size is drawn anew once the size has settled.
+                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
                 auto image = snapshot (*mc);
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, view.getBoundsInParent()), 20000) << name;
+                const auto what = "Orvex 8 " + name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
+                expectWindowShot (*mc, image, PictureNames::orvex8Keyboard, chinese, what);
                 writePng (image, "orvex-window-" + name + "-" + juce::String (size.x) + "x" + juce::String (size.y)
                                      + (chinese ? "-zh" : "-en") + ".png");
+                return image;
             };
+            // Each tab and the section frame it lights on the page (the X BAND's title is English
+            // in both languages).
+            const char* const litFrames[] = { "orvx_transport_on",  "orvx_knob_on",       "orvx_button_on",
+                                              "orvx_fader_on",      "orvx_pad_on",        "orvx_modulation_on",
+                                              "orvx_xband_on",      "orvx_keyboard_on",   "orvx_global_on",
+                                              "orvx_aftertouch_on", "orvx_split_on",      "orvx_pedals_on",
+                                              "orvx_arpeggiator_on" };
+            ASSERT_EQ (page.sectionTabLabels.size(), (int) std::size (litFrames));
             for (int t = 0; t < page.sectionTabLabels.size(); ++t)
             {
                 auto* tab = page.sectionTabLabels[t];
                 pointer.click (pointer.at (*tab, pointer.freePointOf (*tab)));
-                shoot (juce::String (OrvexRules::tabTexts()[(size_t) t]).removeCharacters (" ").toLowerCase(),
-                       page.sectionPictures[(size_t) (2 * page.selectedPictureSection())]);
+                auto& frame = page.sectionPictures[(size_t) (2 * page.selectedPictureSection())];
+                const auto name = juce::String (OrvexRules::tabTexts()[(size_t) t]).removeCharacters (" ").toLowerCase();
+                const auto image = shoot (name, frame);
+                const juce::String litFrame (litFrames[t]);
+                juce::RectangleList<int> tabTitles;   // the tabs lie over the frames' own titles
+                for (auto* title : page.sectionTabLabels)
+                    tabTitles.add (mc->getLocalArea (title, title->getLocalBounds()));
+                expectFrameShown (*mc, image, frame, litFrame + (chinese && litFrame != "orvx_xband_on" ? "_cn" : ""),
+                                  "Orvex 8 " + name + " " + juce::String (size.x) + (chinese ? " zh" : " en"), tabTitles);
             }
             page.sceneSelector.setSelectedId (2, juce::sendNotificationSync);
             pumpMessages (40);

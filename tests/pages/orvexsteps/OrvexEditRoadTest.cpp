@@ -7,7 +7,9 @@
 #include "fakes/keyboards/KeyboardByteMap.h"
 #include "pages/orvex/ORVX_MainControl.h"
 #include "presets/PresetFormat.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -338,14 +340,21 @@ TEST_F (OrvexEditRoad, LanguageThereAndBack)
         page.applyLanguage();
         pumpMessages (50);
     };
+    // Shots of the window: the Orvex 8 drawn as itself, and the page's texts readable in the
+    // page's language (the page alone is switched here).
     auto shoot = [&] (const char* language)
     {
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
-            pumpMessages (50);
-            writePng (snapshot (*mc), juce::String ("orvex-edit-road-") + language + "-" + juce::String (size.x) + "x"
-                                          + juce::String (size.y) + ".png");
+            snapshot (*mc);
+            pumpMessages (Pictures::Holder::resizeSettleMs + 50);   // pictures shown at a new size drawn anew
+            const auto shot = snapshot (*mc);
+            const auto what = juce::String ("Orvex 8 edited ") + language + " " + juce::String (size.x);
+            expectDevicePicture (*mc, shot, PictureNames::orvex8Keyboard, what);
+            expectTextsReadable (page, what, juce::String (language) == "zh");
+            writePng (shot, juce::String ("orvex-edit-road-") + language + "-" + juce::String (size.x) + "x"
+                                + juce::String (size.y) + ".png");
         }
         mc->setSize (1050, 580);
         pumpMessages (20);

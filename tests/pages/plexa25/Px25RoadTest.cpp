@@ -5,7 +5,9 @@
 // in the middle of it; and screenshots of every section.
 #include "fakes/keyboards/KeyboardByteMap.h"
 #include "pages/plexa25/PX25_MainControl.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -263,26 +265,33 @@ TEST_F (Px25RoadTest, WindowScreenshots)
         ASSERT_NE (mc->px25Page, nullptr);
         ASSERT_TRUE (pumpUntil ([&] { return bytesOf (mc->px25Page->settingsRecord) == keyboardSettings(); }, 3000));
 
-        const std::pair<S, const char*> sections[] = { { S::keyboard, "keyboard" }, { S::knobs, "knobs" },
-                                                       { S::pads, "pads" },         { S::transport, "transport" },
-                                                       { S::touch, "touch" },       { S::arp, "arp" },
-                                                       { S::cv, "cv" },             { S::controller, "controller" } };
+        // Each section, its lit frame on the page and its place on the device picture (the
+        // CV and controller sections have none there).
+        auto& page = *mc->px25Page;
+        const std::pair<S, ShownSection> sections[] = {
+            { S::keyboard, { "keyboard", page.keyOnPicture, "px25_keyboard_frame_on", &mc->PX25_KeyboardLine } },
+            { S::knobs, { "knobs", page.knobOnPicture, "px25_knobs_frame_on", &mc->PX25_KnobsLine } },
+            { S::pads, { "pads", page.padOnPicture, "px25_pads_frame_on", &mc->PX25_PadLine } },
+            { S::transport, { "transport", page.transportOnPicture, "px25_transport_frame_on", &mc->PX25_TranspLine } },
+            { S::touch, { "touch", page.touchOnPicture, "px25_touch_frame_on", &mc->PX25_TouchLine } },
+            { S::arp, { "arp", page.arpOnPicture, "px25_arp_frame_on", &mc->PX25_ArpLine } },
+            { S::cv, { "cv", page.cvOnPicture, "px25_cv_frame_on", nullptr } },
+            { S::controller, { "controller", page.controllerOnPicture, "px25_controller_frame_on", nullptr } },
+        };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
-            for (auto& [section, name] : sections)
+            LitSections lit;
+            for (auto& [section, shown] : sections)
             {
                 mc->px25Page->selectSection (section);
                 const bool lower = section == S::touch || section == S::arp || section == S::cv || section == S::controller;
                 mc->pedalView25.setViewPosition (0, lower ? 10000 : 0);
-                snapshot (*mc);
-                pumpMessages (120); // the switches slide their knobs after the first paint
-                auto image = snapshot (*mc);
-                const auto viewArea = mc->pedalView25.getBoundsInParent();
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, viewArea), 5000);
-                writePng (image, juce::String ("plexa25-window-") + name + "-" + juce::String (size.x) + "x"
-                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+                const auto at = juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en");
+                shootSection (*mc, lit, shown, PictureNames::px25Keyboard, chinese, juce::String ("Plexa 25 ") + shown.name + " " + at,
+                              juce::String ("plexa25-window-") + shown.name + "-" + at + ".png");
             }
+            lit.expectEachLit();
         }
         keyboard.unplug();
         poll();

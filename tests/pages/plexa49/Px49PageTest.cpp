@@ -11,6 +11,7 @@
 #include "resources/Language.h"
 
 #include "support/Pointer.h"
+#include "support/WindowShotChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -500,6 +501,35 @@ TEST_F (Px49PageFixture, ChineseTextsAndPicturesFollowTheProgramsLanguage)
     EXPECT_EQ (Language::currentFile().getFileName(), "translate.tnms") << "the page installs no table of its own";
 }
 
+// The arpeggiator's order and range read in the program's language, as their captions
+// do: built in Chinese, and re-texted by a switch each way, the chosen items kept.
+TEST_F (Px49PageFixture, TheArpeggiatorsOrderAndRangeReadInTheLanguage)
+{
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    MainComponent mc;
+    PX49_MainControl page (mc);
+    page.settingsRecord[50] = 2;   // "Down"
+    page.settingsRecord[51] = 3;   // "3 Oct"
+    page.refreshFromRecord();
+    const auto record = page.settingsRecord.bytes;
+    EXPECT_EQ (page.Arp_Order.getText(), juce::String::fromUTF8 ("下行"));
+    EXPECT_EQ (page.Arp_Range.getText(), juce::String::fromUTF8 ("3个八度"));
+    EXPECT_EQ (page.Arp_Order.getItemText (5), juce::String::fromUTF8 ("随机"));
+
+    Language::reset();
+    page.applyLanguage();
+    EXPECT_EQ (page.Arp_Order.getText(), "Down");
+    EXPECT_EQ (page.Arp_Range.getText(), "3 Oct");
+    EXPECT_EQ (page.Arp_Order.getItemText (5), "Random");
+
+    ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate.tnms")));
+    page.applyLanguage();
+    EXPECT_EQ (page.Arp_Order.getText(), juce::String::fromUTF8 ("下行"));
+    EXPECT_EQ (page.Arp_Order.getSelectedId(), 2);
+    EXPECT_EQ (page.Arp_Range.getSelectedId(), 3);
+    EXPECT_EQ (page.settingsRecord.bytes, record) << "re-texting stores nothing";
+}
+
 TEST_F (Px49PageFixture, ReplacingThePageKeepsTheProgramsLookAndFeel)
 {
     MainComponent mc;
@@ -537,10 +567,12 @@ TEST_F (Px49PageFixture, Screenshots)
             page.refreshFromRecord();
             settle();
 
-            struct Shot { Section section; const char* name; };
-            for (auto shot : { Shot { Section::keyboard, "keyboard" }, Shot { Section::transport, "transport" },
-                               Shot { Section::touchPad, "touchpad" }, Shot { Section::knobs, "knobs" },
-                               Shot { Section::arpeggiator, "arpeggio" } })
+            struct Shot { Section section; const char* name; PictureComponent& frame; const char* framePicture; };
+            for (auto shot : { Shot { Section::keyboard, "keyboard", page.keyboard_bg_on, "px49_keyboard_frame_on" },
+                               Shot { Section::transport, "transport", page.transport_bg_on, "px49_transport_frame_on" },
+                               Shot { Section::touchPad, "touchpad", page.touchpad_bg_on, "px49_touchpad_frame_on" },
+                               Shot { Section::knobs, "knobs", page.knobs_bg_on, "px49_knobs_frame_on" },
+                               Shot { Section::arpeggiator, "arpeggio", page.keyboard_bg_on2, "px49_arp_frame_on" } })
             {
                 page.selectSection (shot.section);
                 juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
@@ -552,7 +584,9 @@ TEST_F (Px49PageFixture, Screenshots)
                     settle();
                     pumpMessages (100);
                 }
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black), 5000);
+                const auto what = juce::String ("Plexa 49 page ") + shot.name + " " + juce::String (size.w) + (chinese ? " zh" : " en");
+                expectFrameShown (page, image, shot.frame, juce::String (shot.framePicture) + (chinese ? "_cn" : ""), what);
+                expectTextsReadable (page, what, chinese);
                 writePng (image, juce::String ("px49-page-") + shot.name + "-" + juce::String (size.w) + "x"
                                      + juce::String (size.h) + (chinese ? "-zh" : "-en") + ".png");
             }

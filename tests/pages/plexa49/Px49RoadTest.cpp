@@ -3,7 +3,9 @@
 // page's own controls, send, the write block on the wire, the keyboard's settings,
 // the acknowledgement's notice; and unplugging in the middle of it.
 #include "pages/plexa49/PX49_MainControl.h"
+#include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/WindowShotChecks.h"
 
 using namespace testing_support;
 using Model = SimulatedKeyboard::Model;
@@ -53,6 +55,19 @@ protected:
         giveSettings (keyboard, keyboardSettings);
         keyboard.plug();
         poll();
+    }
+
+    // The frames the keyboard receives for one press of Send, once its write has arrived
+    // and the window has had the time to handle the answer.
+    std::vector<Bytes> framesSentBy (SimulatedKeyboard& keyboard, const std::function<void()>& pressSend, int settleMs)
+    {
+        keyboard.clearReceived();
+        const int writesBefore = keyboard.writesReceived();
+        pressSend();
+        EXPECT_TRUE (pumpUntil ([&] { return keyboard.writesReceived() > writesBefore; }, 3000)) << "the write arrives";
+        keyboard.flush();
+        pumpMessages (settleMs);
+        return keyboard.receivedSysEx();
     }
 
     static void typeInto (juce::Label& label, const juce::String& text)
@@ -116,12 +131,7 @@ TEST_F (Px49RoadTest, ReadEditSendAcknowledge)
     EXPECT_EQ (page.Arp_slider_LSBCCText.getText(), "120");
 
     // Send: exactly the Plexa 49 write block of the edited record goes out.
-    plexa.clearReceived();
-    const int writesBefore = plexa.writesReceived();
-    mc->sendButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return plexa.writesReceived() > writesBefore; }, 3000));
-    plexa.flush();
-    pumpMessages (150);
+    const auto sent = framesSentBy (plexa, [&] { mc->sendButton.triggerClick(); }, 150);
 
     const Bytes expectedFrame {
         0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x01, 0x2C, 0x00,
@@ -133,7 +143,6 @@ TEST_F (Px49RoadTest, ReadEditSendAcknowledge)
         0x00, 0x05, 0x06,                          // velocity curve 0, channel 5, scale 6 (Bebop)
         0x00, 0x00, 0x00,
         0xF7 };
-    const auto sent = plexa.receivedSysEx();
     ASSERT_EQ (sent.size(), 1u);
     EXPECT_EQ (sent.front(), expectedFrame);
 
@@ -178,12 +187,7 @@ TEST_F (Px49RoadTest, ACommandCodeThePageDoesNotKnowIsSentAsTheStopItShows)
     ASSERT_TRUE (page.transportButtons[1].modeSwitch.getToggleState());
     EXPECT_EQ (page.control ("Slider_StopScale").valueLabel.getText(), "Stop");
 
-    plexa.clearReceived();
-    const int writesBefore = plexa.writesReceived();
-    clickInWindow (mc->sendButton);
-    ASSERT_TRUE (pumpUntil ([&] { return plexa.writesReceived() > writesBefore; }, 3000));
-    plexa.flush();
-    pumpMessages (100);
+    const auto sent = framesSentBy (plexa, [&] { clickInWindow (mc->sendButton); }, 100);
 
     const Bytes expectedFrame {
         0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x01, 0x2C, 0x00,
@@ -195,7 +199,6 @@ TEST_F (Px49RoadTest, ACommandCodeThePageDoesNotKnowIsSentAsTheStopItShows)
         0x00, 0x05, 0x05,                          // velocity curve 0, channel 5, scale 5 (Blues)
         0x00, 0x00, 0x00,
         0xF7 };
-    const auto sent = plexa.receivedSysEx();
     ASSERT_EQ (sent.size(), 1u);
     EXPECT_EQ (sent.front(), expectedFrame);
     EXPECT_EQ (plexa.setting ("stop.channelOrCommand"), 1);
@@ -254,20 +257,31 @@ TEST_F (Px49RoadTest, WindowScreenshots)
         ASSERT_NE (mc->px49Page, nullptr);
         ASSERT_TRUE (pumpUntil ([&] { return mc->px49Page->settingsRecord.bytes == recordAfterRead(); }, 3000));
 
-        const char* sections[] = { "arpeggio", "keyboard", "transport", "knobs", "touchpad" };
+        // Each section, its lit frame on the page and its place on the device picture (the
+        // arpeggiator has none there).
+        auto& page = *mc->px49Page;
+        using S = Px49Rules::Section;
+        const std::pair<S, ShownSection> sections[] = {
+            { S::arpeggiator, { "arpeggio", page.keyboard_bg_on2, "px49_arp_frame_on", nullptr } },
+            { S::keyboard, { "keyboard", page.keyboard_bg_on, "px49_keyboard_frame_on", &mc->KeyboardLine } },
+            { S::transport, { "transport", page.transport_bg_on, "px49_transport_frame_on", &mc->TranspRightLine } },
+            { S::knobs, { "knobs", page.knobs_bg_on, "px49_knobs_frame_on", &mc->KnobsLine } },
+            { S::touchPad, { "touchpad", page.touchpad_bg_on, "px49_touchpad_frame_on", &mc->TouchLine } },
+        };
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })
         {
             mc->setSize (size.x, size.y);
-            for (int s = 0; s < 5; ++s)
+            LitSections lit;
+            for (auto& [section, shown] : sections)
             {
-                mc->px49Page->selectSection ((Px49Rules::Section) (s + 1));
-                snapshot (*mc);
-                pumpMessages (120); // the switches slide their knobs after the first paint
-                auto image = snapshot (*mc);
-                EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc->px49Page->getBoundsInParent()), 5000);
-                writePng (image, juce::String ("px49-window-") + sections[s] + "-" + juce::String (size.x) + "x"
-                                     + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
+                mc->px49Page->selectSection (section);
+                // The arpeggiator lies right of the view's first screen: scroll to it.
+                mc->pedalViewPX49.setViewPosition (section == S::arpeggiator ? 10000 : 0, 0);
+                const auto at = juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en");
+                shootSection (*mc, lit, shown, PictureNames::px49Keyboard, chinese, juce::String ("Plexa 49 ") + shown.name + " " + at,
+                              juce::String ("px49-window-") + shown.name + "-" + at + ".png");
             }
+            lit.expectEachLit();
         }
         plexa.unplug();
         poll();
