@@ -22,6 +22,12 @@ public:
     // Puts the window on the (virtual) screen unless it is there already.
     explicit Pointer (juce::Component& w) : window (w)
     {
+        // The real pointer goes to the screen's far corner, away from every test window, before
+        // the window appears: a window that opens (or closes) over the real pointer makes the
+        // window system send it enter and leave events with no button held, which arrive
+        // whenever the window system gets round to them and would cut a drag short.
+        if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+            juce::Desktop::setMousePosition (display->totalArea.getBottomRight() - juce::Point<int> (1, 1));
         if (! window.isOnDesktop())
         {
             window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
@@ -29,16 +35,12 @@ public:
         }
         window.setVisible (true);
         peer = window.getPeer();
-        // The real pointer goes to the screen's far corner, away from every test window: left
-        // over a window, it makes the window system send enter and leave events (with no button
-        // held) whenever another window opens or closes above it, which would cut a drag short.
-        if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-            juce::Desktop::setMousePosition (display->totalArea.getBottomRight() - juce::Point<int> (1, 1));
         pumpMessages (50); // the window system's own events of the new window come first
     }
 
     ~Pointer()
     {
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons();
         if (ownsPeer)
             window.removeFromDesktop();
     }
@@ -146,6 +148,10 @@ public:
 private:
     void send (Point p, juce::ModifierKeys buttons)
     {
+        // The window system keeps the buttons it last reported, as it does for a real button:
+        // while one is held, an enter or leave event of another window does not let it go.
+        juce::ModifierKeys::currentModifiers =
+            juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
         peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, buttons, 0.0f, 0.0f, ++time);
     }
 
