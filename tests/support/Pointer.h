@@ -68,13 +68,24 @@ public:
     // children or neighbours (its own coordinates).
     juce::Point<int> freePointOf (juce::Component& c) const
     {
+        if (auto p = reachablePointOf (c))
+            return *p;
+        ADD_FAILURE() << "no free point on " << c.getName();
+        return {};
+    }
+
+    // The same, or none where the user cannot reach the component: it is not showing, or
+    // other components cover it everywhere.
+    std::optional<juce::Point<int>> reachablePointOf (juce::Component& c) const
+    {
+        if (! c.isShowing())
+            return {};
         auto* view = c.findParentComponentOfClass<juce::Viewport>();
         auto& root = view != nullptr && view->getViewedComponent() != nullptr ? *view->getViewedComponent() : window;
         for (int y = 2; y < c.getHeight() - 1; y += 4)
             for (int x = 2; x < c.getWidth() - 1; x += 4)
                 if (root.getComponentAt (root.getLocalPoint (&c, juce::Point<int> (x, y))) == &c)
-                    return { x, y };
-        ADD_FAILURE() << "no free point on " << c.getName();
+                    return juce::Point<int> { x, y };
         return {};
     }
 
@@ -91,6 +102,18 @@ public:
     void release (Point p) { send (p, {}); settle(); }
     void click (Point p) { press (p); release (p); }
     void click (juce::Component& c) { click (at (c)); }
+
+    // A press the user takes back: the button goes down on the point of the component (its
+    // own coordinates) and, over a button, the pointer slides off it before it is let go, so
+    // nothing is clicked.
+    void pressWithoutClicking (juce::Component& c, juce::Point<int> local)
+    {
+        const auto p = at (c, local);
+        press (p);
+        const auto off = dynamic_cast<juce::Button*> (&c) != nullptr ? of (c, { -10.0f, (float) local.y }) : p;
+        dragTo (off);
+        release (off);
+    }
 
     // Press at one point, move to the other in equal steps with the button held, let go.
     void drag (Point from, Point to, int steps = 4)
