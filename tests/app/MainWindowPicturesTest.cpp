@@ -40,18 +40,20 @@ void shootAll (MainComponent& mc, const juce::String& language)
         << "the no-device caption is drawn";
     writePng (noDevice, "mainwindow-nodevice-" + language + ".png");
 
+    // The user's pointer lights the sections: over a section's hot-spot, and a click on it.
+    Pointer pointer (mc);
     for (auto& s : shots)
     {
+        pointer.moveTo ({ -20.0f, -20.0f }); // off the window
         mc.usbProductIdText = s.productId;
         mc.modelSelector.setSelectedId (99, juce::sendNotificationSync);
         mc.modelSelector.setSelectedId (s.model, juce::sendNotificationSync);
         auto& line = mc.*s.line;
         const auto unlit = snapshot (mc);
-        mc.mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
-                                         &line, &line, {}, {}, {}, 1, false));
+        const auto overLine = pointer.at (line);
+        pointer.moveTo (overLine);
         if (s.pressToo)
-            mc.mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
-                                            &line, &line, {}, {}, {}, 1, false));
+            pointer.click (overLine);
         auto image = snapshot (mc);
         const auto section = line.getBounds();
         EXPECT_GT (countPixelsDifferentFrom (image, juce::Colours::black, mc.px49BackgroundImage.getBounds()), 1000)
@@ -69,6 +71,8 @@ void shootAll (MainComponent& mc, const juce::String& language)
 
 TEST_F (MainWindowTest, PicturesInEnglish)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     TestPlatform platform;
     MainComponent mc;
     shootAll (mc, "en");
@@ -76,6 +80,8 @@ TEST_F (MainWindowTest, PicturesInEnglish)
 
 TEST_F (MainWindowTest, PicturesInChinese)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     TestPlatform platform ("CN");
     useChinese (platform);
     MainComponent mc;
