@@ -75,17 +75,23 @@ public:
     }
 
     // The same, or none where the user cannot reach the component: it is not showing, or
-    // other components cover it everywhere.
+    // other components cover it everywhere. A point in sight of the enclosing viewport comes
+    // first, so that pointing at it scrolls nothing.
     std::optional<juce::Point<int>> reachablePointOf (juce::Component& c) const
     {
         if (! c.isShowing())
             return {};
         auto* view = c.findParentComponentOfClass<juce::Viewport>();
         auto& root = view != nullptr && view->getViewedComponent() != nullptr ? *view->getViewedComponent() : window;
-        for (int y = 2; y < c.getHeight() - 1; y += 4)
-            for (int x = 2; x < c.getWidth() - 1; x += 4)
-                if (root.getComponentAt (root.getLocalPoint (&c, juce::Point<int> (x, y))) == &c)
-                    return juce::Point<int> { x, y };
+        const auto inSight = view != nullptr ? view->getViewArea().reduced (2) : root.getLocalBounds();
+        for (bool mustBeInSight : { true, false })
+            for (int y = 2; y < c.getHeight() - 1; y += 4)
+                for (int x = 2; x < c.getWidth() - 1; x += 4)
+                {
+                    const auto p = root.getLocalPoint (&c, juce::Point<int> (x, y));
+                    if ((inSight.contains (p) || ! mustBeInSight) && root.getComponentAt (p) == &c)
+                        return juce::Point<int> { x, y };
+                }
         return {};
     }
 
