@@ -104,9 +104,19 @@ public:
 
     void moveTo (Point p) { send (p, {}); }
     // (Whatever the window system still has to deliver arrives first, not in the middle of a drag.)
-    void press (Point p) { settle(); send (p, {}); send (p, juce::ModifierKeys::leftButtonModifier); }
+    // (The left button unless another is named, for example the right one for a context menu.)
+    void press (Point p, juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
+    {
+        settle();
+        send (p, {});
+        send (p, button);
+    }
     void release (Point p) { send (p, {}); settle(); }
-    void click (Point p) { press (p); release (p); }
+    void click (Point p, juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
+    {
+        press (p, button);
+        release (p);
+    }
     void click (juce::Component& c) { click (at (c)); }
 
     // A press the user takes back: the button goes down on the point of the component (its
