@@ -58,12 +58,7 @@ protected:
     // The window on the (virtual) screen; a click arrives through the window system, so
     // JUCE finds the component under the pointer as it does for a user. A control in the
     // page's view is scrolled into sight first, as a user scrolls.
-    void showWindow()
-    {
-        mc->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        mc->setVisible (true);
-        pumpMessages (50);
-    }
+    void showWindow() { Pointer::showOnScreen (*mc); }
 
     void clickInWindow (juce::Component& c)
     {

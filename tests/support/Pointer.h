@@ -22,19 +22,23 @@ public:
     // Puts the window on the (virtual) screen unless it is there already.
     explicit Pointer (juce::Component& w) : window (w)
     {
-        // The real pointer goes to the screen's far corner, away from every test window, before
-        // the window appears: a window that opens (or closes) over the real pointer makes the
-        // window system send it enter and leave events with no button held, which arrive
-        // whenever the window system gets round to them and would cut a drag short.
+        ownsPeer = ! window.isOnDesktop();
+        showOnScreen (window);
+        peer = window.getPeer();
+    }
+
+    // Puts a window on the (virtual) screen, where it stays. The real pointer goes to the
+    // screen's far corner first, away from every test window: a window that opens (or
+    // closes) over the real pointer makes the window system send it enter and leave events
+    // with no button held, which arrive whenever the window system gets round to them and
+    // would cut a drag short.
+    static void showOnScreen (juce::Component& w)
+    {
         if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
             juce::Desktop::setMousePosition (display->totalArea.getBottomRight() - juce::Point<int> (1, 1));
-        if (! window.isOnDesktop())
-        {
-            window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-            ownsPeer = true;
-        }
-        window.setVisible (true);
-        peer = window.getPeer();
+        if (! w.isOnDesktop())
+            w.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        w.setVisible (true);
         pumpMessages (50); // the window system's own events of the new window come first
     }
 

@@ -188,10 +188,7 @@ TEST_F (PageFixture, WheelAndDragReachTheValueLabelThroughTheWindow)
     MainComponent mc;
     MOTE_MainControl page (mc);
     page.setSize (1260, 370);
-    page.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-    page.setVisible (true);
-    auto* peer = page.getPeer();
-    ASSERT_NE (peer, nullptr);
+    Pointer pointer (page);
     page.selectSection (Section::transport);
     page.Transport_StopSwitch.setToggleState (false, juce::sendNotification); // Stop's controller view
     page.Slider_StopNumber.setValue (50, juce::sendNotificationAsync);
@@ -199,15 +196,9 @@ TEST_F (PageFixture, WheelAndDragReachTheValueLabelThroughTheWindow)
 
     auto& label = page.Transport_slider_StopNumberfont;
     ASSERT_TRUE (label.isShowing());
-    const auto at = label.getBounds().getCentre().toFloat();
-    ASSERT_EQ (page.getComponentAt (at.toInt()), &label) << "the label is what lies under the mouse";
-    using Source = juce::MouseInputSource::InputSourceType;
-    auto time = juce::Time::currentTimeMillis();
+    const auto at = pointer.at (label); // the label is what lies under the mouse
 
-    juce::MouseWheelDetails wheel {};
-    wheel.deltaY = 0.5f;
-    peer->handleMouseEvent (Source::mouse, at, {}, 0.0f, 0.0f, ++time); // the mouse arrives
-    peer->handleMouseWheel (Source::mouse, at, ++time, wheel);
+    pointer.notch (at, 0.5f);
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 51.0) << "one turn, one step";
     EXPECT_EQ (label.getText(), "51");
@@ -215,16 +206,11 @@ TEST_F (PageFixture, WheelAndDragReachTheValueLabelThroughTheWindow)
 
     // Press, drag up by more than two pixels inside the band at the page's left edge
     // (x below a twentieth of its width, relative to the label), release.
-    const auto bandX = (float) label.getX() + 10.0f;
-    const juce::Point<float> press (bandX, at.y);
-    peer->handleMouseEvent (Source::mouse, press, {}, 0.0f, 0.0f, ++time);
-    peer->handleMouseEvent (Source::mouse, press, juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
-    peer->handleMouseEvent (Source::mouse, press.translated (0.0f, -3.0f), juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
-    peer->handleMouseEvent (Source::mouse, press.translated (0.0f, -3.0f), {}, 0.0f, 0.0f, ++time);
+    const auto press = pointer.at (label, juce::Point<int> (10, label.getHeight() / 2));
+    pointer.drag (press, press.translated (0.0f, -3.0f), 1);
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 55.0) << "a drag up raises by four";
     EXPECT_EQ (page.settingsRecord[13], 55);
-    page.removeFromDesktop();
 }
 
 TEST_F (PageFixture, ModeAndToggleSwitches)
