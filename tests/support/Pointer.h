@@ -107,8 +107,8 @@ public:
     juce::Component* under (Point p) const { return window.getComponentAt (p.roundToInt()); }
 
     void moveTo (Point p) { send (p, {}); }
-    // (Whatever the window system still has to deliver arrives first, not in the middle of a drag.)
-    // (The left button unless another is named, for example the right one for a context menu.)
+    // (Whatever the window system still has to deliver arrives first, not in the middle of a
+    // drag. The left button unless another is named, for example the right one for a menu.)
     void press (Point p, juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
     {
         settle();
