@@ -1,5 +1,11 @@
 #include "MainWindowFixture.h"
 
+using testing_support::Pointer;
+
+#define NEEDS_DISPLAY() \
+    if (! Pointer::canRun()) \
+    GTEST_SKIP() << "no display"
+
 namespace
 {
 juce::Array<juce::Component*> named (juce::Component& root, const juce::String& name)
@@ -49,9 +55,11 @@ bool allVisible (juce::OwnedArray<PictureComponent>& group, bool visible)
 
 TEST_F (HotSpotTest, Plexa49HoverAndPress)
 {
+    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 1);
+    Pointer pointer (mc);
     auto& page = *mc.px49Page;
     if (named (page, "keyboard_bg_on").isEmpty())
     {
@@ -59,21 +67,21 @@ TEST_F (HotSpotTest, Plexa49HoverAndPress)
         addSectionPair (page, "knobs_bg_on", "knobs_bg_off");
     }
 
-    enter (mc, mc.KeyboardLine);
+    enter (pointer, mc.KeyboardLine);
     EXPECT_TRUE (mc.keyboard50.isVisible());
     EXPECT_FALSE (mc.keyboard100.isVisible());
-    exit (mc, mc.KeyboardLine);
+    leave (pointer);
     EXPECT_FALSE (mc.keyboard50.isVisible());
 
-    enter (mc, mc.KeyboardLine);
-    press (mc, mc.KeyboardLine);
+    enter (pointer, mc.KeyboardLine);
+    press (pointer, mc.KeyboardLine);
     EXPECT_TRUE (mc.keyboard100.isVisible());
     EXPECT_FALSE (mc.keyboard50.isVisible()) << "the press hides the hover glow";
     EXPECT_TRUE (named (page, "keyboard_bg_on")[0]->isVisible());
     EXPECT_FALSE (named (page, "keyboard_bg_off")[0]->isVisible());
 
     // Another section takes the selection over.
-    press (mc, mc.KnobsLine);
+    press (pointer, mc.KnobsLine);
     EXPECT_TRUE (mc.knobs100.isVisible());
     EXPECT_FALSE (mc.keyboard100.isVisible());
     EXPECT_FALSE (named (page, "keyboard_bg_on")[0]->isVisible());
@@ -81,10 +89,10 @@ TEST_F (HotSpotTest, Plexa49HoverAndPress)
     EXPECT_TRUE (named (page, "knobs_bg_on")[0]->isVisible());
 
     // The right transport hot-spot lights both halves and marks the right one.
-    enter (mc, mc.TranspRightLine);
+    enter (pointer, mc.TranspRightLine);
     EXPECT_TRUE (mc.TransportLeft50.isVisible());
     EXPECT_TRUE (mc.TransportRight50.isVisible());
-    press (mc, mc.TranspRightLine);
+    press (pointer, mc.TranspRightLine);
     EXPECT_TRUE (mc.TransportRight100.isVisible());
     EXPECT_FALSE (mc.TransportLeft100.isVisible());
     EXPECT_FALSE (mc.knobs100.isVisible());
@@ -92,9 +100,11 @@ TEST_F (HotSpotTest, Plexa49HoverAndPress)
 
 TEST_F (HotSpotTest, Plexa25GlowsOnlyWhileHovered)
 {
+    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 2);
+    Pointer pointer (mc);
     auto& page = *mc.px25Page;
     if (named (page, "PadOn").isEmpty())
     {
@@ -102,25 +112,27 @@ TEST_F (HotSpotTest, Plexa25GlowsOnlyWhileHovered)
         addSectionPair (page, "keyOn", "keyOff");
     }
 
-    enter (mc, mc.PX25_PadLine);
+    enter (pointer, mc.PX25_PadLine);
     EXPECT_TRUE (mc.PX25_Pad100.isVisible());
-    press (mc, mc.PX25_PadLine);
+    press (pointer, mc.PX25_PadLine);
     EXPECT_TRUE (mc.PX25_Pad100.isVisible()) << "the press changes no glow";
     EXPECT_TRUE (named (page, "PadOn")[0]->isVisible());
     EXPECT_FALSE (named (page, "PadOff")[0]->isVisible());
-    exit (mc, mc.PX25_PadLine);
+    leave (pointer);
     EXPECT_FALSE (mc.PX25_Pad100.isVisible());
 
-    press (mc, mc.PX25_KeyboardLine);
+    press (pointer, mc.PX25_KeyboardLine);
     EXPECT_FALSE (named (page, "PadOn")[0]->isVisible());
     EXPECT_TRUE (named (page, "keyOn")[0]->isVisible());
 }
 
 TEST_F (HotSpotTest, KsrPressShowsHoverAndSelectedGlows)
 {
+    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 4);
+    Pointer pointer (mc);
     auto& page = *mc.ksrPage;
     if (named (page, "key").isEmpty())
     {
@@ -133,18 +145,18 @@ TEST_F (HotSpotTest, KsrPressShowsHoverAndSelectedGlows)
         named (page, "Knob")[1]->setVisible (true);
     }
 
-    enter (mc, mc.KSR_KnobsLine);
+    enter (pointer, mc.KSR_KnobsLine);
     EXPECT_TRUE (mc.ksrKnobs50.isVisible());
-    press (mc, mc.KSR_KnobsLine);
+    press (pointer, mc.KSR_KnobsLine);
     EXPECT_TRUE (mc.ksrKnobs50.isVisible());
     EXPECT_TRUE (mc.ksrKnobs100.isVisible());
     EXPECT_TRUE (named (page, "Knob")[0]->isVisible());
     EXPECT_FALSE (named (page, "Knob")[1]->isVisible());
-    exit (mc, mc.KSR_KnobsLine);
+    leave (pointer);
     EXPECT_FALSE (mc.ksrKnobs50.isVisible());
     EXPECT_TRUE (mc.ksrKnobs100.isVisible()) << "the selection stays";
 
-    press (mc, mc.KSR_KeyboardLine);
+    press (pointer, mc.KSR_KeyboardLine);
     EXPECT_FALSE (mc.ksrKnobs100.isVisible());
     EXPECT_TRUE (mc.ksrKeyboard100.isVisible());
     EXPECT_TRUE (named (page, "key")[0]->isVisible());
@@ -154,15 +166,17 @@ TEST_F (HotSpotTest, KsrPressShowsHoverAndSelectedGlows)
 
 TEST_F (HotSpotTest, MotePressSelectsOnTheMotePageOnly)
 {
+    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 8);
     ASSERT_NE (mc.motePage, nullptr);
     ASSERT_EQ (mc.moteTwoPage, nullptr) << "MOTE+ never selected";
+    Pointer pointer (mc);
 
-    enter (mc, mc.moteOne_joystickLine);
+    enter (pointer, mc.moteOne_joystickLine);
     EXPECT_TRUE (mc.moteOne_joystick50.isVisible());
-    press (mc, mc.moteOne_joystickLine);
+    press (pointer, mc.moteOne_joystickLine);
     EXPECT_TRUE (mc.moteOne_joystick100.isVisible());
     EXPECT_FALSE (mc.moteOne_joystick50.isVisible());
     if (! named (*mc.motePage, "moteOne_joyStick_bg_on").isEmpty())
@@ -172,7 +186,7 @@ TEST_F (HotSpotTest, MotePressSelectsOnTheMotePageOnly)
         EXPECT_FALSE (named (*mc.motePage, "moteOne_keyboard_bg_on")[0]->isVisible());
     }
 
-    press (mc, mc.moteOne_KeyboardLine);
+    press (pointer, mc.moteOne_KeyboardLine);
     EXPECT_TRUE (mc.moteOne_keyboard100.isVisible());
     EXPECT_FALSE (mc.moteOne_joystick100.isVisible());
     if (! named (*mc.motePage, "moteOne_keyboard_bg_on").isEmpty())
@@ -183,12 +197,14 @@ TEST_F (HotSpotTest, MotePressSelectsOnTheMotePageOnly)
 
 TEST_F (HotSpotTest, MoteTwoSectionsActOnBothPages)
 {
+    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 8);
     select (mc, 9);
     ASSERT_NE (mc.motePage, nullptr);
     ASSERT_NE (mc.moteTwoPage, nullptr);
+    Pointer pointer (mc);
     auto& two = *mc.moteTwoPage;
     if (named (two, "moteTwo_PadsOn").isEmpty())
     {
@@ -196,11 +212,11 @@ TEST_F (HotSpotTest, MoteTwoSectionsActOnBothPages)
         addSectionPair (two, "moteTwo_keyboard_bg_on", "moteTwo_keyboard_bg_off");
     }
 
-    press (mc, mc.moteTwo_PadsLine);
+    press (pointer, mc.moteTwo_PadsLine);
     EXPECT_TRUE (mc.moteTwo_pads100.isVisible());
     EXPECT_TRUE (named (two, "moteTwo_PadsOn")[0]->isVisible());
 
-    press (mc, mc.moteOne_KeyboardLine);
+    press (pointer, mc.moteOne_KeyboardLine);
     EXPECT_FALSE (mc.moteTwo_pads100.isVisible());
     EXPECT_TRUE (mc.moteOne_keyboard100.isVisible());
     EXPECT_FALSE (named (two, "moteTwo_PadsOn")[0]->isVisible());
@@ -209,9 +225,11 @@ TEST_F (HotSpotTest, MoteTwoSectionsActOnBothPages)
 
 TEST_F (HotSpotTest, OrvexHoverAndPressShowTheWholeGroup)
 {
+    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 10);
+    Pointer pointer (mc);
     if (named (mc.orvxPage, "Orvx_Knob_combine").isEmpty())
     {
         addSectionPair (mc.orvxPage, "Orvx_Knob_combine", "Orvx_Knob_combine");
@@ -219,40 +237,44 @@ TEST_F (HotSpotTest, OrvexHoverAndPressShowTheWholeGroup)
         named (mc.orvxPage, "Orvx_Knob_combine")[1]->setVisible (true);
     }
 
-    enter (mc, mc.ORVX_KnobsLine);
+    enter (pointer, mc.ORVX_KnobsLine);
     EXPECT_TRUE (allVisible (mc.orvxKnobs100, true));
-    press (mc, mc.ORVX_KnobsLine);
+    press (pointer, mc.ORVX_KnobsLine);
     EXPECT_TRUE (allVisible (mc.orvxKnobs100, true)) << "all eight knob glows until the mouse leaves";
     EXPECT_TRUE (allVisible (mc.orvxPad100, false));
     EXPECT_TRUE (named (mc.orvxPage, "Orvx_Knob_combine")[0]->isVisible());
-    exit (mc, mc.ORVX_KnobsLine);
+    leave (pointer);
     EXPECT_TRUE (allVisible (mc.orvxKnobs100, false));
     EXPECT_TRUE (named (mc.orvxPage, "Orvx_Knob_combine")[0]->isVisible()) << "the page keeps its selection";
 
     // Moving straight to a neighbour hides the first group and lights the second.
-    enter (mc, mc.ORVX_KnobsLine);
-    exit (mc, mc.ORVX_KnobsLine);
-    enter (mc, mc.ORVX_ButtonLine);
+    enter (pointer, mc.ORVX_KnobsLine);
+    enter (pointer, mc.ORVX_ButtonLine);
     EXPECT_TRUE (allVisible (mc.orvxKnobs100, false));
     EXPECT_TRUE (allVisible (mc.orvxButton100, true));
 }
 
 TEST_F (HotSpotTest, HaldorLightsUpOnlyWhileHovered)
 {
+    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 11);
-    enter (mc, mc.HALDOR_PadLine);
+    Pointer pointer (mc);
+    enter (pointer, mc.HALDOR_PadLine);
     EXPECT_TRUE (allVisible (mc.haldorPad100, true));
-    press (mc, mc.HALDOR_PadLine);
+    press (pointer, mc.HALDOR_PadLine);
     EXPECT_TRUE (allVisible (mc.haldorPad100, true));
-    exit (mc, mc.HALDOR_PadLine);
+    leave (pointer);
     EXPECT_TRUE (allVisible (mc.haldorPad100, false));
 }
 
-// One event delivered once or twice leaves the same state, in every family.
+// One event delivered once or twice leaves the same state, in every family. The framework
+// tells the window of an event on a hot-spot twice, through the hot-spot's own listener
+// registration and through the nested one; without the first it hears it once.
 TEST_F (HotSpotTest, DoubleDeliveryChangesNothing)
 {
+    NEEDS_DISPLAY();
     struct Case { int model; juce::Label MainComponent::*line; };
     const Case cases[] = { { 1, &MainComponent::TouchLine },        { 2, &MainComponent::PX25_KnobsLine },
                            { 5, &MainComponent::KSR_WheelsLine },    { 8, &MainComponent::mote_TransportLine },
@@ -274,6 +296,21 @@ TEST_F (HotSpotTest, DoubleDeliveryChangesNothing)
         return s;
     };
 
+    // The pointer enters the hot-spot, clicks it and leaves the window; the state after each
+    // step. (One pointer is over one window at a time: the windows take their turns.)
+    auto statesOf = [&] (MainComponent& mc, juce::Label& line)
+    {
+        Pointer pointer (mc);
+        juce::StringArray states;
+        enter (pointer, line);
+        states.add (stateOf (mc));
+        press (pointer, line);
+        states.add (stateOf (mc));
+        leave (pointer);
+        states.add (stateOf (mc));
+        return states;
+    };
+
     for (auto& c : cases)
     {
         TestPlatform platform;
@@ -281,12 +318,14 @@ TEST_F (HotSpotTest, DoubleDeliveryChangesNothing)
         select (once, c.model);
         select (twice, c.model);
         SCOPED_TRACE (once.modelSelector.getText());
-        for (auto* step : { &MainWindowTest::enter, &MainWindowTest::press, &MainWindowTest::exit })
-        {
-            step (once, once.*c.line, 1);
-            step (twice, twice.*c.line, 2);
-            EXPECT_EQ (stateOf (once), stateOf (twice));
-        }
+        (once.*c.line).removeMouseListener (&once);
+        const auto toldOnce = statesOf (once, once.*c.line);
+        const auto toldTwice = statesOf (twice, twice.*c.line);
+        ASSERT_EQ (toldOnce.size(), 3);
+        ASSERT_EQ (toldTwice.size(), 3);
+        for (int step = 0; step < 3; ++step)
+            EXPECT_EQ (toldOnce[step], toldTwice[step]) << "step " << step;
+        EXPECT_NE (toldOnce[0], toldOnce[2]) << "the hot-spot lights while the pointer is over it";
     }
 }
 
@@ -297,6 +336,7 @@ TEST_F (HotSpotTest, PressOutsideClosesTheSidePanel)
     TestPlatform platform;
     MainComponent mc;
     select (mc, 1);
+    Pointer pointer (mc);
 
     auto* content = new juce::Component();
     mc.sidePanel.setContent (content, true);
@@ -304,17 +344,21 @@ TEST_F (HotSpotTest, PressOutsideClosesTheSidePanel)
     testing_support::pumpMessages (400);  // the panel slides in
     ASSERT_TRUE (mc.sidePanel.isPanelShowing());
 
-    press (mc, mc.menuButton);
+    // Where the menu button lies, the open panel's title lies over it: a press there stays
+    // inside the panel.
+    const auto overMenu = pointer.of (mc.menuButton, mc.menuButton.getLocalBounds().getCentre().toFloat());
+    ASSERT_TRUE (mc.sidePanel.isParentOf (pointer.under (overMenu)));
+    pointer.click (overMenu);
     EXPECT_TRUE (mc.sidePanel.isPanelShowing()) << "the menu button is left to its own handling";
-    press (mc, *content);
+    pointer.click (pointer.at (*content, pointer.freePointOf (*content)));
     EXPECT_TRUE (mc.sidePanel.isPanelShowing()) << "a press inside the panel";
 
     mc.modelSelector.setEnabled (false);  // a firmware upgrade is running
-    press (mc, mc.KeyboardLine);
+    press (pointer, mc.KeyboardLine);
     EXPECT_TRUE (mc.sidePanel.isPanelShowing());
     mc.modelSelector.setEnabled (true);
 
-    press (mc, mc.KeyboardLine);
+    press (pointer, mc.KeyboardLine);
     EXPECT_FALSE (mc.sidePanel.isPanelShowing());
     EXPECT_TRUE (mc.keyboard100.isVisible()) << "and the section is selected";
 }

@@ -34,32 +34,12 @@ std::string differences (const std::map<juce::String, juce::String>& a, const st
 // first so that the component lies inside it, as a user scrolls.
 struct WindowUser
 {
-    explicit WindowUser (MainComponent& m) : mc (m)
-    {
-        mc.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        mc.setVisible (true);
-    }
-    ~WindowUser() { mc.removeFromDesktop(); }
+    explicit WindowUser (MainComponent& m) : mc (m), pointer (m) {}
 
     void click (juce::Component& c)
     {
-        for (auto* p = c.getParentComponent(); p != nullptr; p = p->getParentComponent())
-            if (auto* view = dynamic_cast<juce::Viewport*> (p); view != nullptr && view->getViewedComponent() != nullptr)
-            {
-                const auto r = view->getViewedComponent()->getLocalArea (&c, c.getLocalBounds());
-                view->setViewPosition (r.getCentreX() - view->getViewWidth() / 2, r.getCentreY() - view->getViewHeight() / 2);
-            }
         ASSERT_TRUE (c.isShowing()) << c.getName();
-        const auto at = mc.getLocalPoint (&c, c.getLocalBounds().getCentre());
-        auto* hit = mc.getComponentAt (at);
-        ASSERT_TRUE (hit == &c || c.isParentOf (hit))
-            << c.getName() << " lies under " << (hit != nullptr ? hit->getName() : juce::String ("nothing"));
-        using Source = juce::MouseInputSource::InputSourceType;
-        auto* peer = mc.getPeer();
-        ASSERT_NE (peer, nullptr);
-        for (auto buttons : { juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                              juce::ModifierKeys() })
-            peer->handleMouseEvent (Source::mouse, at.toFloat(), buttons, 0.0f, 0.0f, ++time);
+        pointer.click (c);
         testing_support::pumpMessages (40);
     }
 
@@ -74,7 +54,7 @@ struct WindowUser
     }
 
     MainComponent& mc;
-    juce::int64 time = juce::Time::currentTimeMillis();
+    testing_support::Pointer pointer;
 };
 
 class LanguageSwitch : public MainWindowTest

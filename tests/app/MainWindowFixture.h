@@ -4,6 +4,7 @@
 #include "app/MainComponent.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
+#include "support/Pointer.h"
 #include <gtest/gtest.h>
 
 // A main window content on fake machine edges, off-screen.
@@ -29,33 +30,12 @@ protected:
         mc.modelSelector.setSelectedId (id, juce::sendNotificationSync);
     }
 
-    // A mouse event on a component, as the framework hands it to every listener.
-    static juce::MouseEvent eventOn (juce::Component& c)
-    {
-        auto source = juce::Desktop::getInstance().getMainMouseSource();
-        auto centre = c.getLocalBounds().getCentre().toFloat();
-        auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (source, centre, {}, juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f,
-                                 &c, &c, now, centre, now, 1, false);
-    }
-
-    // The framework delivers an event on a hot-spot twice: once through the
-    // hot-spot's own listener registration, once through the nested one.
-    static void enter (MainComponent& mc, juce::Component& c, int times = 2)
-    {
-        for (int i = 0; i < times; ++i)
-            mc.mouseEnter (eventOn (c));
-    }
-    static void exit (MainComponent& mc, juce::Component& c, int times = 2)
-    {
-        for (int i = 0; i < times; ++i)
-            mc.mouseExit (eventOn (c));
-    }
-    static void press (MainComponent& mc, juce::Component& c, int times = 2)
-    {
-        for (int i = 0; i < times; ++i)
-            mc.mouseDown (eventOn (c));
-    }
+    // The user's pointer over a component of the shown window, off the window, and a click
+    // on a component, delivered through the window: the framework's hit test picks the
+    // component and tells it and every listener registered for it.
+    static void enter (testing_support::Pointer& pointer, juce::Component& c) { pointer.moveTo (pointer.at (c)); }
+    static void leave (testing_support::Pointer& pointer) { pointer.moveTo ({ -20.0f, -20.0f }); }
+    static void press (testing_support::Pointer& pointer, juce::Component& c) { pointer.click (pointer.at (c)); }
 
     static juce::Rectangle<int> pixels (Layout::Rel r, const juce::Component& parent)
     {

@@ -41,8 +41,11 @@ void shootAll (MainComponent& mc, bool chinese)
     expectTextsReadable (mc, "no device " + language, chinese);
     writePng (noDevice, "mainwindow-nodevice-" + language + ".png");
 
+    // The user's pointer lights the sections: over a section's hot-spot, and a click on it.
+    Pointer pointer (mc);
     for (auto& s : shots)
     {
+        pointer.moveTo ({ -20.0f, -20.0f }); // off the window
         mc.usbProductIdText = s.productId;
         mc.modelSelector.setSelectedId (99, juce::sendNotificationSync);
         mc.modelSelector.setSelectedId (s.model, juce::sendNotificationSync);
@@ -50,11 +53,10 @@ void shootAll (MainComponent& mc, bool chinese)
         const juce::String what = juce::String (s.file) + " " + language;
         const auto unlit = snapshot (mc);
         expectWindowShot (mc, unlit, s.devicePicture, chinese, what);
-        mc.mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
-                                         &line, &line, {}, {}, {}, 1, false));
+        const auto overLine = pointer.at (line);
+        pointer.moveTo (overLine);
         if (s.pressToo)
-            mc.mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0, 0, 0, 0,
-                                            &line, &line, {}, {}, {}, 1, false));
+            pointer.click (overLine);
         auto image = snapshot (mc);
         expectPictureShown (mc, image, mc.readButton, chinese ? readButtonChinese : readButtonEnglish, what);
         expectSectionLit (image, unlit, line.getBounds(), what);
@@ -66,6 +68,8 @@ void shootAll (MainComponent& mc, bool chinese)
 
 TEST_F (MainWindowTest, PicturesInEnglish)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     TestPlatform platform;
     MainComponent mc;
     shootAll (mc, false);
@@ -73,6 +77,8 @@ TEST_F (MainWindowTest, PicturesInEnglish)
 
 TEST_F (MainWindowTest, PicturesInChinese)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     TestPlatform platform ("CN");
     useChinese (platform);
     MainComponent mc;

@@ -52,25 +52,11 @@ protected:
     // go, and the window system's road finds the component under it.
     void clickOnScreen (juce::Component& target)
     {
-        auto* window = target.getTopLevelComponent();
-        if (window->getPeer() == nullptr)
-        {
-            window->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-            window->setVisible (true);
-        }
-        auto* peer = window->getPeer();
-        ASSERT_NE (peer, nullptr);
+        auto& window = *target.getTopLevelComponent();
+        Pointer::showOnScreen (window); // and there it stays
         ASSERT_TRUE (target.isShowing()) << target.getName();
-        const auto at = window->getLocalPoint (&target, target.getLocalBounds().getCentre());
-        auto* hit = window->getComponentAt (at);
-        ASSERT_TRUE (hit == &target || target.isParentOf (hit))
-            << "something covers " << target.getName() << ": " << (hit != nullptr ? typeid (*hit).name() : "nothing")
-            << " " << (hit != nullptr ? hit->getName() + " " + hit->getBounds().toString() : juce::String()) << " over "
-            << target.getBounds().toString();
-        using Source = juce::MouseInputSource::InputSourceType;
-        peer->handleMouseEvent (Source::mouse, at.toFloat(), {}, 0.0f, 0.0f, ++time);
-        peer->handleMouseEvent (Source::mouse, at.toFloat(), juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
-        peer->handleMouseEvent (Source::mouse, at.toFloat(), {}, 0.0f, 0.0f, ++time);
+        Pointer pointer (window);
+        pointer.click (target);
         pumpMessages (40);
     }
 
@@ -98,8 +84,6 @@ protected:
         pumpMessages (100);
         return *dialog;
     }
-
-    juce::int64 time = juce::Time::currentTimeMillis();
 };
 } // namespace
 

@@ -148,7 +148,8 @@ protected:
         pumpMessages (50);
     }
 
-    // A mouse press on a row of the preset list, as the list box's row hands it on.
+    // A click on a row of the preset list, through the window (the right button for the
+    // row's menu).
     void clickRow (int row, bool right = false)
     {
         auto& list = mc->sourceListBox;
@@ -159,13 +160,9 @@ protected:
         auto* rowComponent = list.getComponentAt (centre);
         ASSERT_NE (rowComponent, nullptr) << "row " << row;
         ASSERT_EQ (list.getRowContainingPosition (centre.x, centre.y), row);
-        const auto mods = right ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier;
-        const auto at = rowComponent->getLocalPoint (&list, centre).toFloat();
-        const juce::MouseEvent e (juce::Desktop::getInstance().getMainMouseSource(), at, mods, 1.0f, 0, 0, 0, 0,
-                                  rowComponent, rowComponent, juce::Time::getCurrentTime(), at,
-                                  juce::Time::getCurrentTime(), 1, false);
-        rowComponent->mouseDown (e);
-        rowComponent->mouseUp (e.withNewPosition (at));
+        Pointer pointer (*mc);
+        pointer.click (pointer.at (*rowComponent, rowComponent->getLocalPoint (&list, centre)),
+                       right ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier);
         pumpMessages (30);
     }
 

@@ -10,6 +10,7 @@
 #include "fakes/SimulatedKeyboard.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
+#include "support/Pointer.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -57,33 +58,14 @@ protected:
     // The window on the (virtual) screen; a click arrives through the window system, so
     // JUCE finds the component under the pointer as it does for a user. A control in the
     // page's view is scrolled into sight first, as a user scrolls.
-    void showWindow()
-    {
-        mc->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        mc->setVisible (true);
-        pumpMessages (50);
-    }
+    void showWindow() { Pointer::showOnScreen (*mc); }
 
     void clickInWindow (juce::Component& c)
     {
-        if (auto* view = c.findParentComponentOfClass<juce::Viewport>())
-        {
-            const auto area = view->getViewedComponent()->getLocalArea (&c, c.getLocalBounds());
-            view->setViewPosition (juce::jmax (0, area.getCentreX() - view->getViewWidth() / 2),
-                                   juce::jmax (0, area.getCentreY() - view->getViewHeight() / 2));
-        }
-        const auto at = mc->getLocalPoint (&c, c.getLocalBounds().getCentre());
-        auto* hit = mc->getComponentAt (at);
-        ASSERT_TRUE (hit == &c || c.isParentOf (hit)) << c.getName() << " lies under " << (hit ? hit->getName() : "nothing");
-        using Source = juce::MouseInputSource::InputSourceType;
-        auto* peer = mc->getPeer();
-        ASSERT_NE (peer, nullptr);
-        for (auto mods : { juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
-            peer->handleMouseEvent (Source::mouse, at.toFloat(), mods, 0.0f, 0.0f, ++mouseTime);
+        Pointer pointer (*mc);
+        pointer.click (c);
         pumpMessages (60);
     }
-
-    juce::int64 mouseTime = juce::Time::currentTimeMillis();
 
     bool noticeShown (const juce::String& text) const
     {
@@ -138,14 +120,6 @@ protected:
         o.usbProductId = productId;
         o.firmwareVersion = firmware;
         return o;
-    }
-
-    // A mouse event at a point of a component, as the framework hands it on.
-    static juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-    {
-        auto source = juce::Desktop::getInstance().getMainMouseSource();
-        const auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
     }
 
     // Closes the window and opens a new one in Chinese or in English, its port poll run
@@ -214,14 +188,16 @@ inline SidePanelMain* openSidePanel (MainComponent& mc)
     return dynamic_cast<SidePanelMain*> (mc.sidePanel.getContent());
 }
 
-// A press on the window outside the open side panel closes it.
+// A click on the window outside the open side panel, through the window, closes it. The
+// click goes to the window's own background, where it presses nothing else.
 inline void closeSidePanel (MainComponent& mc)
 {
-    const auto at = juce::Point<float> (5.0f, (float) mc.getHeight() - 5.0f);
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    mc.mouseDown (juce::MouseEvent (source, at, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &mc, &mc, now, at, now, 1, false));
+    Pointer pointer (mc);
+    const auto outside = pointer.at (mc, pointer.freePointOf (mc));
+    EXPECT_FALSE (mc.sidePanel.getBounds().toFloat().contains (outside));
+    pointer.click (outside);
     pumpMessages (400);   // the panel slides out
+    EXPECT_FALSE (mc.sidePanel.isPanelShowing());
 }
 
 // Every text and picture the window shows (labels, buttons, combo boxes, pictures of the

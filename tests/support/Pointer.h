@@ -22,23 +22,29 @@ public:
     // Puts the window on the (virtual) screen unless it is there already.
     explicit Pointer (juce::Component& w) : window (w)
     {
-        if (! window.isOnDesktop())
-        {
-            window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-            ownsPeer = true;
-        }
-        window.setVisible (true);
+        ownsPeer = ! window.isOnDesktop();
+        showOnScreen (window);
         peer = window.getPeer();
-        // The real pointer goes to the screen's far corner, away from every test window: left
-        // over a window, it makes the window system send enter and leave events (with no button
-        // held) whenever another window opens or closes above it, which would cut a drag short.
+    }
+
+    // Puts a window on the (virtual) screen, where it stays. The real pointer goes to the
+    // screen's far corner first, away from every test window: a window that opens (or
+    // closes) over the real pointer makes the window system send it enter and leave events
+    // with no button held, which arrive whenever the window system gets round to them and
+    // would cut a drag short.
+    static void showOnScreen (juce::Component& w)
+    {
         if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
             juce::Desktop::setMousePosition (display->totalArea.getBottomRight() - juce::Point<int> (1, 1));
+        if (! w.isOnDesktop())
+            w.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        w.setVisible (true);
         pumpMessages (50); // the window system's own events of the new window come first
     }
 
     ~Pointer()
     {
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys::currentModifiers.withoutMouseButtons();
         if (ownsPeer)
             window.removeFromDesktop();
     }
@@ -66,13 +72,30 @@ public:
     // children or neighbours (its own coordinates).
     juce::Point<int> freePointOf (juce::Component& c) const
     {
+        if (auto p = reachablePointOf (c))
+            return *p;
+        ADD_FAILURE() << "no free point on " << c.getName();
+        return {};
+    }
+
+    // The same, or none where the user cannot reach the component: it is not showing, or
+    // other components cover it everywhere. A point in sight of the enclosing viewport comes
+    // first, so that pointing at it scrolls nothing.
+    std::optional<juce::Point<int>> reachablePointOf (juce::Component& c) const
+    {
+        if (! c.isShowing())
+            return {};
         auto* view = c.findParentComponentOfClass<juce::Viewport>();
         auto& root = view != nullptr && view->getViewedComponent() != nullptr ? *view->getViewedComponent() : window;
-        for (int y = 2; y < c.getHeight() - 1; y += 4)
-            for (int x = 2; x < c.getWidth() - 1; x += 4)
-                if (root.getComponentAt (root.getLocalPoint (&c, juce::Point<int> (x, y))) == &c)
-                    return { x, y };
-        ADD_FAILURE() << "no free point on " << c.getName();
+        const auto inSight = view != nullptr ? view->getViewArea().reduced (2) : root.getLocalBounds();
+        for (bool mustBeInSight : { true, false })
+            for (int y = 2; y < c.getHeight() - 1; y += 4)
+                for (int x = 2; x < c.getWidth() - 1; x += 4)
+                {
+                    const auto p = root.getLocalPoint (&c, juce::Point<int> (x, y));
+                    if ((inSight.contains (p) || ! mustBeInSight) && root.getComponentAt (p) == &c)
+                        return juce::Point<int> { x, y };
+                }
         return {};
     }
 
@@ -84,11 +107,33 @@ public:
     juce::Component* under (Point p) const { return window.getComponentAt (p.roundToInt()); }
 
     void moveTo (Point p) { send (p, {}); }
-    // (Whatever the window system still has to deliver arrives first, not in the middle of a drag.)
-    void press (Point p) { settle(); send (p, {}); send (p, juce::ModifierKeys::leftButtonModifier); }
+    // (Whatever the window system still has to deliver arrives first, not in the middle of a
+    // drag. The left button unless another is named, for example the right one for a menu.)
+    void press (Point p, juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
+    {
+        settle();
+        send (p, {});
+        send (p, button);
+    }
     void release (Point p) { send (p, {}); settle(); }
-    void click (Point p) { press (p); release (p); }
+    void click (Point p, juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
+    {
+        press (p, button);
+        release (p);
+    }
     void click (juce::Component& c) { click (at (c)); }
+
+    // A press the user takes back: the button goes down on the point of the component (its
+    // own coordinates) and, over a button, the pointer slides off it before it is let go, so
+    // nothing is clicked.
+    void pressWithoutClicking (juce::Component& c, juce::Point<int> local)
+    {
+        const auto p = at (c, local);
+        press (p);
+        const auto off = dynamic_cast<juce::Button*> (&c) != nullptr ? of (c, { -10.0f, (float) local.y }) : p;
+        dragTo (off);
+        release (off);
+    }
 
     // Press at one point, move to the other in equal steps with the button held, let go.
     void drag (Point from, Point to, int steps = 4)
@@ -146,6 +191,10 @@ public:
 private:
     void send (Point p, juce::ModifierKeys buttons)
     {
+        // The window system keeps the buttons it last reported, as it does for a real button:
+        // while one is held, an enter or leave event of another window does not let it go.
+        juce::ModifierKeys::currentModifiers =
+            juce::ModifierKeys::currentModifiers.withoutMouseButtons().withFlags (buttons.getRawFlags());
         peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, buttons, 0.0f, 0.0f, ++time);
     }
 

@@ -64,11 +64,14 @@ protected:
         MainWindowRoad::TearDown();
     }
 
+    // A drag on the view through the window it is shown in, from one of its points to another.
+    // A point on the view's edge is grabbed just inside it, where its dot is drawn.
     static void drag (juce::Component& view, juce::Point<int> from, juce::Point<int> to)
     {
-        view.mouseDown (mouseEventOn (view, (float) from.x, (float) from.y));
-        view.mouseDrag (mouseEventOn (view, (float) to.x, (float) to.y));
-        view.mouseUp (mouseEventOn (view, (float) to.x, (float) to.y));
+        Pointer pointer (*view.getTopLevelComponent());
+        const auto grab = view.getLocalBounds().reduced (2).getConstrainedPoint (from);
+        pointer.drag (pointer.at (view, grab), pointer.of (view, to.toFloat()));
+        pumpMessages (20);
     }
 
     // Plugs the keyboard in with its curve and waits until the page holds its settings.
@@ -363,12 +366,7 @@ TEST_F (VelocityRoadTest, CurveButtonsAndDragsThroughTheDialogWindow)
     // Custom: P3 (320, 150) dragged to (330, 90); the table follows without a paint.
     ASSERT_EQ (view.points[3], juce::Point<int> (320, 150));
     const auto tableBefore = view.table();
-    auto drag = [&] (juce::Point<int> from, juce::Point<int> to)
-    {
-        Pointer pointer (*view.getTopLevelComponent());
-        pointer.drag (pointer.at (view, from), pointer.of (view, to.toFloat()));
-    };
-    drag (view.points[3], { 330, 90 });
+    drag (view, view.points[3], { 330, 90 });
     EXPECT_EQ (view.points[3], juce::Point<int> (330, 90));
     EXPECT_EQ (stored (view)[6], 330);
     EXPECT_EQ (stored (view)[7], 90);
@@ -377,7 +375,7 @@ TEST_F (VelocityRoadTest, CurveButtonsAndDragsThroughTheDialogWindow)
     // Fixed: a drag anywhere on the view sets one level for every point.
     clickOn (dialog.curveButton4);
     ASSERT_EQ (view.mode, 1);
-    drag (view.points[2], { 200, 101 });
+    drag (view, view.points[2], { 200, 101 });
     EXPECT_EQ (view.bubbleText, "77");
     EXPECT_EQ (stored (view), (std::vector<int> { 0, 101, 110, 101, 220, 101, 320, 101, 425, 101, 512, 101 }));
     EXPECT_EQ (std::count (view.table().begin(), view.table().end(), 101), 512);

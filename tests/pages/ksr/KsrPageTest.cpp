@@ -17,13 +17,6 @@ using Record = std::array<uint8_t, 192>;
 
 namespace
 {
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
 const KsrRules::ControlInfo& info (const char* labelName)
 {
     auto* c = KsrRules::controlForLabelName (labelName);
@@ -521,10 +514,12 @@ TEST_F (KsrPointerFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
     EXPECT_FALSE (mc->ksrWheels50.isVisible());
 }
 
-TEST_F (KsrPageFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
+TEST_F (KsrPointerFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
 {
-    auto& page = selectModel (4);
-    page.setSize (1200, 1400);
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
+    mc->velocityCurveButton.removeListener (mc.get()); // no dialog opens
+    auto& page = *this->page;
 
     const auto dump = sampleDump();
     page.settingsRecord.bytes = dump;
@@ -539,13 +534,32 @@ TEST_F (KsrPageFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
     EXPECT_FALSE (page.wheelNumberSliders[0]->isVisible());
     EXPECT_FALSE (page.transportNumberSliders[0]->isVisible());
 
-    // Select every section, press every child (without clicking it), lay the page
-    // out at both font sets: the record stays as the keyboard sent it.
+    // Select every section, press every child the pointer can reach (and let go without
+    // clicking it), lay the page out at both font sets: the record stays as the keyboard
+    // sent it.
     for (auto s : { Section::keyboard, Section::xKnob, Section::pedals, Section::transport, Section::knobs,
                     Section::wheels })
         page.selectSection (s);
+    juce::Array<juce::Component*> pressed;
     for (auto* child : page.getChildren())
-        page.mouseDown (mouseEventOn (*child, 2, 2));
+    {
+        if (auto where = pointer->reachablePointOf (*child))
+        {
+            pointer->pressWithoutClicking (*child, *where);
+            pressed.add (child);
+        }
+    }
+    settle();
+    EXPECT_GT (pressed.size(), 100) << pressed.size();
+    // (The dump's HUI protocol hides the transport buttons' controls, its Program Change the
+    // X-Knob's number and channel: a user cannot press them.)
+    for (auto* name : { "keyboard_slider_chfont", "keyboard_sliderScale_font", "Pedas_chfont", "Knob_chfont2",
+                        "Wheels_Numberfont1" })
+        EXPECT_TRUE (pressed.contains (&label (name))) << name;
+    for (auto* reached : std::initializer_list<juce::Component*> { &page.curveNameButton, &page.protocolCaption,
+                                                                   &page.xKnobModeSwitch, &page.wheelModeSwitch,
+                                                                   &page.pedalFrame2, &page.stripLabel3 })
+        EXPECT_TRUE (pressed.contains (reached)) << reached->getName();
     page.setSize (1350, 1400);
     page.setSize (1600, 1400);
     settle();

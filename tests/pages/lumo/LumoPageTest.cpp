@@ -8,6 +8,7 @@
 #include "fakes/TestPlatform.h"
 #include "pages/lumo/LumoSeries_MainControl.h"
 #include "resources/Language.h"
+#include "support/Pointer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ using Bytes = std::vector<uint8_t>;
 
 namespace
 {
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
 Bytes presetBytes (const char* name)
 {
     const auto table = ReadOnlyPresets::table (ReadOnlyPresets::Family::lumoSeries);
@@ -57,6 +51,7 @@ struct LumoPage : public ::testing::Test
 
     void TearDown() override
     {
+        pointer.reset();
         mc.reset();
         pumpMessages (5);
         Language::reset();
@@ -99,9 +94,22 @@ struct LumoPage : public ::testing::Test
 
     static void settle() { pumpMessages (40); }
 
+    // The window on the (virtual) screen with the user's pointer over it.
+    Pointer& showWindow()
+    {
+        pointer = std::make_unique<Pointer> (*mc);
+        settle();
+        return *pointer;
+    }
+
     TestPlatform platform;
     std::unique_ptr<MainComponent> mc;
+    std::unique_ptr<Pointer> pointer;
 };
+
+#define NEEDS_DISPLAY() \
+    if (! Pointer::canRun()) \
+    GTEST_SKIP() << "no display"
 } // namespace
 
 TEST_F (LumoPage, FirstStateIsSetWithoutPostingAnything)
@@ -231,9 +239,12 @@ TEST_F (LumoPage, LayoutAndFontsAtTwoWindowSizes)
 
 TEST_F (LumoPage, HoverLightsTheControlUnderTheMouse)
 {
+    NEEDS_DISPLAY();
     auto& p = page();
-    auto enter = [&] (Picture picture, const char* name) { p.mouseEnter (mouseEventOn (*p.findOverlayLabel (picture, name), 2, 2)); };
-    auto leave = [&] (Picture picture, const char* name) { p.mouseExit (mouseEventOn (*p.findOverlayLabel (picture, name), 2, 2)); };
+    auto& pointer = showWindow();
+    // The pointer over a control's label on a picture, then off the window.
+    auto enter = [&] (Picture picture, const char* name) { pointer.moveTo (pointer.at (*p.findOverlayLabel (picture, name))); };
+    auto leave = [&] (Picture, const char*) { pointer.moveTo ({ -20.0f, -20.0f }); };
     const auto f1 = juce::String ("F1 selected");
 
     enter (Picture::fullSurface, "Fader 3 Touch");
@@ -253,13 +264,15 @@ TEST_F (LumoPage, HoverLightsTheControlUnderTheMouse)
     leave (Picture::fullSurface, "Control");
     EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1));
 
-    // The page's own area matches nothing; the hidden picture is never touched.
-    p.mouseEnter (mouseEventOn (p, 5, 5));
+    // The page's own area matches nothing; the hidden picture is never touched, though its
+    // labels bear the same names as the shown one's.
+    pointer.moveTo (pointer.at (p, pointer.freePointOf (p)));
     EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1));
-    enter (Picture::channelStrip, "Sel 2");
+    ASSERT_FALSE (p.findOverlayLabel (Picture::channelStrip, "Sel 2")->isShowing());
+    enter (Picture::fullSurface, "Sel 2");
     EXPECT_EQ (visibleOverlays (Picture::channelStrip), juce::StringArray (f1));
-    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1, "SEL2 hover")) << "same name on the shown picture";
-    leave (Picture::channelStrip, "Sel 2");
+    EXPECT_EQ (visibleOverlays (Picture::fullSurface), juce::StringArray (f1, "SEL2 hover")) << "on the shown picture";
+    leave (Picture::fullSurface, "Sel 2");
 
     p.showModelPicture ("TRV09");
     enter (Picture::channelStrip, "Mute 5");
@@ -289,7 +302,9 @@ TEST_F (LumoPage, PictureSwitchByDeviceName)
 
 TEST_F (LumoPage, DumpsAndPresetsSurviveRefreshHoverAndPictureSwitch)
 {
+    NEEDS_DISPLAY();
     auto& p = page();
+    auto& pointer = showWindow();
 
     // A record as a keyboard and an old file may hold it: a disabled touch dumped as 0x7F,
     // a byte 200, a Program Change key, a global channel outside 1..16.
@@ -321,12 +336,12 @@ TEST_F (LumoPage, DumpsAndPresetsSurviveRefreshHoverAndPictureSwitch)
         for (auto picture : { Picture::fullSurface, Picture::channelStrip })
         {
             p.showModelPicture (picture == Picture::fullSurface ? "TRV08" : "TRV09");
+            settle();
+            // The pointer passes over every control's label of the picture, then leaves.
             for (auto& v : p.spotsOn (picture))
                 for (int i = 0; i < v.spec->labelCount; ++i)
-                {
-                    p.mouseEnter (mouseEventOn (v.parts->labels[i], 1, 1));
-                    p.mouseExit (mouseEventOn (v.parts->labels[i], 1, 1));
-                }
+                    pointer.moveTo (pointer.at (v.parts->labels[i]));
+            pointer.moveTo ({ -20.0f, -20.0f });
             mc->refreshPageControls();
             settle();
         }

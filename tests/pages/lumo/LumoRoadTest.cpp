@@ -5,6 +5,7 @@
 // middle; and screenshots of both pictures in both languages at two window sizes.
 #include "pages/lumo/LumoSeries_MainControl.h"
 #include "support/MainWindowRoad.h"
+#include "support/Pointer.h"
 #include "support/WindowShotChecks.h"
 
 using namespace testing_support;
@@ -227,6 +228,7 @@ TEST_F (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
         auto& page = *mc->lumoSeriesPage;
         ASSERT_TRUE (pumpUntil ([&] { return bytesOf (page.settingsRecord) == keyboardSettings(); }, 3000));
 
+        Pointer pointer (*mc);
         for (auto picture : { Picture::channelStrip, Picture::fullSurface })
         {
             page.showModelPicture (picture == Picture::channelStrip ? "TRV09" : "TRV08");
@@ -237,7 +239,7 @@ TEST_F (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
                 mc->refreshPageControls();
                 // A hovered control beside the selected one.
                 auto* hovered = page.findOverlayLabel (picture, "Fader 3");
-                page.mouseEnter (mouseEventOn (*hovered, 0, 0));
+                pointer.moveTo (pointer.at (*hovered));
                 snapshot (*mc);
                 // A picture shown at a new size is drawn anew once the size has settled.
                 pumpMessages (Pictures::Holder::resizeSettleMs + 50);
@@ -251,7 +253,7 @@ TEST_F (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
                 writePng (image, juce::String ("lumo-window-")
                                      + (picture == Picture::channelStrip ? "channel-strips-" : "full-surface-")
                                      + juce::String (size.x) + "x" + juce::String (size.y) + (chinese ? "-zh" : "-en") + ".png");
-                page.mouseExit (mouseEventOn (*hovered, 0, 0));
+                pointer.moveTo ({ -20.0f, -20.0f }); // the pointer leaves the window
                 // The hovered control is lit: the shot differs where its glow lies once the
                 // pointer has left.
                 const PictureComponent* glow = nullptr;

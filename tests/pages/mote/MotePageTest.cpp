@@ -14,13 +14,6 @@ using MoteRules::Section;
 
 namespace
 {
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
 std::array<uint8_t, 22> bytesOf (const MOTE_MainControl& page)
 {
     return page.settingsRecord.bytes;
@@ -196,10 +189,7 @@ TEST_F (PageFixture, WheelAndDragReachTheValueLabelThroughTheWindow)
     MainComponent mc;
     MOTE_MainControl page (mc);
     page.setSize (1260, 370);
-    page.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-    page.setVisible (true);
-    auto* peer = page.getPeer();
-    ASSERT_NE (peer, nullptr);
+    Pointer pointer (page);
     page.selectSection (Section::transport);
     page.Transport_StopSwitch.setToggleState (false, juce::sendNotification); // Stop's controller view
     page.Slider_StopNumber.setValue (50, juce::sendNotificationAsync);
@@ -207,15 +197,9 @@ TEST_F (PageFixture, WheelAndDragReachTheValueLabelThroughTheWindow)
 
     auto& label = page.Transport_slider_StopNumberfont;
     ASSERT_TRUE (label.isShowing());
-    const auto at = label.getBounds().getCentre().toFloat();
-    ASSERT_EQ (page.getComponentAt (at.toInt()), &label) << "the label is what lies under the mouse";
-    using Source = juce::MouseInputSource::InputSourceType;
-    auto time = juce::Time::currentTimeMillis();
+    const auto at = pointer.at (label); // the label is what lies under the mouse
 
-    juce::MouseWheelDetails wheel {};
-    wheel.deltaY = 0.5f;
-    peer->handleMouseEvent (Source::mouse, at, {}, 0.0f, 0.0f, ++time); // the mouse arrives
-    peer->handleMouseWheel (Source::mouse, at, ++time, wheel);
+    pointer.notch (at, 0.5f);
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 51.0) << "one turn, one step";
     EXPECT_EQ (label.getText(), "51");
@@ -223,16 +207,11 @@ TEST_F (PageFixture, WheelAndDragReachTheValueLabelThroughTheWindow)
 
     // Press, drag up by more than two pixels inside the band at the page's left edge
     // (x below a twentieth of its width, relative to the label), release.
-    const auto bandX = (float) label.getX() + 10.0f;
-    const juce::Point<float> press (bandX, at.y);
-    peer->handleMouseEvent (Source::mouse, press, {}, 0.0f, 0.0f, ++time);
-    peer->handleMouseEvent (Source::mouse, press, juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
-    peer->handleMouseEvent (Source::mouse, press.translated (0.0f, -3.0f), juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, ++time);
-    peer->handleMouseEvent (Source::mouse, press.translated (0.0f, -3.0f), {}, 0.0f, 0.0f, ++time);
+    const auto press = pointer.at (label, juce::Point<int> (10, label.getHeight() / 2));
+    pointer.drag (press, press.translated (0.0f, -3.0f), 1);
     settle();
     EXPECT_EQ (page.Slider_StopNumber.getValue(), 55.0) << "a drag up raises by four";
     EXPECT_EQ (page.settingsRecord[13], 55);
-    page.removeFromDesktop();
 }
 
 TEST_F (PageFixture, ModeAndToggleSwitches)
@@ -274,45 +253,61 @@ TEST_F (PageFixture, ModeAndToggleSwitches)
 
 TEST_F (PageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
+    int curveClicks = 0;
+    mc.velocityCurveButton.removeListener (&mc); // counted here: no dialog opens
+    mc.velocityCurveButton.onClick = [&] { ++curveClicks; };
     MOTE_MainControl page (mc);
+    page.setSize (1260, 370);
+    Pointer pointer (page);
+    pointer.click (page.Transport_StopSwitch); // Stop's controller view: its number's '-' shows
 
     struct Case { juce::Component& pressed; Section section; const char* highlight; };
     Case cases[] = {
         { page.curveButton, Section::keyboard, "moteOne_keyboard100" },
         { page.moteOne_joyStick_Ximg, Section::joystick, "moteOne_joystick100" },
-        { page.stopSymbol, Section::transport, "mote_transport100" },
+        { page.Transport_StopText, Section::transport, "mote_transport100" }, // lies over the stop symbol
         { page.velocityCurvePanel, Section::keyboard, "moteOne_keyboard100" },
         { page.Transport_slider_StipNumberDel, Section::transport, "mote_transport100" },
         { page.moteOne_joyStick_slider_YCHText16, Section::joystick, "moteOne_joystick100" },
     };
     for (auto& c : cases)
     {
-        page.mouseDown (mouseEventOn (c.pressed, 3, 4));
-        EXPECT_EQ (page.selectedSection(), c.section) << c.pressed.getName();
+        SCOPED_TRACE (c.pressed.getName());
+        pointer.click (pointer.at (c.pressed, pointer.freePointOf (c.pressed)));
+        settle();
+        EXPECT_EQ (page.selectedSection(), c.section);
         EXPECT_EQ (page.moteOne_keyboard_bg_on.isVisible(), c.section == Section::keyboard);
         EXPECT_EQ (page.moteOne_keyboard_bg_off.isVisible(), c.section != Section::keyboard);
         EXPECT_EQ (page.moteOne_joyStick_bg_on.isVisible(), c.section == Section::joystick);
         EXPECT_EQ (page.moteOne_transport_bg_on.isVisible(), c.section == Section::transport);
         for (auto* name : { "moteOne_keyboard100", "moteOne_joystick100", "mote_transport100", "moteOne_keyboard50" })
         {
-            if (auto* picture = ownerPicture (mc, name))
-            {
-                EXPECT_EQ (picture->isVisible(), juce::String (name) == c.highlight) << name;
-            }
+            auto* picture = ownerPicture (mc, name);
+            ASSERT_NE (picture, nullptr) << name;
+            EXPECT_EQ (picture->isVisible(), juce::String (name) == c.highlight) << name;
         }
     }
+    EXPECT_EQ (curveClicks, 1) << "the curve name hands its click on";
 
     // The page itself has no name: a press only stores its position.
-    page.mouseDown (mouseEventOn (page, 7, 9));
+    const auto free = pointer.freePointOf (page);
+    pointer.click (pointer.at (page, free));
     EXPECT_EQ (page.selectedSection(), Section::joystick);
-    EXPECT_EQ (page.lastMousePosition, juce::Point<int> (7, 9));
+    EXPECT_EQ (page.lastMousePosition, free);
 }
 
 TEST_F (PageFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
+    mc.velocityCurveButton.removeListener (&mc); // no dialog opens
     MOTE_MainControl page (mc);
+    page.setSize (1260, 370);
+    Pointer pointer (page);
 
     page.settingsRecord.bytes = sampleDump;
     page.refreshFromRecord();
@@ -331,12 +326,28 @@ TEST_F (PageFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
     EXPECT_EQ (page.Transport_slider_RecordScalefont.getText(), "Record");
     EXPECT_TRUE (page.Transport_RecordSwitch4.getToggleState());
 
-    // Select every section, press every control (without clicking it), lay the
-    // page out at both font sets: the record stays as the keyboard sent it.
+    // Select every section, press every control the pointer can reach (and let go without
+    // clicking it), lay the page out at both font sets: the record stays as the keyboard
+    // sent it.
     for (auto s : { Section::keyboard, Section::joystick, Section::transport })
         page.selectSection (s);
+    juce::Array<juce::Component*> pressed;
     for (auto* child : page.getChildren())
-        page.mouseDown (mouseEventOn (*child, 2, 2));
+    {
+        if (auto where = pointer.reachablePointOf (*child))
+        {
+            pointer.pressWithoutClicking (*child, *where);
+            pressed.add (child);
+        }
+    }
+    settle();
+    EXPECT_GT (pressed.size(), 60) << pressed.size();
+    for (auto* reached : std::initializer_list<juce::Component*> {
+             &page.moteOne_keyboard_slider_chfont, &page.curveButton,
+             &page.velocityCurvePanel, &page.moteOne_joyStick_Ximg, &page.moteOne_joyStick_slider_YCCfont,
+             &page.Transport_PlaySwitch, &page.Transport_PlaySwitch2, &page.Transport_slider_Numberfont,
+             &page.Transport_slider_NumberAdd, &page.Transport_slider_StopScalefont, &page.Transport_RecordSwitch })
+        EXPECT_TRUE (pressed.contains (reached)) << reached->getName();
     page.setSize (1260, 370);
     page.setSize (1920, 564);
     settle();

@@ -18,13 +18,6 @@ using Record = std::array<uint8_t, 96>;
 
 namespace
 {
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
 // A MOTE+ keyboard's settings as a dump brings them, every byte inside its range:
 // pad notes 36 + slot, pad numbers 50 + slot, pad channels 1 + slot, odd slots Toggle.
 Record sampleRecord()
@@ -307,10 +300,17 @@ TEST_F (MoteTwoPageTest, RefreshShowsThePadOfSelectorAndBank)
 
 TEST_F (MoteTwoPageTest, SelectingASectionShowsItsFrameAndTheOwnersHighlight)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
+    int curveClicks = 0;
+    mc.velocityCurveButton.removeListener (&mc); // counted here: no dialog opens
+    mc.velocityCurveButton.onClick = [&] { ++curveClicks; };
     MOTETwo_MainControl page (mc);
+    page.setSize (1512, 592);
+    Pointer pointer (page);
 
-    page.mouseDown (mouseEventOn (page.padSelector.value, 3, 4));
+    pointer.click (pointer.at (page.padSelector.value, juce::Point<int> (3, 4)));
     EXPECT_EQ (page.dragAnchor, juce::Point<int> (3, 4));
     EXPECT_EQ (page.selectedSection(), Section::pads);
     EXPECT_TRUE (page.moteTwo_PadsOn.isVisible());
@@ -319,12 +319,13 @@ TEST_F (MoteTwoPageTest, SelectingASectionShowsItsFrameAndTheOwnersHighlight)
     ASSERT_NE (ownerPicture (mc, "moteTwo_pads100"), nullptr);
     EXPECT_TRUE (ownerPicture (mc, "moteTwo_pads100")->isVisible());
 
-    page.mouseDown (mouseEventOn (page.curveNameButton, 1, 1));
+    pointer.click (pointer.at (page.curveNameButton, juce::Point<int> (1, 1)));
     EXPECT_EQ (page.selectedSection(), Section::keyboard);
     EXPECT_FALSE (ownerPicture (mc, "moteTwo_pads100")->isVisible());
     EXPECT_TRUE (ownerPicture (mc, "moteOne_keyboard100")->isVisible());
+    EXPECT_EQ (curveClicks, 1) << "the curve name hands its click on";
 
-    page.mouseDown (mouseEventOn (*page.transportModeCaptions[0], 1, 1));
+    pointer.click (pointer.at (*page.transportModeCaptions[0], juce::Point<int> (1, 1)));
     EXPECT_EQ (page.selectedSection(), Section::keyboard) << "the MODE captions select nothing";
 
     page.deselectAllSections();
@@ -382,7 +383,10 @@ TEST_F (MoteTwoPageTest, WheelAndDrag)
 
 TEST_F (MoteTwoPageTest, WheelScrollsThePageInItsViewport)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
+    mc.stopTimer(); // no port poll selects "no device" under the test
     mc.setSize (1050, 580);
     mc.modelSelector.setSelectedId (9, juce::sendNotificationAsync);
     pumpMessages (100);
@@ -392,18 +396,17 @@ TEST_F (MoteTwoPageTest, WheelScrollsThePageInItsViewport)
     ASSERT_EQ (view.getViewedComponent(), &page);
     ASSERT_GT (page.getHeight(), view.getHeight()) << "the page is taller than its view";
 
-    juce::MouseWheelDetails wheel {};
-    wheel.deltaY = 1.0f;
-    page.mouseWheelMove (mouseEventOn (page.moteTwo_KnobOff, 5, 5), wheel);
+    Pointer pointer (mc);
+    pointer.notch (pointer.at (page.moteTwo_KnobOff, pointer.freePointOf (page.moteTwo_KnobOff)), 1.0f);
     EXPECT_EQ (view.getViewPositionY(), 0) << "up at the top does nothing";
     const auto before = page.settingsRecord.bytes;
 
-    wheel.deltaY = -1.0f;
-    page.mouseWheelMove (mouseEventOn (page.keyboardChannel.caption, 5, 5), wheel);
+    pointer.notch (pointer.at (page.keyboardChannel.caption, juce::Point<int> (5, 5)), -1.0f);
     EXPECT_EQ (page.scrollPosition, 60);
     EXPECT_EQ (view.getViewPositionY(), juce::jmin (60, page.getHeight() - view.getHeight()));
-    wheel.deltaY = 1.0f;
-    page.mouseWheelMove (mouseEventOn (page.moteTwo_PadsOff, 5, 5), wheel);
+    const auto overPads = pointer.at (page.moteTwo_PadsOff, pointer.freePointOf (page.moteTwo_PadsOff));
+    ASSERT_EQ (page.scrollPosition, 60) << "the pads lie in sight";
+    pointer.notch (overPads, 1.0f);
     EXPECT_EQ (view.getViewPositionY(), 0);
     EXPECT_EQ (page.scrollPosition, 0);
     settle();

@@ -8,6 +8,8 @@
 #include "pages/orvex/ORVX_MainControl.h"
 #include "resources/Language.h"
 
+#include "support/Pointer.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,13 +19,6 @@ using Bytes = std::vector<uint8_t>;
 
 namespace
 {
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
 // The record of a fresh page: the read-only "Performance" scene shown with its
 // assignments in the first scene record, every shared row at its first value, the
 // pedals in CC mode; every other byte 0.
@@ -69,6 +64,7 @@ struct OrvexPage : public ::testing::Test
 
     void TearDown() override
     {
+        pointer.reset();
         mc.reset();
         pumpMessages (5);
         Language::reset();
@@ -98,13 +94,31 @@ struct OrvexPage : public ::testing::Test
         settle();
     }
 
-    void press (juce::Component& c) { page().mouseDown (mouseEventOn (c, 3, 3)); }
+    // The window on the (virtual) screen with the user's pointer over it.
+    Pointer& showWindow()
+    {
+        pointer = std::make_unique<Pointer> (*mc);
+        settle();
+        return *pointer;
+    }
+
+    // A click through the window at a point of the component that the hit test gives it.
+    void press (juce::Component& c)
+    {
+        pointer->click (pointer->at (c, pointer->freePointOf (c)));
+        settle();
+    }
 
     static void settle() { pumpMessages (40); }
 
     TestPlatform platform;
     std::unique_ptr<MainComponent> mc;
+    std::unique_ptr<Pointer> pointer;
 };
+
+#define NEEDS_DISPLAY() \
+    if (! Pointer::canRun()) \
+    GTEST_SKIP() << "no display"
 } // namespace
 
 TEST (OrvexPageFirstState, SettledRightAfterConstructionAndNothingPending)
@@ -415,14 +429,28 @@ TEST_F (OrvexPage, LayoutAtDesignSizeAndTwiceTheWidth)
 
 TEST_F (OrvexPage, SelectionByNamesTabsAndHotSpots)
 {
+    NEEDS_DISPLAY();
     auto& p = page();
+    auto& pointer = showWindow();
+
+    // While a read-only scene is current its cover lies over the scene's sections, their
+    // tabs included: a click there is a click on the cover, which selects nothing.
+    ASSERT_TRUE (p.readOnlyOverlay.isVisible());
+    const auto overKnobTab = pointer.of (*p.sectionTabLabels[1], { 20.0f, 10.0f });
+    EXPECT_EQ (pointer.under (overKnobTab), &p.readOnlyOverlay);
+    const int before = p.selectedPictureSection();
+    pointer.click (overKnobTab);
+    EXPECT_EQ (p.selectedPictureSection(), before);
+    EXPECT_EQ (p.sectionTabLabels[1]->findColour (juce::Label::textColourId), juce::Colours::white);
+
+    chooseScene (12); // a scene of the user's own: the cover goes
     press (*p.sectionTabLabels[1]);   // "Orvx_Selec_KNOB"
     EXPECT_EQ (p.selectedPictureSection(), (int) OrvexRules::PictureSection::knob);
     EXPECT_EQ (p.sectionTabLabels[1]->findColour (juce::Label::textColourId), juce::Colour (0xffff7300));
     for (auto* pic : mc->orvxKnobs100)
         EXPECT_FALSE (pic->isVisible());
 
-    press (*p.knobValueLabels[0]);    // "Orvx_Knob_font": the knob glows too
+    press (*p.knobValueLabels[1]);    // "Orvx_Knob_font2": the knob glows too
     for (auto* pic : mc->orvxKnobs100)
         EXPECT_TRUE (pic->isVisible());
 
@@ -435,11 +463,14 @@ TEST_F (OrvexPage, SelectionByNamesTabsAndHotSpots)
     EXPECT_EQ (p.sectionTabLabels[1]->findColour (juce::Label::textColourId), juce::Colours::white);
     EXPECT_EQ (p.sectionTabLabels[4]->findColour (juce::Label::textColourId), juce::Colour (0xffff7300));
 
-    press (p.pagePicture);            // "ORVX_one_bg" selects nothing
+    // The page picture "ORVX_one_bg" lies under the caption "ORVX_to_bg"; neither selects.
+    ASSERT_FALSE (pointer.reachablePointOf (p.pagePicture).has_value());
+    press (p.pageBackgroundLabel);
     EXPECT_EQ (p.selectedPictureSection(), (int) OrvexRules::PictureSection::pad);
 
     // The main window's hot spot over the knobs.
-    mc->mouseDown (mouseEventOn (mc->ORVX_KnobsLine, 2, 2));
+    pointer.click (pointer.at (mc->ORVX_KnobsLine));
+    settle();
     EXPECT_EQ (p.selectedPictureSection(), (int) OrvexRules::PictureSection::knob);
     for (auto* pic : mc->orvxKnobs100)
         EXPECT_TRUE (pic->isVisible());
@@ -449,28 +480,32 @@ TEST_F (OrvexPage, SelectionByNamesTabsAndHotSpots)
 
 TEST_F (OrvexPage, WheelScrollsOverNamedSurfacesOnly)
 {
+    NEEDS_DISPLAY();
     auto& view = mc->pedalViewORVX;
     ASSERT_GT (page().getHeight(), view.getHeight());
-    juce::MouseWheelDetails down {};
-    down.deltaY = -1.0f;
-    auto wheel = [&] (juce::Component& c, const juce::MouseWheelDetails& d)
-    { page().mouseWheelMove (mouseEventOn (c, 2, 2), d); };
+    auto& pointer = showWindow();
+    chooseScene (12); // a scene of the user's own: no cover lies over its sections
+    // One notch at a point of the component (scrolled into sight first, as a user does),
+    // after the wheel has come to rest: how far the notch scrolled the page.
+    auto wheel = [&] (juce::Component& c, int notches)
+    {
+        pointer.pause();
+        const auto at = pointer.at (c, pointer.freePointOf (c));
+        const int before = view.getViewPosition().y;
+        pointer.wheel (at, notches);
+        return view.getViewPosition().y - before;
+    };
 
-    wheel (page().sceneSelector, down);
+    EXPECT_EQ (wheel (page().sceneSelector, -1), 0);
     EXPECT_EQ (view.getViewPosition().y, 0);
-    wheel (*page().padValueLabels[0], down);
-    EXPECT_EQ (view.getViewPosition().y, 80);
-    wheel (page().sectionPictures[21], down);   // "Orvx_Pad_combine"
-    EXPECT_EQ (view.getViewPosition().y, 160);
-    wheel (*page().transportValueLabels[1], down);   // "Orvx_Transport_font2" is not listed
-    EXPECT_EQ (view.getViewPosition().y, 160);
-    juce::MouseWheelDetails up {};
-    up.deltaY = 1.0f;
-    wheel (page().pageBackgroundLabel, up);
-    EXPECT_EQ (view.getViewPosition().y, 80);
+    EXPECT_EQ (wheel (*page().transportValueLabels[1], -1), 0);   // "Orvx_Transport_font2" is not listed
+    EXPECT_EQ (wheel (*page().padValueLabels[0], -1), 80);
+    EXPECT_EQ (wheel (page().sectionPictures[21], -1), 80);   // "Orvx_Pad_combine"
+    EXPECT_EQ (wheel (page().pageBackgroundLabel, 1), -80);
     // The wheel never changes a value.
     const auto r = record();
-    wheel (*page().knobSliders[2], up);
+    wheel (*page().knobSliders[2], 1);
+    settle();
     EXPECT_EQ (record(), r);
 }
 

@@ -9,6 +9,7 @@
 #include "presets/PresetFormat.h"
 #include "resources/pictures/PictureNames.h"
 #include "support/MainWindowRoad.h"
+#include "support/Pointer.h"
 #include "support/WindowShotChecks.h"
 
 using namespace testing_support;
@@ -167,15 +168,20 @@ TEST_F (OrvexEditRoad, ReadEditSendAcknowledge)
     click (*page.transportPlusButtons[1]);
     EXPECT_EQ (page.transportValueLabels[1]->getText(), "123");
 
-    // One step down by dragging on the scale label: the press, then 10 px (nothing),
-    // then 11 px below it (one step), then 40 px further (one more step at most).
+    // One step down by dragging on the scale label through the window: the press, then
+    // 10 px below it (nothing), then 11 px (one step).
     auto& scale = *page.keyboardValueLabels[1];
-    page.mouseDown (mouseEventOn (scale, 5, 20));
-    page.mouseDrag (mouseEventOn (scale, 5, 30));
-    pumpMessages (40);
-    EXPECT_EQ (page.keyboardSliders[1]->getValue(), 5);
-    page.mouseDrag (mouseEventOn (scale, 5, 31));
-    pumpMessages (40);
+    {
+        Pointer pointer (*mc);
+        const int y0 = scale.getHeight() / 2;
+        pointer.press (pointer.at (scale, juce::Point<int> (5, y0)));
+        pointer.dragTo (pointer.of (scale, { 5.0f, (float) y0 + 10.0f }));
+        pumpMessages (40);
+        EXPECT_EQ (page.keyboardSliders[1]->getValue(), 5);
+        pointer.dragTo (pointer.of (scale, { 5.0f, (float) y0 + 11.0f }));
+        pointer.release (pointer.of (scale, { 5.0f, (float) y0 + 11.0f }));
+        pumpMessages (40);
+    }
     EXPECT_EQ (page.keyboardSliders[1]->getValue(), 4);
     EXPECT_EQ (scale.getText(), juce::translate (OrvexRules::scaleName (4)));
 
@@ -417,20 +423,30 @@ TEST_F (OrvexEditRoad, StepsFollowThePagesModesWhenClicked)
     EXPECT_EQ (stepFrom (*page.knobSliders[2], 0, *page.knobMinusButtons[2]), 0);
     EXPECT_EQ (stepFrom (*page.transportSliders[0], 6, *page.transportPlusButtons[0]), 6);
 
-    // A drag outside the gate (x = 0 or x = W / 20) changes nothing; inside it steps once.
+    // A drag through the window that moves outside the gate (x = 0 or x = W / 20 of the
+    // label) changes nothing; inside it steps once.
     auto& label = *page.knobValueLabels[2];
+    mc->modelSelector.setSelectedId (10, juce::sendNotificationSync); // the page in the window
+    pumpMessages (50);
+    ASSERT_EQ (page.sceneSelector.getSelectedId(), 13);
     page.knobSliders[2]->setValue (64, juce::sendNotificationSync);
     const float gate = (float) (page.getWidth() / 20);
+    Pointer pointer (*mc);
+    const auto onLabel = pointer.at (label, juce::Point<int> (5, label.getHeight() / 2));
+    auto dragTo = [&] (float x)
+    {
+        const auto to = pointer.of (label, { x, (float) label.getHeight() / 2 + 40.0f });
+        pointer.press (onLabel);
+        pointer.dragTo (to);
+        pointer.release (to);
+        pumpMessages (30);
+    };
     for (float x : { 0.0f, gate })
     {
-        page.mouseDown (mouseEventOn (label, x, 10));
-        page.mouseDrag (mouseEventOn (label, x, 50));
-        pumpMessages (30);
+        dragTo (x);
         EXPECT_EQ (page.knobSliders[2]->getValue(), 64) << x;
     }
-    page.mouseDown (mouseEventOn (label, gate - 1, 10));
-    page.mouseDrag (mouseEventOn (label, gate - 1, 50));
-    pumpMessages (30);
+    dragTo (gate - 1);
     EXPECT_EQ (page.knobSliders[2]->getValue(), 63);
 }
 

@@ -21,13 +21,6 @@ using Record = std::array<uint8_t, 60>;
 
 namespace
 {
-juce::MouseEvent mouseEventOn (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, { x, y }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, { x, y }, now, 1, false);
-}
-
 Record recordFromText (const juce::String& text)
 {
     juce::StringArray values;
@@ -317,9 +310,12 @@ TEST_F (Px49PageFixture, TypedTempo)
 
 TEST_F (Px49PageFixture, SteppingByButtonsWheelAndDrag)
 {
+    if (! Pointer::canRun())
+        GTEST_SKIP() << "no display";
     MainComponent mc;
     PX49_MainControl page (mc);
     page.setSize (1400, 560);
+    Pointer pointer (page);
 
     // A drag on a number moves 4 per event: 120, 124, 127, 127.
     page.transportButtons[0].modeSwitch.triggerClick(); // PLAY to CC: the number shows
@@ -327,18 +323,21 @@ TEST_F (Px49PageFixture, SteppingByButtonsWheelAndDrag)
     auto& number = page.control ("Slider_PlayNumber");
     number.knob.setValue (120, juce::sendNotificationAsync);
     settle();
-    page.mouseDown (mouseEventOn (number.valueLabel, 10, 40));
+    auto& label = number.valueLabel;
+    const int y0 = label.getHeight() / 2;
+    pointer.press (pointer.at (label, juce::Point<int> (10, y0)));
     std::vector<double> seen;
-    for (float y : { 39.0f, 38.0f, 37.0f })
+    for (float up : { 1.0f, 2.0f, 3.0f })
     {
-        page.mouseDrag (mouseEventOn (number.valueLabel, 10, y));
+        pointer.dragTo (pointer.of (label, { 10.0f, (float) y0 - up }));
         settle();
         seen.push_back (number.knob.getValue());
     }
     EXPECT_EQ (seen, (std::vector<double> { 124, 127, 127 }));
     EXPECT_EQ (page.settingsRecord[17], 127);
     EXPECT_EQ (number.valueLabel.getText(), "127");
-    page.mouseDrag (mouseEventOn (number.valueLabel, 100, 80)); // outside the band
+    pointer.dragTo (pointer.of (label, { 100.0f, (float) y0 + 40.0f })); // outside the band
+    pointer.release (pointer.of (label, { 100.0f, (float) y0 + 40.0f }));
     settle();
     EXPECT_EQ (number.knob.getValue(), 127.0);
 
@@ -353,9 +352,7 @@ TEST_F (Px49PageFixture, SteppingByButtonsWheelAndDrag)
 
     // The wheel down on the scale at "OFF" reaches 0, which springs back to 1.
     auto& scale = page.control ("keyboard_slider");
-    juce::MouseWheelDetails wheel {};
-    wheel.deltaY = 0.0f;
-    page.mouseWheelMove (mouseEventOn (scale.valueLabel, 5, 5), wheel);
+    pointer.notch (pointer.at (scale.valueLabel, juce::Point<int> (5, 5)), 0.0f);
     settle();
     EXPECT_EQ (scale.knob.getValue(), 1.0);
     EXPECT_EQ (scale.valueLabel.getText(), "OFF");
