@@ -50,4 +50,40 @@ inline long residentKib()
     }
     return kib;
 }
+
+// The resident memory by kind: anonymous (heap, pixels, stacks), file pages (the
+// program and its libraries) and shared memory (the window's pixels on X).
+struct ResidentShares
+{
+    long anonKib = -1, fileKib = -1, shmemKib = -1;
+};
+
+inline ResidentShares residentShares()
+{
+    ResidentShares r;
+    long rss = -1;
+    if (auto* f = std::fopen ("/proc/self/smaps_rollup", "r"))
+    {
+        char line[256];
+        while (std::fgets (line, sizeof line, f) != nullptr)
+        {
+            if (std::strncmp (line, "Rss:", 4) == 0)
+                rss = std::atol (line + 4);
+            else if (std::strncmp (line, "Anonymous:", 10) == 0)
+                r.anonKib = std::atol (line + 10);
+        }
+        std::fclose (f);
+    }
+    if (auto* f = std::fopen ("/proc/self/status", "r"))
+    {
+        char line[256];
+        while (std::fgets (line, sizeof line, f) != nullptr)
+            if (std::strncmp (line, "RssShmem:", 9) == 0)
+                r.shmemKib = std::atol (line + 9);
+        std::fclose (f);
+    }
+    if (rss >= 0 && r.anonKib >= 0 && r.shmemKib >= 0)
+        r.fileKib = rss - r.anonKib - r.shmemKib;
+    return r;
+}
 } // namespace bench
