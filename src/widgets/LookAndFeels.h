@@ -47,6 +47,10 @@ struct SegmentedRingSkin
 // run on any thread; the message thread makes the list.
 std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root);
 
+// Lets go of the kept pictures (and ring outlines) of every knob not shown under
+// `root`; they are painted again when shown. The model switch calls it.
+void releaseHiddenKnobPictures (juce::Component& root);
+
 // How many knob pictures are kept (tests).
 size_t keptKnobPictures();
 
@@ -57,6 +61,13 @@ size_t keptKnobPictures();
 // makes the job (empty when there is nothing to do); any one thread may run it while
 // no other thread draws text, for the glyph cache is not made for two at once.
 std::function<void()> labelTextsAhead (juce::Component& root);
+
+// Lets go of the kept layouts of the labels no longer shown in a window; they are
+// laid out again when shown. The model switch calls it, so a page left keeps none.
+void releaseHiddenLabelTexts();
+
+// Whether the label keeps its text laid out (tests).
+bool keepsTextLayout (juce::Label&);
 
 // Draws a label's text as JUCE's label look does (unless the label is being edited)
 // and sets the colour of its outline: `outlineOverride`, else the label's own. Gives
