@@ -399,7 +399,6 @@ void MainComponent::switchModel()
     // out the shown labels' texts first.
     Pictures::releaseHidden();
     releaseHiddenLabelTexts();
-    releaseHiddenKnobPictures (*this);
     Pictures::drawShownAhead (knobPaintingsAhead (*this), labelTextsAhead (*this));
 
     // Once the new page is on screen, the heap gives back to the system what the

@@ -854,9 +854,11 @@ RingKey ringOf (const KnobKey& k)
 }
 } // namespace
 
-void releaseHiddenKnobPictures (juce::Component& root)
+namespace
 {
-    const auto shown = shownKnobs (root);
+// Lets go of the kept pictures and ring outlines of every knob but these.
+void keepOnlyKnobs (const std::vector<KnobPlacement>& shown)
+{
     auto isShown = [&shown] (const KnobKey& key)
     { return std::any_of (shown.begin(), shown.end(), [&key] (auto& s) { return s.key == key; }); };
     auto ringShown = [&shown] (const RingKey& key)
@@ -880,11 +882,14 @@ void releaseHiddenKnobPictures (juce::Component& root)
     rings.erase (std::remove_if (rings.begin(), rings.end(), [&ringShown] (auto& ring) { return ! ringShown (ring.first); }),
                  rings.end());
 }
+} // namespace
 
 std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
 {
+    const auto shown = shownKnobs (root);
+    keepOnlyKnobs (shown);
     std::vector<KnobPlacement> wanted;
-    for (auto& placed : shownKnobs (root))
+    for (auto& placed : shown)
         if (! findKeptKnob (placed.key).isValid())
             wanted.push_back (placed);
     std::vector<std::function<void()>> jobs;

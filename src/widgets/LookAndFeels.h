@@ -44,12 +44,9 @@ struct SegmentedRingSkin
 // A knob's ring is painted once for its size and value and kept. A model switch
 // shows dozens of knobs at once: these jobs paint, ahead of that frame, the kept
 // pictures of the rotary knobs shown under `root` that have none yet. Each job may
-// run on any thread; the message thread makes the list.
+// run on any thread; the message thread makes the list, and lets go meanwhile of the
+// kept pictures of every knob not shown there (a page left keeps none).
 std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root);
-
-// Lets go of the kept pictures (and ring outlines) of every knob not shown under
-// `root`; they are painted again when shown. The model switch calls it.
-void releaseHiddenKnobPictures (juce::Component& root);
 
 // How many knob pictures are kept (tests).
 size_t keptKnobPictures();
