@@ -852,10 +852,7 @@ RingKey ringOf (const KnobKey& k)
     return { (float) k.x + 10.0f + w / 2.0f, (float) k.y + 10.0f + h / 2.0f, juce::jmin (w, h) / 2.0f, k.start, k.end,
              k.angle, k.dash, k.gap, k.thickness, k.scale, k.joint, k.cap };
 }
-} // namespace
 
-namespace
-{
 // Lets go of the kept pictures and ring outlines of every knob but these.
 void keepOnlyKnobs (const std::vector<KnobPlacement>& shown)
 {
