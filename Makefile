@@ -58,8 +58,9 @@ $(RUN_BUILD)/build.ninja: $(if $(call same,$(RUN_FLAGS),$(file < $(RUN_FLAGS_FIL
 
 FORCE:
 
+# Ninja is called straight: `cmake --build` would start CMake first only to start it.
 run: $(DEPS_STAMP) $(RUN_BUILD)/build.ninja
-	cmake --build $(RUN_BUILD) -j $(JOBS) --target Tonmesa
+	ninja -C $(RUN_BUILD) -j $(JOBS) Tonmesa
 	@if [ -z "$$DISPLAY" ]; then \
 	    echo "No display: Tonmesa needs an X display. Run it as: xvfb-run -a make run"; exit 1; fi
 	$(RUN_BUILD)/bin/Tonmesa

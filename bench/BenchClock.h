@@ -37,17 +37,42 @@ inline KernelShare threadKernelShare()
     return { (double) u.ru_stime.tv_sec * 1000.0 + (double) u.ru_stime.tv_usec / 1000.0, u.ru_minflt + u.ru_majflt };
 }
 
-inline long residentKib()
+// The number after `key` in a /proc file of this process (kiB for memory), or -1.
+inline long procField (const char* path, const char* key)
 {
-    long kib = -1;
-    if (auto* f = std::fopen ("/proc/self/status", "r"))
+    long value = -1;
+    const auto keyLength = std::strlen (key);
+    if (auto* f = std::fopen (path, "r"))
     {
         char line[256];
         while (std::fgets (line, sizeof line, f) != nullptr)
-            if (std::strncmp (line, "VmRSS:", 6) == 0)
-                kib = std::atol (line + 6);
+            if (std::strncmp (line, key, keyLength) == 0)
+                value = std::atol (line + keyLength);
         std::fclose (f);
     }
-    return kib;
+    return value;
+}
+
+inline long residentKib()
+{
+    return procField ("/proc/self/status", "VmRSS:");
+}
+
+// The resident memory by kind: anonymous (heap, pixels, stacks), file pages (the
+// program and its libraries) and shared memory (the window's pixels on X).
+struct ResidentShares
+{
+    long anonKib = -1, fileKib = -1, shmemKib = -1;
+};
+
+inline ResidentShares residentShares()
+{
+    ResidentShares r;
+    const long rss = procField ("/proc/self/smaps_rollup", "Rss:");
+    r.anonKib = procField ("/proc/self/smaps_rollup", "Anonymous:");
+    r.shmemKib = procField ("/proc/self/status", "RssShmem:");
+    if (rss >= 0 && r.anonKib >= 0 && r.shmemKib >= 0)
+        r.fileKib = rss - r.anonKib - r.shmemKib;
+    return r;
 }
 } // namespace bench

@@ -28,10 +28,14 @@
 #include "fakes/FakeMidiPorts.h"
 #include "fakes/SimulatedKeyboard.h"
 #include "platform/Platform.h"
+#include "resources/PicturePixels.h"
 #include "resources/Pictures.h"
 
 #include <algorithm>
 #include <map>
+#if defined(__GLIBC__)
+ #include <malloc.h>
+#endif
 #include <optional>
 #include <vector>
 
@@ -61,6 +65,30 @@ void say (const juce::String& line)
 {
     std::fputs ((line + "\n").toRawUTF8(), stdout);
     std::fflush (stdout);
+}
+
+// Where the resident memory lies, as fields `<prefix>_anon_kib` and so on: anonymous
+// memory, of it the heap in use and held and the picture blocks in use and held, file
+// pages (code), shared memory (the window's pixels).
+juce::String memoryFields (const char* prefix)
+{
+    const auto shares = bench::residentShares();
+    long heapUsed = -1, heapHeld = -1;
+   #if defined(__GLIBC__)
+    const auto info = mallinfo2();
+    heapUsed = (long) ((info.uordblks + info.hblkhd) / 1024);
+    heapHeld = (long) ((info.arena + info.hblkhd) / 1024);
+   #endif
+    juce::String out;
+    auto add = [&] (const char* name, long kib) { out << " " << prefix << "_" << name << "_kib=" << juce::String (kib); };
+    add ("anon", shares.anonKib);
+    add ("heap_used", heapUsed);
+    add ("heap_held", heapHeld);
+    add ("blocks_used", (long) (PicturePixels::usedBytes() / 1024));
+    add ("blocks_held", (long) (PicturePixels::reservedBytes() / 1024));
+    add ("file", shares.fileKib);
+    add ("shmem", shares.shmemKib);
+    return out;
 }
 
 // A one-pixel component laid over everything: it is painted last in every frame
@@ -112,6 +140,7 @@ private:
     void noDeviceSettled()
     {
         rssNoDevice = bench::residentKib();
+        noDeviceFields = memoryFields ("nodevice");
         if (auto* animation = mc->deviceStatusAnimation.get())
             animationFrames = animation->getParentComponent() == mc && animation->isVisible() && animation->isTimerRunning()
                                   ? animation->frames.size()
@@ -141,6 +170,7 @@ private:
     void pageSettled()
     {
         rssPage = bench::residentKib();
+        pageFields = memoryFields ("page");
         finish();
     }
 
@@ -149,7 +179,8 @@ private:
         say (juce::String::formatted ("start_ms=%.2f rss_nodevice_kib=%ld switch_ms=%.2f switch_cpu_ms=%.2f switch_sys_ms=%.2f "
                                       "switch_faults=%ld build_ms=%.2f rss_page_kib=%ld pictures_kib=%ld animation_frames=%d",
                                       startMs, rssNoDevice, switchMs, switchCpuMs, switchSysMs, switchFaults, buildMs, rssPage,
-                                      (long) (Pictures::drawnBytes() / 1024), animationFrames));
+                                      (long) (Pictures::drawnBytes() / 1024), animationFrames)
+             + noDeviceFields + pageFields);
         juce::JUCEApplicationBase::quit();
     }
 
@@ -160,6 +191,7 @@ private:
     double startMs = -1, switchMs = -1, switchCpuMs = -1, switchSysMs = -1, buildMs = -1;
     long switchFaults = -1;
     long rssNoDevice = -1, rssPage = -1;
+    juce::String noDeviceFields, pageFields;
     int animationFrames = 0;
 };
 
@@ -193,7 +225,7 @@ private:
 
     void finish()
     {
-        say (juce::String::formatted ("switches=%d rss_session_kib=%ld", made, bench::residentKib()));
+        say (juce::String::formatted ("switches=%d rss_session_kib=%ld", made, bench::residentKib()) + memoryFields ("session"));
         juce::JUCEApplicationBase::quit();
     }
 
@@ -395,6 +427,13 @@ double median (std::vector<double> v)
     return v.size() % 2 == 1 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
 }
 
+void keepParts (const Fields& f, const juce::String& prefix, std::map<juce::String, std::vector<double>>& parts)
+{
+    for (auto& [name, value] : f)
+        if (name.startsWith (prefix))
+            parts[name].push_back (value);
+}
+
 juce::String ms (double v) { return v < 0 ? juce::String ("n/a") : juce::String (v, 1) + " ms"; }
 juce::String mib (double kib) { return kib < 0 ? juce::String ("n/a") : juce::String (kib / 1024.0, 1) + " MiB"; }
 juce::String col (const juce::String& s, int w) { return s.paddedRight (' ', w); }
@@ -465,6 +504,7 @@ bool drive()
     const auto startedAt = juce::Time::getCurrentTime();
 
     std::vector<double> minStart, minRss, appStart, appRss, sessionRss;
+    std::map<juce::String, std::vector<double>> parts;   // the memory's parts, by field
     std::map<int, std::vector<double>> switchMs, switchCpu, buildMs, pageRss, ownMs, paintMs;
     std::map<int, int> filledCount;
     std::vector<double> animationFrames;
@@ -488,6 +528,7 @@ bool drive()
                     auto f = parse (line);
                     appStart.push_back (f["start_ms"]);
                     appRss.push_back (f["rss_nodevice_kib"]);
+                    keepParts (f, "nodevice_", parts);
                     switchMs[model].push_back (f["switch_ms"]);
                     switchCpu[model].push_back (f["switch_cpu_ms"]);
                     buildMs[model].push_back (f["build_ms"]);
@@ -507,7 +548,11 @@ bool drive()
         if (r < 3)
             for (auto& line : spawn ({ self.getFullPathName(), "session", "T", juce::String (sessionSwitches) }))
                 if (line.startsWith ("switches="))
-                    sessionRss.push_back (parse (line)["rss_session_kib"]);
+                {
+                    auto f = parse (line);
+                    sessionRss.push_back (f["rss_session_kib"]);
+                    keepParts (f, "session_", parts);
+                }
     }
 
     // Instructions: once each, they do not drift.
@@ -558,6 +603,18 @@ bool drive()
          + col ({}, 8) + "<= 32 MiB");
     say (col ("resident memory after " + juce::String (sessionSwitches) + " switches", 44) + col ({}, 12)
          + col (mib (median (sessionRss)), 12) + col ({}, 8) + "<= 40 MiB");
+    juce::StringArray eachSession;
+    for (auto kib : sessionRss)
+        eachSession.add (mib (kib));
+    say ("  each session: " + eachSession.joinIntoString (", "));
+    for (auto* where : { "nodevice", "session" })
+    {
+        auto part = [&parts, where] (const char* name) { return mib (median (parts[juce::String (where) + "_" + name + "_kib"])); };
+        say (juce::String ("  ") + (juce::String (where) == "nodevice" ? "no-device screen" : "after the switches")
+             + ": anonymous " + part ("anon") + " (heap " + part ("heap_used") + " used of " + part ("heap_held")
+             + ", picture blocks " + part ("blocks_used") + " used of " + part ("blocks_held") + "), program and libraries "
+             + part ("file") + ", window pixels " + part ("shmem"));
+    }
     say ({});
     say (col ("model", 13) + col ("switch to next frame", 22) + col ("(switch call)", 15) + col ("(thread CPU)", 14)
          + col ("(instructions)", 16) + col ("memory, page shown", 20) + col ("plug-in own work", 18) + col ("(instructions)", 16)

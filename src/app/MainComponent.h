@@ -109,7 +109,9 @@ public:
     void openSidePanel();
     // The per-model version check and the firmware list request: each runs on a worker
     // with the model it was started for; its result is taken on the message thread
-    // only while that model is still the selected one.
+    // only while that model is still the selected one. One of each is on its way at a
+    // time: asked again meanwhile, the request for the model then selected goes once
+    // the earlier one has ended.
     void doLongAction();
     void GetDeviceUpgradeVersion();
     // The firmware list has arrived: the menu button and the model list work again.
@@ -469,6 +471,10 @@ public:
 private:
     // Changes with every model selection: results of requests made for an earlier one are dropped.
     int firmwareListTag = 0, versionCheckTag = 0;
+    // A request of that kind is on its way.
+    bool firmwareListRunning = false, versionCheckRunning = false;
+    void startVersionCheck();
+    void startFirmwareListRequest();
 
     enum class HotSpotFamily { plexa49, mote, moteTwo, plexa25, ksr, orvex, haldor };
 

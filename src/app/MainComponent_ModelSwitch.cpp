@@ -393,10 +393,12 @@ void MainComponent::switchModel()
     else if (id >= 1 && id <= (int) std::size (modelRows))
         showModel (id);
 
-    // The pictures of the model left go; the new model's are handed to the
-    // picture threads, and the frame that shows them waits for each as it paints it.
-    // One of the threads lays out the shown labels' texts first.
+    // The pictures of the model left go, with its knobs' pictures and its labels'
+    // laid-out texts; the new model's are handed to the picture threads, and the
+    // frame that shows them waits for each as it paints it. One of the threads lays
+    // out the shown labels' texts first.
     Pictures::releaseHidden();
+    releaseHiddenLabelTexts();
     Pictures::drawShownAhead (knobPaintingsAhead (*this), labelTextsAhead (*this));
 
     // Once the new page is on screen, the heap gives back to the system what the

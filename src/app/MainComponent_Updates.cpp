@@ -79,10 +79,18 @@ void MainComponent::detectBootloaderDevice()
 
 void MainComponent::doLongAction()
 {
+    ++versionCheckTag;
+    if (! versionCheckRunning)
+        startVersionCheck();
+}
+
+void MainComponent::startVersionCheck()
+{
     const auto modelText = modelSelector.getText();
     const auto base = Settings::serviceAddresses().version;
     const auto timeout = updateRequestTimeoutMs;
-    const int tag = ++versionCheckTag;
+    const int tag = versionCheckTag;
+    versionCheckRunning = true;
     workers.launch ([self = messageThreadSelf, modelText, base, timeout, tag] (const std::atomic<bool>& stop)
     {
         const auto latest = VersionChecks::requestLatestVersions (WebClient::get(), base, modelText, timeout);
@@ -91,7 +99,13 @@ void MainComponent::doLongAction()
         juce::MessageManager::callAsync ([self, latest, modelText, tag]
         {
             auto* mc = self.getComponent();
-            if (mc == nullptr || tag != mc->versionCheckTag || mc->modelSelector.getText() != modelText)
+            if (mc == nullptr)
+                return;
+            mc->versionCheckRunning = false;
+            // Another model was selected meanwhile: its check goes now.
+            if (tag != mc->versionCheckTag)
+                return mc->startVersionCheck();
+            if (mc->modelSelector.getText() != modelText)
                 return;
             mc->latestFirmwareVersion = latest.firmware;
             mc->latestSoftwareVersion = latest.software;
@@ -113,22 +127,36 @@ void MainComponent::showFirmwareTooOldPrompt()
 
 void MainComponent::GetDeviceUpgradeVersion()
 {
+    ++firmwareListTag;
+    firmwareList = {};
+    if (! firmwareListRunning)
+        startFirmwareListRequest();
+}
+
+void MainComponent::startFirmwareListRequest()
+{
     const auto modelText = modelSelector.getText();
     const auto productId = usbProductIdText;
     const auto base = Settings::serviceAddresses().firmware;
     const auto timeout = updateRequestTimeoutMs;
-    const int tag = ++firmwareListTag;
-    firmwareList = {};
+    const int tag = firmwareListTag;
+    firmwareListRunning = true;
     workers.launch ([self = messageThreadSelf, modelText, productId, base, timeout, tag] (const std::atomic<bool>& stop)
     {
         auto list = VersionChecks::requestFirmwareList (WebClient::get(), base, modelText, productId, timeout,
                                                         [&stop] { return stop.load(); });
-        if (stop || list.entries.empty())
+        if (stop)
             return;
         juce::MessageManager::callAsync ([self, list = std::move (list), modelText, tag]() mutable
         {
             auto* mc = self.getComponent();
-            if (mc == nullptr || tag != mc->firmwareListTag || mc->modelSelector.getText() != modelText)
+            if (mc == nullptr)
+                return;
+            mc->firmwareListRunning = false;
+            // Another model was selected meanwhile: its list is asked for now.
+            if (tag != mc->firmwareListTag)
+                return mc->startFirmwareListRequest();
+            if (list.entries.empty() || mc->modelSelector.getText() != modelText)
                 return;
             mc->firmwareList = std::move (list);
             mc->enableUpgradeButton();

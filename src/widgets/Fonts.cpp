@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#if JUCE_LINUX || JUCE_BSD || JUCE_MAC
+ #include <sys/mman.h>
+ #include <unistd.h>
+#endif
+
 extern const unsigned char tonmesaFontData[];
 extern const unsigned int tonmesaFontData_size;
 
@@ -11,6 +16,22 @@ namespace
 // memory. The program draws only with its embedded face, so the list is pointed
 // at the program's own font folder, which holds none, unless the user chose
 // another with JUCE_FONT_PATH.
+// The face reads the font from a copy of its own. The program's bytes of it (1.5 MiB),
+// read once to make that copy, stay mapped but need not stay in memory: the pages
+// wholly inside them are dropped from the process (read again from the program's
+// file should anything read them).
+void letGoOfEmbeddedBytes()
+{
+   #if JUCE_LINUX || JUCE_BSD || JUCE_MAC
+    const auto page = (uintptr_t) ::sysconf (_SC_PAGESIZE);
+    const auto start = reinterpret_cast<uintptr_t> (tonmesaFontData);
+    const auto from = (start + page - 1) / page * page;
+    const auto to = (start + tonmesaFontData_size) / page * page;
+    if (to > from)
+        ::madvise (reinterpret_cast<void*> (from), to - from, MADV_DONTNEED);
+   #endif
+}
+
 juce::Typeface::Ptr loadEmbeddedTypeface()
 {
     if (juce::SystemStats::getEnvironmentVariable ("JUCE_FONT_PATH", {}).isEmpty())
@@ -18,7 +39,9 @@ juce::Typeface::Ptr loadEmbeddedTypeface()
         auto ownFonts = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("fonts");
         ::setenv ("JUCE_FONT_PATH", ownFonts.getFullPathName().toRawUTF8(), 0);
     }
-    return juce::Typeface::createSystemTypefaceFor (tonmesaFontData, tonmesaFontData_size);
+    auto face = juce::Typeface::createSystemTypefaceFor (tonmesaFontData, tonmesaFontData_size);
+    letGoOfEmbeddedBytes();
+    return face;
 }
 
 // JUCE's FreeType face loads each glyph into its list the first time it is

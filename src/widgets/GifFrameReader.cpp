@@ -185,7 +185,15 @@ bool GifFrameReader::readImage()
         keepReading = false;
     }
 
+    // An animation that plays forwards and back repeats its frames: a frame with the
+    // indices of an earlier one shares them.
     frame.indices = std::move (indices);
+    for (auto& earlier : result.frames)
+        if (earlier.indices != nullptr && *earlier.indices == *frame.indices)
+        {
+            frame.indices = earlier.indices;
+            break;
+        }
     result.frames.add (std::move (frame));
     result.delaysMs.add (currentDelayMs);
     result.palettes.emplace_back (palette.begin(), palette.end());

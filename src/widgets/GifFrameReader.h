@@ -10,7 +10,7 @@
 // One decoded frame, as the file stores it: a colour index per pixel, rows from the
 // top, and how many pixels its data reached (in the file's order, interlaced or not;
 // the pixels beyond stay transparent). A byte a pixel instead of four: the indices are
-// shared by every copy of the frame.
+// shared by every copy of the frame, and by a later frame of the file that repeats it.
 struct GifFrame
 {
     int width = 0, height = 0;

@@ -61,10 +61,20 @@ LabelTextLayout* keptLayout (juce::Label& label, const juce::Font& font, juce::R
     return nullptr;
 }
 
+// The labels that keep a layout (message thread), so that a model switch finds the
+// layouts of the labels it hid without looking through every page.
+std::vector<juce::Component::SafePointer<juce::Label>>& labelsKeepingLayouts()
+{
+    static std::vector<juce::Component::SafePointer<juce::Label>> labels;
+    return labels;
+}
+
 // A layout, not yet laid out, kept with the label in place of its earlier one.
 juce::ReferenceCountedObjectPtr<LabelTextLayout> newLayout (juce::Label& label, const juce::Font& font,
                                                             juce::Rectangle<int> area, int lines)
 {
+    if (! label.getProperties().contains (textLayoutProperty()))
+        labelsKeepingLayouts().emplace_back (&label);
     juce::ReferenceCountedObjectPtr<LabelTextLayout> made (new LabelTextLayout());
     made->text = label.getText();
     made->font = font;
@@ -805,11 +815,15 @@ size_t keptKnobPictures()
     return parts.knobs.size();
 }
 
-std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
+namespace
+{
+// What the rotary knobs shown under `root` keep, or will keep once painted: one
+// placement for each kept picture they show.
+std::vector<KnobPlacement> shownKnobs (juce::Component& root)
 {
     std::vector<juce::Slider*> sliders;
     collectKnobs (root, sliders);
-    std::vector<KnobPlacement> wanted;
+    std::vector<KnobPlacement> shown;
     for (auto* slider : sliders)
     {
         auto* skin = dynamic_cast<const SegmentedRingSkin*> (&slider->getLookAndFeel());
@@ -823,11 +837,58 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
         const auto scale = juce::Component::getApproximateScaleFactorForComponent (slider);
         auto placed = placeKnob (box.getX(), box.getY(), box.getWidth(), box.getHeight(), pos, rotary.startAngleRadians,
                                  rotary.endAngleRadians, slider->isEnabled(), scale, skin->ringStyle (r));
-        if (! placed || placed->drawn.isEmpty() || findKeptKnob (placed->key).isValid()
-            || std::any_of (wanted.begin(), wanted.end(), [&placed] (auto& w) { return w.key == placed->key; }))
+        if (! placed || placed->drawn.isEmpty()
+            || std::any_of (shown.begin(), shown.end(), [&placed] (auto& w) { return w.key == placed->key; }))
             continue;
-        wanted.push_back (*placed);
+        shown.push_back (*placed);
     }
+    return shown;
+}
+
+// The ring a knob painted with this key strokes (as paintSegmentedRotary keys it).
+RingKey ringOf (const KnobKey& k)
+{
+    const float w = (float) juce::jmax (k.width - 20, 0), h = (float) juce::jmax (k.height - 20, 0);
+    return { (float) k.x + 10.0f + w / 2.0f, (float) k.y + 10.0f + h / 2.0f, juce::jmin (w, h) / 2.0f, k.start, k.end,
+             k.angle, k.dash, k.gap, k.thickness, k.scale, k.joint, k.cap };
+}
+
+// Lets go of the kept pictures and ring outlines of every knob but these.
+void keepOnlyKnobs (const std::vector<KnobPlacement>& shown)
+{
+    auto isShown = [&shown] (const KnobKey& key)
+    { return std::any_of (shown.begin(), shown.end(), [&key] (auto& s) { return s.key == key; }); };
+    auto ringShown = [&shown] (const RingKey& key)
+    { return std::any_of (shown.begin(), shown.end(), [&key] (auto& s) { return ringOf (s.key) == key; }); };
+
+    Pictures::finishDrawingAhead();
+    auto& parts = *KeptKnobParts::getInstance();
+    const juce::ScopedLock sl (parts.lock);
+    auto& knobs = parts.knobs;
+    for (auto it = knobs.begin(); it != knobs.end();)
+    {
+        if (isShown (it->first))
+        {
+            ++it;
+            continue;
+        }
+        parts.knobBytes -= (size_t) it->second.getWidth() * (size_t) it->second.getHeight() * 4;
+        it = knobs.erase (it);
+    }
+    auto& rings = parts.rings;
+    rings.erase (std::remove_if (rings.begin(), rings.end(), [&ringShown] (auto& ring) { return ! ringShown (ring.first); }),
+                 rings.end());
+}
+} // namespace
+
+std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
+{
+    const auto shown = shownKnobs (root);
+    keepOnlyKnobs (shown);
+    std::vector<KnobPlacement> wanted;
+    for (auto& placed : shown)
+        if (! findKeptKnob (placed.key).isValid())
+            wanted.push_back (placed);
     std::vector<std::function<void()>> jobs;
     for (auto& w : wanted)
         jobs.push_back ([w] { paintKeptKnob (w.key, w.style, w.drawn); });
@@ -846,6 +907,28 @@ void collectLabels (juce::Component& c, std::vector<juce::Label*>& into)
         collectLabels (*child, into);
 }
 } // namespace
+
+void releaseHiddenLabelTexts()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto& labels = labelsKeepingLayouts();
+    labels.erase (std::remove_if (labels.begin(), labels.end(),
+                                  [] (const juce::Component::SafePointer<juce::Label>& label)
+                                  {
+                                      if (label == nullptr)
+                                          return true;
+                                      if (InSight::shownInWindow (*label))
+                                          return false;
+                                      label->getProperties().remove (textLayoutProperty());
+                                      return true;
+                                  }),
+                  labels.end());
+}
+
+bool keepsTextLayout (juce::Label& label)
+{
+    return label.getProperties().contains (textLayoutProperty());
+}
 
 std::function<void()> labelTextsAhead (juce::Component& root)
 {

@@ -44,7 +44,8 @@ struct SegmentedRingSkin
 // A knob's ring is painted once for its size and value and kept. A model switch
 // shows dozens of knobs at once: these jobs paint, ahead of that frame, the kept
 // pictures of the rotary knobs shown under `root` that have none yet. Each job may
-// run on any thread; the message thread makes the list.
+// run on any thread; the message thread makes the list, and lets go meanwhile of the
+// kept pictures of every knob not shown there (a page left keeps none).
 std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root);
 
 // How many knob pictures are kept (tests).
@@ -57,6 +58,13 @@ size_t keptKnobPictures();
 // makes the job (empty when there is nothing to do); any one thread may run it while
 // no other thread draws text, for the glyph cache is not made for two at once.
 std::function<void()> labelTextsAhead (juce::Component& root);
+
+// Lets go of the kept layouts of the labels no longer shown in a window; they are
+// laid out again when shown. The model switch calls it, so a page left keeps none.
+void releaseHiddenLabelTexts();
+
+// Whether the label keeps its text laid out (tests).
+bool keepsTextLayout (juce::Label&);
 
 // Draws a label's text as JUCE's label look does (unless the label is being edited)
 // and sets the colour of its outline: `outlineOverride`, else the label's own. Gives

@@ -307,6 +307,27 @@ TEST (GifFrameReader, EveryFrameStartsCleared)
             EXPECT_EQ (argb (set.image (0), x, y), 0u);
 }
 
+TEST (GifFrameReader, AFrameRepeatingAnEarlierOneSharesItsIndices)
+{
+    // An animation that plays forwards and back: the third frame is the first again.
+    auto b = header (2, 1);
+    descriptor (b, 2, 1);
+    literalImage (b, 2, { 1, 2 });
+    descriptor (b, 2, 1);
+    literalImage (b, 2, { 2, 1 });
+    descriptor (b, 2, 1);
+    literalImage (b, 2, { 1, 2 });
+    trailer (b);
+
+    auto set = decode (b);
+    ASSERT_EQ (set.frames.size(), 3);
+    EXPECT_EQ (set.frames[2].indices, set.frames[0].indices) << "one copy of the repeated frame";
+    EXPECT_NE (set.frames[1].indices, set.frames[0].indices);
+    EXPECT_EQ (argb (set.image (2), 0, 0), entry (1));
+    EXPECT_EQ (argb (set.image (2), 1, 0), entry (2));
+    EXPECT_EQ (argb (set.image (1), 0, 0), entry (2));
+}
+
 TEST (GifFrameReader, LeftoverSubBlocksAreNotReadAsBlocks)
 {
     // The last pixel ends in the first sub-block; the end code sits in a second
