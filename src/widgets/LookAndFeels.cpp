@@ -861,7 +861,7 @@ void keepOnlyKnobs (const std::vector<KnobPlacement>& shown)
     auto ringShown = [&shown] (const RingKey& key)
     { return std::any_of (shown.begin(), shown.end(), [&key] (auto& s) { return ringOf (s.key) == key; }); };
 
-    Pictures::finishDrawingAhead();
+    DrawnAhead::finish();
     auto& parts = *KeptKnobParts::getInstance();
     const juce::ScopedLock sl (parts.lock);
     auto& knobs = parts.knobs;
