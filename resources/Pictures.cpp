@@ -67,7 +67,9 @@ public:
             t.join();
     }
 
-    static int threadsToUse() { return juce::jlimit (0, 3, juce::SystemStats::getNumCpus() - 1); }
+    // std::thread asks the system for its processor count; JUCE's count reads and
+    // parses /proc/cpuinfo, a cost the first frame would bear.
+    static int threadsToUse() { return juce::jlimit (0, 3, (int) std::thread::hardware_concurrency() - 1); }
     int count() const { return (int) threads.size(); }
 
     // Queues the jobs, in their order, and returns. With no thread to run them
