@@ -234,6 +234,25 @@ std::function<void()> drawJob (const Pictures::Entry& e, juce::Image band, int t
     };
 }
 
+// An opaque picture's drawing without its alpha: three bytes a pixel, and copied onto
+// the window rather than blended. Premultiplied pixels of full alpha are their colour.
+juce::Image keptForm (const Pictures::Entry& e, const juce::Image& drawing)
+{
+    if (! e.opaque)
+        return drawing;
+    juce::Image rgb (juce::Image::RGB, drawing.getWidth(), drawing.getHeight(), false, juce::SoftwareImageType());
+    const juce::Image::BitmapData from (drawing, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData to (rgb, juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < drawing.getHeight(); ++y)
+    {
+        auto* source = reinterpret_cast<const juce::PixelARGB*> (from.getLinePointer (y));
+        auto* target = to.getLinePointer (y);
+        for (int x = 0; x < drawing.getWidth(); ++x)
+            reinterpret_cast<juce::PixelRGB*> (target + x * to.pixelStride)->set (source[x]);
+    }
+    return rgb;
+}
+
 juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
 {
     auto image = PicturePixels::make (w, h);
@@ -438,6 +457,7 @@ Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
     Kept kept;
     kept.image = drawPicture (it->second, pixelWidth, pixelHeight);
     kept.content = contentOf (kept.image);
+    kept.image = keptForm (it->second, kept.image);
     sized.emplace (key, kept);
     return kept;
 }
@@ -448,6 +468,12 @@ namespace Pictures
 bool contains (const juce::String& name)
 {
     return table().count (name) != 0;
+}
+
+bool isOpaque (const juce::String& name)
+{
+    auto it = table().find (name);
+    return it != table().end() && it->second.opaque;
 }
 
 juce::StringArray allNames()
@@ -547,11 +573,14 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
     for (auto& cut : cuts)
     {
         auto draw = drawJob (*cut.entry, cut.band.image, cut.band.top, cut.picture->image.getBounds());
-        jobs.push_back ({ [draw = std::move (draw), x = cut.picture]
+        jobs.push_back ({ [draw = std::move (draw), x = cut.picture, entry = cut.entry]
                           {
                               draw();
                               if (x->bandsLeft.fetch_sub (1, std::memory_order_acq_rel) == 1)
+                              {
                                   x->content = contentOf (x->image);
+                                  x->image = keptForm (*entry, x->image);
+                              }
                           },
                           cut.picture->batch });
     }
@@ -584,7 +613,8 @@ size_t drawnBytes()
 {
     finishAhead();
     size_t bytes = 0;
-    auto add = [&bytes] (const juce::Image& image) { bytes += (size_t) image.getWidth() * (size_t) image.getHeight() * 4; };
+    auto add = [&bytes] (const juce::Image& image)
+    { bytes += (size_t) image.getWidth() * (size_t) image.getHeight() * (image.getFormat() == juce::Image::RGB ? 3u : 4u); };
     for (auto& [key, kept] : cache().sized)
         add (kept.image);
     for (auto& [key, image] : cache().nominal)
@@ -738,6 +768,8 @@ PictureComponent::PictureComponent (const juce::String& pictureName)
 void PictureComponent::setPicture (const juce::String& pictureName)
 {
     holder.setName (pictureName);
+    // What lies under an opaque picture is not painted.
+    setOpaque (Pictures::isOpaque (pictureName));
 }
 
 void PictureComponent::paint (juce::Graphics& g)

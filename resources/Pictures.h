@@ -33,9 +33,16 @@ struct Entry
     int width;
     int height;
     Painter paint;
+    // Every pixel opaque at any size (the painter covers its whole area with an opaque
+    // colour first). Such a drawing is kept without alpha, three bytes a pixel: put on
+    // the window it is copied rather than blended, and nothing under it is painted.
+    bool opaque = false;
 };
 
 bool contains (const juce::String& name);
+
+// True for a picture drawn opaque at every size (Entry::opaque).
+bool isOpaque (const juce::String& name);
 juce::StringArray allNames();
 
 // The nominal size; empty for an unknown name.
@@ -139,7 +146,7 @@ private:
 
 // A picture stretched to the component's bounds. It is an ImageComponent, so
 // it stands where one stood; an image set with setImage() is shown only while
-// no picture name is set.
+// no picture name is set. It is opaque while its picture is.
 class PictureComponent : public juce::ImageComponent
 {
 public:
