@@ -139,6 +139,8 @@ private:
     juce::String name;
     juce::Image image;
     juce::RectangleList<int> content;   // where the drawing has pixels (empty: everywhere)
+    juce::Image core;                   // its opaque core without alpha, at coreAt (null: none)
+    juce::Point<int> coreAt;
     juce::Point<int> pendingSize;
     bool redrawNow = false;
 };

@@ -244,6 +244,56 @@ TEST_F (PictureComponentTest, AnOpaquePictureIsKeptWithoutAlphaAndNothingUnderIt
     EXPECT_EQ (parent.painted, parent.getLocalBounds());
 }
 
+// A picture opaque but for its rounded corners keeps its opaque middle without alpha as
+// well, and is copied from it at full opacity: over any background the window shows
+// what blending the whole drawing shows, pixel for pixel.
+TEST_F (PictureComponentTest, AMostlyOpaquePictureIsCopiedFromItsCoreAndLandsAsBlended)
+{
+    const juce::Rectangle<int> area (20, 30, 456, 295);
+    auto background = [] (juce::Graphics& g)
+    {
+        g.setGradientFill ({ juce::Colours::red, 0.0f, 0.0f, juce::Colours::blue.withAlpha (0.5f), 500.0f, 300.0f, false });
+        g.fillAll();
+    };
+    // A picture component, and a paint of the picture at half opacity (blended whole).
+    struct Back final : public juce::Component
+    {
+        std::function<void (juce::Graphics&)> onPaint;
+        void paint (juce::Graphics& g) override { onPaint (g); }
+    };
+    for (float opacity : { 1.0f, 0.5f })
+    {
+        Pictures::clearCache();
+        Back back;
+        back.setBounds (0, 0, 500, 340);
+        PictureComponent pad;
+        if (opacity == 1.0f)
+        {
+            back.onPaint = background;
+            pad.setPicture ("haldor_pad_off");
+            back.addAndMakeVisible (pad);
+            pad.setBounds (area);
+        }
+        else
+            back.onPaint = [&] (juce::Graphics& g)
+            {
+                background (g);
+                Pictures::paint (g, "haldor_pad_off", area.toFloat(), opacity);
+            };
+        const auto shot = testing_support::snapshot (back);
+        EXPECT_GT (Pictures::drawnBytes(), (size_t) 456 * 295 * 4) << "the core is kept beside the drawing";
+
+        juce::Image expected (juce::Image::ARGB, 500, 340, true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (expected);
+            background (g);
+            g.setOpacity (opacity);
+            g.drawImageAt (Pictures::drawnAt ("haldor_pad_off", 456, 295), area.getX(), area.getY());
+        }
+        EXPECT_TRUE (samePixels (shot.convertedToFormat (juce::Image::ARGB), expected)) << opacity;
+    }
+}
+
 // Drawn ahead on the picture threads, in bands, an opaque picture is kept without alpha too.
 TEST_F (PictureComponentTest, AnOpaquePictureDrawnAheadIsKeptWithoutAlpha)
 {
