@@ -156,7 +156,7 @@ $(foreach f,$(FUZZERS),$(eval $(call fuzz-rule,$(word 1,$(subst :, ,$(f))),$(wor
 BENCH_BUILD ?= $(RUN_BUILD)
 bench: $(STAMPS)/deps-bench.stamp
 	cmake -S . -B $(BENCH_BUILD) $(RUN_FLAGS) -DTONMESA_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target Tonmesa device_bench startup_bench minimal_window
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target Tonmesa device_bench startup_bench plugin_bench minimal_window
 	$(BENCH_BUILD)/bench/device_bench
 	$(XVFB) $(BENCH_BUILD)/bin/startup_bench
 

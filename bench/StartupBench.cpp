@@ -10,10 +10,10 @@
 //                                  frame and the memory with its page shown
 //   startup_bench session T N      a start, then N switches through the eleven models,
 //                                  each to its painted frame, and the memory after them
-//   startup_bench plugin           every model plugged in on simulated ports, no window:
-//                                  the message thread's own work from the port poll
-//                                  that finds the keyboard to the page filled from
-//                                  the dump, then one paint
+//
+// The plug-in (every model plugged in on simulated ports) runs in plugin_bench, beside
+// it (bench/PlugInBench.cpp): the simulated keyboards it links have no place in the
+// program whose start is measured here.
 //
 // Times drift on a shared machine; the ratio to the minimal window is the figure.
 // The model switch also shows the message thread's CPU time from the switch to
@@ -21,6 +21,7 @@
 // Instruction counts do not drift: with valgrind installed, each run is repeated once
 // under callgrind, and the message thread's instructions are shown beside the times.
 #include "BenchClock.h"
+#include "BenchRun.h"
 
 #include "app/Application.h"
 #include "app/MainComponent.h"
@@ -39,33 +40,18 @@
 #include <optional>
 #include <vector>
 
-// Under callgrind (valgrind --tool=callgrind --separate-threads=yes), `app` writes the
-// counts from the start to its first painted frame ("first frame") and from the model
-// switch to the probe's paint in its frame ("switch"); with --instr-atstart=no, `plugin`
-// counts only each plug-in's own work ("plugin N"). Without valgrind's headers the
-// marks are empty.
-#if __has_include(<valgrind/callgrind.h>)
- #include <valgrind/callgrind.h>
-#else
- #define CALLGRIND_START_INSTRUMENTATION
- #define CALLGRIND_STOP_INSTRUMENTATION
- #define CALLGRIND_ZERO_STATS
- #define CALLGRIND_DUMP_STATS_AT(name)
- #define RUNNING_ON_VALGRIND 0
-#endif
+// Under callgrind, `app` writes the counts from the start to its first painted frame
+// ("first frame") and from the model switch to the probe's paint in its frame ("switch").
 
 namespace
 {
+using bench::after;
+using bench::modelCount;
+using bench::say;
+using bench::settleMs;
+
 const char* const modelNames[] = { "Plexa 49", "Plexa 25", "KS4", "KS6", "KS8", "KS8H",
                                    "Lumo Series", "MOTE", "MOTE+", "Orvex", "Haldor" };
-constexpr int modelCount = 11;
-constexpr int settleMs = 700;
-
-void say (const juce::String& line)
-{
-    std::fputs ((line + "\n").toRawUTF8(), stdout);
-    std::fflush (stdout);
-}
 
 // Where the resident memory lies, as fields `<prefix>_anon_kib` and so on: anonymous
 // memory, of it the heap in use and held and the picture blocks in use and held, file
@@ -110,11 +96,6 @@ public:
     double painted = 0.0;
     const char* dumpAs = "first frame";   // callgrind writes its counts so far at the next paint
 };
-
-void after (int ms, std::function<void()> f)
-{
-    juce::Timer::callAfterDelay (ms, std::move (f));
-}
 
 //==============================================================================
 // One start of the program, as its application object starts it.
@@ -235,163 +216,6 @@ private:
 };
 
 //==============================================================================
-// The simulated ports as the program sees them, marking the moment its port poll
-// first lists a plugged keyboard: the plug-in's work starts there. What comes before
-// is the wait for the next poll, not the program's work.
-class PortsSeen final : public MidiPortSystem
-{
-public:
-    explicit PortsSeen (FakeMidiPorts& p) : ports (p) {}
-
-    struct Mark
-    {
-        double cpu = 0, wall = 0;
-        bench::KernelShare kernel;
-    };
-
-    void arm() { armed = true; seen.reset(); }
-    const std::optional<Mark>& mark() const { return seen; }
-
-    juce::Array<MidiPortInfo> getInputs() override
-    {
-        Mark m { bench::threadCpuMs(), bench::monotonicMs(), bench::threadKernelShare() };
-        auto inputs = ports.getInputs();
-        if (armed && ! inputs.isEmpty() && juce::MessageManager::existsAndIsCurrentThread())
-        {
-            armed = false;
-            seen = m;
-            CALLGRIND_ZERO_STATS;
-            CALLGRIND_START_INSTRUMENTATION;
-        }
-        return inputs;
-    }
-    juce::Array<MidiPortInfo> getOutputs() override { return ports.getOutputs(); }
-    std::unique_ptr<MidiInputPort> openInput (const juce::String& id, juce::MidiInputCallback* cb) override
-    {
-        return ports.openInput (id, cb);
-    }
-    std::unique_ptr<MidiOutputPort> openOutput (const juce::String& id) override { return ports.openOutput (id); }
-
-private:
-    FakeMidiPorts& ports;
-    bool armed = false;
-    std::optional<Mark> seen;
-};
-
-//==============================================================================
-// Every model plugged in on simulated ports, the main component off screen.
-class PlugInRun : private juce::Timer
-{
-public:
-    explicit PlugInRun (int onlyModel)
-        : only (onlyModel), seenPorts (ports), platform (seenPorts, alerts, clock, AppFolders::system(), {}, false), scope (platform)
-    {
-        prepareProgramWideState();
-        mc = std::make_unique<MainComponent>();
-        mc->setSize (1050, 580);
-        after (settleMs, [this] { next(); });
-    }
-
-private:
-    static SimulatedKeyboard::Model keyboardOf (int id)
-    {
-        using M = SimulatedKeyboard::Model;
-        const M models[] = { M::plexa49, M::plexa25, M::ks4, M::ks6, M::ks8, M::ks8h,
-                             M::lumo, M::mote, M::moteTwo, M::orvex4, M::haldor6 };
-        return models[id - 1];
-    }
-
-    // The idle cost of the message thread (timers) over a while, then the plug-in.
-    void next()
-    {
-        if (only > 0 && modelId < only)
-            modelId = only - 1;
-        if (++modelId > (only > 0 ? only : modelCount))
-        {
-            juce::JUCEApplicationBase::quit();
-            return;
-        }
-        idleCpu0 = bench::threadCpuMs();
-        idleWall0 = bench::monotonicMs();
-        after (600, [this] { plugIn(); });
-    }
-
-    void plugIn()
-    {
-        idleRate = (bench::threadCpuMs() - idleCpu0) / (bench::monotonicMs() - idleWall0);
-        keyboard = std::make_unique<SimulatedKeyboard> (ports, keyboardOf (modelId));
-        wall0 = bench::monotonicMs();
-        seenPorts.arm();
-        keyboard->plug();
-        startTimer (20);
-    }
-
-    void timerCallback() override
-    {
-        const auto wall = bench::monotonicMs() - wall0;
-        const bool filled = mc->modelSelector.getSelectedId() == modelId && mc->readNotifyState == 2;
-        if (! filled && wall < (RUNNING_ON_VALGRIND ? 60000.0 : 2500.0))
-            return;
-        stopTimer();
-        // The page's listeners answer the refresh with posted messages: they belong to
-        // filling the page, so the clock stops once the messages waiting now have run.
-        afterWaitingMessages (2, [this, filled] { measured (filled); });
-    }
-
-    static void afterWaitingMessages (int rounds, std::function<void()> f)
-    {
-        juce::MessageManager::callAsync ([rounds, f = std::move (f)]
-        {
-            if (rounds > 1)
-                afterWaitingMessages (rounds - 1, f);
-            else
-                f();
-        });
-    }
-
-    void measured (bool filled)
-    {
-        CALLGRIND_STOP_INSTRUMENTATION;
-        CALLGRIND_DUMP_STATS_AT (juce::String ("plugin " + juce::String (modelId)).toRawUTF8());
-        const auto cpu = bench::threadCpuMs();
-        const auto kernel = bench::threadKernelShare();
-        const auto seen = seenPorts.mark().value_or (PortsSeen::Mark {});
-        const auto own = cpu - seen.cpu - idleRate * (bench::monotonicMs() - seen.wall);
-        filled = filled && seenPorts.mark().has_value();
-
-        const auto p0 = bench::monotonicMs();
-        auto frame = mc->createComponentSnapshot (mc->getLocalBounds());
-        const auto paint = bench::monotonicMs() - p0;
-        juce::ignoreUnused (frame);
-        say (juce::String::formatted ("model=%d filled=%d own_ms=%.2f paint_ms=%.2f own_sys_ms=%.2f own_faults=%ld",
-                                      modelId, filled ? 1 : 0, own, paint, kernel.sysMs - seen.kernel.sysMs, kernel.faults - seen.kernel.faults));
-
-        keyboard->unplug();
-        waitUnplugged();
-    }
-
-    void waitUnplugged()
-    {
-        if (mc->modelSelector.getSelectedId() != 0)
-            return after (50, [this] { waitUnplugged(); });
-        keyboard.reset();
-        next();
-    }
-
-    int only;
-    FakeMidiPorts ports;
-    PortsSeen seenPorts;
-    FakeAlerts alerts;
-    SystemClock clock;
-    Platform platform;
-    Platform::ScopedOverride scope;
-    std::unique_ptr<MainComponent> mc;
-    std::unique_ptr<SimulatedKeyboard> keyboard;
-    int modelId = 0;
-    double idleCpu0 = 0, idleWall0 = 0, idleRate = 0, wall0 = 0;
-};
-
-//==============================================================================
 // The driver: spawns the runs, interleaving the minimal window and the program.
 using Fields = std::map<juce::String, double>;
 
@@ -497,6 +321,7 @@ bool drive()
 {
     const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
     const auto minimal = self.getSiblingFile ("minimal_window");
+    const auto plugInRun = self.getSiblingFile ("plugin_bench");
     const int repeats = juce::jmax (1, juce::SystemStats::getEnvironmentVariable ("BENCH_REPEATS", "5").getIntValue());
     const int only = juce::SystemStats::getEnvironmentVariable ("BENCH_MODEL", "0").getIntValue(); // one model, while working
     const int sessionSwitches = 200;
@@ -536,7 +361,7 @@ bool drive()
                     animationFrames.push_back (f["animation_frames"]);
                 }
         }
-        for (auto& line : spawn ({ self.getFullPathName(), "plugin", juce::String (only) }))
+        for (auto& line : spawn ({ plugInRun.getFullPathName(), juce::String (only) }))
             if (line.startsWith ("model="))
             {
                 auto f = parse (line);
@@ -572,7 +397,7 @@ bool drive()
                 appInstr.push_back (c.messageThread["first frame"]);
             switchInstr[model] = c.messageThread.count ("switch") ? c.messageThread["switch"] : -1.0;
         }
-        auto p = underCallgrind (valgrind, { self.getFullPathName(), "plugin", juce::String (only) }, false);
+        auto p = underCallgrind (valgrind, { plugInRun.getFullPathName(), juce::String (only) }, false);
         for (auto& [name, instr] : p.messageThread)
             if (name.startsWith ("plugin "))
                 plugInstr[name.fromFirstOccurrenceOf (" ", false, false).getIntValue()] = instr;
@@ -655,8 +480,6 @@ public:
             if (mainWindow != nullptr)
                 session = std::make_unique<SessionRun> (*this, args[2].getIntValue());
         }
-        else if (args[0] == "plugin")
-            plugIn = std::make_unique<PlugInRun> (args[1].getIntValue());
         else
         {
             if (! drive())
@@ -669,14 +492,12 @@ public:
     {
         run.reset();
         session.reset();
-        plugIn.reset();
         ZorvankaControllerEditorApplication::shutdown();
     }
 
 private:
     std::unique_ptr<AppRun> run;
     std::unique_ptr<SessionRun> session;
-    std::unique_ptr<PlugInRun> plugIn;
 };
 } // namespace
 

@@ -68,7 +68,9 @@ public:
             t.join();
     }
 
-    static int threadsToUse() { return juce::jlimit (0, 3, juce::SystemStats::getNumCpus() - 1); }
+    // std::thread asks the system for its processor count; JUCE's count reads and
+    // parses /proc/cpuinfo, a cost the first frame would bear.
+    static int threadsToUse() { return juce::jlimit (0, 3, (int) std::thread::hardware_concurrency() - 1); }
     int count() const { return (int) threads.size(); }
 
     // Queues the jobs, in their order, and returns. With no thread to run them
@@ -158,21 +160,24 @@ private:
 
 using SizedKey = std::tuple<juce::String, int, int>;
 
-// A drawing and where it has any pixel at all (empty when that is most of it).
+// A drawing, where it has any pixel at all (empty when that is most of it), and the
+// rectangle inside it where every pixel is opaque, without alpha (null when small):
+// put on the window, that part is copied rather than blended.
 struct Kept
 {
     juce::Image image;
     juce::RectangleList<int> content;
+    juce::Image core;
+    juce::Point<int> coreAt;
 };
 
 // A picture being drawn ahead on the picture threads, band by band. The thread
-// that draws its last band finds where it has pixels.
+// that draws its last band finishes it (where it has pixels, its opaque core).
 struct Ahead
 {
-    Ahead (juce::Image i, int bands) : image (std::move (i)), bandsLeft (bands) {}
+    Ahead (juce::Image i, int bands) : bandsLeft (bands) { drawn.image = std::move (i); }
 
-    juce::Image image;
-    juce::RectangleList<int> content;
+    Kept drawn;
     std::atomic<int> bandsLeft;
     BandDrawers::BatchPtr batch = std::make_shared<BandDrawers::Batch>();
 };
@@ -239,6 +244,61 @@ std::function<void()> drawJob (const Pictures::Entry& e, juce::Image band, int t
         e.paint (g, full.toFloat());
     };
 }
+
+// An area of an opaque part of a drawing without its alpha: three bytes a pixel, and
+// copied onto the window rather than blended. Premultiplied pixels of full alpha are
+// their colour.
+juce::Image withoutAlpha (const juce::Image& drawing, juce::Rectangle<int> area)
+{
+    juce::Image rgb (juce::Image::RGB, area.getWidth(), area.getHeight(), false, juce::SoftwareImageType());
+    const juce::Image::BitmapData from (drawing, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData to (rgb, juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < area.getHeight(); ++y)
+    {
+        auto* source = reinterpret_cast<const juce::PixelARGB*> (from.getPixelPointer (area.getX(), area.getY() + y));
+        auto* target = to.getLinePointer (y);
+        for (int x = 0; x < area.getWidth(); ++x)
+            reinterpret_cast<juce::PixelRGB*> (target + x * to.pixelStride)->set (source[x]);
+    }
+    return rgb;
+}
+
+// The rectangle of a drawing where every pixel is opaque, when it is most of the
+// drawing (a panel with rounded corners): the opaque run through the middle of the
+// middle row, grown up and down while the rows stay opaque over it.
+juce::Rectangle<int> opaqueCoreOf (const juce::Image& drawing)
+{
+    constexpr int leastPixels = 48 * 48;
+    const int w = drawing.getWidth(), h = drawing.getHeight();
+    if (w * h < leastPixels)
+        return {};
+    const juce::Image::BitmapData data (drawing, juce::Image::BitmapData::readOnly);
+    auto opaque = [&data] (int x, int y) { return reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (x, y))->getAlpha() == 255; };
+
+    const int middle = h / 2;
+    int left = w / 2, right = w / 2;
+    if (! opaque (left, middle))
+        return {};
+    while (left > 0 && opaque (left - 1, middle))
+        --left;
+    while (right < w && opaque (right, middle))
+        ++right;
+    auto rowOpaque = [&] (int y)
+    {
+        for (int x = left; x < right; ++x)
+            if (! opaque (x, y))
+                return false;
+        return true;
+    };
+    int top = middle, bottom = middle + 1;
+    while (top > 0 && rowOpaque (top - 1))
+        --top;
+    while (bottom < h && rowOpaque (bottom))
+        ++bottom;
+    const juce::Rectangle<int> core (left, top, right - left, bottom - top);
+    return core.getWidth() * core.getHeight() * 2 >= w * h && core.getWidth() * core.getHeight() >= leastPixels ? core : juce::Rectangle<int>();
+}
+
 
 juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
 {
@@ -335,12 +395,55 @@ juce::RectangleList<int> contentOf (const juce::Image& image)
     return content;
 }
 
-// Copies a drawing into `area`. A drawing made at exactly the area's pixel size
-// lands pixel for pixel, and only where it has content.
-void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content,
-               juce::Rectangle<float> area, juce::Point<int> wanted)
+// Finds where a fresh drawing has pixels and its opaque core; an opaque picture is
+// kept without alpha altogether.
+void finishDrawing (const Pictures::Entry& e, Kept& drawn)
 {
-    if (content.isEmpty() || image.getWidth() != wanted.x || image.getHeight() != wanted.y)
+    drawn.content = contentOf (drawn.image);
+    if (e.opaque)
+    {
+        drawn.image = withoutAlpha (drawn.image, drawn.image.getBounds());
+        return;
+    }
+    if (! drawn.content.isEmpty())
+        return;   // mostly empty: copied only where it has pixels
+    if (const auto core = opaqueCoreOf (drawn.image); ! core.isEmpty())
+    {
+        drawn.core = withoutAlpha (drawn.image, core);
+        drawn.coreAt = core.getPosition();
+    }
+}
+
+// Copies a drawing into `area`. A drawing made at exactly the area's pixel size
+// lands pixel for pixel, and only where it has content; at full opacity its opaque
+// core is copied from its pixels without alpha.
+void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content, const juce::Image& core,
+               juce::Point<int> coreAt, juce::Rectangle<float> area, juce::Point<int> wanted, float opacity)
+{
+    const bool fits = image.getWidth() == wanted.x && image.getHeight() == wanted.y;
+    const auto at = area.getPosition().toInt();
+    const bool oneToOne = fits && area.getWidth() == (float) wanted.x && area.getHeight() == (float) wanted.y
+                          && at.toFloat() == area.getPosition() && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f;
+
+    // Each part is copied by itself, and together they cover the drawing once.
+    auto copy = [&g, &image, at] (juce::Rectangle<int> r)
+    {
+        if (! r.isEmpty())
+            g.drawImage (image, at.x + r.getX(), at.y + r.getY(), r.getWidth(), r.getHeight(), r.getX(), r.getY(),
+                         r.getWidth(), r.getHeight());
+    };
+    if (oneToOne && core.isValid() && opacity == 1.0f)
+    {
+        const juce::Rectangle<int> inner (coreAt.x, coreAt.y, core.getWidth(), core.getHeight());
+        g.drawImageAt (core, at.x + inner.getX(), at.y + inner.getY());
+        copy (image.getBounds().withBottom (inner.getY()));
+        copy (image.getBounds().withTop (inner.getBottom()));
+        copy ({ 0, inner.getY(), inner.getX(), inner.getHeight() });
+        copy (inner.withLeft (inner.getRight()).withRight (image.getWidth()));
+        return;
+    }
+
+    if (content.isEmpty() || ! fits)
     {
         g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
         return;
@@ -349,13 +452,10 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
     // One to one: each span is copied by itself. Cutting the clip to all the
     // spans at once would make JUCE turn them into an edge table and cut out the
     // space between them row by row, which costs more than the copy.
-    const auto at = area.getPosition().toInt();
-    if (area.getWidth() == (float) wanted.x && area.getHeight() == (float) wanted.y && at.toFloat() == area.getPosition()
-        && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+    if (oneToOne)
     {
         for (auto r : content)
-            g.drawImage (image, at.x + r.getX(), at.y + r.getY(), r.getWidth(), r.getHeight(), r.getX(), r.getY(),
-                         r.getWidth(), r.getHeight());
+            copy (r);
         return;
     }
 
@@ -406,7 +506,7 @@ Kept takeIn (std::map<SizedKey, std::shared_ptr<Ahead>>::iterator it)
 {
     auto& c = cache();
     c.drawers.wait (it->second->batch, false);
-    Kept kept { it->second->image, it->second->content };
+    Kept kept = it->second->drawn;
     c.sized.emplace (it->first, kept);
     c.ahead.erase (it);
     return kept;
@@ -443,7 +543,7 @@ Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
         return {};
     Kept kept;
     kept.image = drawPicture (it->second, pixelWidth, pixelHeight);
-    kept.content = contentOf (kept.image);
+    finishDrawing (it->second, kept);
     sized.emplace (key, kept);
     return kept;
 }
@@ -454,6 +554,12 @@ namespace Pictures
 bool contains (const juce::String& name)
 {
     return table().count (name) != 0;
+}
+
+bool isOpaque (const juce::String& name)
+{
+    auto it = table().find (name);
+    return it != table().end() && it->second.opaque;
 }
 
 juce::StringArray allNames()
@@ -484,7 +590,7 @@ void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> 
     if (! kept.image.isValid())
         return;
     g.setOpacity (opacity);
-    drawKept (g, kept.image, kept.content, area, size);
+    drawKept (g, kept.image, kept.content, kept.core, kept.coreAt, area, size, opacity);
 }
 
 void releaseHidden()
@@ -552,12 +658,12 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         jobs.push_back ({ std::move (first), firstDone });
     for (auto& cut : cuts)
     {
-        auto draw = drawJob (*cut.entry, cut.band.image, cut.band.top, cut.picture->image.getBounds());
-        jobs.push_back ({ [draw = std::move (draw), x = cut.picture]
+        auto draw = drawJob (*cut.entry, cut.band.image, cut.band.top, cut.picture->drawn.image.getBounds());
+        jobs.push_back ({ [draw = std::move (draw), x = cut.picture, entry = cut.entry]
                           {
                               draw();
                               if (x->bandsLeft.fetch_sub (1, std::memory_order_acq_rel) == 1)
-                                  x->content = contentOf (x->image);
+                                  finishDrawing (*entry, x->drawn);
                           },
                           cut.picture->batch });
     }
@@ -590,9 +696,13 @@ size_t drawnBytes()
 {
     finishAhead();
     size_t bytes = 0;
-    auto add = [&bytes] (const juce::Image& image) { bytes += (size_t) image.getWidth() * (size_t) image.getHeight() * 4; };
+    auto add = [&bytes] (const juce::Image& image)
+    { bytes += (size_t) image.getWidth() * (size_t) image.getHeight() * (image.getFormat() == juce::Image::RGB ? 3u : 4u); };
     for (auto& [key, kept] : cache().sized)
+    {
         add (kept.image);
+        add (kept.core);
+    }
     for (auto& [key, image] : cache().nominal)
         add (image);
     return bytes;
@@ -683,6 +793,7 @@ void Holder::release()
     redrawNow = false;
     letGo (image);
     content.clear();
+    core = {};
 }
 
 juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
@@ -712,6 +823,8 @@ juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
     letGo (image);
     image = fresh.image;
     content = fresh.content;
+    core = fresh.core;
+    coreAt = fresh.coreAt;
     return image;
 }
 
@@ -722,7 +835,7 @@ void Holder::paint (juce::Graphics& g, juce::Rectangle<float> area, float opacit
         return;
     g.setOpacity (opacity);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    drawKept (g, drawn, content, area, pixelSize (g, area));
+    drawKept (g, drawn, content, core, coreAt, area, pixelSize (g, area), opacity);
 }
 
 void Holder::timerCallback()
@@ -744,6 +857,8 @@ PictureComponent::PictureComponent (const juce::String& pictureName)
 void PictureComponent::setPicture (const juce::String& pictureName)
 {
     holder.setName (pictureName);
+    // What lies under an opaque picture is not painted.
+    setOpaque (Pictures::isOpaque (pictureName));
 }
 
 void PictureComponent::paint (juce::Graphics& g)

@@ -33,9 +33,16 @@ struct Entry
     int width;
     int height;
     Painter paint;
+    // Every pixel opaque at any size (the painter covers its whole area with an opaque
+    // colour first). Such a drawing is kept without alpha, three bytes a pixel: put on
+    // the window it is copied rather than blended, and nothing under it is painted.
+    bool opaque = false;
 };
 
 bool contains (const juce::String& name);
+
+// True for a picture drawn opaque at every size (Entry::opaque).
+bool isOpaque (const juce::String& name);
 juce::StringArray allNames();
 
 // The nominal size; empty for an unknown name.
@@ -132,6 +139,8 @@ private:
     juce::String name;
     juce::Image image;
     juce::RectangleList<int> content;   // where the drawing has pixels (empty: everywhere)
+    juce::Image core;                   // its opaque core without alpha, at coreAt (null: none)
+    juce::Point<int> coreAt;
     juce::Point<int> pendingSize;
     bool redrawNow = false;
 };
@@ -139,7 +148,7 @@ private:
 
 // A picture stretched to the component's bounds. It is an ImageComponent, so
 // it stands where one stood; an image set with setImage() is shown only while
-// no picture name is set.
+// no picture name is set. It is opaque while its picture is.
 class PictureComponent : public juce::ImageComponent
 {
 public:

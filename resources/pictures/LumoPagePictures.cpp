@@ -178,10 +178,11 @@ namespace PictureCatalogue
 {
 void addLumoPagePictures (std::vector<Pictures::Entry>& e)
 {
+    // The surfaces are opaque: they begin by filling their area black.
     e.push_back ({ "lumo_channel_strip", LumoHotSpots::channelStripWidth, LumoHotSpots::channelStripHeight,
-                   [] (juce::Graphics& g, juce::Rectangle<float> a) { deviceSurface (g, a, Picture::channelStrip); } });
+                   [] (juce::Graphics& g, juce::Rectangle<float> a) { deviceSurface (g, a, Picture::channelStrip); }, true });
     e.push_back ({ "lumo_full_surface", LumoHotSpots::fullSurfaceWidth, LumoHotSpots::fullSurfaceHeight,
-                   [] (juce::Graphics& g, juce::Rectangle<float> a) { deviceSurface (g, a, Picture::fullSurface); } });
+                   [] (juce::Graphics& g, juce::Rectangle<float> a) { deviceSurface (g, a, Picture::fullSurface); }, true });
 
     const float hover = 0x4d / 255.0f;
     e.push_back ({ "lumo_fkey50", 97, 45, [hover] (juce::Graphics& g, juce::Rectangle<float> a) { keyFrame (g, a, orange, hover); } });

@@ -348,9 +348,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
 {
     using namespace PictureNames;
 
-    addAndMakeVisible (orvxPage);
-    orvxPage.setVisible (true);
-    addPageViewport (pedalViewORVX, &orvxPage, "pedalViewORVX", true, juce::Colour (0xffee5712), true);
+    addPageViewport (pedalViewORVX, nullptr, "pedalViewORVX", true, juce::Colour (0xffee5712), true);
 
     addGroupPictures (orvxKeyboard100, 1, "ORVX_Keyboard100", orvex4KeyboardGlow100);
     applyOrvexKeyboardPicture();
@@ -461,7 +459,7 @@ void MainComponent::buildOrvexHaldorAndKsrOverlays()
         { "onScreenKeyboard", &onScreenKeyboard }, { "midiMonitorLog", &midiMonitorLog },
         { "pedalViewPX49", &pedalViewPX49 }, { "pedalViewMote", &pedalViewMote }, { "pedalViewMoteTwo", &pedalViewMoteTwo },
         { "pedalViewLumoSeries", &pedalViewLumoSeries },
-        { "pedalView25", &pedalView25 }, { "pedalViewKSV", &pedalViewKSV }, { "orvxPage", &orvxPage },
+        { "pedalView25", &pedalView25 }, { "pedalViewKSV", &pedalViewKSV },
         { "pedalViewORVX", &pedalViewORVX }, { "pedalViewHALDOR", &pedalViewHALDOR },
     };
     for (auto& [key, component] : parts)
@@ -512,23 +510,37 @@ juce::Component* MainComponent::findPart (std::string_view key, int index) const
     if (key == "ksrPage") return ksrPage.get();
     if (key == "haldorPage") return haldorPage.get();
     if (key == "lumoSeriesPage") return lumoSeriesPage.get();
+    if (key == "orvxPage") return orvxPage.get();
     if (key == "deviceStatusAnimation") return deviceStatusAnimation.get();
 
     auto part = partsByKey.find (key);
     return part != partsByKey.end() ? part->second : nullptr;
 }
 
+// A page that stays once built: it is built in its viewport, placed as the layout
+// says, the first time it is needed.
+template <typename Page>
+Page& MainComponent::keptPage (std::unique_ptr<Page>& slot, juce::Viewport& view, const char* layoutKey)
+{
+    if (slot == nullptr)
+    {
+        slot = std::make_unique<Page> (*this);
+        addAndMakeVisible (*slot);
+        view.setViewedComponent (slot.get(), false);
+        if (auto place = Layout::find (Layout::pages(), layoutKey))
+            slot->setBounds (Layout::toPixels (*place, getWidth(), getHeight()));
+    }
+    return *slot;
+}
+
 LumoSeries_MainControl& MainComponent::lumoPage()
 {
-    if (lumoSeriesPage == nullptr)
-    {
-        lumoSeriesPage = std::make_unique<LumoSeries_MainControl> (*this);
-        addAndMakeVisible (*lumoSeriesPage);
-        pedalViewLumoSeries.setViewedComponent (lumoSeriesPage.get(), false);
-        if (auto place = Layout::find (Layout::pages(), "lumoSeriesPage"))
-            lumoSeriesPage->setBounds (Layout::toPixels (*place, getWidth(), getHeight()));
-    }
-    return *lumoSeriesPage;
+    return keptPage (lumoSeriesPage, pedalViewLumoSeries, "lumoSeriesPage");
+}
+
+ORVX_MainControl& MainComponent::orvexPage()
+{
+    return keptPage (orvxPage, pedalViewORVX, "orvxPage");
 }
 
 void MainComponent::applyPlacements (const std::vector<Layout::Placement>& placements)

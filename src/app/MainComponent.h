@@ -235,6 +235,7 @@ public:
     MOTE_MainControl* builtMotePage() override;
     MOTETwo_MainControl* builtMoteTwoPage() override;
     HALDOR_MainControl* builtHaldorPage() override;
+    // The Orvex page, built in its viewport when it does not exist yet.
     ORVX_MainControl& orvexPage() override;
     int* curveWriteAnnounceFlags() override;
     const int* reportedFirstCurvePoint() const override;
@@ -282,7 +283,9 @@ public:
     // Built the first time it is needed (chosen, or a Lumo keyboard naming its picture);
     // then it stays, and keeps its record across connections.
     std::unique_ptr<LumoSeries_MainControl> lumoSeriesPage;
-    ORVX_MainControl orvxPage { *this };
+    // Built the first time it is needed (chosen, or an Orvex keyboard's dump arriving);
+    // then it stays, as the Lumo Series page does.
+    std::unique_ptr<ORVX_MainControl> orvxPage;
     std::unique_ptr<PX49_MainControl> px49Page;
     std::unique_ptr<PX25_MainControl> px25Page;
     std::unique_ptr<MOTE_MainControl> motePage;
@@ -553,8 +556,11 @@ private:
     };
     CommandContext captureCommandContext() const;
     bool isCommandContextCurrent (const CommandContext&) const;
-    // The Lumo Series page, built in its viewport when it does not exist yet.
+    // The Lumo Series page, built in its viewport when it does not exist yet
+    // (orvexPage() does the same for the Orvex page).
     LumoSeries_MainControl& lumoPage();
+    template <typename Page>
+    Page& keptPage (std::unique_ptr<Page>& slot, juce::Viewport& view, const char* layoutKey);
     juce::Component* currentModelPage() const;
     SendRead::DeviceState commandDeviceState (bool forSend);
     void showFirmwareTooOld (bool withCancel);

@@ -628,7 +628,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
             case Family::haldor:  stored = storeDump (haldorPage.get(), *dump); break;
             case Family::orvex:
             {
-                if (! storeDump (&orvxPage, *dump))
+                if (! storeDump (&orvexPage(), *dump))
                     return;
                 if (readNotifyState == 1)
                 {
@@ -776,7 +776,7 @@ void MainComponent::refreshPageControls()
         case SysEx::Family::mote:    refreshPage (motePage.get()); break;
         case SysEx::Family::moteTwo: refreshPage (moteTwoPage.get()); break;
         case SysEx::Family::lumo:    refreshPage (lumoSeriesPage.get()); break;
-        case SysEx::Family::orvex:   refreshPage (&orvxPage); break;
+        case SysEx::Family::orvex:   refreshPage (orvxPage.get()); break;
         case SysEx::Family::haldor:  refreshPage (haldorPage.get()); break;
         case SysEx::Family::none:    break;
     }
@@ -814,7 +814,7 @@ void MainComponent::sendPageRecord()
         case Family::lumo:    write = writeBlockOf (&lumoPage()); break;
         case Family::mote:    write = writeBlockOf (motePage.get()); break;
         case Family::moteTwo: write = writeBlockOf (moteTwoPage.get()); break;
-        case Family::orvex:   write = orvexWriteBlockOf (orvxPage, orvexModelByte (usbProductIdText)); break;
+        case Family::orvex:   write = orvexWriteBlockOf (orvexPage(), orvexModelByte (usbProductIdText)); break;
         case Family::haldor:  write = writeBlockOf (haldorPage.get(), haldorModel (usbProductIdText)); break;
         case Family::none:    break;
     }

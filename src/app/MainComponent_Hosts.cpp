@@ -85,7 +85,6 @@ KSR_MainControl* MainComponent::builtKsrPage() { return ksrPage.get(); }
 MOTE_MainControl* MainComponent::builtMotePage() { return motePage.get(); }
 MOTETwo_MainControl* MainComponent::builtMoteTwoPage() { return moteTwoPage.get(); }
 HALDOR_MainControl* MainComponent::builtHaldorPage() { return haldorPage.get(); }
-ORVX_MainControl& MainComponent::orvexPage() { return orvxPage; }
 
 int* MainComponent::curveWriteAnnounceFlags()
 {

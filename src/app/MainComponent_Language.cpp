@@ -21,7 +21,8 @@ void MainComponent::chooseLanguage (bool chinese)
 
 void MainComponent::retranslateAll()
 {
-    orvxPage.applyLanguage();
+    if (orvxPage != nullptr)
+        orvxPage->applyLanguage();
     if (haldorPage != nullptr)
         haldorPage->applyLanguage();
 

@@ -332,14 +332,15 @@ void MainComponent::pressHotSpot (const HotSpot& s)
 
         case HotSpotFamily::orvex:
         {
-            auto [on, off] = findPair (orvxPage, s.pageOn, s.pageOff);
-            if (! selectOrvexSection (orvxPage, on, off, s.orvexSection))
+            auto& page = orvexPage();
+            auto [on, off] = findPair (page, s.pageOn, s.pageOff);
+            if (! selectOrvexSection (page, on, off, s.orvexSection))
             {
                 for (auto& [pairOn, pairOff] : orvexPairs)
-                    setPair (&orvxPage, pairOn, pairOff, false);
-                setPair (&orvxPage, s.pageOn, s.pageOff, true);
+                    setPair (&page, pairOn, pairOff, false);
+                setPair (&page, s.pageOn, s.pageOff, true);
             }
-            orvxPage.hideSectionPanels();
+            page.hideSectionPanels();
             showSelected();
             break;
         }
@@ -480,7 +481,7 @@ void MainComponent::showModel (int id)
         case 7: lumoPage().setVisible (true); view = &pedalViewLumoSeries; break;
         case 8: makePage (*this, motePage, pedalViewMote); view = &pedalViewMote; break;
         case 9: makePage (*this, moteTwoPage, pedalViewMoteTwo); view = &pedalViewMoteTwo; break;
-        case 10: orvxPage.setVisible (true); view = &pedalViewORVX; break;
+        case 10: orvexPage().setVisible (true); view = &pedalViewORVX; break;
         case 11: makePage (*this, haldorPage, pedalViewHALDOR); view = &pedalViewHALDOR; break;
         default: break;
     }
@@ -618,11 +619,11 @@ void MainComponent::hideAllModelViews()
 
     for (auto* page : std::initializer_list<juce::Component*> { px49Page.get(), px25Page.get(), motePage.get(),
                                                                 moteTwoPage.get(), ksrPage.get(), haldorPage.get(),
-                                                                lumoSeriesPage.get() })
+                                                                lumoSeriesPage.get(), orvxPage.get() })
         if (page != nullptr)
             page->setVisible (false);
 
-    setAllVisible ({ &orvxPage, &pedalViewPX49, &pedalView25, &pedalViewKSV, &pedalViewMote,
+    setAllVisible ({ &pedalViewPX49, &pedalView25, &pedalViewKSV, &pedalViewMote,
                      &pedalViewMoteTwo, &pedalViewLumoSeries, &pedalViewORVX, &pedalViewHALDOR },
                    false);
     setAllVisible ({ &whitePanelImage, &px49BackgroundImage, &dividerLine, &noDeviceLabel, &productLogoImage,

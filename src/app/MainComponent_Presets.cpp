@@ -92,7 +92,7 @@ MainComponent::PresetRecord MainComponent::presetRecord()
         case SysEx::Family::lumo:    takeRecord (r, &lumoPage(), lumoSeriesReferenceCopy); break;
         case SysEx::Family::mote:    takeRecord (r, motePage.get(), moteReferenceCopy); break;
         case SysEx::Family::moteTwo: takeRecord (r, moteTwoPage.get(), moteTwoReferenceCopy); break;
-        case SysEx::Family::orvex:   takeOrvexRecord (r, orvxPage, orvxReferenceCopy); break;
+        case SysEx::Family::orvex:   takeOrvexRecord (r, orvexPage(), orvxReferenceCopy); break;
         case SysEx::Family::haldor:  takeRecord (r, haldorPage.get(), haldorReferenceCopy); break;
         case SysEx::Family::none:    break;
     }

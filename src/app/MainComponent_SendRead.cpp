@@ -38,7 +38,7 @@ juce::Component* MainComponent::currentModelPage() const
         case SysEx::Family::lumo:    return lumoSeriesPage.get();
         case SysEx::Family::mote:    return motePage.get();
         case SysEx::Family::moteTwo: return moteTwoPage.get();
-        case SysEx::Family::orvex:   return const_cast<ORVX_MainControl*> (&orvxPage);
+        case SysEx::Family::orvex:   return orvxPage.get();
         case SysEx::Family::haldor:  return haldorPage.get();
         case SysEx::Family::none:    break;
     }
@@ -220,7 +220,7 @@ bool MainComponent::isPresetModified()
         case Family::lumo:    take (&lumoPage(), lumoSeriesReferenceCopy); break;
         case Family::mote:    take (motePage.get(), moteReferenceCopy); break;
         case Family::moteTwo: take (moteTwoPage.get(), moteTwoReferenceCopy); break;
-        case Family::orvex:   take (&orvxPage, orvxReferenceCopy); break;
+        case Family::orvex:   take (&orvexPage(), orvxReferenceCopy); break;
         case Family::haldor:  take (haldorPage.get(), haldorReferenceCopy); break;
         case Family::none:    return false;
     }

@@ -29,14 +29,9 @@ bool isRedirectStatus (int status)
 class CurlWebClient final : public WebClient
 {
 public:
-    CurlWebClient()
-    {
-        static std::once_flag once;
-        std::call_once (once, [] { curl_global_init (CURL_GLOBAL_DEFAULT); });
-    }
-
     WebResponse perform (const WebRequest& request) override
     {
+        prepareCurl();
         const auto timeout = request.timeoutMs > 0 ? request.timeoutMs : defaultTimeoutMs;
         const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeout;
         const auto parameters = formEncoded (request.parameters);
@@ -262,6 +257,12 @@ juce::String formatHeaders (const juce::StringPairArray& headers)
 std::unique_ptr<WebClient> createSystemWebClient()
 {
     return std::make_unique<CurlWebClient>();
+}
+
+void prepareCurl()
+{
+    static std::once_flag once;
+    std::call_once (once, [] { curl_global_init (CURL_GLOBAL_DEFAULT); });
 }
 
 WebClient& WebClient::get()

@@ -60,6 +60,11 @@ public:
 // follows redirects to any address).
 std::unique_ptr<WebClient> createSystemWebClient();
 
+// Sets libcurl (and the TLS library under it) up once, on the first thread that asks;
+// every use of libcurl asks first. The first request does it, on the worker that makes
+// it, not the window while it is being built.
+void prepareCurl();
+
 // An http(s) address taken apart. Nothing else is accepted: no user info, no
 // fragment, a host of letters, digits, '-' and '.', or an IPv6 address in brackets.
 struct WebAddress

@@ -2,6 +2,7 @@
 
 #include "AppUpdateRules.h"
 #include "platform/Platform.h"
+#include "platform/WebClient.h"
 
 #include <juce_events/juce_events.h>
 
@@ -133,8 +134,7 @@ struct DownloadResult
 DownloadResult download (const juce::String& link, const juce::String& serviceBase, const juce::File& target,
                          const AppUpdate::Progress& progress, const std::atomic<bool>& shouldStop)
 {
-    static std::once_flag once;
-    std::call_once (once, [] { curl_global_init (CURL_GLOBAL_DEFAULT); });
+    prepareCurl();
 
     auto address = link;
     for (int redirects = 0;; ++redirects)

@@ -194,20 +194,25 @@ void drawRoundedButton (juce::Graphics& g, juce::Button& button, Colour fill, Co
                                                 (float) juce::jmax (button.getHeight() - 1, 0));
     constexpr float corner = 6.0f;
 
+    // A shape in a colour with no alpha changes no pixel: it is not drawn.
     if (! isConnectedOnAnyEdge (button))
     {
         g.setColour (fill);
-        g.fillRoundedRectangle (bounds, corner);
+        if (! fill.isTransparent())
+            g.fillRoundedRectangle (bounds, corner);
         g.setColour (outline);
-        g.drawRoundedRectangle (bounds, corner, 1.0f);
+        if (! outline.isTransparent())
+            g.drawRoundedRectangle (bounds, corner, 1.0f);
         return;
     }
 
     auto path = connectedRoundedRectangle (button, bounds, corner);
     g.setColour (fill);
-    g.fillPath (path);
+    if (! fill.isTransparent())
+        g.fillPath (path);
     g.setColour (connectedOutline);
-    g.strokePath (path, PathStrokeType (1.0f));
+    if (! connectedOutline.isTransparent())
+        g.strokePath (path, PathStrokeType (1.0f));
 }
 
 // The shaded button of the number and KSR skins: a lozenge whose corner follows its size.
@@ -272,22 +277,32 @@ void drawRingTickBox (juce::LookAndFeel_V4& lf, juce::Graphics& g, juce::Compone
 //==============================================================================
 // Labels and text editors
 
+// A label's background shape, its text, then the shape's outline. A fill or an outline
+// in a colour with no alpha changes no pixel, and is not drawn: JUCE would still build
+// and walk the shape's edge table.
+template <typename Fill, typename Outline>
+void drawShapedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, Fill&& fill, Outline&& outline)
+{
+    const auto background = jux::findColour (label, juce::Label::backgroundColourId);
+    g.setColour (background);
+    if (! background.isTransparent())
+        fill();
+    // Without a text drawn (a disabled label being edited) the outline keeps the background's colour.
+    if (! drawLabelText (lf, g, label).value_or (background).isTransparent())
+        outline();
+}
+
 void drawRoundedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, float corner)
 {
     const auto bounds = label.getLocalBounds().toFloat();
-    g.setColour (jux::findColour (label, juce::Label::backgroundColourId));
-    g.fillRoundedRectangle (bounds, corner);
-    drawLabelText (lf, g, label);
-    g.drawRoundedRectangle (bounds, corner, 1.0f);
+    drawShapedLabel (lf, g, label, [&] { g.fillRoundedRectangle (bounds, corner); },
+                     [&] { g.drawRoundedRectangle (bounds, corner, 1.0f); });
 }
 
 void drawEllipseLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
 {
     const auto ellipse = juce::Rectangle<float> (1.0f, 1.0f, (float) label.getWidth() - 2.0f, (float) label.getHeight() - 2.0f);
-    g.setColour (jux::findColour (label, juce::Label::backgroundColourId));
-    g.fillEllipse (ellipse);
-    drawLabelText (lf, g, label);
-    g.drawEllipse (ellipse, 1.0f);
+    drawShapedLabel (lf, g, label, [&] { g.fillEllipse (ellipse); }, [&] { g.drawEllipse (ellipse, 1.0f); });
 }
 
 void fillEditorBackground (juce::Graphics& g, juce::TextEditor& editor, float corner)
@@ -1207,10 +1222,7 @@ void ORVXSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
     g.drawEllipse (outer, 1.0f);
 
     const juce::Rectangle<float> inner (w / 4.5f, h / 4.5f, w / 1.8f, h / 1.8f);
-    g.setColour (jux::findColour (label, juce::Label::backgroundColourId));
-    g.fillEllipse (inner);
-    drawLabelText (*this, g, label);
-    g.drawEllipse (inner, 1.0f);
+    drawShapedLabel (*this, g, label, [&] { g.fillEllipse (inner); }, [&] { g.drawEllipse (inner, 1.0f); });
 }
 
 //==============================================================================

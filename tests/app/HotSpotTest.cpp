@@ -230,11 +230,11 @@ TEST_F (HotSpotTest, OrvexHoverAndPressShowTheWholeGroup)
     MainComponent mc;
     select (mc, 10);
     Pointer pointer (mc);
-    if (named (mc.orvxPage, "Orvx_Knob_combine").isEmpty())
+    if (named (*mc.orvxPage, "Orvx_Knob_combine").isEmpty())
     {
-        addSectionPair (mc.orvxPage, "Orvx_Knob_combine", "Orvx_Knob_combine");
-        named (mc.orvxPage, "Orvx_Knob_combine")[0]->setVisible (false);
-        named (mc.orvxPage, "Orvx_Knob_combine")[1]->setVisible (true);
+        addSectionPair (*mc.orvxPage, "Orvx_Knob_combine", "Orvx_Knob_combine");
+        named (*mc.orvxPage, "Orvx_Knob_combine")[0]->setVisible (false);
+        named (*mc.orvxPage, "Orvx_Knob_combine")[1]->setVisible (true);
     }
 
     enter (pointer, mc.ORVX_KnobsLine);
@@ -242,10 +242,10 @@ TEST_F (HotSpotTest, OrvexHoverAndPressShowTheWholeGroup)
     press (pointer, mc.ORVX_KnobsLine);
     EXPECT_TRUE (allVisible (mc.orvxKnobs100, true)) << "all eight knob glows until the mouse leaves";
     EXPECT_TRUE (allVisible (mc.orvxPad100, false));
-    EXPECT_TRUE (named (mc.orvxPage, "Orvx_Knob_combine")[0]->isVisible());
+    EXPECT_TRUE (named (*mc.orvxPage, "Orvx_Knob_combine")[0]->isVisible());
     leave (pointer);
     EXPECT_TRUE (allVisible (mc.orvxKnobs100, false));
-    EXPECT_TRUE (named (mc.orvxPage, "Orvx_Knob_combine")[0]->isVisible()) << "the page keeps its selection";
+    EXPECT_TRUE (named (*mc.orvxPage, "Orvx_Knob_combine")[0]->isVisible()) << "the page keeps its selection";
 
     // Moving straight to a neighbour hides the first group and lights the second.
     enter (pointer, mc.ORVX_KnobsLine);

@@ -176,7 +176,7 @@ TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsAndModeButtonsChangeAndComeBack
     auto mc = std::make_unique<MainComponent>();
     mc->setSize (1200, 660);
     select (*mc, 10);
-    auto& page = mc->orvxPage;
+    auto& page = *mc->orvxPage;
 
     struct Text
     {
@@ -241,20 +241,20 @@ TEST_F (LanguageSwitch, AModeSwitchClickedInChineseNamesItsRowInChinese)
         const char* keys[2];   // the row's names in the two modes
     };
     auto moteTwoPads = [] (MainComponent& mc) -> juce::Component& { return mc.moteTwoPage->moteTwo_PADs_Mode_Switch; };
-    auto pedalSwitch = [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.pedals[0].modeSwitch; };
+    auto pedalSwitch = [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage->pedals[0].modeSwitch; };
     const Case cases[] = {
         { "MOTE+ pads", 9, -1, { moteTwoPads, moteTwoPads },
           [] (MainComponent& mc) -> juce::Component& { return mc.moteTwoPage->padNumber.caption; }, { "MIDI Note", "CC Number" } },
         { "Orvex pads", 10, 4,
-          { [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.padModeOnButton; },
-            [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.padModeOffButton; } },
-          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage.padTextLabels[1]; }, { "Note", "CC#" } },
+          { [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage->padModeOnButton; },
+            [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage->padModeOffButton; } },
+          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage->padTextLabels[1]; }, { "Note", "CC#" } },
         { "Orvex buttons", 10, 2,
-          { [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.buttonModeOnButton; },
-            [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage.buttonModeOffButton; } },
-          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage.buttonTextLabels[2]; }, { "CC#", "Voice" } },
+          { [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage->buttonModeOnButton; },
+            [] (MainComponent& mc) -> juce::Component& { return mc.orvxPage->buttonModeOffButton; } },
+          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage->buttonTextLabels[2]; }, { "CC#", "Voice" } },
         { "Orvex pedal", 10, 11, { pedalSwitch, pedalSwitch },
-          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage.pedalsTextLabels[0]; }, { "Program", "CC#" } },
+          [] (MainComponent& mc) -> juce::Component& { return *mc.orvxPage->pedalsTextLabels[0]; }, { "Program", "CC#" } },
     };
     for (auto& c : cases)
     {
@@ -270,8 +270,8 @@ TEST_F (LanguageSwitch, AModeSwitchClickedInChineseNamesItsRowInChinese)
         WindowUser user (mc);
         if (c.orvexTab >= 0)
         {
-            WindowUser::pick (mc.orvxPage.sceneSelector, 11);   // an editable scene
-            user.click (*mc.orvxPage.sectionTabLabels[c.orvexTab]);
+            WindowUser::pick (mc.orvxPage->sceneSelector, 11);   // an editable scene
+            user.click (*mc.orvxPage->sectionTabLabels[c.orvexTab]);
         }
         auto& caption = dynamic_cast<juce::Label&> (c.caption (mc));
         const juce::String chinese[] = { chineseOf (c.keys[0]), chineseOf (c.keys[1]) };

@@ -188,8 +188,8 @@ TEST_F (MainWindowTest, ResizedAppliesTheTables)
     EXPECT_EQ (mc.updateModeLabel.getBounds(), R (0, 0, 1050, 580));
     EXPECT_EQ (mc.midiMonitorLog.getBounds(), R (410, 50, 360, 400));
     // The viewport keeps its content's top at its own scroll position.
-    EXPECT_EQ (mc.orvxPage.getWidth(), 1260);
-    EXPECT_EQ (mc.orvxPage.getHeight(), 1311);
+    EXPECT_EQ (mc.orvexPage().getWidth(), 1260) << "placed as the layout says when it is built";
+    EXPECT_EQ (mc.orvexPage().getHeight(), 1311);
     EXPECT_EQ (mc.pedalViewORVX.getBounds(), R (0, 50, 1049, 370));
     EXPECT_EQ (mc.readButton.getPosition(), juce::Point<int>()) << "no model block before a model is selected";
     EXPECT_TRUE (mc.ksrKeyboard100.getBounds().isEmpty()) << "the KSR overlays only with a KSR model";

@@ -63,7 +63,7 @@ Views viewOf (MainComponent& mc, int id)
         case 7: return { &mc.pedalViewLumoSeries, mc.lumoSeriesPage.get() };
         case 8: return { &mc.pedalViewMote, mc.motePage.get() };
         case 9: return { &mc.pedalViewMoteTwo, mc.moteTwoPage.get() };
-        case 10: return { &mc.pedalViewORVX, &mc.orvxPage };
+        case 10: return { &mc.pedalViewORVX, mc.orvxPage.get() };
         case 11: return { &mc.pedalViewHALDOR, mc.haldorPage.get() };
         default: return { nullptr, nullptr };
     }
@@ -99,38 +99,48 @@ TEST_F (MainWindowTest, NothingOfAModelIsVisibleAfterConstruction)
     EXPECT_EQ (mc.orvxKeyboard100[0]->getPicture(), juce::String (PictureNames::orvex4KeyboardGlow100));
     EXPECT_EQ (mc.lumoSeriesPage, nullptr) << "the Lumo Series page is built when it is chosen";
     EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), nullptr);
-    EXPECT_EQ (mc.pedalViewORVX.getViewedComponent(), &mc.orvxPage);
+    EXPECT_EQ (mc.orvxPage.get(), nullptr) << "the Orvex page is built when it is chosen";
+    EXPECT_EQ (mc.pedalViewORVX.getViewedComponent(), nullptr);
     EXPECT_FALSE (mc.pedalViewKSV.getVerticalScrollBar().isEnabled());
     EXPECT_EQ (mc.pedalViewKSV.getVerticalScrollBar().getName(), "pedalViewKSV");
     EXPECT_EQ (mc.getChildren().getLast(), &mc.sidePanel) << "the side panel is the front-most child";
     EXPECT_EQ (mc.getIndexOfChildComponent (&mc.KSR_WheelsLine) + 1, mc.getIndexOfChildComponent (&mc.dividerLine));
 }
 
-// The first screen builds no Lumo Series page; choosing the model builds it in its
-// viewport, and from then on it stays, hidden while another model or none is chosen.
-TEST_F (MainWindowTest, TheLumoSeriesPageIsBuiltWhenFirstChosenAndThenStays)
+// The first screen builds neither the Lumo Series page nor the Orvex page; choosing
+// the model builds its page in its viewport, and from then on it stays, hidden while
+// another model or none is chosen.
+TEST_F (MainWindowTest, TheLumoSeriesAndOrvexPagesAreBuiltWhenFirstChosenAndThenStay)
 {
-    TestPlatform platform;
-    MainComponent mc;
-    mc.setSize (1050, 580);
-    select (mc, 1);
-    EXPECT_EQ (mc.lumoSeriesPage, nullptr);
-
-    select (mc, 7);
-    auto* page = mc.lumoSeriesPage.get();
-    ASSERT_NE (page, nullptr);
-    EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), page);
-    EXPECT_TRUE (page->isVisible());
-    EXPECT_TRUE (mc.pedalViewLumoSeries.isVisible());
-    EXPECT_EQ (page->getBounds().getWidth(), 1260) << "placed as the layout says";
-    EXPECT_EQ (page->getBounds().getHeight(), 580);
-
-    for (int id : { 0, 10, 7 })
+    struct Row
     {
-        select (mc, id);
-        EXPECT_EQ (mc.lumoSeriesPage.get(), page) << id;
-        EXPECT_EQ (page->isVisible(), id == 7) << id;
-        EXPECT_EQ (mc.pedalViewLumoSeries.getViewedComponent(), page) << id;
+        int id, height, other;
+    };
+    for (auto row : { Row { 7, 580, 10 }, Row { 10, 1311, 7 } })
+    {
+        SCOPED_TRACE (row.id);
+        TestPlatform platform;
+        MainComponent mc;
+        mc.setSize (1050, 580);
+        select (mc, 1);
+        EXPECT_EQ (viewOf (mc, row.id).page, nullptr);
+
+        select (mc, row.id);
+        auto [view, page] = viewOf (mc, row.id);
+        ASSERT_NE (page, nullptr);
+        EXPECT_EQ (view->getViewedComponent(), page);
+        EXPECT_TRUE (page->isVisible());
+        EXPECT_TRUE (view->isVisible());
+        EXPECT_EQ (page->getBounds().getWidth(), 1260) << "placed as the layout says";
+        EXPECT_EQ (page->getBounds().getHeight(), row.height);
+
+        for (int id : { 0, row.other, 2, row.id })
+        {
+            select (mc, id);
+            EXPECT_EQ (viewOf (mc, row.id).page, page) << id;
+            EXPECT_EQ (page->isVisible(), id == row.id) << id;
+            EXPECT_EQ (view->getViewedComponent(), page) << id;
+        }
     }
 }
 
@@ -245,7 +255,7 @@ TEST_F (MainWindowTest, ModelSwitchShowsTheModelsPageViewportPictureAndHotSpots)
                         (juce::Component*) mc.ksrPage.get(), (juce::Component*) mc.haldorPage.get() })
         EXPECT_EQ (page, nullptr);
     EXPECT_FALSE (mc.lumoSeriesPage->isVisible());
-    EXPECT_FALSE (mc.orvxPage.isVisible());
+    EXPECT_FALSE (mc.orvxPage->isVisible());
     for (auto* v : allViews (mc))
         EXPECT_FALSE (v->isVisible());
     EXPECT_TRUE (visibleHotSpots (mc).isEmpty());
@@ -513,7 +523,7 @@ TEST_F (MainWindowTest, PagesDrawWithTheProgramsSkinsInTheirAccent)
               { &p.customFontLookAndFeel, &s.font }, { &p.channelSliderLookAndFeel, &s.channelRedOrange }, { &p.scaleSliderLookAndFeel, &s.scale },
               { &p.numberSliderLookAndFeel, &s.numberRedOrange }, { &p.lumoSliderLookAndFeel, &s.lumoRedOrange },
               { &p.rangeSliderLookAndFeel, &s.rangeRedOrange }, { &p.orderSliderLookAndFeel, &s.orderRedOrange } }; } },
-        { 10, [&] { auto& p = mc.orvxPage; return std::vector<std::pair<L*, L*>> {
+        { 10, [&] { auto& p = *mc.orvxPage; return std::vector<std::pair<L*, L*>> {
               { &p.customFontLookAndFeel, &s.font }, { &p.sceneSelectorLookAndFeel, &s.comboboxRedOrange }, { &p.sliderLookAndFeel, &s.orvx },
               { &p.valueLabelLookAndFeel, &s.scale } }; } },
         { 11, [&] { auto& p = *mc.haldorPage; return std::vector<std::pair<L*, L*>> {

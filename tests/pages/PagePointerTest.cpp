@@ -204,7 +204,7 @@ TEST_F (PagePointer, Orvex)
 {
     NEEDS_DISPLAY();
     show (10);
-    auto& p = mc->orvxPage;
+    auto& p = *mc->orvxPage;
     p.sceneSelector.setSelectedId (12, juce::sendNotificationSync); // a scene of the user's own: editable
     settle();
     using S = OrvexRules::PictureSection;

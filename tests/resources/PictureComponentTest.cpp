@@ -179,6 +179,142 @@ TEST_F (PictureComponentTest, EveryPictureLandsWholeWhereverItHasPixels)
         EXPECT_TRUE (Pictures::contains (name)) << name;
 }
 
+// A picture drawn opaque at every size (the device surfaces of the Lumo Series page)
+// is kept without alpha, whether drawn at once or ahead on the picture threads, with
+// the pixels of a drawing with alpha; its component is opaque, so that nothing under
+// it is painted.
+TEST_F (PictureComponentTest, AnOpaquePictureIsKeptWithoutAlphaAndNothingUnderItIsPainted)
+{
+    juce::StringArray opaque;
+    for (auto& name : Pictures::allNames())
+        if (Pictures::isOpaque (name))
+            opaque.add (name);
+    EXPECT_EQ (opaque, juce::StringArray ({ "lumo_channel_strip", "lumo_full_surface" }));
+    EXPECT_FALSE (Pictures::isOpaque (wide));
+
+    struct Size { int w, h; };
+    for (auto& name : opaque)
+        for (auto size : { Size { 687, 487 }, Size { 101, 33 } })   // drawn in bands, and in one piece
+        {
+            Pictures::clearCache();
+            const auto kept = Pictures::drawnAt (name, size.w, size.h);
+            EXPECT_EQ (kept.getFormat(), juce::Image::RGB) << name << " at " << size.w;
+            juce::Image withAlpha (juce::Image::ARGB, size.w, size.h, true, juce::SoftwareImageType());
+            {
+                juce::Graphics g (withAlpha);
+                Pictures::draw (g, name, { 0.0f, 0.0f, (float) size.w, (float) size.h });
+            }
+            int notOpaque = 0, differing = 0;
+            for (int y = 0; y < size.h; ++y)
+                for (int x = 0; x < size.w; ++x)
+                {
+                    notOpaque += withAlpha.getPixelAt (x, y).getAlpha() != 255 ? 1 : 0;
+                    differing += withAlpha.getPixelAt (x, y) != kept.getPixelAt (x, y) ? 1 : 0;
+                }
+            EXPECT_EQ (notOpaque, 0) << name << " at " << size.w;
+            // The kept one may be drawn in bands, which rounds a few edges differently.
+            EXPECT_LE (differing, size.w * size.h / 1000) << name << " at " << size.w;
+        }
+
+    // A parent paints only around an opaque picture; a picture with alpha lets it paint under.
+    struct Parent final : public juce::Component
+    {
+        juce::Rectangle<int> painted;
+        void paint (juce::Graphics& g) override
+        {
+            painted = g.getClipBounds();
+            g.fillAll (juce::Colours::red);
+        }
+    };
+    Parent parent;
+    parent.setBounds (0, 0, 200, 100);
+    PictureComponent surface ("lumo_full_surface");
+    parent.addAndMakeVisible (surface);
+    surface.setBounds (0, 0, 100, 100);
+    EXPECT_TRUE (surface.isOpaque());
+    auto shot = testing_support::snapshot (parent);
+    EXPECT_EQ (parent.painted, juce::Rectangle<int> (100, 0, 100, 100));
+    const auto drawn = Pictures::drawnAt ("lumo_full_surface", 100, 100);
+    EXPECT_EQ (shot.getPixelAt (50, 50), drawn.getPixelAt (50, 50));
+    EXPECT_EQ (shot.getPixelAt (150, 50), juce::Colours::red);
+
+    surface.setPicture (wide);
+    EXPECT_FALSE (surface.isOpaque());
+    testing_support::snapshot (parent);
+    EXPECT_EQ (parent.painted, parent.getLocalBounds());
+}
+
+// A picture opaque but for its rounded corners keeps its opaque middle without alpha as
+// well, and is copied from it at full opacity: over any background the window shows
+// what blending the whole drawing shows, pixel for pixel.
+TEST_F (PictureComponentTest, AMostlyOpaquePictureIsCopiedFromItsCoreAndLandsAsBlended)
+{
+    const juce::Rectangle<int> area (20, 30, 456, 295);
+    auto background = [] (juce::Graphics& g)
+    {
+        g.setGradientFill ({ juce::Colours::red, 0.0f, 0.0f, juce::Colours::blue.withAlpha (0.5f), 500.0f, 300.0f, false });
+        g.fillAll();
+    };
+    // A picture component, and a paint of the picture at half opacity (blended whole).
+    struct Back final : public juce::Component
+    {
+        std::function<void (juce::Graphics&)> onPaint;
+        void paint (juce::Graphics& g) override { onPaint (g); }
+    };
+    for (float opacity : { 1.0f, 0.5f })
+    {
+        Pictures::clearCache();
+        Back back;
+        back.setBounds (0, 0, 500, 340);
+        PictureComponent pad;
+        if (opacity == 1.0f)
+        {
+            back.onPaint = background;
+            pad.setPicture ("haldor_pad_off");
+            back.addAndMakeVisible (pad);
+            pad.setBounds (area);
+        }
+        else
+            back.onPaint = [&] (juce::Graphics& g)
+            {
+                background (g);
+                Pictures::paint (g, "haldor_pad_off", area.toFloat(), opacity);
+            };
+        const auto shot = testing_support::snapshot (back);
+        EXPECT_GT (Pictures::drawnBytes(), (size_t) 456 * 295 * 4) << "the core is kept beside the drawing";
+
+        juce::Image expected (juce::Image::ARGB, 500, 340, true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (expected);
+            background (g);
+            g.setOpacity (opacity);
+            g.drawImageAt (Pictures::drawnAt ("haldor_pad_off", 456, 295), area.getX(), area.getY());
+        }
+        EXPECT_TRUE (samePixels (shot.convertedToFormat (juce::Image::ARGB), expected)) << opacity;
+    }
+}
+
+// Drawn ahead on the picture threads, in bands, an opaque picture is kept without alpha too.
+TEST_F (PictureComponentTest, AnOpaquePictureDrawnAheadIsKeptWithoutAlpha)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    juce::Component window;
+    window.setBounds (0, 0, 700, 500);
+    PictureComponent surface ("lumo_full_surface");
+    window.addAndMakeVisible (surface);
+    surface.setBounds (0, 0, 687, 487);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    Pictures::drawShownAhead();
+    testing_support::snapshot (surface);
+    EXPECT_EQ (surface.getDrawnImage().getFormat(), juce::Image::RGB);
+    EXPECT_EQ (surface.getDrawnImage().getPixelData(), Pictures::drawnAt ("lumo_full_surface", 687, 487).getPixelData());
+    window.removeFromDesktop();
+}
+
 // The model switch draws the shown pictures ahead, on several threads; the frame
 // then paints exactly those drawings. Hidden ones and ones scrolled out of their
 // viewport are not drawn.

@@ -23,6 +23,17 @@ struct Difference
     int pixels = 0;
 };
 
+// The premultiplied pixel as kept (an opaque picture is kept without alpha, three bytes a pixel).
+juce::PixelARGB pixelAt (const juce::Image::BitmapData& d, int x, int y)
+{
+    juce::PixelARGB p;
+    if (d.pixelFormat == juce::Image::RGB)
+        p.set (*reinterpret_cast<const juce::PixelRGB*> (d.getPixelPointer (x, y)));
+    else
+        p = *reinterpret_cast<const juce::PixelARGB*> (d.getPixelPointer (x, y));
+    return p;
+}
+
 Difference compare (const juce::Image& a, const juce::Image& b)
 {
     Difference d;
@@ -30,11 +41,11 @@ Difference compare (const juce::Image& a, const juce::Image& b)
     for (int y = 0; y < a.getHeight(); ++y)
         for (int x = 0; x < a.getWidth(); ++x)
         {
-            const auto* pa = da.getPixelPointer (x, y);
-            const auto* pb = db.getPixelPointer (x, y);
+            const auto pa = pixelAt (da, x, y), pb = pixelAt (db, x, y);
             int most = 0;
-            for (int i = 0; i < 4; ++i)
-                most = juce::jmax (most, std::abs ((int) pa[i] - (int) pb[i]));
+            for (auto [ca, cb] : { std::pair { pa.getAlpha(), pb.getAlpha() }, std::pair { pa.getRed(), pb.getRed() },
+                                   std::pair { pa.getGreen(), pb.getGreen() }, std::pair { pa.getBlue(), pb.getBlue() } })
+                most = juce::jmax (most, std::abs ((int) ca - (int) cb));
             d.largest = juce::jmax (d.largest, most);
             d.pixels += most > 0 ? 1 : 0;
         }

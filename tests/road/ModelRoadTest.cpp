@@ -78,7 +78,7 @@ public:
     static void ksrKnobUp (MainComponent& mc, LumoUser*) { click (mc.ksrPage->xKnobNumberIncrementButton); }
     static void moteChannelUp (MainComponent& mc, LumoUser*) { click (mc.motePage->moteOne_keyboard_slider_add); }
     static void moteTwoChannelUp (MainComponent& mc, LumoUser*) { click (mc.moteTwoPage->keyboardChannel.plus); }
-    static void orvexChannelUp (MainComponent& mc, LumoUser*) { click (*mc.orvxPage.keyboardPlusButtons[0]); }
+    static void orvexChannelUp (MainComponent& mc, LumoUser*) { click (*mc.orvxPage->keyboardPlusButtons[0]); }
     static void haldorSustainUp (MainComponent& mc, LumoUser*) { click (*mc.haldorPage->sustainPlusButtons[0]); }
 };
 
@@ -97,7 +97,7 @@ Row ksrRow (const char* name, int modelId, Model model, uint8_t secondCurveCode)
 // The Orvex family (model id 10): the channel "+" of the Keyboard section. The keyboard
 // shows its first user scene (data byte 0 = 10): a read-only scene sends the user's own.
 // Its firmware is the first that takes the write block. The dialog's Soft is code 2.
-juce::Button& orvexCurveButton (MainComponent& mc) { return mc.orvxPage.curveButton; }
+juce::Button& orvexCurveButton (MainComponent& mc) { return mc.orvxPage->curveButton; }
 
 Row orvexRow (const char* name, Model model, uint8_t modelByte)
 {

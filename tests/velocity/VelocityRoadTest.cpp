@@ -306,8 +306,8 @@ TEST_F (VelocityRoadTest, Orvex6SoftAfterADrawnCurve)
 {
     SimulatedKeyboard orvex (platform.midi, Model::orvex6, orvexOptions (0x2b66));
     orvex.setSetting ("keyboard.velocityCurve", 4); // Custom
-    plugIn (orvex, "Orvex", [&] { return mc->orvxPage.settingsRecord[5] == 4; });
-    auto& page = mc->orvxPage;
+    plugIn (orvex, "Orvex", [&] { return mc->orvxPage != nullptr && mc->orvxPage->settingsRecord[5] == 4; });
+    auto& page = *mc->orvxPage;
 
     auto& dialog = openFromPage (page.curveButton, orvex, { 0xF0, 0x66, 0x35, 0x00, 0x03, 0x00, 0x00, 0x00, 0xF7 },
                                  mc->curveGraph);

@@ -70,7 +70,7 @@ struct OrvexPage : public ::testing::Test
         Language::reset();
     }
 
-    ORVX_MainControl& page() { return mc->orvxPage; }
+    ORVX_MainControl& page() { return *mc->orvxPage; }
     Bytes record() { return Bytes (page().settingsRecord.bytes.begin(), page().settingsRecord.bytes.end()); }
 
     // A record from outside (a dump writes record and backup alike), then the refresh.
@@ -127,7 +127,7 @@ TEST (OrvexPageFirstState, SettledRightAfterConstructionAndNothingPending)
     TestPlatform platform;
     auto mc = std::make_unique<MainComponent>();
     mc->stopTimer();
-    auto& page = mc->orvxPage;
+    auto& page = mc->orvexPage();   // built the first time it is needed
 
     // Before the message loop has run once.
     const Bytes atOnce (page.settingsRecord.bytes.begin(), page.settingsRecord.bytes.end());

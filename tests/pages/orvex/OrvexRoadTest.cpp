@@ -121,10 +121,11 @@ TEST_F (OrvexRoadTest, Orvex8ReadFillsTheSceneAndViewingNeverWrites)
 {
     SimulatedKeyboard orvex (platform.midi, Model::orvex8, orvexOptions (0x2b67));
     orvex.setPayload (keyboardSettings());
+    ASSERT_EQ (mc->orvxPage.get(), nullptr) << "no Orvex page before an Orvex is chosen or plugged in";
     orvex.plug();
     poll();
     ASSERT_EQ (mc->modelSelector.getText(), "Orvex");
-    auto& page = mc->orvxPage;
+    auto& page = *mc->orvxPage;
     ASSERT_TRUE (pumpUntil ([&] { return recordHolds (page.settingsRecord, keyboardSettings()); }, 3000))
         << "reads " << orvex.readsReceived() << "\n" << mc->midiMonitorLog.getText();
     pumpMessages (150);
@@ -234,7 +235,7 @@ TEST_F (OrvexRoadTest, Orvex4ShowsSplitKey70As63)
     orvex.plug();
     poll();
     ASSERT_EQ (mc->modelSelector.getText(), "Orvex");
-    auto& page = mc->orvxPage;
+    auto& page = *mc->orvxPage;
     ASSERT_TRUE (pumpUntil ([&] { return page.splitRightPartSliders[0]->getValue() == 63.0; }, 3000));
     pumpMessages (100);
     EXPECT_EQ (page.splitRightPartSliders[0]->getMinimum(), 15.0);
@@ -252,7 +253,7 @@ TEST_F (OrvexScreenshots, EverySectionInBothLanguagesAtTwoSizes)
         orvex.setPayload (keyboardSettings());
         orvex.plug();
         poll();
-        auto& page = mc->orvxPage;
+        auto& page = *mc->orvxPage;
         ASSERT_TRUE (pumpUntil ([&] { return recordHolds (page.settingsRecord, keyboardSettings()); }, 3000));
 
         for (auto size : { juce::Point<int> (1050, 580), juce::Point<int> (1600, 884) })

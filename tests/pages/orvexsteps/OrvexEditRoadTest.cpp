@@ -118,10 +118,11 @@ protected:
         dumped = keyboard.payload();
         keyboard.plug();
         poll();
-        auto& page = mc->orvxPage;
-        EXPECT_TRUE (pumpUntil ([&] { return mc->modelSelector.getText() == "Orvex"
-                                             && page.sceneSelector.getText() == "Performance 2"; }, 3000))
-            << mc->modelSelector.getText() << " / " << page.sceneSelector.getText();
+        // The dump builds the page, if choosing the model has not built it yet.
+        EXPECT_TRUE (pumpUntil ([&] { return mc->modelSelector.getText() == "Orvex" && mc->orvxPage != nullptr
+                                             && mc->orvxPage->sceneSelector.getText() == "Performance 2"; }, 3000))
+            << mc->modelSelector.getText();
+        auto& page = mc->orvexPage();
         pumpMessages (200);
         keyboard.flush();
         keyboard.clearReceived();
@@ -394,7 +395,9 @@ TEST_F (OrvexEditRoad, LanguageThereAndBack)
 // Global section stops at 1 although its slider holds 0; nothing wraps.
 TEST_F (OrvexEditRoad, StepsFollowThePagesModesWhenClicked)
 {
-    auto& page = mc->orvxPage;
+    mc->modelSelector.setSelectedId (10, juce::sendNotificationSync);
+    pumpMessages (20);
+    auto& page = *mc->orvxPage;
     page.sceneSelector.setSelectedId (13, juce::sendNotificationSync);
     pumpMessages (50);
 
