@@ -78,18 +78,19 @@ TEST_F (MainWindowTest, APageLeftKeepsNoLaidOutTextsNorKnobPicturesAndLooksTheSa
 
     select (mc, 10); // Orvex: dozens of labels and knobs
     const auto orvexFirst = settledSnapshot (mc);
-    ASSERT_GT (labelsKeepingLayouts (mc.orvxPage), 20) << "the shown page's texts are laid out";
+    ASSERT_NE (mc.orvxPage, nullptr);
+    ASSERT_GT (labelsKeepingLayouts (*mc.orvxPage), 20) << "the shown page's texts are laid out";
     ASSERT_GT (keptKnobPictures(), 0u);
 
     select (mc, 2); // Plexa 25
     pumpMessages (100);
     snapshot (mc);
-    EXPECT_EQ (labelsKeepingLayouts (mc.orvxPage), 0) << "the hidden Orvex page keeps no laid-out text";
+    EXPECT_EQ (labelsKeepingLayouts (*mc.orvxPage), 0) << "the hidden Orvex page keeps no laid-out text";
     EXPECT_LE (keptKnobPictures(), (size_t) knobsInSight (mc)) << "only the knobs shown keep pictures";
 
     select (mc, 10);
     const auto orvexAgain = settledSnapshot (mc);
-    EXPECT_GT (labelsKeepingLayouts (mc.orvxPage), 20);
+    EXPECT_GT (labelsKeepingLayouts (*mc.orvxPage), 20);
     EXPECT_TRUE (sameImages (orvexFirst, orvexAgain)) << "shown again, the page is drawn as before";
     mc.removeFromDesktop();
 }
