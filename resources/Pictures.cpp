@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <map>
 #include <tuple>
@@ -166,8 +167,7 @@ struct Kept
 {
     juce::Image image;
     juce::RectangleList<int> content;
-    juce::Image core;
-    juce::Point<int> coreAt;
+    Pictures::Core core;
 };
 
 // A picture being drawn ahead on the picture threads, band by band. The thread
@@ -255,42 +255,105 @@ juce::Image withoutAlpha (const juce::Image& drawing, juce::Rectangle<int> area)
     return rgb;
 }
 
-// The rectangle of a drawing where every pixel is opaque, when it is most of the
-// drawing (a panel with rounded corners): the opaque run through the middle of the
-// middle row, grown up and down while the rows stay opaque over it.
-juce::Rectangle<int> opaqueCoreOf (const juce::Image& drawing)
+// The rectangle of a drawing grown from the middle of its middle row: the run there
+// that `keep` accepts, grown up and down while `keepRow` accepts the row's part of it.
+template <typename Keep, typename KeepRow>
+juce::Rectangle<int> middleRectangle (const juce::Image::BitmapData& data, Keep&& keep, KeepRow&& keepRow)
 {
-    constexpr int leastPixels = 48 * 48;
+    const int w = data.width, h = data.height, middle = h / 2;
+    int left = w / 2, right = w / 2;
+    if (! keep (left, middle))
+        return {};
+    while (left > 0 && keep (left - 1, middle))
+        --left;
+    while (right < w && keep (right, middle))
+        ++right;
+    int top = middle, bottom = middle + 1;
+    while (top > 0 && keepRow (top - 1, left, right))
+        --top;
+    while (bottom < h && keepRow (bottom, left, right))
+        ++bottom;
+    return { left, top, right - left, bottom - top };
+}
+
+// The colour that JUCE fills with exactly this premultiplied pixel, if there is one:
+// a row filled with it lands as the row's pixels blended would.
+std::optional<juce::Colour> colourOf (juce::PixelARGB pixel)
+{
+    const auto a = pixel.getAlpha();
+    if (a == 0)
+        return std::nullopt;
+    auto component = [a] (juce::uint8 premultiplied) -> int
+    {
+        for (int c = juce::jmax (0, ((int) premultiplied * 255) / a - 2); c < 256; ++c)
+            if (juce::Colour ((juce::uint8) c, 0, 0, a).getPixelARGB().getRed() == premultiplied)
+                return c;
+        return -1;
+    };
+    const int r = component (pixel.getRed()), g = component (pixel.getGreen()), b = component (pixel.getBlue());
+    if (r < 0 || g < 0 || b < 0)
+        return std::nullopt;
+    const juce::Colour colour ((juce::uint8) r, (juce::uint8) g, (juce::uint8) b, a);
+    if (colour.getPixelARGB().getNativeARGB() != pixel.getNativeARGB())
+        return std::nullopt;
+    return colour;
+}
+
+// The core of a drawing, when it is most of the drawing: rows of one colour when they
+// can be, else opaque pixels.
+Pictures::Core coreOf (const juce::Image& drawing)
+{
+    constexpr int leastPixels = 96 * 96;
     const int w = drawing.getWidth(), h = drawing.getHeight();
     if (w * h < leastPixels)
         return {};
     const juce::Image::BitmapData data (drawing, juce::Image::BitmapData::readOnly);
-    auto opaque = [&data] (int x, int y) { return reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (x, y))->getAlpha() == 255; };
+    auto pixel = [&data] (int x, int y) { return reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (x, y))->getNativeARGB(); };
+    auto most = [w, h] (juce::Rectangle<int> r)
+    { return r.getWidth() * r.getHeight() * 2 >= w * h && r.getWidth() * r.getHeight() >= leastPixels; };
 
-    const int middle = h / 2;
-    int left = w / 2, right = w / 2;
-    if (! opaque (left, middle))
-        return {};
-    while (left > 0 && opaque (left - 1, middle))
-        --left;
-    while (right < w && opaque (right, middle))
-        ++right;
-    auto rowOpaque = [&] (int y)
+    // Rows of one colour: the middle row's run of the colour at its middle.
+    const auto centre = pixel (w / 2, h / 2);
+    std::vector<juce::Colour> colours;
+    const auto flat = middleRectangle (
+        data, [&] (int x, int y) { return pixel (x, y) == centre; },
+        [&] (int y, int left, int right)
+        {
+            const auto first = pixel (left, y);
+            for (int x = left + 1; x < right; ++x)
+                if (pixel (x, y) != first)
+                    return false;
+            return true;
+        });
+    if (most (flat))
     {
-        for (int x = left; x < right; ++x)
-            if (! opaque (x, y))
-                return false;
-        return true;
-    };
-    int top = middle, bottom = middle + 1;
-    while (top > 0 && rowOpaque (top - 1))
-        --top;
-    while (bottom < h && rowOpaque (bottom))
-        ++bottom;
-    const juce::Rectangle<int> core (left, top, right - left, bottom - top);
-    return core.getWidth() * core.getHeight() * 2 >= w * h && core.getWidth() * core.getHeight() >= leastPixels ? core : juce::Rectangle<int>();
-}
+        for (int y = flat.getY(); y < flat.getBottom(); ++y)
+        {
+            const auto p = *reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (flat.getX(), y));
+            if (p.getAlpha() == 0)
+                colours.push_back ({});   // nothing to fill
+            else if (auto colour = colourOf (p))
+                colours.push_back (*colour);
+            else
+                break;
+        }
+        if ((int) colours.size() == flat.getHeight())
+            return { flat, std::move (colours), {} };
+    }
 
+    auto opaqueAt = [&pixel] (int x, int y) { return (pixel (x, y) >> 24) == 0xff; };
+    const auto opaque = middleRectangle (data, opaqueAt,
+                                         [&] (int y, int left, int right)
+                                         {
+                                             for (int x = left; x < right; ++x)
+                                                 if (! opaqueAt (x, y))
+                                                     return false;
+                                             return true;
+                                         });
+    if (most (opaque))
+        return { opaque, {}, withoutAlpha (drawing, opaque) };
+    return {};
+}
 
 juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
 {
@@ -387,8 +450,8 @@ juce::RectangleList<int> contentOf (const juce::Image& image)
     return content;
 }
 
-// Finds where a fresh drawing has pixels and its opaque core; an opaque picture is
-// kept without alpha altogether.
+// Finds where a fresh drawing has pixels and its core; an opaque picture is kept
+// without alpha altogether.
 void finishDrawing (const Pictures::Entry& e, Kept& drawn)
 {
     drawn.content = contentOf (drawn.image);
@@ -399,18 +462,14 @@ void finishDrawing (const Pictures::Entry& e, Kept& drawn)
     }
     if (! drawn.content.isEmpty())
         return;   // mostly empty: copied only where it has pixels
-    if (const auto core = opaqueCoreOf (drawn.image); ! core.isEmpty())
-    {
-        drawn.core = withoutAlpha (drawn.image, core);
-        drawn.coreAt = core.getPosition();
-    }
+    drawn.core = coreOf (drawn.image);
 }
 
 // Copies a drawing into `area`. A drawing made at exactly the area's pixel size
 // lands pixel for pixel, and only where it has content; at full opacity its opaque
 // core is copied from its pixels without alpha.
-void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content, const juce::Image& core,
-               juce::Point<int> coreAt, juce::Rectangle<float> area, juce::Point<int> wanted, float opacity)
+void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content,
+               const Pictures::Core& core, juce::Rectangle<float> area, juce::Point<int> wanted, float opacity)
 {
     const bool fits = image.getWidth() == wanted.x && image.getHeight() == wanted.y;
     const auto at = area.getPosition().toInt();
@@ -424,10 +483,28 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
             g.drawImage (image, at.x + r.getX(), at.y + r.getY(), r.getWidth(), r.getHeight(), r.getX(), r.getY(),
                          r.getWidth(), r.getHeight());
     };
-    if (oneToOne && core.isValid() && opacity == 1.0f)
+    if (oneToOne && ! core.area.isEmpty() && opacity == 1.0f)
     {
-        const juce::Rectangle<int> inner (coreAt.x, coreAt.y, core.getWidth(), core.getHeight());
-        g.drawImageAt (core, at.x + inner.getX(), at.y + inner.getY());
+        const auto inner = core.area;
+        if (core.pixels.isValid())
+            g.drawImageAt (core.pixels, at.x + inner.getX(), at.y + inner.getY());
+        else
+        {
+            // Rows of one colour, filled together while the colour stays.
+            const juce::Graphics::ScopedSaveState state (g);
+            for (int y = 0; y < inner.getHeight();)
+            {
+                int end = y + 1;
+                while (end < inner.getHeight() && core.rows[(size_t) end] == core.rows[(size_t) y])
+                    ++end;
+                if (! core.rows[(size_t) y].isTransparent())
+                {
+                    g.setColour (core.rows[(size_t) y]);
+                    g.fillRect (juce::Rectangle<int> (inner.getX(), inner.getY() + y, inner.getWidth(), end - y) + at);
+                }
+                y = end;
+            }
+        }
         copy (image.getBounds().withBottom (inner.getY()));
         copy (image.getBounds().withTop (inner.getBottom()));
         copy ({ 0, inner.getY(), inner.getX(), inner.getHeight() });
@@ -575,6 +652,11 @@ juce::Image drawnAt (const juce::String& name, int pixelWidth, int pixelHeight)
     return keptAt (name, pixelWidth, pixelHeight).image;
 }
 
+Core coreOfDrawn (const juce::String& name, int pixelWidth, int pixelHeight)
+{
+    return keptAt (name, pixelWidth, pixelHeight).core;
+}
+
 void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> area, float opacity)
 {
     const auto size = pixelSize (g, area);
@@ -582,7 +664,7 @@ void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> 
     if (! kept.image.isValid())
         return;
     g.setOpacity (opacity);
-    drawKept (g, kept.image, kept.content, kept.core, kept.coreAt, area, size, opacity);
+    drawKept (g, kept.image, kept.content, kept.core, area, size, opacity);
 }
 
 void releaseHidden()
@@ -693,7 +775,7 @@ size_t drawnBytes()
     for (auto& [key, kept] : cache().sized)
     {
         add (kept.image);
-        add (kept.core);
+        add (kept.core.pixels);
     }
     for (auto& [key, image] : cache().nominal)
         add (image);
@@ -816,7 +898,6 @@ juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
     image = fresh.image;
     content = fresh.content;
     core = fresh.core;
-    coreAt = fresh.coreAt;
     return image;
 }
 
@@ -827,7 +908,7 @@ void Holder::paint (juce::Graphics& g, juce::Rectangle<float> area, float opacit
         return;
     g.setOpacity (opacity);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    drawKept (g, drawn, content, core, coreAt, area, pixelSize (g, area), opacity);
+    drawKept (g, drawn, content, core, area, pixelSize (g, area), opacity);
 }
 
 void Holder::timerCallback()
