@@ -714,7 +714,8 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         auto it = table().find (holder->getName());
         if (it == table().end())
             continue;
-        auto image = PicturePixels::make (w, h);
+        // Each band is cleared where it is drawn, on its picture thread.
+        auto image = PicturePixels::make (w, h, false);
         auto bands = bandsOf (image, c.drawers.count() + 1);
         auto x = std::make_shared<Ahead> (image, (int) bands.size());
         c.ahead.emplace (std::move (key), x);
@@ -733,8 +734,9 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
     for (auto& cut : cuts)
     {
         auto draw = drawJob (*cut.entry, cut.band.image, cut.band.top, cut.picture->drawn.image.getBounds());
-        jobs.push_back ({ [draw = std::move (draw), x = cut.picture, entry = cut.entry]
+        jobs.push_back ({ [draw = std::move (draw), band = cut.band.image, x = cut.picture, entry = cut.entry]
                           {
+                              juce::Image (band).clear (band.getBounds());
                               draw();
                               if (x->bandsLeft.fetch_sub (1, std::memory_order_acq_rel) == 1)
                                   finishDrawing (*entry, x->drawn);

@@ -1,3 +1,4 @@
+#include "resources/PicturePixels.h"
 #include "resources/Pictures.h"
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
@@ -416,6 +417,13 @@ TEST_F (PictureComponentTest, TheSwitchHandsThePicturesToThePictureThreadsAndThe
     plus.setBounds (320, 80, 30, 30);
     window.addToDesktop (0);
     window.setVisible (true);
+
+    // The memory the pictures are drawn into held other pictures before: the threads
+    // clear what they draw into.
+    {
+        auto earlier = PicturePixels::make (720, 360);
+        earlier.clear (earlier.getBounds(), juce::Colours::red);
+    }
 
     // Another painting handed over with the pictures waits until the test lets it
     // go: a switch that drew them itself, or waited for them, would not return.
