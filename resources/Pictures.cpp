@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -17,11 +18,21 @@
 
 namespace
 {
-const std::map<juce::String, Pictures::Entry>& table()
+// Picture names are ASCII: compared as bytes, which orders them as juce::String does,
+// without decoding them character by character.
+struct NameLess
+{
+    bool operator() (const juce::String& a, const juce::String& b) const noexcept
+    {
+        return std::strcmp (a.toRawUTF8(), b.toRawUTF8()) < 0;
+    }
+};
+
+const std::map<juce::String, Pictures::Entry, NameLess>& table()
 {
     static const auto entries = []
     {
-        std::map<juce::String, Pictures::Entry> m;
+        std::map<juce::String, Pictures::Entry, NameLess> m;
         for (auto& e : PictureCatalogue::all())
         {
             jassert (m.count (e.name) == 0);
@@ -158,7 +169,22 @@ private:
     std::vector<std::thread> threads;
 };
 
-using SizedKey = std::tuple<juce::String, int, int>;
+// A drawing's name and pixel size. The sizes are compared first: most drawings kept
+// at once differ in size.
+struct SizedKey
+{
+    juce::String name;
+    int width, height;
+
+    bool operator< (const SizedKey& other) const noexcept
+    {
+        if (width != other.width)
+            return width < other.width;
+        if (height != other.height)
+            return height < other.height;
+        return NameLess() (name, other.name);
+    }
+};
 
 // A drawing, where it has any pixel at all (empty when that is most of it), and the
 // rectangle inside it where every pixel is opaque, without alpha (null when small):
@@ -789,7 +815,7 @@ std::vector<Drawn> drawnPictures()
     finishAhead();
     std::vector<Drawn> drawn;
     for (auto& [key, kept] : cache().sized)
-        drawn.push_back ({ std::get<0> (key), kept.image.getWidth(), kept.image.getHeight() });
+        drawn.push_back ({ key.name, kept.image.getWidth(), kept.image.getHeight() });
     for (auto& [name, image] : cache().nominal)
         drawn.push_back ({ name, image.getWidth(), image.getHeight() });
     return drawn;
