@@ -398,7 +398,8 @@ void MainComponent::switchModel()
     // picture threads, and the frame that shows them waits for each as it paints it.
     // One of the threads lays out the shown labels' texts first.
     Pictures::releaseHidden();
-    Pictures::drawShownAhead (knobPaintingsAhead (*this), labelTextsAhead (*this));
+    auto ahead = paintingsAhead (*this);
+    Pictures::drawShownAhead (std::move (ahead.knobs), std::move (ahead.labelTexts));
 
     // Once the new page is on screen, the heap gives back to the system what the
     // model left freed, so that a session of switches holds no more than it needs.

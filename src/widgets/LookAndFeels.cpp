@@ -768,15 +768,34 @@ std::optional<KnobPlacement> placeKnob (int x, int y, int width, int height, flo
     return KnobPlacement { key, style, drawn };
 }
 
-void collectKnobs (juce::Component& c, std::vector<juce::Slider*>& into)
+// The rotary knobs and the labels shown under a component, in one walk.
+struct ShownControls
+{
+    std::vector<juce::Slider*> knobs;
+    std::vector<juce::Label*> labels;
+};
+
+void collectShown (juce::Component& c, ShownControls& into)
 {
     if (! c.isVisible())
         return;
-    if (auto* slider = dynamic_cast<juce::Slider*> (&c); slider != nullptr && slider->isRotary())
-        into.push_back (slider);
+    if (auto* label = dynamic_cast<juce::Label*> (&c))
+        into.labels.push_back (label);
+    else if (auto* slider = dynamic_cast<juce::Slider*> (&c); slider != nullptr && slider->isRotary())
+        into.knobs.push_back (slider);
     for (auto* child : c.getChildren())
-        collectKnobs (*child, into);
+        collectShown (*child, into);
 }
+
+ShownControls shownUnder (juce::Component& root)
+{
+    ShownControls shown;
+    collectShown (root, shown);
+    return shown;
+}
+
+std::vector<std::function<void()>> knobPaintingsFor (const std::vector<juce::Slider*>& sliders);
+std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels);
 } // namespace
 
 void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float startAngle,
@@ -822,8 +841,24 @@ size_t keptKnobPictures()
 
 std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
 {
-    std::vector<juce::Slider*> sliders;
-    collectKnobs (root, sliders);
+    return knobPaintingsFor (shownUnder (root).knobs);
+}
+
+std::function<void()> labelTextsAhead (juce::Component& root)
+{
+    return labelTextsFor (shownUnder (root).labels);
+}
+
+PaintingsAhead paintingsAhead (juce::Component& root)
+{
+    const auto shown = shownUnder (root);
+    return { knobPaintingsFor (shown.knobs), labelTextsFor (shown.labels) };
+}
+
+namespace
+{
+std::vector<std::function<void()>> knobPaintingsFor (const std::vector<juce::Slider*>& sliders)
+{
     std::vector<KnobPlacement> wanted;
     for (auto* slider : sliders)
     {
@@ -849,24 +884,9 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
     return jobs;
 }
 
-namespace
-{
-void collectLabels (juce::Component& c, std::vector<juce::Label*>& into)
-{
-    if (! c.isVisible())
-        return;
-    if (auto* label = dynamic_cast<juce::Label*> (&c))
-        into.push_back (label);
-    for (auto* child : c.getChildren())
-        collectLabels (*child, into);
-}
-} // namespace
-
-std::function<void()> labelTextsAhead (juce::Component& root)
+std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
 {
     const auto embedded = Fonts::embeddedTypeface();
-    std::vector<juce::Label*> labels;
-    collectLabels (root, labels);
 
     struct Wanted
     {
@@ -904,6 +924,7 @@ std::function<void()> labelTextsAhead (juce::Component& root)
         }
     };
 }
+} // namespace
 
 #define TONMESA_ROTARY(Class, styleExpression)                                                                         \
     RotaryRingStyle Class::ringStyle (float r) const { return styleExpression; }                                       \

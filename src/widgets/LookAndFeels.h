@@ -58,6 +58,14 @@ size_t keptKnobPictures();
 // no other thread draws text, for the glyph cache is not made for two at once.
 std::function<void()> labelTextsAhead (juce::Component& root);
 
+// Both, from one walk over the components under `root` (the model switch).
+struct PaintingsAhead
+{
+    std::vector<std::function<void()>> knobs;
+    std::function<void()> labelTexts;
+};
+PaintingsAhead paintingsAhead (juce::Component& root);
+
 // Draws a label's text as JUCE's label look does (unless the label is being edited)
 // and sets the colour of its outline: `outlineOverride`, else the label's own. Gives
 // that colour, or nothing when it left the context's colour as it was (a label being
