@@ -130,8 +130,8 @@ public:
         return *blocks;
     }
 
-    // Cleared memory for n bytes; null when the system has none.
-    char* take (size_t n)
+    // Memory for n bytes, cleared unless told not to; null when the system has none.
+    char* take (size_t n, bool cleared)
     {
         n = roundUp (juce::jmax ((size_t) 1, n), alignment);
         char* p = nullptr;
@@ -151,7 +151,8 @@ public:
             }
         }
         // Fresh pages are zero; memory a model's pictures let go is not.
-        std::memset (p, 0, dirty);
+        if (cleared)
+            std::memset (p, 0, dirty);
         return p;
     }
 
@@ -199,11 +200,11 @@ private:
 class BlockPixelData final : public juce::ImagePixelData
 {
 public:
-    BlockPixelData (int w, int h)
+    BlockPixelData (int w, int h, bool cleared = true)
         : juce::ImagePixelData (juce::Image::ARGB, w, h), lineStride (4 * juce::jmax (1, w)),
           bytes ((size_t) lineStride * (size_t) juce::jmax (1, h))
     {
-        pixels = Blocks::get().take (bytes);
+        pixels = Blocks::get().take (bytes, cleared);
         if (pixels == nullptr)
         {
             fallback.allocate (bytes, true);
@@ -292,11 +293,11 @@ private:
 
 namespace PicturePixels
 {
-juce::Image make (int width, int height)
+juce::Image make (int width, int height, bool cleared)
 {
     if (width <= 0 || height <= 0)
         return {};
-    return juce::Image (new BlockPixelData (width, height));
+    return juce::Image (new BlockPixelData (width, height, cleared));
 }
 
 juce::Image rows (const juce::Image& image, int top, int count)

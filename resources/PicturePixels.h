@@ -12,8 +12,10 @@
 // the next model's (one block, the rest go back to the system).
 namespace PicturePixels
 {
-// A cleared ARGB image whose pixels lie in the pictures' blocks.
-juce::Image make (int width, int height);
+// A cleared ARGB image whose pixels lie in the pictures' blocks. Not `cleared`, memory
+// that earlier pictures used keeps their pixels: the caller clears what it draws into
+// (a picture drawn in bands on the picture threads clears each band there).
+juce::Image make (int width, int height, bool cleared = true);
 
 // Rows [top, top + rows) of an image made by make(), as an image of their own:
 // drawing into it draws into those rows. Views of different rows of one image

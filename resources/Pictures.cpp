@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <map>
 #include <tuple>
@@ -17,11 +19,21 @@
 
 namespace
 {
-const std::map<juce::String, Pictures::Entry>& table()
+// Picture names are ASCII: compared as bytes, which orders them as juce::String does,
+// without decoding them character by character.
+struct NameLess
+{
+    bool operator() (const juce::String& a, const juce::String& b) const noexcept
+    {
+        return std::strcmp (a.toRawUTF8(), b.toRawUTF8()) < 0;
+    }
+};
+
+const std::map<juce::String, Pictures::Entry, NameLess>& table()
 {
     static const auto entries = []
     {
-        std::map<juce::String, Pictures::Entry> m;
+        std::map<juce::String, Pictures::Entry, NameLess> m;
         for (auto& e : PictureCatalogue::all())
         {
             jassert (m.count (e.name) == 0);
@@ -158,7 +170,22 @@ private:
     std::vector<std::thread> threads;
 };
 
-using SizedKey = std::tuple<juce::String, int, int>;
+// A drawing's name and pixel size. The sizes are compared first: most drawings kept
+// at once differ in size.
+struct SizedKey
+{
+    juce::String name;
+    int width, height;
+
+    bool operator< (const SizedKey& other) const noexcept
+    {
+        if (width != other.width)
+            return width < other.width;
+        if (height != other.height)
+            return height < other.height;
+        return NameLess() (name, other.name);
+    }
+};
 
 // A drawing, where it has any pixel at all (empty when that is most of it), and the
 // rectangle inside it where every pixel is opaque, without alpha (null when small):
@@ -167,8 +194,7 @@ struct Kept
 {
     juce::Image image;
     juce::RectangleList<int> content;
-    juce::Image core;
-    juce::Point<int> coreAt;
+    Pictures::Core core;
 };
 
 // A picture being drawn ahead on the picture threads, band by band. The thread
@@ -263,42 +289,105 @@ juce::Image withoutAlpha (const juce::Image& drawing, juce::Rectangle<int> area)
     return rgb;
 }
 
-// The rectangle of a drawing where every pixel is opaque, when it is most of the
-// drawing (a panel with rounded corners): the opaque run through the middle of the
-// middle row, grown up and down while the rows stay opaque over it.
-juce::Rectangle<int> opaqueCoreOf (const juce::Image& drawing)
+// The rectangle of a drawing grown from the middle of its middle row: the run there
+// that `keep` accepts, grown up and down while `keepRow` accepts the row's part of it.
+template <typename Keep, typename KeepRow>
+juce::Rectangle<int> middleRectangle (const juce::Image::BitmapData& data, Keep&& keep, KeepRow&& keepRow)
 {
-    constexpr int leastPixels = 48 * 48;
+    const int w = data.width, h = data.height, middle = h / 2;
+    int left = w / 2, right = w / 2;
+    if (! keep (left, middle))
+        return {};
+    while (left > 0 && keep (left - 1, middle))
+        --left;
+    while (right < w && keep (right, middle))
+        ++right;
+    int top = middle, bottom = middle + 1;
+    while (top > 0 && keepRow (top - 1, left, right))
+        --top;
+    while (bottom < h && keepRow (bottom, left, right))
+        ++bottom;
+    return { left, top, right - left, bottom - top };
+}
+
+// The colour that JUCE fills with exactly this premultiplied pixel, if there is one:
+// a row filled with it lands as the row's pixels blended would.
+std::optional<juce::Colour> colourOf (juce::PixelARGB pixel)
+{
+    const auto a = pixel.getAlpha();
+    if (a == 0)
+        return std::nullopt;
+    auto component = [a] (juce::uint8 premultiplied) -> int
+    {
+        for (int c = juce::jmax (0, ((int) premultiplied * 255) / a - 2); c < 256; ++c)
+            if (juce::Colour ((juce::uint8) c, 0, 0, a).getPixelARGB().getRed() == premultiplied)
+                return c;
+        return -1;
+    };
+    const int r = component (pixel.getRed()), g = component (pixel.getGreen()), b = component (pixel.getBlue());
+    if (r < 0 || g < 0 || b < 0)
+        return std::nullopt;
+    const juce::Colour colour ((juce::uint8) r, (juce::uint8) g, (juce::uint8) b, a);
+    if (colour.getPixelARGB().getNativeARGB() != pixel.getNativeARGB())
+        return std::nullopt;
+    return colour;
+}
+
+// The core of a drawing, when it is most of the drawing: rows of one colour when they
+// can be, else opaque pixels.
+Pictures::Core coreOf (const juce::Image& drawing)
+{
+    constexpr int leastPixels = 96 * 96;
     const int w = drawing.getWidth(), h = drawing.getHeight();
     if (w * h < leastPixels)
         return {};
     const juce::Image::BitmapData data (drawing, juce::Image::BitmapData::readOnly);
-    auto opaque = [&data] (int x, int y) { return reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (x, y))->getAlpha() == 255; };
+    auto pixel = [&data] (int x, int y) { return reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (x, y))->getNativeARGB(); };
+    auto most = [w, h] (juce::Rectangle<int> r)
+    { return r.getWidth() * r.getHeight() * 2 >= w * h && r.getWidth() * r.getHeight() >= leastPixels; };
 
-    const int middle = h / 2;
-    int left = w / 2, right = w / 2;
-    if (! opaque (left, middle))
-        return {};
-    while (left > 0 && opaque (left - 1, middle))
-        --left;
-    while (right < w && opaque (right, middle))
-        ++right;
-    auto rowOpaque = [&] (int y)
+    // Rows of one colour: the middle row's run of the colour at its middle.
+    const auto centre = pixel (w / 2, h / 2);
+    std::vector<juce::Colour> colours;
+    const auto flat = middleRectangle (
+        data, [&] (int x, int y) { return pixel (x, y) == centre; },
+        [&] (int y, int left, int right)
+        {
+            const auto first = pixel (left, y);
+            for (int x = left + 1; x < right; ++x)
+                if (pixel (x, y) != first)
+                    return false;
+            return true;
+        });
+    if (most (flat))
     {
-        for (int x = left; x < right; ++x)
-            if (! opaque (x, y))
-                return false;
-        return true;
-    };
-    int top = middle, bottom = middle + 1;
-    while (top > 0 && rowOpaque (top - 1))
-        --top;
-    while (bottom < h && rowOpaque (bottom))
-        ++bottom;
-    const juce::Rectangle<int> core (left, top, right - left, bottom - top);
-    return core.getWidth() * core.getHeight() * 2 >= w * h && core.getWidth() * core.getHeight() >= leastPixels ? core : juce::Rectangle<int>();
-}
+        for (int y = flat.getY(); y < flat.getBottom(); ++y)
+        {
+            const auto p = *reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (flat.getX(), y));
+            if (p.getAlpha() == 0)
+                colours.push_back ({});   // nothing to fill
+            else if (auto colour = colourOf (p))
+                colours.push_back (*colour);
+            else
+                break;
+        }
+        if ((int) colours.size() == flat.getHeight())
+            return { flat, std::move (colours), {} };
+    }
 
+    auto opaqueAt = [&pixel] (int x, int y) { return (pixel (x, y) >> 24) == 0xff; };
+    const auto opaque = middleRectangle (data, opaqueAt,
+                                         [&] (int y, int left, int right)
+                                         {
+                                             for (int x = left; x < right; ++x)
+                                                 if (! opaqueAt (x, y))
+                                                     return false;
+                                             return true;
+                                         });
+    if (most (opaque))
+        return { opaque, {}, withoutAlpha (drawing, opaque) };
+    return {};
+}
 
 juce::Image drawPicture (const Pictures::Entry& e, int w, int h)
 {
@@ -395,8 +484,8 @@ juce::RectangleList<int> contentOf (const juce::Image& image)
     return content;
 }
 
-// Finds where a fresh drawing has pixels and its opaque core; an opaque picture is
-// kept without alpha altogether.
+// Finds where a fresh drawing has pixels and its core; an opaque picture is kept
+// without alpha altogether.
 void finishDrawing (const Pictures::Entry& e, Kept& drawn)
 {
     drawn.content = contentOf (drawn.image);
@@ -407,18 +496,14 @@ void finishDrawing (const Pictures::Entry& e, Kept& drawn)
     }
     if (! drawn.content.isEmpty())
         return;   // mostly empty: copied only where it has pixels
-    if (const auto core = opaqueCoreOf (drawn.image); ! core.isEmpty())
-    {
-        drawn.core = withoutAlpha (drawn.image, core);
-        drawn.coreAt = core.getPosition();
-    }
+    drawn.core = coreOf (drawn.image);
 }
 
 // Copies a drawing into `area`. A drawing made at exactly the area's pixel size
 // lands pixel for pixel, and only where it has content; at full opacity its opaque
 // core is copied from its pixels without alpha.
-void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content, const juce::Image& core,
-               juce::Point<int> coreAt, juce::Rectangle<float> area, juce::Point<int> wanted, float opacity)
+void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content,
+               const Pictures::Core& core, juce::Rectangle<float> area, juce::Point<int> wanted, float opacity)
 {
     const bool fits = image.getWidth() == wanted.x && image.getHeight() == wanted.y;
     const auto at = area.getPosition().toInt();
@@ -432,10 +517,28 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
             g.drawImage (image, at.x + r.getX(), at.y + r.getY(), r.getWidth(), r.getHeight(), r.getX(), r.getY(),
                          r.getWidth(), r.getHeight());
     };
-    if (oneToOne && core.isValid() && opacity == 1.0f)
+    if (oneToOne && ! core.area.isEmpty() && opacity == 1.0f)
     {
-        const juce::Rectangle<int> inner (coreAt.x, coreAt.y, core.getWidth(), core.getHeight());
-        g.drawImageAt (core, at.x + inner.getX(), at.y + inner.getY());
+        const auto inner = core.area;
+        if (core.pixels.isValid())
+            g.drawImageAt (core.pixels, at.x + inner.getX(), at.y + inner.getY());
+        else
+        {
+            // Rows of one colour, filled together while the colour stays.
+            const juce::Graphics::ScopedSaveState state (g);
+            for (int y = 0; y < inner.getHeight();)
+            {
+                int end = y + 1;
+                while (end < inner.getHeight() && core.rows[(size_t) end] == core.rows[(size_t) y])
+                    ++end;
+                if (! core.rows[(size_t) y].isTransparent())
+                {
+                    g.setColour (core.rows[(size_t) y]);
+                    g.fillRect (juce::Rectangle<int> (inner.getX(), inner.getY() + y, inner.getWidth(), end - y) + at);
+                }
+                y = end;
+            }
+        }
         copy (image.getBounds().withBottom (inner.getY()));
         copy (image.getBounds().withTop (inner.getBottom()));
         copy ({ 0, inner.getY(), inner.getX(), inner.getHeight() });
@@ -583,6 +686,11 @@ juce::Image drawnAt (const juce::String& name, int pixelWidth, int pixelHeight)
     return keptAt (name, pixelWidth, pixelHeight).image;
 }
 
+Core coreOfDrawn (const juce::String& name, int pixelWidth, int pixelHeight)
+{
+    return keptAt (name, pixelWidth, pixelHeight).core;
+}
+
 void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> area, float opacity)
 {
     const auto size = pixelSize (g, area);
@@ -590,7 +698,7 @@ void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> 
     if (! kept.image.isValid())
         return;
     g.setOpacity (opacity);
-    drawKept (g, kept.image, kept.content, kept.core, kept.coreAt, area, size, opacity);
+    drawKept (g, kept.image, kept.content, kept.core, area, size, opacity);
 }
 
 void releaseHidden()
@@ -640,7 +748,8 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         auto it = table().find (holder->getName());
         if (it == table().end())
             continue;
-        auto image = PicturePixels::make (w, h);
+        // Each band is cleared where it is drawn, on its picture thread.
+        auto image = PicturePixels::make (w, h, false);
         auto bands = bandsOf (image, c.drawers.count() + 1);
         auto x = std::make_shared<Ahead> (image, (int) bands.size());
         c.ahead.emplace (std::move (key), x);
@@ -659,8 +768,9 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
     for (auto& cut : cuts)
     {
         auto draw = drawJob (*cut.entry, cut.band.image, cut.band.top, cut.picture->drawn.image.getBounds());
-        jobs.push_back ({ [draw = std::move (draw), x = cut.picture, entry = cut.entry]
+        jobs.push_back ({ [draw = std::move (draw), band = cut.band.image, x = cut.picture, entry = cut.entry]
                           {
+                              juce::Image (band).clear (band.getBounds());
                               draw();
                               if (x->bandsLeft.fetch_sub (1, std::memory_order_acq_rel) == 1)
                                   finishDrawing (*entry, x->drawn);
@@ -701,7 +811,7 @@ size_t drawnBytes()
     for (auto& [key, kept] : cache().sized)
     {
         add (kept.image);
-        add (kept.core);
+        add (kept.core.pixels);
     }
     for (auto& [key, image] : cache().nominal)
         add (image);
@@ -713,7 +823,7 @@ std::vector<Drawn> drawnPictures()
     finishAhead();
     std::vector<Drawn> drawn;
     for (auto& [key, kept] : cache().sized)
-        drawn.push_back ({ std::get<0> (key), kept.image.getWidth(), kept.image.getHeight() });
+        drawn.push_back ({ key.name, kept.image.getWidth(), kept.image.getHeight() });
     for (auto& [name, image] : cache().nominal)
         drawn.push_back ({ name, image.getWidth(), image.getHeight() });
     return drawn;
@@ -824,7 +934,6 @@ juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
     image = fresh.image;
     content = fresh.content;
     core = fresh.core;
-    coreAt = fresh.coreAt;
     return image;
 }
 
@@ -835,7 +944,7 @@ void Holder::paint (juce::Graphics& g, juce::Rectangle<float> area, float opacit
         return;
     g.setOpacity (opacity);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    drawKept (g, drawn, content, core, coreAt, area, pixelSize (g, area), opacity);
+    drawKept (g, drawn, content, core, area, pixelSize (g, area), opacity);
 }
 
 void Holder::timerCallback()

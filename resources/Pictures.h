@@ -56,6 +56,10 @@ void paint (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> 
 // An unknown name or an empty size gives a null image.
 juce::Image drawnAt (const juce::String& name, int pixelWidth, int pixelHeight);
 
+struct Core;
+// The core kept with that drawing (tests).
+Core coreOfDrawn (const juce::String& name, int pixelWidth, int pixelHeight);
+
 // Lets go of every drawn picture that no shown component needs: hidden picture
 // components drop theirs, and drawings nobody holds are freed. The model switch
 // calls it, so the pictures of the model left go.
@@ -104,6 +108,17 @@ void draw (juce::Graphics& g, const juce::String& name, juce::Rectangle<float> a
 // Drops every cached image (tests; the language switch).
 void clearCache();
 
+// The middle of a drawing that is most of it and simpler than pixels to put on the
+// window: rows of one colour each (a panel, shaded from top to bottom), or opaque
+// pixels (a device picture). At full opacity, one to one, its rows are filled with
+// their colours, its opaque pixels copied without alpha, rather than blended.
+struct Core
+{
+    juce::Rectangle<int> area;        // in the drawing; empty: none
+    std::vector<juce::Colour> rows;   // each row's colour, top down; empty when it is pixels
+    juce::Image pixels;               // opaque, without alpha; null when it is rows
+};
+
 // What a component showing a picture keeps: its name and its drawing at the
 // size last shown. When the shown size changes it keeps painting the old
 // drawing stretched and draws the new size once the size has been still for a
@@ -139,8 +154,7 @@ private:
     juce::String name;
     juce::Image image;
     juce::RectangleList<int> content;   // where the drawing has pixels (empty: everywhere)
-    juce::Image core;                   // its opaque core without alpha, at coreAt (null: none)
-    juce::Point<int> coreAt;
+    Core core;
     juce::Point<int> pendingSize;
     bool redrawNow = false;
 };

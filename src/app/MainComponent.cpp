@@ -239,6 +239,9 @@ void MainComponent::addHotSpotLine (juce::Label& line, const char* name)
     line.setVisible (false);
     line.setEditable (false, false, false);
     line.setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
+    // It shows nothing (no text, no background, no outline) and only takes the mouse:
+    // fully transparent, the window skips painting it.
+    line.setAlpha (0.0f);
     line.setName (name);
     line.addMouseListener (this, false);
     partsByKey[name] = &line;

@@ -1,3 +1,4 @@
+#include "resources/PicturePixels.h"
 #include "resources/Pictures.h"
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
@@ -244,54 +245,69 @@ TEST_F (PictureComponentTest, AnOpaquePictureIsKeptWithoutAlphaAndNothingUnderIt
     EXPECT_EQ (parent.painted, parent.getLocalBounds());
 }
 
-// A picture opaque but for its rounded corners keeps its opaque middle without alpha as
-// well, and is copied from it at full opacity: over any background the window shows
-// what blending the whole drawing shows, pixel for pixel.
-TEST_F (PictureComponentTest, AMostlyOpaquePictureIsCopiedFromItsCoreAndLandsAsBlended)
+// The middle of a picture is kept in a simpler form beside its drawing when it is most
+// of it: rows of one colour (a section panel, black inside its outline; the white
+// panel, shaded from top to bottom) or opaque pixels (a device picture). At full
+// opacity the rows are filled and the pixels copied without alpha; over any
+// background the window shows what blending the whole drawing shows, pixel for pixel.
+TEST_F (PictureComponentTest, APicturesMiddleIsFilledOrCopiedAndLandsAsBlended)
 {
-    const juce::Rectangle<int> area (20, 30, 456, 295);
+    struct Case
+    {
+        const char* name;
+        int w, h;
+        bool rows;
+    };
+    const Case cases[] = { { "haldor_pad_off", 456, 295, true }, { "panel_white", 708, 133, true },
+                           { "ks8h_keyboard", 693, 116, false } };
     auto background = [] (juce::Graphics& g)
     {
-        g.setGradientFill ({ juce::Colours::red, 0.0f, 0.0f, juce::Colours::blue.withAlpha (0.5f), 500.0f, 300.0f, false });
+        g.setGradientFill ({ juce::Colours::red, 0.0f, 0.0f, juce::Colours::blue.withAlpha (0.5f), 700.0f, 300.0f, false });
         g.fillAll();
     };
-    // A picture component, and a paint of the picture at half opacity (blended whole).
     struct Back final : public juce::Component
     {
         std::function<void (juce::Graphics&)> onPaint;
         void paint (juce::Graphics& g) override { onPaint (g); }
     };
-    for (float opacity : { 1.0f, 0.5f })
-    {
-        Pictures::clearCache();
-        Back back;
-        back.setBounds (0, 0, 500, 340);
-        PictureComponent pad;
-        if (opacity == 1.0f)
+    for (auto& c : cases)
+        for (float opacity : { 1.0f, 0.5f })   // a picture component; a paint of the picture at half opacity
         {
+            SCOPED_TRACE (juce::String (c.name) + " at " + juce::String (opacity));
+            Pictures::clearCache();
+            const juce::Rectangle<int> area (20, 30, c.w, c.h);
+            Back back;
+            back.setBounds (0, 0, c.w + 40, c.h + 60);
+            PictureComponent picture;
             back.onPaint = background;
-            pad.setPicture ("haldor_pad_off");
-            back.addAndMakeVisible (pad);
-            pad.setBounds (area);
-        }
-        else
-            back.onPaint = [&] (juce::Graphics& g)
+            if (opacity == 1.0f)
             {
-                background (g);
-                Pictures::paint (g, "haldor_pad_off", area.toFloat(), opacity);
-            };
-        const auto shot = testing_support::snapshot (back);
-        EXPECT_GT (Pictures::drawnBytes(), (size_t) 456 * 295 * 4) << "the core is kept beside the drawing";
+                picture.setPicture (c.name);
+                back.addAndMakeVisible (picture);
+                picture.setBounds (area);
+            }
+            else
+                back.onPaint = [&] (juce::Graphics& g)
+                {
+                    background (g);
+                    Pictures::paint (g, c.name, area.toFloat(), opacity);
+                };
+            const auto shot = testing_support::snapshot (back);
 
-        juce::Image expected (juce::Image::ARGB, 500, 340, true, juce::SoftwareImageType());
-        {
-            juce::Graphics g (expected);
-            background (g);
-            g.setOpacity (opacity);
-            g.drawImageAt (Pictures::drawnAt ("haldor_pad_off", 456, 295), area.getX(), area.getY());
+            const auto core = Pictures::coreOfDrawn (c.name, c.w, c.h);
+            EXPECT_GE (core.area.getWidth() * core.area.getHeight() * 2, c.w * c.h);
+            EXPECT_EQ ((int) core.rows.size(), c.rows ? core.area.getHeight() : 0);
+            EXPECT_EQ (core.pixels.isValid(), ! c.rows);
+
+            juce::Image expected (juce::Image::ARGB, back.getWidth(), back.getHeight(), true, juce::SoftwareImageType());
+            {
+                juce::Graphics g (expected);
+                background (g);
+                g.setOpacity (opacity);
+                g.drawImageAt (Pictures::drawnAt (c.name, c.w, c.h), area.getX(), area.getY());
+            }
+            EXPECT_TRUE (samePixels (shot.convertedToFormat (juce::Image::ARGB), expected));
         }
-        EXPECT_TRUE (samePixels (shot.convertedToFormat (juce::Image::ARGB), expected)) << opacity;
-    }
 }
 
 // Drawn ahead on the picture threads, in bands, an opaque picture is kept without alpha too.
@@ -401,6 +417,13 @@ TEST_F (PictureComponentTest, TheSwitchHandsThePicturesToThePictureThreadsAndThe
     plus.setBounds (320, 80, 30, 30);
     window.addToDesktop (0);
     window.setVisible (true);
+
+    // The memory the pictures are drawn into held other pictures before: the threads
+    // clear what they draw into.
+    {
+        auto earlier = PicturePixels::make (720, 360);
+        earlier.clear (earlier.getBounds(), juce::Colours::red);
+    }
 
     // Another painting handed over with the pictures waits until the test lets it
     // go: a switch that drew them itself, or waited for them, would not return.
