@@ -25,9 +25,6 @@
 
 #include "app/Application.h"
 #include "app/MainComponent.h"
-#include "fakes/FakeAlerts.h"
-#include "fakes/FakeMidiPorts.h"
-#include "fakes/SimulatedKeyboard.h"
 #include "platform/Platform.h"
 #include "resources/PicturePixels.h"
 #include "resources/Pictures.h"
