@@ -400,7 +400,8 @@ void MainComponent::switchModel()
     // out the shown labels' texts first.
     Pictures::releaseHidden();
     releaseHiddenLabelTexts();
-    Pictures::drawShownAhead (knobPaintingsAhead (*this), labelTextsAhead (*this));
+    auto ahead = paintingsAhead (*this);
+    Pictures::drawShownAhead (std::move (ahead.knobs), std::move (ahead.labelTexts));
 
     // Once the new page is on screen, the heap gives back to the system what the
     // model left freed, so that a session of switches holds no more than it needs.

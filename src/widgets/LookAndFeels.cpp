@@ -778,14 +778,31 @@ std::optional<KnobPlacement> placeKnob (int x, int y, int width, int height, flo
     return KnobPlacement { key, style, drawn };
 }
 
-void collectKnobs (juce::Component& c, std::vector<juce::Slider*>& into)
+// The rotary knobs and the labels shown under a component, found in one walk: a
+// page has hundreds of components, and each costs a type check or two.
+struct ShownControls
+{
+    std::vector<juce::Slider*> knobs;
+    std::vector<juce::Label*> labels;
+};
+
+void collectShown (juce::Component& c, ShownControls& into)
 {
     if (! c.isVisible())
         return;
-    if (auto* slider = dynamic_cast<juce::Slider*> (&c); slider != nullptr && slider->isRotary())
-        into.push_back (slider);
+    if (auto* label = dynamic_cast<juce::Label*> (&c))
+        into.labels.push_back (label);
+    else if (auto* slider = dynamic_cast<juce::Slider*> (&c); slider != nullptr && slider->isRotary())
+        into.knobs.push_back (slider);
     for (auto* child : c.getChildren())
-        collectKnobs (*child, into);
+        collectShown (*child, into);
+}
+
+ShownControls shownUnder (juce::Component& root)
+{
+    ShownControls shown;
+    collectShown (root, shown);
+    return shown;
 }
 } // namespace
 
@@ -834,10 +851,8 @@ namespace
 {
 // What the rotary knobs shown under `root` keep, or will keep once painted: one
 // placement for each kept picture they show.
-std::vector<KnobPlacement> shownKnobs (juce::Component& root)
+std::vector<KnobPlacement> shownKnobs (const std::vector<juce::Slider*>& sliders)
 {
-    std::vector<juce::Slider*> sliders;
-    collectKnobs (root, sliders);
     std::vector<KnobPlacement> shown;
     for (auto* slider : sliders)
     {
@@ -896,9 +911,11 @@ void keepOnlyKnobs (const std::vector<KnobPlacement>& shown)
 }
 } // namespace
 
-std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
+namespace
 {
-    const auto shown = shownKnobs (root);
+std::vector<std::function<void()>> knobPaintingsFor (const std::vector<juce::Slider*>& sliders)
+{
+    const auto shown = shownKnobs (sliders);
     keepOnlyKnobs (shown);
     std::vector<KnobPlacement> wanted;
     for (auto& placed : shown)
@@ -910,17 +927,6 @@ std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
     return jobs;
 }
 
-namespace
-{
-void collectLabels (juce::Component& c, std::vector<juce::Label*>& into)
-{
-    if (! c.isVisible())
-        return;
-    if (auto* label = dynamic_cast<juce::Label*> (&c))
-        into.push_back (label);
-    for (auto* child : c.getChildren())
-        collectLabels (*child, into);
-}
 } // namespace
 
 void releaseHiddenLabelTexts()
@@ -945,11 +951,11 @@ bool keepsTextLayout (juce::Label& label)
     return label.getProperties().contains (textLayoutProperty());
 }
 
-std::function<void()> labelTextsAhead (juce::Component& root)
+namespace
+{
+std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
 {
     const auto embedded = Fonts::embeddedTypeface();
-    std::vector<juce::Label*> labels;
-    collectLabels (root, labels);
 
     struct Wanted
     {
@@ -986,6 +992,24 @@ std::function<void()> labelTextsAhead (juce::Component& root)
             w.layout->glyphs.draw (g);
         }
     };
+}
+
+} // namespace
+
+std::vector<std::function<void()>> knobPaintingsAhead (juce::Component& root)
+{
+    return knobPaintingsFor (shownUnder (root).knobs);
+}
+
+std::function<void()> labelTextsAhead (juce::Component& root)
+{
+    return labelTextsFor (shownUnder (root).labels);
+}
+
+PaintingsAhead paintingsAhead (juce::Component& root)
+{
+    const auto shown = shownUnder (root);
+    return { knobPaintingsFor (shown.knobs), labelTextsFor (shown.labels) };
 }
 
 #define TONMESA_ROTARY(Class, styleExpression)                                                                         \

@@ -59,6 +59,14 @@ size_t keptKnobPictures();
 // no other thread draws text, for the glyph cache is not made for two at once.
 std::function<void()> labelTextsAhead (juce::Component& root);
 
+// Both, from one walk over the components under `root` (the model switch).
+struct PaintingsAhead
+{
+    std::vector<std::function<void()>> knobs;
+    std::function<void()> labelTexts;
+};
+PaintingsAhead paintingsAhead (juce::Component& root);
+
 // Lets go of the kept layouts of the labels no longer shown in a window; they are
 // laid out again when shown. The model switch calls it, so a page left keeps none.
 void releaseHiddenLabelTexts();
