@@ -256,12 +256,12 @@ void LumoSeries_MainControl::setupNumberEditor (juce::TextEditor& editor, Pictur
 }
 
 void LumoSeries_MainControl::setupLabel (juce::Component& parent, juce::Label& label, const juce::String& text,
-                                         const juce::String& name, juce::Colour background)
+                                         const juce::String& name, juce::Colour background, const juce::Font& font)
 {
     parent.addAndMakeVisible (label);
     jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
-    label.setFont (juce::Font (6.94f, juce::Font::plain).withTypefaceStyle ("Light"));
+    label.setFont (font);
     label.setJustificationType (juce::Justification::centred);
     // The whole control's area for its text: "CC#" over "100" fits a fader's label.
     label.setBorderSize (juce::BorderSize<int> (0));
@@ -305,11 +305,11 @@ void LumoSeries_MainControl::buildEditPanels()
     };
 
     setupPanelLabel (*this, globalChannelCaption, captionText ("Global Channel"), true);
-    addAndMakeVisible (combGlobalChannel);
     juce::StringArray channels;
     for (int i = 1; i <= 16; ++i)
         channels.add (juce::String (i));
     setupComboBox (combGlobalChannel, channels, 1, "combGlobalChannel");
+    addAndMakeVisible (combGlobalChannel);
 
     container (separatorLine, juce::Colour (0xff292929), true);
 
@@ -323,8 +323,8 @@ void LumoSeries_MainControl::buildEditPanels()
                             const juce::StringArray& items, int selectedId, const char* name)
     {
         setupPanelLabel (panel, caption, captionText (text), true);
-        panel.addAndMakeVisible (combo);
         setupComboBox (combo, items, selectedId, name);
+        panel.addAndMakeVisible (combo);
     };
     auto editorRow = [this] (juce::Component& panel, const NumberEditor& e, const char* text, const char* startText,
                              const char* name, bool visible)
@@ -372,6 +372,8 @@ void LumoSeries_MainControl::buildEditPanels()
 void LumoSeries_MainControl::buildHotSpots (Picture picture)
 {
     auto& parent = pictureComponent (picture);
+    // One font for every overlay label (the page's width sets their size later).
+    const auto font = juce::Font (6.94f, juce::Font::plain).withTypefaceStyle ("Light");
     for (auto& v : spotsOn (picture))
     {
         for (auto [overlay, name] : { std::pair<PictureComponent*, const char*> { &v.parts->hover, hoverPictureOf (v.spec->family) },
@@ -382,9 +384,14 @@ void LumoSeries_MainControl::buildHotSpots (Picture picture)
             overlay->setVisible (false);
         }
         const auto background = hasDarkLabels (v.spec->family) ? labelBackground : juce::Colour (0x00000000);
+        if (v.spec->labelCount > 1)
+            v.parts->labels.second.emplace();
         for (int i = 0; i < v.spec->labelCount; ++i)
-            setupLabel (parent, v.parts->labels[i], LumoRules::labelTextFor (settingsRecord, v.spec->names[i]),
-                        v.spec->names[i], background);
+        {
+            const juce::String name (v.spec->names[i]);
+            setupLabel (parent, v.parts->labels[i], LumoRules::labelTextFor (settingsRecord, LumoRules::slotOf (name)),
+                        name, background, font);
+        }
     }
 }
 
@@ -416,15 +423,6 @@ juce::Label* LumoSeries_MainControl::findOverlayLabel (Picture picture, const ju
             if (v.parts->labels[i].getName() == controlName)
                 return &v.parts->labels[i];
     return nullptr;
-}
-
-std::map<juce::String, juce::Label*> LumoSeries_MainControl::overlayLabelsByName (Picture picture)
-{
-    std::map<juce::String, juce::Label*> labels;
-    for (auto& v : spotsOn (picture))
-        for (int i = 0; i < v.spec->labelCount; ++i)
-            labels.emplace (v.parts->labels[i].getName(), &v.parts->labels[i]);
-    return labels;
 }
 
 //==============================================================================
@@ -644,29 +642,25 @@ void LumoSeries_MainControl::refreshFromRecord()
     faderPanel.setVisible (panel == Panel::fader);
     knobPanel.setVisible (panel == Panel::knob);
 
+    // Every overlay label of both pictures by its control (a label's name is its control's
+    // name); the function buttons, the jog wheel's switch and "Cycle" only while the full
+    // surface shows them.
     const bool fullSurfaceShown = fullSurfacePicture.isVisible();
-    const auto stripLabels = overlayLabelsByName (Picture::channelStrip);
-    const auto surfaceLabels = overlayLabelsByName (Picture::fullSurface);
-    auto write = [this, &stripLabels, &surfaceLabels] (const char* name, bool onStrips)
+    for (auto picture : { Picture::channelStrip, Picture::fullSurface })
     {
-        const auto text = LumoRules::labelTextFor (settingsRecord, name);
-        const juce::String key (name);
-        if (onStrips)
-            if (auto label = stripLabels.find (key); label != stripLabels.end())
-                label->second->setText (text, juce::dontSendNotification);
-        if (auto label = surfaceLabels.find (key); label != surfaceLabels.end())
-            label->second->setText (text, juce::dontSendNotification);
-    };
-
-    for (auto* name : LumoRules::faderControlNames())
-        write (name, true);
-    const auto& buttons = LumoRules::buttonControlNames();
-    for (int i = 0; i < LumoRules::buttonCount; ++i)
-    {
-        const bool surfaceOnly = i >= 40 && i < LumoRules::firstTouchButton;
-        if (surfaceOnly && ! fullSurfaceShown)
-            continue;
-        write (buttons[(size_t) i], ! surfaceOnly);
+        for (auto& v : spotsOn (picture))
+        {
+            for (int i = 0; i < v.spec->labelCount; ++i)
+            {
+                auto& label = v.parts->labels[i];
+                const auto slot = LumoRules::slotOf (label.getName());
+                const bool surfaceOnly = slot.kind == LumoRules::Slot::Kind::button && slot.index >= 40
+                                         && slot.index < LumoRules::firstTouchButton;
+                if (slot.kind == LumoRules::Slot::Kind::none || (surfaceOnly && ! fullSurfaceShown))
+                    continue;
+                label.setText (LumoRules::labelTextFor (settingsRecord, slot), juce::dontSendNotification);
+            }
+        }
     }
 
     // The selected control's panel shows the new values.

@@ -11,7 +11,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
-#include <map>
+#include <optional>
 #include <vector>
 
 class PageHost;
@@ -119,11 +119,24 @@ public:
     // The font look of the page: every text takes the program's one embedded typeface.
     using CustomFontLookAndFeel = PageFontLookAndFeel;
 
-    // One hot-spot's components (the second label only on faders, encoders and the jog wheel).
+    // A hot-spot's overlay labels: every spot has the first; the second (faders, encoders
+    // and the jog wheel only) is made when the page builds a spot that has one.
+    struct SpotLabels
+    {
+        juce::Label& operator[] (int i)
+        {
+            jassert (i == 0 || second.has_value());
+            return i == 0 ? first : *second;
+        }
+        juce::Label first;
+        std::optional<juce::Label> second;
+    };
+
+    // One hot-spot's components.
     struct HotSpot
     {
         PictureComponent hover, selected;
-        juce::Label labels[2];
+        SpotLabels labels;
     };
 
     // Members in declaration order: a parent before its children. The look-and-feels are
@@ -224,16 +237,13 @@ public:
         HotSpot* parts;
     };
     std::vector<SpotView> spotsOn (LumoHotSpots::Picture picture);
-    // Every overlay label of a picture by its control name (the first of a name, as
-    // findOverlayLabel finds it), gathered in one pass for a refresh of them all.
-    std::map<juce::String, juce::Label*> overlayLabelsByName (LumoHotSpots::Picture picture);
 
 private:
     void setupComboBox (juce::ComboBox& combo, const juce::StringArray& items, int selectedId, const juce::String& name);
     void setupNumberEditor (juce::TextEditor& editor, PictureButton& up, PictureButton& down,
                             const juce::String& startText, const juce::String& name);
     void setupLabel (juce::Component& parent, juce::Label& label, const juce::String& text, const juce::String& name,
-                     juce::Colour background);
+                     juce::Colour background, const juce::Font& font);
     void setupPanelLabel (juce::Component& parent, juce::Label& label, const juce::String& text, bool visible);
     void buildEditPanels();
     void buildHotSpots (LumoHotSpots::Picture picture);

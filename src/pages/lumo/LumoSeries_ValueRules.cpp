@@ -1,5 +1,7 @@
 #include "LumoSeries_ValueRules.h"
 
+#include <unordered_map>
+
 namespace LumoRules
 {
 const std::array<const char*, faderCount>& faderControlNames()
@@ -55,15 +57,21 @@ const std::array<const char*, buttonCount>& buttonControlNames()
 
 Slot slotOf (const juce::String& controlName)
 {
-    const auto& faders = faderControlNames();
-    for (int i = 0; i < faderCount; ++i)
-        if (controlName == faders[(size_t) i])
-            return { Slot::Kind::fader, i };
-    const auto& buttons = buttonControlNames();
-    for (int i = 0; i < buttonCount; ++i)
-        if (controlName == buttons[(size_t) i])
-            return { Slot::Kind::button, i };
-    return {};
+    // A page looks up every label's control when it is built and filled: the names are
+    // hashed once rather than compared one by one.
+    static const std::unordered_map<juce::String, Slot> slots = []
+    {
+        std::unordered_map<juce::String, Slot> m;
+        const auto& faders = faderControlNames();
+        for (int i = 0; i < faderCount; ++i)
+            m.emplace (faders[(size_t) i], Slot { Slot::Kind::fader, i });
+        const auto& buttons = buttonControlNames();
+        for (int i = 0; i < buttonCount; ++i)
+            m.emplace (buttons[(size_t) i], Slot { Slot::Kind::button, i });
+        return m;
+    }();
+    const auto found = slots.find (controlName);
+    return found != slots.end() ? found->second : Slot {};
 }
 
 LumoSeries_SettingsRecord defaultRecord()
@@ -136,10 +144,14 @@ LumoSeries_SettingsRecord defaultRecord()
     return r;
 }
 
+namespace
+{
+const char* const noteNames[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+} // namespace
+
 juce::String noteNameText (int noteIndex)
 {
-    static const char* const names[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
-    return juce::isPositiveAndBelow (noteIndex, 12) ? juce::String (names[noteIndex]) : juce::String();
+    return juce::isPositiveAndBelow (noteIndex, 12) ? juce::String (noteNames[noteIndex]) : juce::String();
 }
 
 juce::String octaveNameText (int octaveIndex)
@@ -161,20 +173,63 @@ LabelForm labelFormOf (Slot slot)
 
 namespace
 {
+// A label's text put together in place and made a string once: a page builds one for
+// every overlay label when it is built and again when it is filled from a dump.
+struct ShortText
+{
+    char chars[24] {};
+    size_t length = 0;
+
+    ShortText& add (const char* s)
+    {
+        while (*s != 0 && length + 1 < sizeof (chars))
+            chars[length++] = *s++;
+        return *this;
+    }
+    ShortText& add (int value)
+    {
+        char digits[12];
+        size_t n = 0;
+        const bool negative = value < 0;
+        auto v = (unsigned) (negative ? -value : value);
+        do
+            digits[n++] = (char) ('0' + v % 10);
+        while ((v /= 10) != 0 && n < sizeof (digits));
+        if (negative)
+            add ("-");
+        while (n > 0 && length + 1 < sizeof (chars))
+            chars[length++] = digits[--n];
+        return *this;
+    }
+    juce::String text() const { return juce::String (chars, length); }
+};
+
+// The note's name and octave ("C4"); each part empty when out of range.
+ShortText noteText (uint8_t noteIndex, uint8_t octaveIndex)
+{
+    ShortText t;
+    if (noteIndex < 12)
+        t.add (noteNames[noteIndex]);
+    if (octaveIndex < 11)
+        t.add ((int) octaveIndex - 1);
+    return t;
+}
+
 juce::String numberText (const char* prefix, uint8_t value, LabelForm form)
 {
-    return juce::String (prefix) + (form == LabelForm::twoLine ? "\n" : "") + juce::String ((int) value);
+    ShortText t;
+    t.add (prefix).add (form == LabelForm::twoLine ? "\n" : "").add ((int) value);
+    return t.text();
 }
 } // namespace
 
 juce::String buttonLabelText (int button, uint8_t type, uint8_t param1, uint8_t param2)
 {
-    const auto note = noteNameText (param1) + octaveNameText (param2);
     if (button >= firstTouchButton)
-        return type == 0 ? note : juce::String ("NONE");
+        return type == 0 ? noteText (param1, param2).text() : juce::String ("NONE");
     const auto form = labelFormOf ({ Slot::Kind::button, button });
     if (type == 0)
-        return note;
+        return noteText (param1, param2).text();
     return numberText (type == 1 ? "CC#" : "PC#", param1, form);
 }
 
@@ -185,7 +240,11 @@ juce::String faderLabelText (int fader, uint8_t ccNumber)
 
 juce::String labelTextFor (const LumoSeries_SettingsRecord& record, const juce::String& controlName)
 {
-    const auto slot = slotOf (controlName);
+    return labelTextFor (record, slotOf (controlName));
+}
+
+juce::String labelTextFor (const LumoSeries_SettingsRecord& record, Slot slot)
+{
     if (slot.kind == Slot::Kind::fader)
         return faderLabelText (slot.index, record[(size_t) faderByte (slot.index)]);
     if (slot.kind == Slot::Kind::button)

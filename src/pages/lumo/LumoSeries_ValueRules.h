@@ -70,6 +70,7 @@ juce::String buttonLabelText (int button, uint8_t type, uint8_t param1, uint8_t 
 juce::String faderLabelText (int fader, uint8_t ccNumber);
 // The text a control's label shows for the record; empty for a name that is no control.
 juce::String labelTextFor (const LumoSeries_SettingsRecord& record, const juce::String& controlName);
+juce::String labelTextFor (const LumoSeries_SettingsRecord& record, Slot slot);
 
 // The edit panel of a selected control: the knob panel for the encoder and jog-wheel
 // rotations, the fader panel for every name with "Fader" in it, the button panel otherwise.
