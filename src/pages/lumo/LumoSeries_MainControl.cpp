@@ -14,32 +14,25 @@ namespace
 {
 const juce::Colour labelBackground { 0xff041416 }; // fader, touch, encoder and jog-wheel labels
 
-const char* hoverPictureOf (Family f)
+// The hover and the selected overlay picture of each family, in the order of Family;
+// the page names one of them for every hot-spot it builds.
+const juce::String& overlayPictureOf (Family f, bool selected)
 {
-    switch (f)
-    {
-        case Family::fKey:      return "lumo_fkey50";
-        case Family::soloMute:  return "lumo_solomute50";
-        case Family::squareKey: return "lumo_squarekey50";
-        case Family::fader:     return "lumo_fader50";
-        case Family::encoder:   return "lumo_encoder50";
-        case Family::jogWheel:  return "lumo_jogwheel50";
-    }
-    return "";
+    static const juce::String names[6][2] = {
+        { "lumo_fkey50", "lumo_fkey100" },       { "lumo_solomute50", "lumo_solomute100" },
+        { "lumo_squarekey50", "lumo_squarekey100" }, { "lumo_fader50", "lumo_fader100" },
+        { "lumo_encoder50", "lumo_encoder100" },  { "lumo_jogwheel50", "lumo_jogwheel100" },
+    };
+    return names[(int) f][selected ? 1 : 0];
 }
 
-const char* selectedPictureOf (Family f)
+// Adds a child shown or hidden, without showing a hidden one first.
+void showIn (juce::Component& parent, juce::Component& child, bool visible)
 {
-    switch (f)
-    {
-        case Family::fKey:      return "lumo_fkey100";
-        case Family::soloMute:  return "lumo_solomute100";
-        case Family::squareKey: return "lumo_squarekey100";
-        case Family::fader:     return "lumo_fader100";
-        case Family::encoder:   return "lumo_encoder100";
-        case Family::jogWheel:  return "lumo_jogwheel100";
-    }
-    return "";
+    if (visible)
+        parent.addAndMakeVisible (child);
+    else
+        parent.addChildComponent (child);
 }
 
 bool hasDarkLabels (Family f)
@@ -113,9 +106,8 @@ LumoSeries_MainControl::LumoSeries_MainControl (PageHost& ownerComponent)
     settingsRecord = LumoRules::defaultRecord();
 
     // The two device pictures: the full surface shows until a device names itself.
-    addAndMakeVisible (channelStripPicture);
+    addChildComponent (channelStripPicture);
     channelStripPicture.setPicture ("lumo_channel_strip");
-    channelStripPicture.setVisible (false);
     addAndMakeVisible (fullSurfacePicture);
     fullSurfacePicture.setPicture ("lumo_full_surface");
 
@@ -279,8 +271,7 @@ void LumoSeries_MainControl::setupLabel (juce::Component& parent, juce::Label& l
 void LumoSeries_MainControl::setupPanelLabel (juce::Component& parent, juce::Label& label, const juce::String& text,
                                               bool visible)
 {
-    parent.addAndMakeVisible (label);
-    label.setVisible (visible);
+    showIn (parent, label, visible);
     jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
     label.setFont (juce::Font (16.67f, juce::Font::plain).withTypefaceStyle ("Regular"));
@@ -296,8 +287,7 @@ void LumoSeries_MainControl::buildEditPanels()
 {
     auto container = [this] (juce::Label& panel, const juce::Colour colour, bool visible)
     {
-        addAndMakeVisible (panel);
-        panel.setVisible (visible);
+        showIn (*this, panel, visible);
         panel.setEditable (false, false, false);
         jux::setColours (panel, { { juce::Label::outlineColourId, colour },
                                   { juce::Label::backgroundColourId, colour } });
@@ -330,9 +320,8 @@ void LumoSeries_MainControl::buildEditPanels()
                              const char* name, bool visible)
     {
         setupPanelLabel (panel, *e.caption, captionText (text), visible);
-        panel.addAndMakeVisible (*e.editor);
+        showIn (panel, *e.editor, visible);
         setupNumberEditor (*e.editor, *e.up, *e.down, startText, name);
-        e.editor->setVisible (visible);
     };
 
     juce::StringArray octaves;
@@ -376,12 +365,12 @@ void LumoSeries_MainControl::buildHotSpots (Picture picture)
     const auto font = juce::Font (6.94f, juce::Font::plain).withTypefaceStyle ("Light");
     for (auto& v : spotsOn (picture))
     {
-        for (auto [overlay, name] : { std::pair<PictureComponent*, const char*> { &v.parts->hover, hoverPictureOf (v.spec->family) },
-                                       std::pair<PictureComponent*, const char*> { &v.parts->selected, selectedPictureOf (v.spec->family) } })
+        // The overlays show on hover and selection only.
+        for (auto [overlay, selected] : { std::pair<PictureComponent*, bool> { &v.parts->hover, false },
+                                           std::pair<PictureComponent*, bool> { &v.parts->selected, true } })
         {
-            overlay->setPicture (name);
-            parent.addAndMakeVisible (*overlay);
-            overlay->setVisible (false);
+            overlay->setPicture (overlayPictureOf (v.spec->family, selected));
+            parent.addChildComponent (*overlay);
         }
         const auto background = hasDarkLabels (v.spec->family) ? labelBackground : juce::Colour (0x00000000);
         if (v.spec->labelCount > 1)
@@ -546,6 +535,10 @@ void LumoSeries_MainControl::placeStepButtons (const NumberEditor& e)
 
 void LumoSeries_MainControl::resized()
 {
+    // The fonts and editor borders first: an editor lays its text out again for each, and
+    // so does so once, when it gets its bounds.
+    setFonts (LumoRules::fontsForWidth (getWidth()));
+
     setRelative (channelStripPicture, 0.185f, 0.0375f, 0.45f, 0.84f);
     setRelative (fullSurfacePicture, 0.139f, 0.0375f, 0.545f, 0.84f);
     setRelative (pageSendButton, 0.0703f, 0.645f, 0.054f, 0.117f);
@@ -596,8 +589,6 @@ void LumoSeries_MainControl::resized()
                 setRelative (v.parts->labels[i], v.spec->labels[i]);
         }
     }
-
-    setFonts (LumoRules::fontsForWidth (getWidth()));
 }
 
 void LumoSeries_MainControl::setFonts (const LumoRules::PageFonts& fonts)
