@@ -10,8 +10,6 @@ struct Pair
     const char* english;
     const char* chinese;
 };
-
-juce::String utf8 (const char* s) { return juce::String::fromUTF8 (s); }
 } // namespace
 
 juce::String keyOf (const juce::String& text, bool chineseActive)
@@ -31,7 +29,7 @@ juce::String keyOf (const juce::String& text, bool chineseActive)
     };
     for (auto& p : pairs)
     {
-        if (text != p.english && text != utf8 (p.chinese))
+        if (text != p.english && text != juce::CharPointer_UTF8 (p.chinese))
             continue;
         if (juce::String (p.key) == "Touch Allocation")
             return chineseActive ? "touch Allocation" : "Touch Allocation";
@@ -53,7 +51,7 @@ std::optional<juce::String> standbyKeyOf (const juce::String& text)
         { "60\xe5\x88\x86\xe9\x92\x9f", "60 MIN" },
     };
     for (auto& [shown, key] : keys)
-        if (text == utf8 (shown))
+        if (text == juce::CharPointer_UTF8 (shown))
             return juce::String (key);
     return std::nullopt;
 }

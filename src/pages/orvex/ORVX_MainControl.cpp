@@ -179,7 +179,8 @@ void ORVX_MainControl::buildSwitch (juce::Button& sw, const juce::String& name)
 void ORVX_MainControl::buildModeButton (juce::TextButton& b, int radioGroup, const char* text,
                                         const juce::String& name, bool on)
 {
-    addAndMakeVisible (b);
+    // Set up before it joins the page: a button switched on in a radio group looks through
+    // all its siblings for others of the group to switch off, and a new pair has none on.
     b.setRadioGroupId (radioGroup);
     b.setClickingTogglesState (true);
     b.setButtonText (text);
@@ -195,6 +196,7 @@ void ORVX_MainControl::buildModeButton (juce::TextButton& b, int radioGroup, con
     if (on)
         b.setToggleState (true, juce::dontSendNotification);
     b.setLookAndFeel (&sliderLookAndFeel);
+    addAndMakeVisible (b);
 }
 
 void ORVX_MainControl::buildFrame (PictureComponent& frame, const juce::String& name)

@@ -7,8 +7,6 @@
 #include "widgets/ComponentColours.h"
 #include "widgets/ToldAtOnce.h"
 
-#include <map>
-#include <tuple>
 
 using PX25Rules::Direction;
 using PX25Rules::Family;
@@ -22,7 +20,7 @@ const juce::Colour captionGrey { 0xff858585 };
 const juce::Colour textGrey { 0xff999999 };
 const juce::Colour valueOrange { 0xffde7200 };
 
-juce::Font textFont (float height, float kerning, bool regular, bool bold = false)
+juce::Font textFont (float height, float kerning, bool regular, bool bold)
 {
     juce::Font f (height, bold ? juce::Font::bold : juce::Font::plain);
     if (regular)
@@ -157,7 +155,7 @@ void PX25_MainControl::buildText (juce::Label& label, const juce::String& name, 
     addAndMakeVisible (label);
     jux::tellTextAtOnce (label);
     label.setText (text, juce::dontSendNotification);
-    label.setFont (textFont (height, kerning, regular));
+    label.setFont (sharedFont (height, kerning, regular, false));
     label.setJustificationType (justification);
     label.setEditable (false, false, false);
     const auto back = blackBackground ? juce::Colours::black : juce::Colours::transparentBlack;
@@ -166,6 +164,15 @@ void PX25_MainControl::buildText (juce::Label& label, const juce::String& name, 
                               { juce::Label::textColourId, colour } });
     label.setName (name);
     label.addMouseListener (this, false);
+}
+
+const juce::Font& PX25_MainControl::sharedFont (float height, float kerning, bool regular, bool bold)
+{
+    const auto key = std::make_tuple (height, kerning, regular, bold);
+    auto font = fonts.find (key);
+    if (font == fonts.end())
+        font = fonts.emplace (key, textFont (height, kerning, regular, bold)).first;
+    return font->second;
 }
 
 void PX25_MainControl::buildSwitch (juce::Button& sw, const juce::String& name)
@@ -213,7 +220,7 @@ void PX25_MainControl::buildValueControl (int control, juce::LookAndFeel& look, 
     c.slider.addMouseListener (this, false);
 
     buildText (c.label, info.labelName, {}, 26.0f, 0.0f, false, valueOrange, true);
-    c.label.setFont (juce::Font (26.0f, juce::Font::bold));
+    c.label.setFont (sharedFont (26.0f, 0.0f, false, true));
     c.label.setLookAndFeel (&scaleSliderLookAndFeel);
 
     c.hasCaption = caption.isNotEmpty();
@@ -1167,16 +1174,8 @@ void PX25_MainControl::resized()
 
 void PX25_MainControl::applyFonts (float shrink)
 {
-    // Each font is made once and shared by its labels (a font is a shared value).
-    std::map<std::tuple<float, float, bool, bool>, juce::Font> fonts;
-    auto shared = [&fonts] (float h, float kerning, bool regular, bool isBold) -> const juce::Font&
-    {
-        const auto key = std::make_tuple (h, kerning, regular, isBold);
-        auto font = fonts.find (key);
-        if (font == fonts.end())
-            font = fonts.emplace (key, isBold ? juce::Font (h, juce::Font::bold) : textFont (h, kerning, regular)).first;
-        return font->second;
-    };
+    auto shared = [this] (float h, float kerning, bool regular, bool isBold) -> const juce::Font&
+    { return sharedFont (h, kerning, regular, isBold); };
     auto bold = [shrink, &shared] (juce::Label& l, float h) { l.setFont (shared (h - shrink, 0.0f, false, true)); };
     // The compact set shrinks the captions, never below 8 px.
     auto plain = [shrink, &shared] (juce::Label& l, float h, float kerning, bool regular)
@@ -1197,9 +1196,9 @@ void PX25_MainControl::applyFonts (float shrink)
         else if (i == R::inputChannel)
             height = 21.0f;
         if (i == R::touchNumber0 || i == R::touchNumber0 + 1)
-            c.label.setFont (juce::Font (22.0f, juce::Font::bold)); // the same in both sets
+            c.label.setFont (sharedFont (22.0f, 0.0f, false, true)); // the same in both sets
         else if (i == R::swing || i == R::tempo)
-            c.label.setFont (juce::Font (shrink > 0.0f ? 18.0f : 26.0f, juce::Font::bold));
+            c.label.setFont (sharedFont (shrink > 0.0f ? 18.0f : 26.0f, 0.0f, false, true));
         else
             bold (c.label, height);
 

@@ -11,6 +11,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <map>
+#include <tuple>
+
 class PageHost;
 
 // The Plexa 25 keyboard's editor page: eight framed sections (keyboard, control knobs,
@@ -192,6 +195,10 @@ private:
                     bool regular, juce::Colour colour, bool blackBackground,
                     juce::Justification justification = juce::Justification::centred);
     void buildSwitch (juce::Button& sw, const juce::String& name);
+    // A text font of the page, made once and shared by every label that uses it (a font
+    // is a shared value).
+    const juce::Font& sharedFont (float height, float kerning, bool regular, bool bold);
+    std::map<std::tuple<float, float, bool, bool>, juce::Font> fonts;
     void buildSwitchTexts (juce::Label& caption, juce::Label& first, juce::Label& second, const juce::String& name,
                            const juce::String& captionText, const juce::String& firstText,
                            const juce::String& secondText, bool besideSwitch);
