@@ -528,9 +528,14 @@ Page& MainComponent::keptPage (std::unique_ptr<Page>& slot, juce::Viewport& view
     if (slot == nullptr)
     {
         slot = std::make_unique<Page> (*this);
-        addAndMakeVisible (*slot);
+        // Laid out at its size before it joins the window (on screen every part would also
+        // make its accessibility handler as it moves), put straight into its viewport, which
+        // clips what it repaints, and placed again there.
+        const auto place = Layout::find (Layout::pages(), layoutKey);
+        if (place)
+            slot->setBounds (Layout::toPixels (*place, getWidth(), getHeight()));
         view.setViewedComponent (slot.get(), false);
-        if (auto place = Layout::find (Layout::pages(), layoutKey))
+        if (place)
             slot->setBounds (Layout::toPixels (*place, getWidth(), getHeight()));
     }
     return *slot;

@@ -442,11 +442,15 @@ namespace
 {
 // A new page replaces the family's earlier one, which goes after the new one is in place.
 template <typename Page>
-Page& makePage (MainComponent& owner, std::unique_ptr<Page>& slot, juce::Viewport& view)
+Page& makePage (MainComponent& owner, std::unique_ptr<Page>& slot, juce::Viewport& view, const char* layoutKey)
 {
     auto earlier = std::exchange (slot, std::make_unique<Page> (owner));
     earlier.reset();
-    owner.addAndMakeVisible (*slot);
+    // Laid out at its size before it joins the window (laid out on screen, every part of
+    // it would also make its accessibility handler as it moves), and put straight into its
+    // viewport, which clips what it repaints. The window's layout places it there.
+    if (auto place = Layout::find (Layout::pages(), layoutKey))
+        slot->setBounds (Layout::toPixels (*place, owner.getWidth(), owner.getHeight()));
     view.setViewedComponent (slot.get(), false);
     return *slot;
 }
@@ -473,17 +477,17 @@ void MainComponent::showModel (int id)
     juce::Viewport* view = nullptr;
     switch (id)
     {
-        case 1: makePage (*this, px49Page, pedalViewPX49); view = &pedalViewPX49; break;
-        case 2: makePage (*this, px25Page, pedalView25); view = &pedalView25; break;
+        case 1: makePage (*this, px49Page, pedalViewPX49, "px49Page"); view = &pedalViewPX49; break;
+        case 2: makePage (*this, px25Page, pedalView25, "px25Page"); view = &pedalView25; break;
         case 3: case 4: case 5: case 6:
-            makePage (*this, ksrPage, pedalViewKSV).curveNameButton.setButtonText (id == 6 ? TRANS ("Grand Piano") : TRANS ("Linear"));
+            makePage (*this, ksrPage, pedalViewKSV, "ksrPage").curveNameButton.setButtonText (id == 6 ? TRANS ("Grand Piano") : TRANS ("Linear"));
             view = &pedalViewKSV;
             break;
         case 7: lumoPage().setVisible (true); view = &pedalViewLumoSeries; break;
-        case 8: makePage (*this, motePage, pedalViewMote); view = &pedalViewMote; break;
-        case 9: makePage (*this, moteTwoPage, pedalViewMoteTwo); view = &pedalViewMoteTwo; break;
+        case 8: makePage (*this, motePage, pedalViewMote, "motePage"); view = &pedalViewMote; break;
+        case 9: makePage (*this, moteTwoPage, pedalViewMoteTwo, "moteTwoPage"); view = &pedalViewMoteTwo; break;
         case 10: orvexPage().setVisible (true); view = &pedalViewORVX; break;
-        case 11: makePage (*this, haldorPage, pedalViewHALDOR); view = &pedalViewHALDOR; break;
+        case 11: makePage (*this, haldorPage, pedalViewHALDOR, "haldorPage"); view = &pedalViewHALDOR; break;
         default: break;
     }
     setAllVisible ({ &sendButton, &readButton, &exportButton, &importButton, &cloudNewButton, &cloudSaveButton,
