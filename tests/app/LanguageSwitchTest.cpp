@@ -225,6 +225,31 @@ TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsAndModeButtonsChangeAndComeBack
         EXPECT_EQ (t.shown(), t.english);
 }
 
+// The Orvex page lays its sections out for the language: on a Chinese screen the keyboard
+// section's frame lies higher and is taller; switched back, it lies where it did.
+TEST_F (LanguageSwitch, TheOrvexPageLaysItsSectionsOutAgainForTheLanguage)
+{
+    TestPlatform platform;
+    installTranslationTables (platform);
+    Language::reset();
+    auto mc = std::make_unique<MainComponent>();
+    mc->setSize (1200, 660);
+    select (*mc, 10);
+    auto& frame = mc->orvxPage->sectionPictures[2 * (size_t) OrvexRules::PictureSection::keyboard];
+    const auto english = frame.getBounds();
+    ASSERT_FALSE (english.isEmpty());
+
+    mc->chooseLanguage (true);
+    settle (*mc);
+    EXPECT_LT (frame.getY(), english.getY());
+    EXPECT_GT (frame.getHeight(), english.getHeight());
+    EXPECT_EQ (frame.getX(), english.getX());
+
+    mc->chooseLanguage (false);
+    settle (*mc);
+    EXPECT_EQ (frame.getBounds(), english);
+}
+
 // A mode switch clicked on a Chinese screen names its row in Chinese, both ways: the MOTE+
 // pads' number row, the Orvex pads', buttons' and first pedal's.
 TEST_F (LanguageSwitch, AModeSwitchClickedInChineseNamesItsRowInChinese)

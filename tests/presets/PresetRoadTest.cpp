@@ -444,12 +444,12 @@ TEST_F (PresetRoadTest, Plexa25BuiltInPresetsChooseThePadsMode)
     clickListRow (1);
     EXPECT_EQ (mc->selectedPresetRow, 1);
     EXPECT_TRUE (page.padModeSwitch.getToggleState());
-    EXPECT_EQ (padNumber.caption.getText(), "CC Number");
+    EXPECT_EQ (padNumber.caption->getText(), "CC Number");
     EXPECT_EQ (padNumber.slider.getValue(), 16.0);
     const auto afterPreset2 = pageRecord();
     pumpMessages (100);
     EXPECT_TRUE (page.padModeSwitch.getToggleState()) << "nothing posted turns it back";
-    EXPECT_EQ (padNumber.caption.getText(), "CC Number");
+    EXPECT_EQ (padNumber.caption->getText(), "CC Number");
     EXPECT_EQ (padNumber.slider.getValue(), 16.0);
 
     // Choosing "Preset 2" again leaves the switch on; "Preset 1" puts the pads back into
@@ -458,7 +458,7 @@ TEST_F (PresetRoadTest, Plexa25BuiltInPresetsChooseThePadsMode)
     EXPECT_TRUE (page.padModeSwitch.getToggleState());
     clickListRow (0);
     EXPECT_FALSE (page.padModeSwitch.getToggleState());
-    EXPECT_EQ (padNumber.caption.getText(), "MIDI Note");
+    EXPECT_EQ (padNumber.caption->getText(), "MIDI Note");
     EXPECT_EQ (padNumber.slider.getValue(), 36.0);
     EXPECT_EQ (pageRecord(), afterPreset2) << "the two presets hold the same bytes; the mode is no byte of them";
 }

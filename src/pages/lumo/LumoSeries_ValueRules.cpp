@@ -1,6 +1,8 @@
 #include "LumoSeries_ValueRules.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace LumoRules
 {
@@ -58,20 +60,30 @@ const std::array<const char*, buttonCount>& buttonControlNames()
 Slot slotOf (const juce::String& controlName)
 {
     // A page looks up every label's control when it is built and filled: the names are
-    // hashed once rather than compared one by one.
-    static const std::unordered_map<juce::String, Slot> slots = []
+    // sorted once and searched by their bytes, without a string made or compared anew.
+    struct Entry
     {
-        std::unordered_map<juce::String, Slot> m;
+        const char* name;
+        Slot slot;
+    };
+    static const std::vector<Entry> sorted = []
+    {
+        std::vector<Entry> entries;
         const auto& faders = faderControlNames();
         for (int i = 0; i < faderCount; ++i)
-            m.emplace (faders[(size_t) i], Slot { Slot::Kind::fader, i });
+            entries.push_back ({ faders[(size_t) i], { Slot::Kind::fader, i } });
         const auto& buttons = buttonControlNames();
         for (int i = 0; i < buttonCount; ++i)
-            m.emplace (buttons[(size_t) i], Slot { Slot::Kind::button, i });
-        return m;
+            entries.push_back ({ buttons[(size_t) i], { Slot::Kind::button, i } });
+        // A fader's name before a button's of the same name, as the lists are searched.
+        std::stable_sort (entries.begin(), entries.end(),
+                          [] (const Entry& a, const Entry& b) { return std::strcmp (a.name, b.name) < 0; });
+        return entries;
     }();
-    const auto found = slots.find (controlName);
-    return found != slots.end() ? found->second : Slot {};
+    const char* name = controlName.toRawUTF8();
+    const auto found = std::lower_bound (sorted.begin(), sorted.end(), name,
+                                         [] (const Entry& e, const char* n) { return std::strcmp (e.name, n) < 0; });
+    return found != sorted.end() && std::strcmp (found->name, name) == 0 ? found->slot : Slot {};
 }
 
 LumoSeries_SettingsRecord defaultRecord()

@@ -1601,7 +1601,10 @@ void ORVX_MainControl::applyLanguage()
             b.setButtonText (text);
     };
 
-    resized();
+    // The layout follows the language; a page not given its size yet (as while it is
+    // built) is laid out when it gets it.
+    if (! getLocalBounds().isEmpty())
+        resized();
 
     for (int t = 0; t < sectionTabLabels.size(); ++t)
         set (*sectionTabLabels[t], tr (OrvexRules::tabTexts()[(size_t) t]));

@@ -226,15 +226,15 @@ void PX25_MainControl::buildValueControl (int control, juce::LookAndFeel& look, 
     c.hasCaption = caption.isNotEmpty();
     c.captionKey = caption;
     if (c.hasCaption)
-        buildText (c.caption, tag, TRANS (caption), 14.5f, 0.02f, true, captionGrey, false);
+        buildText (c.caption.emplace(), tag, TRANS (caption), 14.5f, 0.02f, true, captionGrey, false);
 
     c.hasRangeLabels = minText.isNotEmpty();
     if (c.hasRangeLabels)
     {
-        buildText (c.minLabel, tag, minText, 12.0f, 0.0f, false, captionGrey, false);
+        buildText (c.minLabel.emplace(), tag, minText, 12.0f, 0.0f, false, captionGrey, false);
         // The touch strips' "127" carries a name of its own: a press on it selects nothing.
         const bool touchNumber = control == R::touchNumber0 || control == R::touchNumber0 + 1;
-        buildText (c.maxLabel, touchNumber ? juce::String ("Touch_NumberText127") : tag, maxText, 12.0f, 0.0f, false,
+        buildText (c.maxLabel.emplace(), touchNumber ? juce::String ("Touch_NumberText127") : tag, maxText, 12.0f, 0.0f, false,
                    captionGrey, false);
     }
 
@@ -431,6 +431,17 @@ PX25_MainControl::ValueControl* PX25_MainControl::controlForSlider (const juce::
         if (&c.slider == slider)
             return &c;
     return nullptr;
+}
+
+std::vector<juce::Component*> PX25_MainControl::partsOf (ValueControl& c)
+{
+    std::vector<juce::Component*> parts { &c.slider, &c.label };
+    for (auto* label : { &c.caption, &c.minLabel, &c.maxLabel })
+        if (label->has_value())
+            parts.push_back (&**label);
+    parts.push_back (&c.addButton);
+    parts.push_back (&c.delButton);
+    return parts;
 }
 
 PX25_MainControl::ValueControl* PX25_MainControl::controlForLabel (const juce::Label& label)
@@ -683,8 +694,8 @@ void PX25_MainControl::storeValue (ValueControl& c, int v)
 
 void PX25_MainControl::showPadView (bool ccView)
 {
-    value (R::padNumber).caption.setText (TRANS (ccView ? "CC Number" : "MIDI Note"), juce::dontSendNotification);
-    value (R::padChannel).caption.setText (TRANS ("Channel"), juce::dontSendNotification);
+    value (R::padNumber).caption->setText (TRANS (ccView ? "CC Number" : "MIDI Note"), juce::dontSendNotification);
+    value (R::padChannel).caption->setText (TRANS ("Channel"), juce::dontSendNotification);
     padSwitchCaptions[2].setText (TRANS (ccView ? "TYPE" : "AFTERTOUCH"), juce::dontSendNotification);
     padSwitchLeftTexts[2].setText (TRANS (ccView ? "Gate" : "ON"), juce::dontSendNotification);
     padSwitchRightTexts[2].setText (TRANS (ccView ? "Toggle" : "OFF"), juce::dontSendNotification);
@@ -803,8 +814,7 @@ void PX25_MainControl::setTouchPitchRowsVisible (bool visible)
     for (int control : { R::touchNumber0 + 1, R::touchChannel0 + 1 })
     {
         auto& c = value (control);
-        for (auto* child : std::initializer_list<juce::Component*> { &c.slider, &c.label, &c.caption, &c.minLabel,
-                                                                      &c.maxLabel, &c.addButton, &c.delButton })
+        for (auto* child : partsOf (c))
             child->setVisible (visible);
     }
 }
@@ -814,13 +824,11 @@ void PX25_MainControl::showTransportSettings (int k)
     for (int control : { R::transportNumber0 + k, R::transportChannel0 + k })
     {
         auto& c = value (control);
-        for (auto* child : std::initializer_list<juce::Component*> { &c.slider, &c.label, &c.caption, &c.minLabel,
-                                                                      &c.maxLabel, &c.addButton, &c.delButton })
+        for (auto* child : partsOf (c))
             child->setVisible (true);
     }
     auto& command = value (R::transportCommand0 + k);
-    for (auto* child : std::initializer_list<juce::Component*> { &command.slider, &command.label, &command.caption,
-                                                                  &command.addButton, &command.delButton })
+    for (auto* child : partsOf (command))
         child->setVisible (false);
     transportTypeCaptions[(size_t) k].setVisible (true);
     transportGateLabels[(size_t) k].setVisible (true);
@@ -837,13 +845,11 @@ void PX25_MainControl::hideTransportSettings (int k)
     for (int control : { R::transportNumber0 + k, R::transportChannel0 + k })
     {
         auto& c = value (control);
-        for (auto* child : std::initializer_list<juce::Component*> { &c.slider, &c.label, &c.caption, &c.minLabel,
-                                                                      &c.maxLabel, &c.addButton, &c.delButton })
+        for (auto* child : partsOf (c))
             child->setVisible (false);
     }
     auto& command = value (R::transportCommand0 + k);
-    for (auto* child : std::initializer_list<juce::Component*> { &command.slider, &command.label, &command.caption,
-                                                                  &command.addButton, &command.delButton })
+    for (auto* child : partsOf (command))
         child->setVisible (true);
 }
 
@@ -885,8 +891,8 @@ void PX25_MainControl::buttonClicked (juce::Button* button)
     {
         const bool second = padBankSwitch.getToggleState();
         auto& selector = value (R::padSelector);
-        selector.minLabel.setText (second ? "9" : "1", juce::dontSendNotification);
-        selector.maxLabel.setText (second ? "16" : "8", juce::dontSendNotification);
+        selector.minLabel->setText (second ? "9" : "1", juce::dontSendNotification);
+        selector.maxLabel->setText (second ? "16" : "8", juce::dontSendNotification);
         selector.slider.setValue (1.0, juce::dontSendNotification);
         setValueLabel (selector, 1);
         loadPad();
@@ -1081,11 +1087,11 @@ void PX25_MainControl::resized()
         spot (c.slider, p.slider, 0.0923f, 0.1252f);
         spot (c.label, p.label, 0.047f, 0.0675f);
         if (c.hasCaption)
-            spot (c.caption, p.caption, 0.0476f, 0.0258f);
+            spot (*c.caption, p.caption, 0.0476f, 0.0258f);
         if (c.hasRangeLabels)
         {
-            spot (c.minLabel, p.minLabel, 0.019f, 0.0172f);
-            spot (c.maxLabel, p.maxLabel, 0.019f, 0.0172f);
+            spot (*c.minLabel, p.minLabel, 0.019f, 0.0172f);
+            spot (*c.maxLabel, p.maxLabel, 0.019f, 0.0172f);
         }
         spot (c.addButton, p.add, 0.0142f, 0.0258f);
         spot (c.delButton, p.del, 0.0142f, 0.0258f);
@@ -1206,11 +1212,11 @@ void PX25_MainControl::applyFonts (float shrink)
                                    || (i >= R::transportNumber0 && i < R::transportNumber0 + 3)
                                    || i == R::touchNumber0 || i == R::touchNumber0 + 1 || i == R::swing || i == R::tempo;
         if (c.hasCaption)
-            plain (c.caption, numberCaption ? 13.4f : 14.5f, 0.02f, true);
+            plain (*c.caption, numberCaption ? 13.4f : 14.5f, 0.02f, true);
         if (c.hasRangeLabels)
         {
-            plain (c.minLabel, i == R::inputChannel ? 11.0f : 12.0f, 0.0f, false);
-            plain (c.maxLabel, 12.0f, 0.0f, false);
+            plain (*c.minLabel, i == R::inputChannel ? 11.0f : 12.0f, 0.0f, false);
+            plain (*c.maxLabel, 12.0f, 0.0f, false);
         }
     }
 
@@ -1288,18 +1294,18 @@ void PX25_MainControl::applyLanguage()
         if (c.info == nullptr)
             continue;
         if (c.hasCaption)
-            set (c.caption, TRANS (c.captionKey));
+            set (*c.caption, TRANS (c.captionKey));
         const bool noteView = ! padModeSwitch.getToggleState();
         if (c.info->text == R::TextKind::list || c.info->text == R::TextKind::omni
             || (c.info->text == R::TextKind::padNumber && noteView))
             setValueLabel (c, (int) c.slider.getValue());
     }
-    set (value (R::keyboardChannel).caption, chinese ? TRANS ("Channe1") : juce::String ("Channel"));
-    set (value (R::swing).minLabel, TRANS ("OFF"));
-    set (value (R::inputChannel).minLabel, TRANS ("Omni"));
+    set (*value (R::keyboardChannel).caption, chinese ? TRANS ("Channe1") : juce::String ("Channel"));
+    set (*value (R::swing).minLabel, TRANS ("OFF"));
+    set (*value (R::inputChannel).minLabel, TRANS ("Omni"));
 
     const bool ccView = padModeSwitch.getToggleState();
-    set (value (R::padNumber).caption, TRANS (ccView ? "CC Number" : "MIDI Note"));
+    set (*value (R::padNumber).caption, TRANS (ccView ? "CC Number" : "MIDI Note"));
     set (padSwitchCaptions[0], TRANS ("MODE"));
     set (padSwitchCaptions[1], TRANS ("PAD"));
     set (padSwitchCaptions[2], TRANS (ccView ? "TYPE" : "AFTERTOUCH"));

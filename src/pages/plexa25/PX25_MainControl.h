@@ -12,7 +12,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 class PageHost;
 
@@ -98,11 +100,13 @@ public:
     using CustomFontLookAndFeel = PageFontLookAndFeel;
 
     // One value: a dial, its value label over the dial's centre, a caption, the range-end
-    // labels (where the value has them) and the "+" and "-" buttons.
+    // labels (where the value has them) and the "+" and "-" buttons. The caption and the
+    // range-end labels are made only for a value that shows them.
     struct ValueControl
     {
         RotaryKnob slider;
-        juce::Label label, caption, minLabel, maxLabel;
+        juce::Label label;
+        std::optional<juce::Label> caption, minLabel, maxLabel;
         PictureButton addButton, delButton;
         const PX25Rules::ControlInfo* info = nullptr;
         bool hasRangeLabels = false, hasCaption = true;
@@ -215,6 +219,8 @@ private:
 
     ValueControl* controlForSlider (const juce::Slider*);
     ValueControl* controlForLabel (const juce::Label&);
+    // A value's components that it has, in building order.
+    static std::vector<juce::Component*> partsOf (ValueControl&);
     void setValueLabel (ValueControl& c, int v);
     void step (juce::Slider& slider, juce::Label& label, PX25Rules::Family family, PX25Rules::Direction direction);
     void storeValue (ValueControl& c, int v);

@@ -162,7 +162,7 @@ TEST_F (Px25PageTest, PadControlsAddressThePadShown)
     // Second bank: PAD11 (p = 10); note byte 23; in the CC view bytes 59, 60, 61.
     click (page.padBankSwitch);
     EXPECT_EQ (selector.label.getText(), "PAD9");
-    EXPECT_EQ (selector.minLabel.getText(), "9");
+    EXPECT_EQ (selector.minLabel->getText(), "9");
     click (selector.addButton);
     click (selector.addButton);
     EXPECT_EQ (selector.label.getText(), "PAD11");
@@ -170,7 +170,7 @@ TEST_F (Px25PageTest, PadControlsAddressThePadShown)
     EXPECT_EQ (page.settingsRecord[23], 45);
     click (page.padModeSwitch);
     EXPECT_EQ (number.label.getText(), "50");
-    EXPECT_EQ (number.caption.getText(), "CC Number");
+    EXPECT_EQ (number.caption->getText(), "CC Number");
     EXPECT_EQ (page.padSwitchLeftTexts[2].getText(), "Gate");
     EXPECT_FALSE (page.padAftertouchSwitch.getToggleState()) << "PAD11 is Gate";
     click (page.padAftertouchSwitch);
