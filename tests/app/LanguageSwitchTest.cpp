@@ -168,7 +168,7 @@ TEST_F (LanguageSwitch, EveryTextOfTheWindowAndEachBuiltPageChangesAndComesBack)
 
 // The Orvex page's tabs, section captions, mode buttons and control-assignment rows all
 // have their Chinese texts: none stays English in Chinese, and English comes back.
-TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsAndModeButtonsChangeAndComeBack)
+TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsModeButtonsAndSectionFramesChangeAndComeBack)
 {
     TestPlatform platform;
     installTranslationTables (platform);
@@ -210,6 +210,11 @@ TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsAndModeButtonsChangeAndComeBack
                                      "Arpeggiator1", "Chord1", "Sustain1", "Aftertouch1" };
     for (int i = 0; i < 8; ++i)
         texts.push_back ({ label (*page.splitControlAssignTextLabels[i + 1]), assigned[i], assigned[i] });
+    // The page lays its sections out for the language: in Chinese the keyboard section's
+    // frame lies higher and is taller.
+    auto& frame = page.sectionPictures[2 * (size_t) OrvexRules::PictureSection::keyboard];
+    const auto englishFrame = frame.getBounds();
+    ASSERT_FALSE (englishFrame.isEmpty());
 
     mc->chooseLanguage (true);
     settle (*mc);
@@ -218,36 +223,15 @@ TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsAndModeButtonsChangeAndComeBack
         EXPECT_NE (chineseOf (t.chineseKey), t.chineseKey) << t.english << ": no Chinese text";
         EXPECT_EQ (t.shown(), chineseOf (t.chineseKey)) << t.english;
     }
+    EXPECT_LT (frame.getY(), englishFrame.getY());
+    EXPECT_GT (frame.getHeight(), englishFrame.getHeight());
+    EXPECT_EQ (frame.getX(), englishFrame.getX());
 
     mc->chooseLanguage (false);
     settle (*mc);
     for (auto& t : texts)
         EXPECT_EQ (t.shown(), t.english);
-}
-
-// The Orvex page lays its sections out for the language: on a Chinese screen the keyboard
-// section's frame lies higher and is taller; switched back, it lies where it did.
-TEST_F (LanguageSwitch, TheOrvexPageLaysItsSectionsOutAgainForTheLanguage)
-{
-    TestPlatform platform;
-    installTranslationTables (platform);
-    Language::reset();
-    auto mc = std::make_unique<MainComponent>();
-    mc->setSize (1200, 660);
-    select (*mc, 10);
-    auto& frame = mc->orvxPage->sectionPictures[2 * (size_t) OrvexRules::PictureSection::keyboard];
-    const auto english = frame.getBounds();
-    ASSERT_FALSE (english.isEmpty());
-
-    mc->chooseLanguage (true);
-    settle (*mc);
-    EXPECT_LT (frame.getY(), english.getY());
-    EXPECT_GT (frame.getHeight(), english.getHeight());
-    EXPECT_EQ (frame.getX(), english.getX());
-
-    mc->chooseLanguage (false);
-    settle (*mc);
-    EXPECT_EQ (frame.getBounds(), english);
+    EXPECT_EQ (frame.getBounds(), englishFrame);
 }
 
 // A mode switch clicked on a Chinese screen names its row in Chinese, both ways: the MOTE+
