@@ -501,8 +501,8 @@ void finishDrawing (const Pictures::Entry& e, Kept& drawn)
 
 // Copies a drawing into `area`. A drawing made at exactly the area's pixel size
 // lands pixel for pixel, and only where it has content; at full opacity its opaque
-// core is copied from its pixels without alpha.
-void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content,
+// core is copied from its pixels without alpha. True when it landed pixel for pixel.
+bool drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content,
                const Pictures::Core& core, juce::Rectangle<float> area, juce::Point<int> wanted, float opacity)
 {
     const bool fits = image.getWidth() == wanted.x && image.getHeight() == wanted.y;
@@ -543,13 +543,13 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
         copy (image.getBounds().withTop (inner.getBottom()));
         copy ({ 0, inner.getY(), inner.getX(), inner.getHeight() });
         copy (inner.withLeft (inner.getRight()).withRight (image.getWidth()));
-        return;
+        return true;
     }
 
     if (content.isEmpty() || ! fits)
     {
         g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
-        return;
+        return oneToOne;
     }
 
     // One to one: each span is copied by itself. Cutting the clip to all the
@@ -559,7 +559,7 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
     {
         for (auto r : content)
             copy (r);
-        return;
+        return true;
     }
 
     const float sx = area.getWidth() / (float) image.getWidth();
@@ -577,6 +577,7 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
     const juce::Graphics::ScopedSaveState state (g);
     if (g.reduceClipRegion (clip))
         g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
+    return false;
 }
 
 using InSight::shownInWindow;
@@ -901,6 +902,7 @@ void Holder::release()
 {
     stopTimer();
     redrawNow = false;
+    shownAt.reset();
     letGo (image);
     content.clear();
     core = {};
@@ -944,7 +946,29 @@ void Holder::paint (juce::Graphics& g, juce::Rectangle<float> area, float opacit
         return;
     g.setOpacity (opacity);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    drawKept (g, drawn, content, core, area, pixelSize (g, area), opacity);
+    shownAt = drawKept (g, drawn, content, core, area, pixelSize (g, area), opacity) ? area.getPosition().toInt()
+                                                                                     : std::optional<juce::Point<int>>();
+}
+
+juce::RectangleList<int> Holder::paintedArea() const
+{
+    const auto bounds = owner.getLocalBounds();
+    if (! shownAt.has_value() || ! image.isValid())
+        return bounds;
+    juce::RectangleList<int> painted;
+    if (! content.isEmpty())
+        painted = content;
+    else
+    {
+        painted.add (image.getBounds());
+        // Rows of no colour at all put nothing on the window.
+        for (int y = 0; y < (int) core.rows.size(); ++y)
+            if (core.rows[(size_t) y].isTransparent())
+                painted.subtract (juce::Rectangle<int> (core.area.getX(), core.area.getY() + y, core.area.getWidth(), 1));
+    }
+    painted.offsetAll (*shownAt);
+    painted.clipTo (bounds);
+    return painted;
 }
 
 void Holder::timerCallback()
@@ -968,6 +992,13 @@ void PictureComponent::setPicture (const juce::String& pictureName)
     holder.setName (pictureName);
     // What lies under an opaque picture is not painted.
     setOpaque (Pictures::isOpaque (pictureName));
+}
+
+juce::RectangleList<int> PictureComponent::paintedArea() const
+{
+    if (holder.getName().isEmpty())
+        return getLocalBounds();
+    return holder.paintedArea();
 }
 
 void PictureComponent::paint (juce::Graphics& g)

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Every picture the program shows is drawn by our own code. A picture has a
@@ -140,6 +141,11 @@ public:
     juce::Image imageFor (juce::Graphics& g, juce::Rectangle<float> area);
     void paint (juce::Graphics& g, juce::Rectangle<float> area, float opacity = 1.0f);
 
+    // Where the last paint put any pixel that is not wholly transparent, in the owner's
+    // coordinates: a drawing that landed pixel for pixel tells where it has pixels, any
+    // other paint may have touched the owner's whole bounds.
+    juce::RectangleList<int> paintedArea() const;
+
     void release();
     const juce::Image& current() const noexcept { return image; }
     juce::Component& getOwner() const noexcept { return owner; }
@@ -155,6 +161,7 @@ private:
     juce::Image image;
     juce::RectangleList<int> content;   // where the drawing has pixels (empty: everywhere)
     Core core;
+    std::optional<juce::Point<int>> shownAt;   // where the drawing last landed pixel for pixel
     juce::Point<int> pendingSize;
     bool redrawNow = false;
 };
@@ -174,6 +181,10 @@ public:
 
     // The drawing last painted (null before the first paint or after a release).
     const juce::Image& getDrawnImage() const noexcept { return holder.current(); }
+
+    // Where its last paint put any pixel (Holder::paintedArea); its whole bounds when it
+    // shows an image of its own.
+    juce::RectangleList<int> paintedArea() const;
 
     void paint (juce::Graphics& g) override;
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "pages/BlackBeneath.h"
 #include "platform/Platform.h"
 #include "widgets/Fonts.h"
 #include "resources/Language.h"
@@ -34,6 +35,7 @@ juce::Font regularFont (float height)
 MainComponent::MainComponent()
 {
     setOpaque (true);
+    BlackBeneath::markFillsBlack (*this);   // paint() fills the window black
     addMouseListener (this, true);
 
     hidDevices = enumerateHidDevices();
@@ -267,6 +269,11 @@ void MainComponent::addPageViewport (juce::Viewport& view, juce::Component* page
                                      bool verticalScrollBar, juce::Colour thumb, bool listen)
 {
     addAndMakeVisible (view);
+    // The viewport and the holder of its page paint nothing: a page lies on the window's black.
+    BlackBeneath::markPaintsNothing (view);
+    for (auto* child : view.getChildren())
+        if (dynamic_cast<juce::ScrollBar*> (child) == nullptr)
+            BlackBeneath::markPaintsNothing (*child);
     if (page != nullptr)
         view.setViewedComponent (page, false);
     view.setScrollBarsShown (verticalScrollBar, false, false, false);

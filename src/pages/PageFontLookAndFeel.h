@@ -14,4 +14,8 @@ public:
     // transparent: a page paints a few hundred labels in its first frame, and most
     // have no outline.
     void drawLabel (juce::Graphics&, juce::Label&) override;
+
+    // A plain label drawn by this look that shows nothing at all: no text, no background,
+    // no outline (a page's mouse catchers).
+    static bool drawsNothing (const juce::Label&);
 };
