@@ -176,6 +176,7 @@ struct SizedKey
 {
     juce::String name;
     int width, height;
+    bool onBlack = false;   // flattened onto black (Holder::setShownOnBlack)
 
     bool operator< (const SizedKey& other) const noexcept
     {
@@ -183,6 +184,8 @@ struct SizedKey
             return width < other.width;
         if (height != other.height)
             return height < other.height;
+        if (onBlack != other.onBlack)
+            return onBlack < other.onBlack;
         return NameLess() (name, other.name);
     }
 };
@@ -485,9 +488,22 @@ juce::RectangleList<int> contentOf (const juce::Image& image)
 }
 
 // Finds where a fresh drawing has pixels and its core; an opaque picture is kept
-// without alpha altogether.
-void finishDrawing (const Pictures::Entry& e, Kept& drawn)
+// without alpha altogether. A drawing shown on black is kept as the window shows it
+// there, opaque: blended over opaque black, a premultiplied pixel keeps its colour
+// bytes and becomes opaque, and so do its core's rows.
+void finishDrawing (const Pictures::Entry& e, Kept& drawn, bool onBlack)
 {
+    if (onBlack && ! e.opaque)
+    {
+        drawn.core = coreOf (drawn.image);
+        for (auto& row : drawn.core.rows)
+        {
+            const auto p = row.getPixelARGB();
+            row = juce::Colour (p.getRed(), p.getGreen(), p.getBlue());
+        }
+        drawn.image = withoutAlpha (drawn.image, drawn.image.getBounds());
+        return;
+    }
     drawn.content = contentOf (drawn.image);
     if (e.opaque)
     {
@@ -627,14 +643,14 @@ void finishAhead()
     c.otherAhead.clear();
 }
 
-Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
+Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight, bool onBlack = false)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (pixelWidth <= 0 || pixelHeight <= 0)
         return {};
 
     auto& sized = cache().sized;
-    const SizedKey key { name, pixelWidth, pixelHeight };
+    const SizedKey key { name, pixelWidth, pixelHeight, onBlack };
     auto cached = sized.find (key);
     if (cached != sized.end())
         return cached->second;
@@ -647,7 +663,7 @@ Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
         return {};
     Kept kept;
     kept.image = drawPicture (it->second, pixelWidth, pixelHeight);
-    finishDrawing (it->second, kept);
+    finishDrawing (it->second, kept, onBlack);
     sized.emplace (key, kept);
     return kept;
 }
@@ -731,6 +747,7 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         const Entry* entry;
         std::shared_ptr<Ahead> picture;
         Band band;
+        bool onBlack;
     };
     std::vector<Cut> cuts;
     for (auto* holder : c.holders)
@@ -743,7 +760,7 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         const int w = juce::roundToInt (area.getWidth() * scale), h = juce::roundToInt (area.getHeight() * scale);
         if (w <= 0 || h <= 0 || (holder->current().getWidth() == w && holder->current().getHeight() == h))
             continue;
-        SizedKey key { holder->getName(), w, h };
+        SizedKey key { holder->getName(), w, h, holder->isShownOnBlack() };
         if (c.sized.count (key) != 0 || c.ahead.count (key) != 0)
             continue;
         auto it = table().find (holder->getName());
@@ -755,7 +772,7 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         auto x = std::make_shared<Ahead> (image, (int) bands.size());
         c.ahead.emplace (std::move (key), x);
         for (auto& band : bands)
-            cuts.push_back ({ &it->second, x, band });
+            cuts.push_back ({ &it->second, x, band, holder->isShownOnBlack() });
     }
 
     // The largest first, so that no large one is left to start last.
@@ -769,12 +786,12 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
     for (auto& cut : cuts)
     {
         auto draw = drawJob (*cut.entry, cut.band.image, cut.band.top, cut.picture->drawn.image.getBounds());
-        jobs.push_back ({ [draw = std::move (draw), band = cut.band.image, x = cut.picture, entry = cut.entry]
+        jobs.push_back ({ [draw = std::move (draw), band = cut.band.image, x = cut.picture, entry = cut.entry, onBlack = cut.onBlack]
                           {
                               juce::Image (band).clear (band.getBounds());
                               draw();
                               if (x->bandsLeft.fetch_sub (1, std::memory_order_acq_rel) == 1)
-                                  finishDrawing (*entry, x->drawn);
+                                  finishDrawing (*entry, x->drawn, onBlack);
                           },
                           cut.picture->batch });
     }
@@ -884,6 +901,15 @@ Holder::~Holder()
     }
 }
 
+void Holder::setShownOnBlack (bool shownOnBlack)
+{
+    if (shownOnBlack == onBlack)
+        return;
+    release();
+    onBlack = shownOnBlack;
+    owner.repaint();
+}
+
 void Holder::setName (const juce::String& newName)
 {
     if (newName == name)
@@ -931,7 +957,7 @@ juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
 
     stopTimer();
     redrawNow = false;
-    auto fresh = keptAt (name, want.x, want.y);
+    auto fresh = keptAt (name, want.x, want.y, onBlack);
     letGo (image);
     image = fresh.image;
     content = fresh.content;
@@ -991,7 +1017,13 @@ void PictureComponent::setPicture (const juce::String& pictureName)
 {
     holder.setName (pictureName);
     // What lies under an opaque picture is not painted.
-    setOpaque (Pictures::isOpaque (pictureName));
+    setOpaque (Pictures::isOpaque (pictureName) || holder.isShownOnBlack());
+}
+
+void PictureComponent::setShownOnBlack (bool shownOnBlack)
+{
+    holder.setShownOnBlack (shownOnBlack);
+    setOpaque (Pictures::isOpaque (holder.getName()) || shownOnBlack);
 }
 
 juce::RectangleList<int> PictureComponent::paintedArea() const

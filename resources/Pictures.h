@@ -137,6 +137,12 @@ public:
     void setName (const juce::String& newName);
     const juce::String& getName() const noexcept { return name; }
 
+    // The owner always lies on opaque black (its parent fills black and nothing else
+    // lies under it): the drawing is kept flattened onto black, opaque, and copied
+    // rather than blended; what the window shows is the same.
+    void setShownOnBlack (bool);
+    bool isShownOnBlack() const noexcept { return onBlack; }
+
     // The drawing for `area` at g's resolution (null for no picture).
     juce::Image imageFor (juce::Graphics& g, juce::Rectangle<float> area);
     void paint (juce::Graphics& g, juce::Rectangle<float> area, float opacity = 1.0f);
@@ -164,6 +170,7 @@ private:
     std::optional<juce::Point<int>> shownAt;   // where the drawing last landed pixel for pixel
     juce::Point<int> pendingSize;
     bool redrawNow = false;
+    bool onBlack = false;
 };
 } // namespace Pictures
 
@@ -178,6 +185,10 @@ public:
 
     void setPicture (const juce::String& pictureName);
     const juce::String& getPicture() const noexcept { return holder.getName(); }
+
+    // Only for a picture that always lies on opaque black (Holder::setShownOnBlack):
+    // it becomes opaque, so nothing under it is painted, and it is copied, not blended.
+    void setShownOnBlack (bool);
 
     // The drawing last painted (null before the first paint or after a release).
     const juce::Image& getDrawnImage() const noexcept { return holder.current(); }

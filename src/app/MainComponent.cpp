@@ -42,6 +42,8 @@ MainComponent::MainComponent()
 
     addAndMakeVisible (whitePanelImage);
     whitePanelImage.setPicture (PictureNames::panelWhite);
+    // The lowest of the window's parts: only the window's black lies under it.
+    whitePanelImage.setShownOnBlack (true);
     whitePanelImage.setVisible (false);
 
     addAndMakeVisible (px49BackgroundImage);
