@@ -6,6 +6,12 @@
 #include "widgets/ComponentColours.h"
 #include "widgets/LookAndFeels.h"
 
+PageFontLookAndFeel::PageFontLookAndFeel()
+{
+    setBlackUnderTest ([] (const juce::Component& c, juce::Rectangle<int> area)
+                       { return BlackBeneath::notBlackUnder (c, area).isEmpty(); });
+}
+
 juce::Typeface::Ptr PageFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {
     if (auto typeface = Fonts::embeddedTypeface())

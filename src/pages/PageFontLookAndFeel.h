@@ -8,6 +8,9 @@
 class PageFontLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
+    // Tells the knobs how to find whether only black lies under them (BlackBeneath).
+    PageFontLookAndFeel();
+
     juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
 
     // JUCE's label, drawn the same, without framing it in a colour that is wholly

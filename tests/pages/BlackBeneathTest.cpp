@@ -3,6 +3,7 @@
 #include "pages/BlackBeneath.h"
 #include "pages/PageFontLookAndFeel.h"
 #include "resources/Pictures.h"
+#include "widgets/LookAndFeels.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -141,4 +142,49 @@ TEST_F (VeiledPage, AnythingUnknownUnderTheVeilMakesItBlendEverywhere)
         c.change (*this);
         EXPECT_EQ (BlackBeneath::notBlackUnder (veil, veil.getLocalBounds()).getBounds(), veil.getLocalBounds());
     }
+}
+
+// A knob that lies only on black is copied from its picture flattened onto black; one
+// that lies on something else is blended. Either way the window shows what blending
+// shows.
+TEST_F (VeiledPage, AKnobOnBlackLandsAsBlended)
+{
+    ORVXSliderLookAndFeel skin;
+    juce::Slider onBlack, onRed;
+    for (auto* knob : { &onBlack, &onRed })
+    {
+        knob->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+        knob->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+        knob->setRange (0, 127, 1);
+        knob->setValue (40);
+        knob->setLookAndFeel (&skin);
+        page.addChildComponent (knob);
+    }
+    onBlack.setBounds (262, 150, 94, 94);
+    onRed.setBounds (20, 100, 94, 94);   // over the red square
+    veil.setVisible (false);
+
+    onBlack.setVisible (true);
+    onRed.setVisible (true);
+    setBlackUnderTest (nullptr);   // nobody tells: every knob blended
+    const auto blendedEverywhere = snapshot();
+    const PageFontLookAndFeel tells;   // a page's look tells the knobs again
+    EXPECT_TRUE (BlackBeneath::notBlackUnder (onBlack, onBlack.getLocalBounds()).isEmpty());
+    EXPECT_FALSE (BlackBeneath::notBlackUnder (onRed, onRed.getLocalBounds()).isEmpty());
+    const auto copiedOnBlack = snapshot();
+
+    int differing = 0, knobPixels = 0;
+    for (int y = 0; y < blendedEverywhere.getHeight(); ++y)
+        for (int x = 0; x < blendedEverywhere.getWidth(); ++x)
+        {
+            differing += blendedEverywhere.getPixelAt (x, y) != copiedOnBlack.getPixelAt (x, y) ? 1 : 0;
+            knobPixels += onBlack.getBounds().translated (20, 10).contains (x, y)
+                                  && copiedOnBlack.getPixelAt (x, y).getARGB() != 0xff000000
+                              ? 1
+                              : 0;
+        }
+    EXPECT_EQ (differing, 0);
+    EXPECT_GT (knobPixels, 1000);
+    for (auto* knob : { &onBlack, &onRed })
+        knob->setLookAndFeel (nullptr);
 }
