@@ -176,6 +176,7 @@ struct SizedKey
 {
     juce::String name;
     int width, height;
+    bool onBlack = false;   // flattened onto black (Holder::setShownOnBlack)
 
     bool operator< (const SizedKey& other) const noexcept
     {
@@ -183,6 +184,8 @@ struct SizedKey
             return width < other.width;
         if (height != other.height)
             return height < other.height;
+        if (onBlack != other.onBlack)
+            return onBlack < other.onBlack;
         return NameLess() (name, other.name);
     }
 };
@@ -485,9 +488,22 @@ juce::RectangleList<int> contentOf (const juce::Image& image)
 }
 
 // Finds where a fresh drawing has pixels and its core; an opaque picture is kept
-// without alpha altogether.
-void finishDrawing (const Pictures::Entry& e, Kept& drawn)
+// without alpha altogether. A drawing shown on black is kept as the window shows it
+// there, opaque: blended over opaque black, a premultiplied pixel keeps its colour
+// bytes and becomes opaque, and so do its core's rows.
+void finishDrawing (const Pictures::Entry& e, Kept& drawn, bool onBlack)
 {
+    if (onBlack && ! e.opaque)
+    {
+        drawn.core = coreOf (drawn.image);
+        for (auto& row : drawn.core.rows)
+        {
+            const auto p = row.getPixelARGB();
+            row = juce::Colour (p.getRed(), p.getGreen(), p.getBlue());
+        }
+        drawn.image = withoutAlpha (drawn.image, drawn.image.getBounds());
+        return;
+    }
     drawn.content = contentOf (drawn.image);
     if (e.opaque)
     {
@@ -501,8 +517,8 @@ void finishDrawing (const Pictures::Entry& e, Kept& drawn)
 
 // Copies a drawing into `area`. A drawing made at exactly the area's pixel size
 // lands pixel for pixel, and only where it has content; at full opacity its opaque
-// core is copied from its pixels without alpha.
-void drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content,
+// core is copied from its pixels without alpha. True when it landed pixel for pixel.
+bool drawKept (juce::Graphics& g, const juce::Image& image, const juce::RectangleList<int>& content,
                const Pictures::Core& core, juce::Rectangle<float> area, juce::Point<int> wanted, float opacity)
 {
     const bool fits = image.getWidth() == wanted.x && image.getHeight() == wanted.y;
@@ -543,13 +559,13 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
         copy (image.getBounds().withTop (inner.getBottom()));
         copy ({ 0, inner.getY(), inner.getX(), inner.getHeight() });
         copy (inner.withLeft (inner.getRight()).withRight (image.getWidth()));
-        return;
+        return true;
     }
 
     if (content.isEmpty() || ! fits)
     {
         g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
-        return;
+        return oneToOne;
     }
 
     // One to one: each span is copied by itself. Cutting the clip to all the
@@ -559,7 +575,7 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
     {
         for (auto r : content)
             copy (r);
-        return;
+        return true;
     }
 
     const float sx = area.getWidth() / (float) image.getWidth();
@@ -577,6 +593,7 @@ void drawKept (juce::Graphics& g, const juce::Image& image, const juce::Rectangl
     const juce::Graphics::ScopedSaveState state (g);
     if (g.reduceClipRegion (clip))
         g.drawImage (image, area, juce::RectanglePlacement::stretchToFit);
+    return false;
 }
 
 using InSight::shownInWindow;
@@ -626,14 +643,14 @@ void finishAhead()
     c.otherAhead.clear();
 }
 
-Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
+Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight, bool onBlack = false)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (pixelWidth <= 0 || pixelHeight <= 0)
         return {};
 
     auto& sized = cache().sized;
-    const SizedKey key { name, pixelWidth, pixelHeight };
+    const SizedKey key { name, pixelWidth, pixelHeight, onBlack };
     auto cached = sized.find (key);
     if (cached != sized.end())
         return cached->second;
@@ -646,7 +663,7 @@ Kept keptAt (const juce::String& name, int pixelWidth, int pixelHeight)
         return {};
     Kept kept;
     kept.image = drawPicture (it->second, pixelWidth, pixelHeight);
-    finishDrawing (it->second, kept);
+    finishDrawing (it->second, kept, onBlack);
     sized.emplace (key, kept);
     return kept;
 }
@@ -730,6 +747,7 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         const Entry* entry;
         std::shared_ptr<Ahead> picture;
         Band band;
+        bool onBlack;
     };
     std::vector<Cut> cuts;
     for (auto* holder : c.holders)
@@ -742,7 +760,7 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         const int w = juce::roundToInt (area.getWidth() * scale), h = juce::roundToInt (area.getHeight() * scale);
         if (w <= 0 || h <= 0 || (holder->current().getWidth() == w && holder->current().getHeight() == h))
             continue;
-        SizedKey key { holder->getName(), w, h };
+        SizedKey key { holder->getName(), w, h, holder->isShownOnBlack() };
         if (c.sized.count (key) != 0 || c.ahead.count (key) != 0)
             continue;
         auto it = table().find (holder->getName());
@@ -754,7 +772,7 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         auto x = std::make_shared<Ahead> (image, (int) bands.size());
         c.ahead.emplace (std::move (key), x);
         for (auto& band : bands)
-            cuts.push_back ({ &it->second, x, band });
+            cuts.push_back ({ &it->second, x, band, holder->isShownOnBlack() });
     }
 
     // The largest first, so that no large one is left to start last.
@@ -768,12 +786,12 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
     for (auto& cut : cuts)
     {
         auto draw = drawJob (*cut.entry, cut.band.image, cut.band.top, cut.picture->drawn.image.getBounds());
-        jobs.push_back ({ [draw = std::move (draw), band = cut.band.image, x = cut.picture, entry = cut.entry]
+        jobs.push_back ({ [draw = std::move (draw), band = cut.band.image, x = cut.picture, entry = cut.entry, onBlack = cut.onBlack]
                           {
                               juce::Image (band).clear (band.getBounds());
                               draw();
                               if (x->bandsLeft.fetch_sub (1, std::memory_order_acq_rel) == 1)
-                                  finishDrawing (*entry, x->drawn);
+                                  finishDrawing (*entry, x->drawn, onBlack);
                           },
                           cut.picture->batch });
     }
@@ -883,6 +901,15 @@ Holder::~Holder()
     }
 }
 
+void Holder::setShownOnBlack (bool shownOnBlack)
+{
+    if (shownOnBlack == onBlack)
+        return;
+    release();
+    onBlack = shownOnBlack;
+    owner.repaint();
+}
+
 void Holder::setName (const juce::String& newName)
 {
     if (newName == name)
@@ -901,6 +928,7 @@ void Holder::release()
 {
     stopTimer();
     redrawNow = false;
+    shownAt.reset();
     letGo (image);
     content.clear();
     core = {};
@@ -929,7 +957,7 @@ juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
 
     stopTimer();
     redrawNow = false;
-    auto fresh = keptAt (name, want.x, want.y);
+    auto fresh = keptAt (name, want.x, want.y, onBlack);
     letGo (image);
     image = fresh.image;
     content = fresh.content;
@@ -944,7 +972,29 @@ void Holder::paint (juce::Graphics& g, juce::Rectangle<float> area, float opacit
         return;
     g.setOpacity (opacity);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    drawKept (g, drawn, content, core, area, pixelSize (g, area), opacity);
+    shownAt = drawKept (g, drawn, content, core, area, pixelSize (g, area), opacity) ? area.getPosition().toInt()
+                                                                                     : std::optional<juce::Point<int>>();
+}
+
+juce::RectangleList<int> Holder::paintedArea() const
+{
+    const auto bounds = owner.getLocalBounds();
+    if (! shownAt.has_value() || ! image.isValid())
+        return bounds;
+    juce::RectangleList<int> painted;
+    if (! content.isEmpty())
+        painted = content;
+    else
+    {
+        painted.add (image.getBounds());
+        // Rows of no colour at all put nothing on the window.
+        for (int y = 0; y < (int) core.rows.size(); ++y)
+            if (core.rows[(size_t) y].isTransparent())
+                painted.subtract (juce::Rectangle<int> (core.area.getX(), core.area.getY() + y, core.area.getWidth(), 1));
+    }
+    painted.offsetAll (*shownAt);
+    painted.clipTo (bounds);
+    return painted;
 }
 
 void Holder::timerCallback()
@@ -967,7 +1017,20 @@ void PictureComponent::setPicture (const juce::String& pictureName)
 {
     holder.setName (pictureName);
     // What lies under an opaque picture is not painted.
-    setOpaque (Pictures::isOpaque (pictureName));
+    setOpaque (Pictures::isOpaque (pictureName) || holder.isShownOnBlack());
+}
+
+void PictureComponent::setShownOnBlack (bool shownOnBlack)
+{
+    holder.setShownOnBlack (shownOnBlack);
+    setOpaque (Pictures::isOpaque (holder.getName()) || shownOnBlack);
+}
+
+juce::RectangleList<int> PictureComponent::paintedArea() const
+{
+    if (holder.getName().isEmpty())
+        return getLocalBounds();
+    return holder.paintedArea();
 }
 
 void PictureComponent::paint (juce::Graphics& g)

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Every picture the program shows is drawn by our own code. A picture has a
@@ -136,9 +137,20 @@ public:
     void setName (const juce::String& newName);
     const juce::String& getName() const noexcept { return name; }
 
+    // The owner always lies on opaque black (its parent fills black and nothing else
+    // lies under it): the drawing is kept flattened onto black, opaque, and copied
+    // rather than blended; what the window shows is the same.
+    void setShownOnBlack (bool);
+    bool isShownOnBlack() const noexcept { return onBlack; }
+
     // The drawing for `area` at g's resolution (null for no picture).
     juce::Image imageFor (juce::Graphics& g, juce::Rectangle<float> area);
     void paint (juce::Graphics& g, juce::Rectangle<float> area, float opacity = 1.0f);
+
+    // Where the last paint put any pixel that is not wholly transparent, in the owner's
+    // coordinates: a drawing that landed pixel for pixel tells where it has pixels, any
+    // other paint may have touched the owner's whole bounds.
+    juce::RectangleList<int> paintedArea() const;
 
     void release();
     const juce::Image& current() const noexcept { return image; }
@@ -155,8 +167,10 @@ private:
     juce::Image image;
     juce::RectangleList<int> content;   // where the drawing has pixels (empty: everywhere)
     Core core;
+    std::optional<juce::Point<int>> shownAt;   // where the drawing last landed pixel for pixel
     juce::Point<int> pendingSize;
     bool redrawNow = false;
+    bool onBlack = false;
 };
 } // namespace Pictures
 
@@ -172,8 +186,16 @@ public:
     void setPicture (const juce::String& pictureName);
     const juce::String& getPicture() const noexcept { return holder.getName(); }
 
+    // Only for a picture that always lies on opaque black (Holder::setShownOnBlack):
+    // it becomes opaque, so nothing under it is painted, and it is copied, not blended.
+    void setShownOnBlack (bool);
+
     // The drawing last painted (null before the first paint or after a release).
     const juce::Image& getDrawnImage() const noexcept { return holder.current(); }
+
+    // Where its last paint put any pixel (Holder::paintedArea); its whole bounds when it
+    // shows an image of its own.
+    juce::RectangleList<int> paintedArea() const;
 
     void paint (juce::Graphics& g) override;
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "pages/BlackBeneath.h"
 #include "platform/Platform.h"
 #include "widgets/Fonts.h"
 #include "resources/Language.h"
@@ -34,12 +35,15 @@ juce::Font regularFont (float height)
 MainComponent::MainComponent()
 {
     setOpaque (true);
+    BlackBeneath::markFillsBlack (*this);   // paint() fills the window black
     addMouseListener (this, true);
 
     hidDevices = enumerateHidDevices();
 
     addAndMakeVisible (whitePanelImage);
     whitePanelImage.setPicture (PictureNames::panelWhite);
+    // The lowest of the window's parts: only the window's black lies under it.
+    whitePanelImage.setShownOnBlack (true);
     whitePanelImage.setVisible (false);
 
     addAndMakeVisible (px49BackgroundImage);
@@ -267,6 +271,11 @@ void MainComponent::addPageViewport (juce::Viewport& view, juce::Component* page
                                      bool verticalScrollBar, juce::Colour thumb, bool listen)
 {
     addAndMakeVisible (view);
+    // The viewport and the holder of its page paint nothing: a page lies on the window's black.
+    BlackBeneath::markPaintsNothing (view);
+    for (auto* child : view.getChildren())
+        if (dynamic_cast<juce::ScrollBar*> (child) == nullptr)
+            BlackBeneath::markPaintsNothing (*child);
     if (page != nullptr)
         view.setViewedComponent (page, false);
     view.setScrollBarsShown (verticalScrollBar, false, false, false);

@@ -1,8 +1,16 @@
 #include "PageFontLookAndFeel.h"
 
+#include "BlackBeneath.h"
+
 #include "widgets/Fonts.h"
 #include "widgets/ComponentColours.h"
 #include "widgets/LookAndFeels.h"
+
+PageFontLookAndFeel::PageFontLookAndFeel()
+{
+    setBlackUnderTest ([] (const juce::Component& c, juce::Rectangle<int> area)
+                       { return BlackBeneath::notBlackUnder (c, area).isEmpty(); });
+}
 
 juce::Typeface::Ptr PageFontLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {
@@ -13,8 +21,27 @@ juce::Typeface::Ptr PageFontLookAndFeel::getTypefaceForFont (const juce::Font& f
 
 void PageFontLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    g.fillAll (jux::findColour (label, juce::Label::backgroundColourId)); // nothing when transparent
+    const auto background = jux::findColour (label, juce::Label::backgroundColourId);
+    if ((background.getARGB() & 0x00ffffffu) == 0 && ! background.isOpaque() && ! background.isTransparent())
+    {
+        // A veil of translucent black leaves black as it is: it blends only over what
+        // may not be black under it.
+        const juce::Graphics::ScopedSaveState state (g);
+        g.setColour (background);
+        for (auto r : BlackBeneath::notBlackUnder (label, g.getClipBounds()))
+            g.fillRect (r);
+    }
+    else
+        g.fillAll (background); // nothing when transparent
     const auto outline = drawLabelText (*this, g, label);
     if (! outline.has_value() || ! outline->isTransparent())
         g.drawRect (label.getLocalBounds());
+}
+
+bool PageFontLookAndFeel::drawsNothing (const juce::Label& label)
+{
+    return typeid (label) == typeid (juce::Label) && typeid (label.getLookAndFeel()) == typeid (PageFontLookAndFeel)
+           && ! label.isBeingEdited() && label.getText().isEmpty()
+           && jux::findColour (label, juce::Label::backgroundColourId).isTransparent()
+           && jux::findColour (label, juce::Label::outlineColourId).isTransparent();
 }

@@ -592,6 +592,34 @@ struct KnobKey
     bool operator== (const KnobKey& other) const { return tied() == other.tied(); }
 };
 
+// A knob's picture, and the same flattened onto opaque black: what the window shows
+// of it where it lies on black, copied there rather than blended.
+struct KeptKnob
+{
+    juce::Image image, onBlack;
+
+    bool isValid() const { return image.isValid(); }
+    size_t bytes() const { return (size_t) image.getWidth() * (size_t) image.getHeight() * (4 + 3); }
+};
+
+// Blended over opaque black, a premultiplied pixel keeps its colour bytes and becomes opaque.
+juce::Image flattenedOntoBlack (const juce::Image& image)
+{
+    juce::Image flat (juce::Image::RGB, image.getWidth(), image.getHeight(), false, juce::SoftwareImageType());
+    const juce::Image::BitmapData from (image, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData to (flat, juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < image.getHeight(); ++y)
+    {
+        auto* source = reinterpret_cast<const juce::PixelARGB*> (from.getLinePointer (y));
+        auto* target = to.getLinePointer (y);
+        for (int x = 0; x < image.getWidth(); ++x)
+            reinterpret_cast<juce::PixelRGB*> (target + x * to.pixelStride)->set (source[x]);
+    }
+    return flat;
+}
+
+BlackUnderTest blackUnderTest = nullptr;
+
 // What the knobs keep, gone at shutdown with the rest of JUCE's singletons.
 struct KeptKnobParts final : public juce::DeletedAtShutdown
 {
@@ -604,7 +632,7 @@ struct KeptKnobParts final : public juce::DeletedAtShutdown
 
     juce::CriticalSection lock;
     std::vector<std::pair<RingKey, RingOutlines>> rings;
-    std::vector<std::pair<KnobKey, juce::Image>> knobs;
+    std::vector<std::pair<KnobKey, KeptKnob>> knobs;
     size_t knobBytes = 0;
 
     JUCE_DECLARE_SINGLETON (KeptKnobParts, false)
@@ -698,7 +726,7 @@ void paintSegmentedRotary (juce::Graphics& g, int x, int y, int width, int heigh
 // of one size and value, and a model switch paints them all at once. The picture is
 // painted exactly as the knob is on the window (same coordinates, whole-pixel
 // placement) and copied without resampling; the last few are kept.
-juce::Image findKeptKnob (const KnobKey& key)
+KeptKnob findKeptKnob (const KnobKey& key)
 {
     auto& parts = *KeptKnobParts::getInstance();
     auto& kept = parts.knobs;
@@ -716,7 +744,7 @@ juce::Image findKeptKnob (const KnobKey& key)
 // Paints the knob into a picture of `drawn` (the part of the knob's box that the
 // ring covers) and keeps it; painted with no lock held, so that several threads
 // may paint knobs at once.
-juce::Image paintKeptKnob (const KnobKey& key, const RotaryRingStyle& style, juce::Rectangle<int> drawn)
+KeptKnob paintKeptKnob (const KnobKey& key, const RotaryRingStyle& style, juce::Rectangle<int> drawn)
 {
     const int pixelWidth = juce::roundToInt ((float) drawn.getWidth() * key.scale);
     const int pixelHeight = juce::roundToInt ((float) drawn.getHeight() * key.scale);
@@ -727,6 +755,7 @@ juce::Image paintKeptKnob (const KnobKey& key, const RotaryRingStyle& style, juc
         paintSegmentedRotary (ig, key.x, key.y, key.width, key.height, key.angle, key.start, key.end, key.enabled,
                               style, key.scale);
     }
+    const KeptKnob made { image, flattenedOntoBlack (image) };
 
     auto& parts = *KeptKnobParts::getInstance();
     auto& kept = parts.knobs;
@@ -736,15 +765,15 @@ juce::Image paintKeptKnob (const KnobKey& key, const RotaryRingStyle& style, juc
     for (auto& [k, other] : kept)
         if (k == key)
             return other; // painted meanwhile on another thread
-    const auto bytes = (size_t) pixelWidth * (size_t) pixelHeight * 4;
+    const auto bytes = made.bytes();
     while (! kept.empty() && keptBytes + bytes > keptMostBytes)
     {
-        keptBytes -= (size_t) kept.front().second.getWidth() * (size_t) kept.front().second.getHeight() * 4;
+        keptBytes -= kept.front().second.bytes();
         kept.erase (kept.begin());
     }
-    kept.emplace_back (key, image);
+    kept.emplace_back (key, made);
     keptBytes += bytes;
-    return image;
+    return made;
 }
 
 // What a knob painted with these arguments keeps: its key, and the part of its box
@@ -827,17 +856,25 @@ void drawSegmentedRotary (juce::Graphics& g, int x, int y, int width, int height
     }
     if (placed->drawn.isEmpty())
         return;
-    auto image = findKeptKnob (placed->key);
-    if (! image.isValid())
+    auto knob = findKeptKnob (placed->key);
+    if (! knob.isValid())
     {
         // It may be among the paintings a model switch handed to the picture threads.
         DrawnAhead::finish();
-        image = findKeptKnob (placed->key);
+        knob = findKeptKnob (placed->key);
     }
-    if (! image.isValid())
-        image = paintKeptKnob (placed->key, style, placed->drawn);
-    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale)
-                                       .translated ((float) placed->drawn.getX(), (float) placed->drawn.getY()));
+    if (! knob.isValid())
+        knob = paintKeptKnob (placed->key, style, placed->drawn);
+    // Where only opaque black lies under it, the flattened picture lands as the blended one.
+    const bool onBlack = blackUnderTest != nullptr && blackUnderTest (slider, placed->drawn);
+    g.drawImageTransformed (onBlack ? knob.onBlack : knob.image,
+                            juce::AffineTransform::scale (1.0f / scale)
+                                .translated ((float) placed->drawn.getX(), (float) placed->drawn.getY()));
+}
+
+void setBlackUnderTest (BlackUnderTest test)
+{
+    blackUnderTest = test;
 }
 
 size_t keptKnobPictures()
@@ -902,7 +939,7 @@ void keepOnlyKnobs (const std::vector<KnobPlacement>& shown)
             ++it;
             continue;
         }
-        parts.knobBytes -= (size_t) it->second.getWidth() * (size_t) it->second.getHeight() * 4;
+        parts.knobBytes -= it->second.bytes();
         it = knobs.erase (it);
     }
     auto& rings = parts.rings;

@@ -30,6 +30,11 @@ struct RotaryRingStyle
     bool remainderFirst = false;
 };
 
+// Whether only opaque black lies under an area of a component in its window. The
+// page layer, which knows, gives it; without one a knob is blended as anywhere.
+using BlackUnderTest = bool (*) (const juce::Component&, juce::Rectangle<int> area);
+void setBlackUnderTest (BlackUnderTest);
+
 void drawSegmentedRotary (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
                           float startAngle, float endAngle, juce::Slider&,
                           const std::function<RotaryRingStyle (float radius)>& styleForRadius);

@@ -245,6 +245,56 @@ TEST_F (PictureComponentTest, AnOpaquePictureIsKeptWithoutAlphaAndNothingUnderIt
     EXPECT_EQ (parent.painted, parent.getLocalBounds());
 }
 
+// A picture that always lies on the window's black is kept flattened onto it: opaque, so
+// the window paints nothing under it, and copied rather than blended. The window shows
+// it exactly as it shows the picture blended over its black, drawn in bands or in one
+// piece, its shaded middle filled row by row or not.
+TEST_F (PictureComponentTest, APictureShownOnBlackIsOpaqueAndLandsAsBlendedOverBlack)
+{
+    struct Window final : public juce::Component
+    {
+        juce::Rectangle<int> painted;
+        void paint (juce::Graphics& g) override
+        {
+            painted = g.getClipBounds();
+            g.fillAll (juce::Colours::black);
+        }
+    };
+    struct Case
+    {
+        const char* name;
+        int w, h;
+    };
+    for (auto c : { Case { wide, 708, 133 }, Case { wide, 315, 66 }, Case { "orvx_button_off", 585, 180 } })
+    {
+        SCOPED_TRACE (juce::String (c.name) + " at " + juce::String (c.w));
+        Window window;
+        window.setBounds (0, 0, c.w + 40, c.h);
+        PictureComponent picture (c.name);
+        window.addAndMakeVisible (picture);
+        picture.setBounds (0, 0, c.w, c.h);
+
+        Pictures::clearCache();
+        EXPECT_FALSE (picture.isOpaque());
+        const auto blended = testing_support::snapshot (window);
+
+        picture.setShownOnBlack (true);
+        EXPECT_TRUE (picture.isOpaque());
+        const auto flattened = testing_support::snapshot (window);
+        EXPECT_EQ (window.painted, juce::Rectangle<int> (c.w, 0, 40, c.h));
+        EXPECT_EQ (picture.getDrawnImage().getFormat(), juce::Image::RGB);
+        EXPECT_TRUE (samePixels (blended, flattened));
+
+        // Drawn ahead on the picture threads, the same.
+        Pictures::clearCache();
+        Pictures::drawShownAhead();
+        Pictures::finishDrawingAhead();
+        EXPECT_TRUE (samePixels (blended, testing_support::snapshot (window)));
+        picture.setPicture (c.name);
+        EXPECT_TRUE (picture.isOpaque());
+    }
+}
+
 // The middle of a picture is kept in a simpler form beside its drawing when it is most
 // of it: rows of one colour (a section panel, black inside its outline; the white
 // panel, shaded from top to bottom) or opaque pixels (a device picture). At full

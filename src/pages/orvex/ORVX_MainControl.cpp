@@ -2,6 +2,7 @@
 #include "ORVX_LanguageRules.h"
 
 #include "device/SysExMessages.h"
+#include "pages/BlackBeneath.h"
 #include "pages/PageHost.h"
 #include "pages/PageRefreshRules.h"
 #include "resources/Language.h"
@@ -414,6 +415,9 @@ void ORVX_MainControl::buildTabsAndCovers()
         l->addMouseListener (this, false);
     }
 
+    // The page paints nothing of its own: the read-only veil darkens only what its
+    // children paint over the window's black.
+    BlackBeneath::markPaintsNothing (*this);
     addAndMakeVisible (readOnlyOverlay);
     readOnlyOverlay.setVisible (false);
     jux::setColour (readOnlyOverlay, juce::Label::backgroundColourId, juce::Colour (0xb2000000));
