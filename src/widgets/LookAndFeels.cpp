@@ -146,6 +146,74 @@ std::optional<juce::Colour> drawLabelText (juce::LookAndFeel& lf, juce::Graphics
 
 namespace
 {
+// The colours drawShapedLabel gives a label's shape and its outline: the outline's
+// is the one drawLabelText leaves, the background's when it leaves none.
+void colourShape (juce::Label& label, KeptShapes::Shape& shape, std::optional<juce::Colour> outlineOverride = {})
+{
+    shape.fill = jux::findColour (label, juce::Label::backgroundColourId);
+    const auto own = jux::findColour (label, juce::Label::outlineColourId);
+    if (! label.isBeingEdited())
+        shape.outline = outlineOverride ? *outlineOverride : own.withMultipliedAlpha (label.isEnabled() ? 1.0f : 0.5f);
+    else if (label.isEnabled())
+        shape.outline = outlineOverride ? *outlineOverride : own;
+    else
+        shape.outline = shape.fill;
+}
+
+// Whether a point lies inside a rounded rectangle.
+bool insideRounded (juce::Point<float> p, juce::Rectangle<float> r, float corner)
+{
+    if (! r.contains (p))
+        return false;
+    corner = juce::jmin (corner, r.getWidth() / 2.0f, r.getHeight() / 2.0f);
+    const auto inner = r.reduced (corner);
+    const auto nearest = juce::Point<float> (juce::jlimit (inner.getX(), inner.getRight(), p.x),
+                                             juce::jlimit (inner.getY(), inner.getBottom(), p.y));
+    return p.getDistanceFrom (nearest) <= corner;
+}
+
+// Whether every pixel the label's text may touch lies well inside the shape's outline,
+// so that the outline drawn before the text or after it gives the same pixels. The
+// text is laid out now if it is not yet (drawLabelText draws that layout).
+bool textKeepsClearOfOutline (juce::LookAndFeel& lf, juce::Label& label, const KeptShapes::Shape& shape)
+{
+    if (label.isBeingEdited() || label.getText().isEmpty() || shape.outline.isTransparent())
+        return true;   // no text drawn, or no outline
+    const auto place = labelTextPlace (lf, label);
+    if (place.area.isEmpty())
+        return true;
+    auto* layout = keptLayout (label, place.font, place.area, place.lines);
+    if (layout == nullptr)
+        layout = newLayout (label, place.font, place.area, place.lines).get(); // the label holds it
+    if (! layout->laidOut)
+        layout->layOut();
+
+    // Glyph boxes, grown for antialiasing and for ink beyond a glyph's box; the
+    // outline's inner edge, less a pixel for its antialiasing.
+    const auto text = layout->glyphs.getBoundingBox (0, -1, true).expanded (2.0f);
+    const auto inside = shape.area.reduced (shape.thickness / 2.0f + 1.0f);
+    if (inside.isEmpty())
+        return false;
+    const juce::Point<float> corners[] = { text.getTopLeft(), text.getTopRight(), text.getBottomLeft(), text.getBottomRight() };
+    for (auto c : corners)
+    {
+        if (shape.kind == KeptShapes::Shape::rounded)
+        {
+            if (! insideRounded (c, inside, juce::jmax (0.0f, shape.corner - shape.thickness / 2.0f - 1.0f)))
+                return false;
+            continue;
+        }
+        const float dx = (c.x - inside.getCentreX()) / (inside.getWidth() / 2.0f);
+        const float dy = (c.y - inside.getCentreY()) / (inside.getHeight() / 2.0f);
+        if (dx * dx + dy * dy > 1.0f)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+namespace
+{
 //==============================================================================
 // Rotary sliders
 
@@ -277,32 +345,53 @@ void drawRingTickBox (juce::LookAndFeel_V4& lf, juce::Graphics& g, juce::Compone
 //==============================================================================
 // Labels and text editors
 
-// A label's background shape, its text, then the shape's outline. A fill or an outline
-// in a colour with no alpha changes no pixel, and is not drawn: JUCE would still build
-// and walk the shape's edge table.
-template <typename Fill, typename Outline>
-void drawShapedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, Fill&& fill, Outline&& outline)
+// A label's background shape, its text, then the shape's outline. When the text keeps
+// clear of the outline, the order does not change a pixel: the shape and its outline
+// are copied together from their kept picture before the text.
+void drawShapedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, const KeptShapes::Shape& shape,
+                      std::optional<juce::Colour> outlineOverride = {})
 {
-    const auto background = jux::findColour (label, juce::Label::backgroundColourId);
-    g.setColour (background);
-    if (! background.isTransparent())
-        fill();
-    // Without a text drawn (a disabled label being edited) the outline keeps the background's colour.
-    if (! drawLabelText (lf, g, label).value_or (background).isTransparent())
-        outline();
+    if (textKeepsClearOfOutline (lf, label, shape))
+    {
+        KeptShapes::draw (g, shape);
+        drawLabelText (lf, g, label, outlineOverride);
+        return;
+    }
+    KeptShapes::fillDirectly (g, shape);
+    drawLabelText (lf, g, label, outlineOverride);
+    KeptShapes::outlineDirectly (g, shape);
+}
+
+KeptShapes::Shape roundedShape (juce::Label& label, float corner)
+{
+    return { KeptShapes::Shape::rounded, label.getLocalBounds().toFloat(), corner, 1.0f, {}, {},
+             label.getWidth(), label.getHeight() };
+}
+
+KeptShapes::Shape ellipseShape (juce::Label& label, juce::Rectangle<float> ellipse)
+{
+    return { KeptShapes::Shape::ellipse, ellipse, 0.0f, 1.0f, {}, {}, label.getWidth(), label.getHeight() };
+}
+
+juce::Rectangle<float> labelEllipse (juce::Label& label)
+{
+    return { 1.0f, 1.0f, (float) label.getWidth() - 2.0f, (float) label.getHeight() - 2.0f };
+}
+
+std::vector<KeptShapes::Shape> coloured (juce::Label& label, KeptShapes::Shape shape)
+{
+    colourShape (label, shape);
+    return { shape };
 }
 
 void drawRoundedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, float corner)
 {
-    const auto bounds = label.getLocalBounds().toFloat();
-    drawShapedLabel (lf, g, label, [&] { g.fillRoundedRectangle (bounds, corner); },
-                     [&] { g.drawRoundedRectangle (bounds, corner, 1.0f); });
+    drawShapedLabel (lf, g, label, coloured (label, roundedShape (label, corner))[0]);
 }
 
 void drawEllipseLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
 {
-    const auto ellipse = juce::Rectangle<float> (1.0f, 1.0f, (float) label.getWidth() - 2.0f, (float) label.getHeight() - 2.0f);
-    drawShapedLabel (lf, g, label, [&] { g.fillEllipse (ellipse); }, [&] { g.drawEllipse (ellipse, 1.0f); });
+    drawShapedLabel (lf, g, label, coloured (label, ellipseShape (label, labelEllipse (label)))[0]);
 }
 
 void fillEditorBackground (juce::Graphics& g, juce::TextEditor& editor, float corner)
@@ -980,10 +1069,12 @@ std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
 
     return [wanted = std::move (wanted)]
     {
-        // Drawn where no pixel is: the glyph cache makes each glyph all the same.
+        // Drawn where no pixel is: the glyph cache makes each glyph all the same. The
+        // cache keeps the glyphs used last when it has too few places for all: drawn
+        // from the last label painted to the first, it keeps those the frame draws first.
         juce::Image nowhere (juce::Image::ARGB, 1, 1, true, juce::SoftwareImageType());
         juce::Graphics g (nowhere);
-        for (auto& w : wanted)
+        for (auto& w : std::vector<Wanted> (wanted.rbegin(), wanted.rend()))
         {
             w.layout->layOut();
             const juce::Graphics::ScopedSaveState state (g);
@@ -1006,10 +1097,28 @@ std::function<void()> labelTextsAhead (juce::Component& root)
     return labelTextsFor (shownUnder (root).labels);
 }
 
+namespace
+{
+// The kept shapes of the shaped labels shown, and the jobs that paint those not kept.
+std::vector<std::function<void()>> labelShapePaintingsFor (const std::vector<juce::Label*>& labels)
+{
+    std::vector<KeptShapes::Shape> shapes;
+    for (auto* label : labels)
+        if (auto* skin = dynamic_cast<const ShapedLabelSkin*> (&label->getLookAndFeel());
+            skin != nullptr && InSight::inSightInItsWindow (*label))
+            for (auto& shape : skin->labelShapes (*label))
+                shapes.push_back (shape);
+    return KeptShapes::keepOnly (shapes);
+}
+} // namespace
+
 PaintingsAhead paintingsAhead (juce::Component& root)
 {
     const auto shown = shownUnder (root);
-    return { knobPaintingsFor (shown.knobs), labelTextsFor (shown.labels) };
+    auto paintings = knobPaintingsFor (shown.knobs);
+    for (auto& job : labelShapePaintingsFor (shown.labels))
+        paintings.push_back (std::move (job));
+    return { std::move (paintings), labelTextsFor (shown.labels) };
 }
 
 #define TONMESA_ROTARY(Class, styleExpression)                                                                         \
@@ -1186,34 +1295,42 @@ void ScaleSliderLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component&, f
 //==============================================================================
 // Labels
 
+namespace
+{
+// The rounded labels' corners follow their width.
+float channelCorner (juce::Label& label) { return (float) label.getWidth() / 2.7f; }
+float numberCorner (juce::Label& label) { return (float) label.getWidth() / 3.5f; }
+float corner33 (juce::Label& label) { return (float) (label.getWidth() / 8); }
+} // namespace
+
 void ChannelSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 2.7f);
+    drawRoundedLabel (*this, g, label, channelCorner (label));
 }
 
 void TextbuttonLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 2.7f);
+    drawRoundedLabel (*this, g, label, channelCorner (label));
 }
 
 void NumberSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
+    drawRoundedLabel (*this, g, label, numberCorner (label));
 }
 
 void SlidertoLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
+    drawRoundedLabel (*this, g, label, numberCorner (label));
 }
 
 void SliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
+    drawRoundedLabel (*this, g, label, numberCorner (label));
 }
 
 void SliderLookAndFeel33::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    drawRoundedLabel (*this, g, label, (float) (label.getWidth() / 8));
+    drawRoundedLabel (*this, g, label, corner33 (label));
 }
 
 void ScaleSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
@@ -1226,6 +1343,46 @@ void ComboboxLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
     drawEllipseLabel (*this, g, label);
 }
 
+std::vector<KeptShapes::Shape> ChannelSliderLookAndFeel::labelShapes (juce::Label& label) const
+{
+    return coloured (label, roundedShape (label, channelCorner (label)));
+}
+
+std::vector<KeptShapes::Shape> TextbuttonLookAndFeel::labelShapes (juce::Label& label) const
+{
+    return coloured (label, roundedShape (label, channelCorner (label)));
+}
+
+std::vector<KeptShapes::Shape> NumberSliderLookAndFeel::labelShapes (juce::Label& label) const
+{
+    return coloured (label, roundedShape (label, numberCorner (label)));
+}
+
+std::vector<KeptShapes::Shape> SlidertoLookAndFeel::labelShapes (juce::Label& label) const
+{
+    return coloured (label, roundedShape (label, numberCorner (label)));
+}
+
+std::vector<KeptShapes::Shape> SliderLookAndFeel::labelShapes (juce::Label& label) const
+{
+    return coloured (label, roundedShape (label, numberCorner (label)));
+}
+
+std::vector<KeptShapes::Shape> SliderLookAndFeel33::labelShapes (juce::Label& label) const
+{
+    return coloured (label, roundedShape (label, corner33 (label)));
+}
+
+std::vector<KeptShapes::Shape> ScaleSliderLookAndFeel::labelShapes (juce::Label& label) const
+{
+    return coloured (label, ellipseShape (label, labelEllipse (label)));
+}
+
+std::vector<KeptShapes::Shape> ComboboxLookAndFeel::labelShapes (juce::Label& label) const
+{
+    return coloured (label, ellipseShape (label, labelEllipse (label)));
+}
+
 void SliderLookAndFeel34::drawLabel (juce::Graphics& g, juce::Label& label)
 {
     g.fillAll (jux::findColour (label, juce::Label::backgroundColourId));
@@ -1233,20 +1390,32 @@ void SliderLookAndFeel34::drawLabel (juce::Graphics& g, juce::Label& label)
     g.drawRect (label.getLocalBounds());
 }
 
-void ORVXSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+namespace
+{
+// The ORVX value label: a black ellipse around the value, and a smaller one in the
+// label's own colours inside it.
+juce::Rectangle<float> orvxInnerEllipse (juce::Label& label)
 {
     const float w = (float) label.getWidth(), h = (float) label.getHeight();
+    return { w / 4.5f, h / 4.5f, w / 1.8f, h / 1.8f };
+}
+} // namespace
+
+void ORVXSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    // The outer ellipse and its ring are black whatever the label's colours.
     const auto black = Colour (0xFF000000);
+    auto outer = ellipseShape (label, labelEllipse (label));
+    outer.fill = outer.outline = black;
+    drawShapedLabel (*this, g, label, outer, black);
+    drawShapedLabel (*this, g, label, coloured (label, ellipseShape (label, orvxInnerEllipse (label)))[0]);
+}
 
-    const juce::Rectangle<float> outer (1.0f, 1.0f, w - 2.0f, h - 2.0f);
-    g.setColour (black);
-    g.fillEllipse (outer);
-    drawLabelText (*this, g, label, black);
-    g.setColour (black);
-    g.drawEllipse (outer, 1.0f);
-
-    const juce::Rectangle<float> inner (w / 4.5f, h / 4.5f, w / 1.8f, h / 1.8f);
-    drawShapedLabel (*this, g, label, [&] { g.fillEllipse (inner); }, [&] { g.drawEllipse (inner, 1.0f); });
+std::vector<KeptShapes::Shape> ORVXSliderLookAndFeel::labelShapes (juce::Label& label) const
+{
+    auto outer = ellipseShape (label, labelEllipse (label));
+    outer.fill = outer.outline = Colour (0xFF000000);
+    return { outer, coloured (label, ellipseShape (label, orvxInnerEllipse (label)))[0] };
 }
 
 //==============================================================================

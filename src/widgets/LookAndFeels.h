@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "KeptShapes.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -59,7 +61,9 @@ size_t keptKnobPictures();
 // no other thread draws text, for the glyph cache is not made for two at once.
 std::function<void()> labelTextsAhead (juce::Component& root);
 
-// Both, from one walk over the components under `root` (the model switch).
+// Both, from one walk over the components under `root` (the model switch); the jobs
+// for the knobs also paint the kept shapes of the shaped labels shown (see
+// ShapedLabelSkin), and the shapes of labels not shown are let go.
 struct PaintingsAhead
 {
     std::vector<std::function<void()>> knobs;
@@ -73,6 +77,16 @@ void releaseHiddenLabelTexts();
 
 // Whether the label keeps its text laid out (tests).
 bool keepsTextLayout (juce::Label&);
+
+// The skins that draw a label's background and outline as shapes (ellipses, rounded
+// rectangles), kept as pictures for their size and colour (KeptShapes): the shapes a
+// paint of the label draws, in its colours now. The model switch keeps those of the
+// labels shown, painted ahead on the picture threads, and lets go of all others.
+struct ShapedLabelSkin
+{
+    virtual ~ShapedLabelSkin() = default;
+    virtual std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const = 0;
+};
 
 // Draws a label's text as JUCE's label look does (unless the label is being edited)
 // and sets the colour of its outline: `outlineOverride`, else the label's own. Gives
@@ -92,7 +106,7 @@ public:
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ChannelSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class ChannelSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -112,10 +126,11 @@ public:
     void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class NumberSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class NumberSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -123,10 +138,11 @@ public:
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ScaleSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class ScaleSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -139,6 +155,7 @@ public:
                             const juce::Colour* textColour) override;
     void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
     void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
                                      int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
@@ -205,35 +222,38 @@ public:
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ORVXSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class ORVXSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class SlidertoLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin
+class SlidertoLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class SliderLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin
+class SliderLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ComboboxLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class ComboboxLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -247,6 +267,7 @@ public:
                             const juce::Colour* textColour) override;
     void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
     void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
                                      int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
@@ -255,7 +276,7 @@ public:
     static std::optional<juce::Colour> modelFamilyColour (const juce::String& text);
 };
 
-class TextbuttonLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class TextbuttonLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -275,13 +296,15 @@ public:
     void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class SliderLookAndFeel33 : public juce::LookAndFeel_V4
+class SliderLookAndFeel33 : public juce::LookAndFeel_V4, public ShapedLabelSkin
 {
 public:
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
 };
 
 class SliderLookAndFeel34 : public juce::LookAndFeel_V4
