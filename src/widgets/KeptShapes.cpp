@@ -37,11 +37,84 @@ void outlineDirectly (juce::Graphics& g, const Shape& s)
 
 namespace
 {
+// A shape's picture and how a paint puts it on the window: copying a pixel costs
+// JUCE several times filling one, so the rectangle in the middle where every pixel is
+// the shape's own opaque colour is filled, and only the parts around it are copied
+// (each trimmed to where it has pixels). Filling an opaque colour leaves the pixels
+// that copying it would.
 struct Kept
 {
     juce::Image picture;   // empty when the shape shows no pixel
+    juce::Rectangle<int> core;
+    std::vector<std::pair<juce::Point<int>, juce::Image>> parts;   // where, and what
     size_t bytes = 0;
 };
+
+// The largest rectangle about the picture's middle whose pixels are all `solid`.
+juce::Rectangle<int> solidCore (const juce::Image::BitmapData& data, juce::uint32 solid)
+{
+    const int w = data.width, h = data.height, cx = w / 2, cy = h / 2;
+    auto pixel = [&data] (int x, int y) { return reinterpret_cast<const juce::uint32*> (data.getLinePointer (y))[x]; };
+    juce::Rectangle<int> best;
+    int left = 0, right = w;
+    for (int k = 0; cy - k >= 0 && cy + k < h; ++k)
+    {
+        for (int y : { cy - k, cy + k })
+        {
+            if (pixel (cx, y) != solid)
+                return best;
+            int l = cx, r = cx + 1;
+            while (l > left && pixel (l - 1, y) == solid)
+                --l;
+            while (r < right && pixel (r, y) == solid)
+                ++r;
+            left = l;
+            right = r;
+        }
+        const juce::Rectangle<int> here (left, cy - k, right - left, 2 * k + 1);
+        if (here.getWidth() * here.getHeight() > best.getWidth() * best.getHeight())
+            best = here;
+    }
+    return best;
+}
+
+// Where a part of the picture has pixels.
+juce::Rectangle<int> usedIn (const juce::Image::BitmapData& data, juce::Rectangle<int> area)
+{
+    int left = area.getRight(), right = area.getX(), top = area.getBottom(), bottom = area.getY();
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+    {
+        auto* row = reinterpret_cast<const juce::uint32*> (data.getLinePointer (y));
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (row[x] != 0)
+            {
+                left = std::min (left, x);
+                right = std::max (right, x + 1);
+                top = std::min (top, y);
+                bottom = std::max (bottom, y + 1);
+            }
+    }
+    return right > left ? juce::Rectangle<int> (left, top, right - left, bottom - top) : juce::Rectangle<int>();
+}
+
+void planCopy (Kept& k, juce::Colour fill)
+{
+    const juce::Image::BitmapData data (k.picture, juce::Image::BitmapData::readOnly);
+    const auto whole = k.picture.getBounds();
+    if (fill.isOpaque())
+        k.core = solidCore (data, fill.getPixelARGB().getNativeARGB());
+    // A small core saves less than the copies around it cost.
+    if (k.core.getWidth() * k.core.getHeight() * 4 < whole.getWidth() * whole.getHeight())
+        k.core = {};
+    const auto c = k.core;
+    const juce::Rectangle<int> around[] = { whole.withBottom (c.getY()), whole.withTop (c.getBottom()),
+                                            { 0, c.getY(), c.getX(), c.getHeight() },
+                                            c.withLeft (c.getRight()).withRight (whole.getRight()) };
+    for (auto area : c.isEmpty() ? std::vector<juce::Rectangle<int>> { whole }
+                                 : std::vector<juce::Rectangle<int>> (std::begin (around), std::end (around)))
+        if (const auto used = usedIn (data, area); ! used.isEmpty())
+            k.parts.emplace_back (used.getPosition(), k.picture.getClippedImage (used));
+}
 
 std::shared_ptr<const Kept> keep (const Shape& s)
 {
@@ -49,9 +122,12 @@ std::shared_ptr<const Kept> keep (const Shape& s)
     if (s.width <= 0 || s.height <= 0 || (s.fill.isTransparent() && s.outline.isTransparent()))
         return k;
     k->picture = juce::Image (juce::Image::ARGB, s.width, s.height, true, juce::SoftwareImageType());
-    juce::Graphics g (k->picture);
-    fillDirectly (g, s);
-    outlineDirectly (g, s);
+    {
+        juce::Graphics g (k->picture);
+        fillDirectly (g, s);
+        outlineDirectly (g, s);
+    }
+    planCopy (*k, s.fill);
     k->bytes = (size_t) s.width * (size_t) s.height * 4;
     return k;
 }
@@ -116,8 +192,13 @@ void draw (juce::Graphics& g, const Shape& s)
     if (k == nullptr)
         k = store.add (s, keep (s));
 
-    if (k->picture.isValid())
-        g.drawImageAt (k->picture, 0, 0);
+    if (! k->core.isEmpty())
+    {
+        g.setColour (s.fill);
+        g.fillRect (k->core);
+    }
+    for (auto& [at, part] : k->parts)
+        g.drawImageAt (part, at.x, at.y);
 }
 
 std::vector<std::function<void()>> keepOnly (const std::vector<Shape>& shown)
