@@ -43,6 +43,39 @@ struct LabelTextLayout final : public juce::ReferenceCountedObject
         glyphs.addFittedText (font, text, (float) area.getX(), (float) area.getY(), (float) area.getWidth(),
                               (float) area.getHeight(), justification, lines, minimumHorizontalScale);
     }
+
+    // The text drawn in `colour` into a picture placed at `pictureAt` in the label, kept
+    // when copying it costs less than drawing its glyphs one by one (each glyph costs
+    // JUCE a cache look-up and an edge table walked; a copied pixel far less). Glyphs
+    // land on the picture as they would on the window: the picture lies on whole
+    // pixels of the label, and is copied only where one unit is one pixel.
+    juce::Image picture;
+    juce::Point<int> pictureAt;
+    juce::Colour pictureColour;
+
+    void keepPicture (juce::Colour colour, juce::Rectangle<int> labelBounds)
+    {
+        constexpr int perGlyph = 7000, perPixel = 27, perCopy = 4000;   // instructions, as measured
+        int drawnGlyphs = 0;
+        for (auto& glyph : glyphs)
+            drawnGlyphs += glyph.isWhitespace() ? 0 : 1;
+        // Ink may reach a little beyond a glyph's box; the window clips to the label.
+        const auto box = glyphs.getBoundingBox (0, -1, true).getSmallestIntegerContainer().expanded (2)
+                             .getIntersection (labelBounds);
+        if (box.isEmpty() || box.getWidth() * box.getHeight() * perPixel + perCopy >= drawnGlyphs * perGlyph)
+            return;
+        juce::Image drawn (juce::Image::ARGB, box.getWidth(), box.getHeight(), true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (drawn);
+            g.setOrigin (-box.getPosition());
+            g.setColour (colour);
+            g.setFont (font);
+            glyphs.draw (g);
+        }
+        picture = drawn;
+        pictureAt = box.getPosition();
+        pictureColour = colour;
+    }
 };
 
 const juce::Identifier& textLayoutProperty()
@@ -103,7 +136,7 @@ LabelTextPlace labelTextPlace (juce::LookAndFeel& lf, juce::Label& label)
 
 // Draws the label's text as Graphics::drawFittedText draws it, from the kept layout.
 void drawFittedLabelText (juce::Graphics& g, juce::Label& label, const juce::Font& font, juce::Rectangle<int> area,
-                          int lines)
+                          int lines, juce::Colour colour)
 {
     // What Graphics::drawFittedText skips.
     if (label.getText().isEmpty() || area.isEmpty() || ! g.getInternalContext().clipRegionIntersects (area))
@@ -114,7 +147,11 @@ void drawFittedLabelText (juce::Graphics& g, juce::Label& label, const juce::Fon
         layout = newLayout (label, font, area, lines).get(); // the label holds it
     if (! layout->laidOut)
         layout->layOut();
-    layout->glyphs.draw (g);
+    if (layout->picture.isValid() && layout->pictureColour == colour
+        && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+        g.drawImageAt (layout->picture, layout->pictureAt.x, layout->pictureAt.y);
+    else
+        layout->glyphs.draw (g);
 }
 } // namespace
 
@@ -126,9 +163,10 @@ std::optional<juce::Colour> drawLabelText (juce::LookAndFeel& lf, juce::Graphics
         const float alpha = label.isEnabled() ? 1.0f : 0.5f;
         const auto place = labelTextPlace (lf, label);
 
-        g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
+        const auto colour = jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha);
+        g.setColour (colour);
         g.setFont (place.font);
-        drawFittedLabelText (g, label, place.font, place.area, place.lines);
+        drawFittedLabelText (g, label, place.font, place.area, place.lines, colour);
 
         const auto outline = outlineOverride ? *outlineOverride
                                              : jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha);
@@ -160,6 +198,25 @@ void colourShape (juce::Label& label, KeptShapes::Shape& shape, std::optional<ju
         shape.outline = shape.fill;
 }
 
+// Where the label's text, as drawLabelText draws it, may touch pixels: its glyphs'
+// boxes, grown for antialiasing and for ink beyond a glyph's box. Nothing when no
+// text is drawn. The text is laid out now if it is not yet (drawLabelText draws that
+// layout).
+std::optional<juce::Rectangle<float>> labelTextReach (juce::LookAndFeel& lf, juce::Label& label)
+{
+    if (label.isBeingEdited() || label.getText().isEmpty())
+        return std::nullopt;
+    const auto place = labelTextPlace (lf, label);
+    if (place.area.isEmpty())
+        return std::nullopt;
+    auto* layout = keptLayout (label, place.font, place.area, place.lines);
+    if (layout == nullptr)
+        layout = newLayout (label, place.font, place.area, place.lines).get(); // the label holds it
+    if (! layout->laidOut)
+        layout->layOut();
+    return layout->glyphs.getBoundingBox (0, -1, true).expanded (2.0f);
+}
+
 // Whether a point lies inside a rounded rectangle.
 bool insideRounded (juce::Point<float> p, juce::Rectangle<float> r, float corner)
 {
@@ -177,20 +234,13 @@ bool insideRounded (juce::Point<float> p, juce::Rectangle<float> r, float corner
 // text is laid out now if it is not yet (drawLabelText draws that layout).
 bool textKeepsClearOfOutline (juce::LookAndFeel& lf, juce::Label& label, const KeptShapes::Shape& shape)
 {
-    if (label.isBeingEdited() || label.getText().isEmpty() || shape.outline.isTransparent())
-        return true;   // no text drawn, or no outline
-    const auto place = labelTextPlace (lf, label);
-    if (place.area.isEmpty())
+    if (shape.outline.isTransparent())
         return true;
-    auto* layout = keptLayout (label, place.font, place.area, place.lines);
-    if (layout == nullptr)
-        layout = newLayout (label, place.font, place.area, place.lines).get(); // the label holds it
-    if (! layout->laidOut)
-        layout->layOut();
-
-    // Glyph boxes, grown for antialiasing and for ink beyond a glyph's box; the
-    // outline's inner edge, less a pixel for its antialiasing.
-    const auto text = layout->glyphs.getBoundingBox (0, -1, true).expanded (2.0f);
+    const auto reach = labelTextReach (lf, label);
+    if (! reach)
+        return true;   // no text drawn
+    const auto text = *reach;
+    // The outline's inner edge, less a pixel for its antialiasing.
     const auto inside = shape.area.reduced (shape.thickness / 2.0f + 1.0f);
     if (inside.isEmpty())
         return false;
@@ -211,6 +261,12 @@ bool textKeepsClearOfOutline (juce::LookAndFeel& lf, juce::Label& label, const K
     return true;
 }
 } // namespace
+
+bool labelTextKeepsWithin (juce::LookAndFeel& lf, juce::Label& label, juce::Rectangle<float> area)
+{
+    const auto reach = labelTextReach (lf, label);
+    return ! reach || area.contains (*reach);
+}
 
 namespace
 {
@@ -1040,6 +1096,12 @@ bool keepsTextLayout (juce::Label& label)
     return label.getProperties().contains (textLayoutProperty());
 }
 
+bool keepsTextPicture (juce::Label& label)
+{
+    auto* layout = dynamic_cast<LabelTextLayout*> (label.getProperties()[textLayoutProperty()].getObject());
+    return layout != nullptr && layout->picture.isValid();
+}
+
 namespace
 {
 std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
@@ -1050,6 +1112,8 @@ std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
     {
         juce::ReferenceCountedObjectPtr<LabelTextLayout> layout;
         float scale;
+        juce::Colour colour;   // as drawLabelText draws the text
+        juce::Rectangle<int> bounds;
     };
     std::vector<Wanted> wanted;
     for (auto* label : labels)
@@ -1062,7 +1126,9 @@ std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
         if (place.area.isEmpty() || place.font.getTypefacePtr() != embedded || keptLayout (*label, place.font, place.area, place.lines) != nullptr)
             continue;
         wanted.push_back ({ newLayout (*label, place.font, place.area, place.lines),
-                            juce::Component::getApproximateScaleFactorForComponent (label) });
+                            juce::Component::getApproximateScaleFactorForComponent (label),
+                            jux::findColour (*label, juce::Label::textColourId).withMultipliedAlpha (label->isEnabled() ? 1.0f : 0.5f),
+                            label->getLocalBounds() });
     }
     if (wanted.empty())
         return {};
@@ -1077,6 +1143,11 @@ std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
         for (auto& w : std::vector<Wanted> (wanted.rbegin(), wanted.rend()))
         {
             w.layout->layOut();
+            // A text kept as a picture is drawn there, its glyphs with it.
+            if (w.scale == 1.0f)
+                w.layout->keepPicture (w.colour, w.bounds);
+            if (w.layout->picture.isValid())
+                continue;
             const juce::Graphics::ScopedSaveState state (g);
             g.addTransform (juce::AffineTransform::scale (w.scale));
             g.setFont (w.layout->font);

@@ -75,8 +75,13 @@ PaintingsAhead paintingsAhead (juce::Component& root);
 // laid out again when shown. The model switch calls it, so a page left keeps none.
 void releaseHiddenLabelTexts();
 
-// Whether the label keeps its text laid out (tests).
+// Whether the label keeps its text laid out, and as a picture (tests).
 bool keepsTextLayout (juce::Label&);
+bool keepsTextPicture (juce::Label&);
+
+// Whether every pixel the label's text may touch, as drawLabelText draws it, lies in
+// `area` (the label's coordinates); true when no text is drawn.
+bool labelTextKeepsWithin (juce::LookAndFeel&, juce::Label&, juce::Rectangle<float> area);
 
 // The skins that draw a label's background and outline as shapes (ellipses, rounded
 // rectangles), kept as pictures for their size and colour (KeptShapes): the shapes a

@@ -778,3 +778,62 @@ TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)
         l->setLookAndFeel (nullptr);
     window.removeFromDesktop();
 }
+
+// The model switch lays out the texts of the labels shown ahead, and keeps as a
+// picture a text that costs more to draw glyph by glyph than to copy: the label then
+// looks as its text drawn straight, but for rounding at the glyphs' edges; a picture
+// goes with its label's layout when the label is no longer shown.
+TEST_F (LookAndFeels, ALabelTextKeptAsAPictureLooksAsItsTextDrawnStraight)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    SliderLookAndFeel34 lf;   // the background, the text, the outline
+    juce::Component window;
+    window.setBounds (0, 0, 400, 40);
+    juce::Label longText ({}, "CC Number Channel Velocity"), shortText ({}, "7");
+    const auto font = juce::Font (Fonts::embeddedTypeface()).withHeight (15.0f);
+    for (auto* l : { &longText, &shortText })
+    {
+        l->setFont (font);
+        l->setColour (juce::Label::backgroundColourId, Colour (0xFF202020));
+        l->setColour (juce::Label::textColourId, Colour (0xFFDE7200));
+        l->setColour (juce::Label::outlineColourId, Colour (0xFF505050));
+        l->setLookAndFeel (&lf);
+        window.addAndMakeVisible (*l);
+    }
+    longText.setBounds (7, 3, 300, 30);
+    shortText.setBounds (320, 3, 40, 30);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    auto ahead = paintingsAhead (window);
+    ASSERT_TRUE (ahead.labelTexts != nullptr);
+    ahead.labelTexts();
+    EXPECT_TRUE (keepsTextPicture (longText));
+    EXPECT_FALSE (keepsTextPicture (shortText)) << "one glyph is drawn as a glyph";
+
+    const auto shot = snapshot (window);
+    for (auto* l : { &longText, &shortText })
+    {
+        juce::Image straight (juce::Image::ARGB, l->getWidth(), l->getHeight(), true);
+        {
+            juce::Graphics g (straight);
+            g.fillAll (Colour (0xFF202020));
+            g.setColour (Colour (0xFFDE7200));
+            g.setFont (font);
+            g.drawFittedText (l->getText(), lf.getLabelBorderSize (*l).subtractedFrom (l->getLocalBounds()),
+                              l->getJustificationType(), 1, l->getMinimumHorizontalScale());
+            g.setColour (Colour (0xFF505050));
+            g.drawRect (l->getLocalBounds());
+        }
+        EXPECT_LE (largestDifference (shot.getClippedImage (l->getBounds()), straight), 2) << l->getText();
+    }
+
+    longText.setVisible (false);
+    releaseHiddenLabelTexts();
+    EXPECT_FALSE (keepsTextPicture (longText));
+    for (auto* l : { &longText, &shortText })
+        l->setLookAndFeel (nullptr);
+    window.removeFromDesktop();
+}
