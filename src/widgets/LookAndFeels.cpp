@@ -1372,87 +1372,38 @@ namespace
 float channelCorner (juce::Label& label) { return (float) label.getWidth() / 2.7f; }
 float numberCorner (juce::Label& label) { return (float) label.getWidth() / 3.5f; }
 float corner33 (juce::Label& label) { return (float) (label.getWidth() / 8); }
+
+void channelLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (lf, g, label, channelCorner (label));
+}
+
+void numberLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (lf, g, label, numberCorner (label));
+}
+
+void label33 (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (lf, g, label, corner33 (label));
+}
 } // namespace
 
-void ChannelSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, channelCorner (label));
-}
+// A skin's shaped label: its paint, and the shapes that paint keeps (one place for both).
+#define TONMESA_SHAPED_LABEL(Class, draw, shape)                                                                       \
+    void Class::drawLabel (juce::Graphics& g, juce::Label& label) { draw (*this, g, label); }                          \
+    std::vector<KeptShapes::Shape> Class::labelShapes (juce::Label& label) const { return coloured (label, shape); }
 
-void TextbuttonLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, channelCorner (label));
-}
+TONMESA_SHAPED_LABEL (ChannelSliderLookAndFeel, channelLabel, roundedShape (label, channelCorner (label)))
+TONMESA_SHAPED_LABEL (TextbuttonLookAndFeel, channelLabel, roundedShape (label, channelCorner (label)))
+TONMESA_SHAPED_LABEL (NumberSliderLookAndFeel, numberLabel, roundedShape (label, numberCorner (label)))
+TONMESA_SHAPED_LABEL (SlidertoLookAndFeel, numberLabel, roundedShape (label, numberCorner (label)))
+TONMESA_SHAPED_LABEL (SliderLookAndFeel, numberLabel, roundedShape (label, numberCorner (label)))
+TONMESA_SHAPED_LABEL (SliderLookAndFeel33, label33, roundedShape (label, corner33 (label)))
+TONMESA_SHAPED_LABEL (ScaleSliderLookAndFeel, drawEllipseLabel, ellipseShape (label, labelEllipse (label)))
+TONMESA_SHAPED_LABEL (ComboboxLookAndFeel, drawEllipseLabel, ellipseShape (label, labelEllipse (label)))
 
-void NumberSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, numberCorner (label));
-}
-
-void SlidertoLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, numberCorner (label));
-}
-
-void SliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, numberCorner (label));
-}
-
-void SliderLookAndFeel33::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, corner33 (label));
-}
-
-void ScaleSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawEllipseLabel (*this, g, label);
-}
-
-void ComboboxLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawEllipseLabel (*this, g, label);
-}
-
-std::vector<KeptShapes::Shape> ChannelSliderLookAndFeel::labelShapes (juce::Label& label) const
-{
-    return coloured (label, roundedShape (label, channelCorner (label)));
-}
-
-std::vector<KeptShapes::Shape> TextbuttonLookAndFeel::labelShapes (juce::Label& label) const
-{
-    return coloured (label, roundedShape (label, channelCorner (label)));
-}
-
-std::vector<KeptShapes::Shape> NumberSliderLookAndFeel::labelShapes (juce::Label& label) const
-{
-    return coloured (label, roundedShape (label, numberCorner (label)));
-}
-
-std::vector<KeptShapes::Shape> SlidertoLookAndFeel::labelShapes (juce::Label& label) const
-{
-    return coloured (label, roundedShape (label, numberCorner (label)));
-}
-
-std::vector<KeptShapes::Shape> SliderLookAndFeel::labelShapes (juce::Label& label) const
-{
-    return coloured (label, roundedShape (label, numberCorner (label)));
-}
-
-std::vector<KeptShapes::Shape> SliderLookAndFeel33::labelShapes (juce::Label& label) const
-{
-    return coloured (label, roundedShape (label, corner33 (label)));
-}
-
-std::vector<KeptShapes::Shape> ScaleSliderLookAndFeel::labelShapes (juce::Label& label) const
-{
-    return coloured (label, ellipseShape (label, labelEllipse (label)));
-}
-
-std::vector<KeptShapes::Shape> ComboboxLookAndFeel::labelShapes (juce::Label& label) const
-{
-    return coloured (label, ellipseShape (label, labelEllipse (label)));
-}
+#undef TONMESA_SHAPED_LABEL
 
 void SliderLookAndFeel34::drawLabel (juce::Graphics& g, juce::Label& label)
 {
