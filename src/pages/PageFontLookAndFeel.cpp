@@ -34,8 +34,13 @@ void PageFontLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
     else
         g.fillAll (background); // nothing when transparent
     const auto outline = drawLabelText (*this, g, label);
-    if (! outline.has_value() || ! outline->isTransparent())
-        g.drawRect (label.getLocalBounds());
+    if (outline.has_value() && outline->isTransparent())
+        return;
+    // An outline in the opaque background's own colour changes no pixel the text keeps off.
+    if (outline == background && background.isOpaque()
+        && labelTextKeepsWithin (*this, label, label.getLocalBounds().reduced (1).toFloat()))
+        return;
+    g.drawRect (label.getLocalBounds());
 }
 
 bool PageFontLookAndFeel::drawsNothing (const juce::Label& label)

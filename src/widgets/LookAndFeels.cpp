@@ -43,6 +43,39 @@ struct LabelTextLayout final : public juce::ReferenceCountedObject
         glyphs.addFittedText (font, text, (float) area.getX(), (float) area.getY(), (float) area.getWidth(),
                               (float) area.getHeight(), justification, lines, minimumHorizontalScale);
     }
+
+    // The text drawn in `colour` into a picture placed at `pictureAt` in the label, kept
+    // when copying it costs less than drawing its glyphs one by one (each glyph costs
+    // JUCE a cache look-up and an edge table walked; a copied pixel far less). Glyphs
+    // land on the picture as they would on the window: the picture lies on whole
+    // pixels of the label, and is copied only where one unit is one pixel.
+    juce::Image picture;
+    juce::Point<int> pictureAt;
+    juce::Colour pictureColour;
+
+    void keepPicture (juce::Colour colour, juce::Rectangle<int> labelBounds)
+    {
+        constexpr int perGlyph = 7000, perPixel = 27, perCopy = 4000;   // instructions, as measured
+        int drawnGlyphs = 0;
+        for (auto& glyph : glyphs)
+            drawnGlyphs += glyph.isWhitespace() ? 0 : 1;
+        // Ink may reach a little beyond a glyph's box; the window clips to the label.
+        const auto box = glyphs.getBoundingBox (0, -1, true).getSmallestIntegerContainer().expanded (2)
+                             .getIntersection (labelBounds);
+        if (box.isEmpty() || box.getWidth() * box.getHeight() * perPixel + perCopy >= drawnGlyphs * perGlyph)
+            return;
+        juce::Image drawn (juce::Image::ARGB, box.getWidth(), box.getHeight(), true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (drawn);
+            g.setOrigin (-box.getPosition());
+            g.setColour (colour);
+            g.setFont (font);
+            glyphs.draw (g);
+        }
+        picture = drawn;
+        pictureAt = box.getPosition();
+        pictureColour = colour;
+    }
 };
 
 const juce::Identifier& textLayoutProperty()
@@ -103,7 +136,7 @@ LabelTextPlace labelTextPlace (juce::LookAndFeel& lf, juce::Label& label)
 
 // Draws the label's text as Graphics::drawFittedText draws it, from the kept layout.
 void drawFittedLabelText (juce::Graphics& g, juce::Label& label, const juce::Font& font, juce::Rectangle<int> area,
-                          int lines)
+                          int lines, juce::Colour colour)
 {
     // What Graphics::drawFittedText skips.
     if (label.getText().isEmpty() || area.isEmpty() || ! g.getInternalContext().clipRegionIntersects (area))
@@ -114,7 +147,11 @@ void drawFittedLabelText (juce::Graphics& g, juce::Label& label, const juce::Fon
         layout = newLayout (label, font, area, lines).get(); // the label holds it
     if (! layout->laidOut)
         layout->layOut();
-    layout->glyphs.draw (g);
+    if (layout->picture.isValid() && layout->pictureColour == colour
+        && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+        g.drawImageAt (layout->picture, layout->pictureAt.x, layout->pictureAt.y);
+    else
+        layout->glyphs.draw (g);
 }
 } // namespace
 
@@ -126,9 +163,10 @@ std::optional<juce::Colour> drawLabelText (juce::LookAndFeel& lf, juce::Graphics
         const float alpha = label.isEnabled() ? 1.0f : 0.5f;
         const auto place = labelTextPlace (lf, label);
 
-        g.setColour (jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha));
+        const auto colour = jux::findColour (label, juce::Label::textColourId).withMultipliedAlpha (alpha);
+        g.setColour (colour);
         g.setFont (place.font);
-        drawFittedLabelText (g, label, place.font, place.area, place.lines);
+        drawFittedLabelText (g, label, place.font, place.area, place.lines, colour);
 
         const auto outline = outlineOverride ? *outlineOverride
                                              : jux::findColour (label, juce::Label::outlineColourId).withMultipliedAlpha (alpha);
@@ -142,6 +180,92 @@ std::optional<juce::Colour> drawLabelText (juce::LookAndFeel& lf, juce::Graphics
         return outline;
     }
     return {};
+}
+
+namespace
+{
+// The colours drawShapedLabel gives a label's shape and its outline: the outline's
+// is the one drawLabelText leaves, the background's when it leaves none.
+void colourShape (juce::Label& label, KeptShapes::Shape& shape, std::optional<juce::Colour> outlineOverride = {})
+{
+    shape.fill = jux::findColour (label, juce::Label::backgroundColourId);
+    const auto own = jux::findColour (label, juce::Label::outlineColourId);
+    if (! label.isBeingEdited())
+        shape.outline = outlineOverride ? *outlineOverride : own.withMultipliedAlpha (label.isEnabled() ? 1.0f : 0.5f);
+    else if (label.isEnabled())
+        shape.outline = outlineOverride ? *outlineOverride : own;
+    else
+        shape.outline = shape.fill;
+}
+
+// Where the label's text, as drawLabelText draws it, may touch pixels: its glyphs'
+// boxes, grown for antialiasing and for ink beyond a glyph's box. Nothing when no
+// text is drawn. The text is laid out now if it is not yet (drawLabelText draws that
+// layout).
+std::optional<juce::Rectangle<float>> labelTextReach (juce::LookAndFeel& lf, juce::Label& label)
+{
+    if (label.isBeingEdited() || label.getText().isEmpty())
+        return std::nullopt;
+    const auto place = labelTextPlace (lf, label);
+    if (place.area.isEmpty())
+        return std::nullopt;
+    auto* layout = keptLayout (label, place.font, place.area, place.lines);
+    if (layout == nullptr)
+        layout = newLayout (label, place.font, place.area, place.lines).get(); // the label holds it
+    if (! layout->laidOut)
+        layout->layOut();
+    return layout->glyphs.getBoundingBox (0, -1, true).expanded (2.0f);
+}
+
+// Whether a point lies inside a rounded rectangle.
+bool insideRounded (juce::Point<float> p, juce::Rectangle<float> r, float corner)
+{
+    if (! r.contains (p))
+        return false;
+    corner = juce::jmin (corner, r.getWidth() / 2.0f, r.getHeight() / 2.0f);
+    const auto inner = r.reduced (corner);
+    const auto nearest = juce::Point<float> (juce::jlimit (inner.getX(), inner.getRight(), p.x),
+                                             juce::jlimit (inner.getY(), inner.getBottom(), p.y));
+    return p.getDistanceFrom (nearest) <= corner;
+}
+
+// Whether every pixel the label's text may touch lies well inside the shape's outline,
+// so that the outline drawn before the text or after it gives the same pixels. The
+// text is laid out now if it is not yet (drawLabelText draws that layout).
+bool textKeepsClearOfOutline (juce::LookAndFeel& lf, juce::Label& label, const KeptShapes::Shape& shape)
+{
+    if (shape.outline.isTransparent())
+        return true;
+    const auto reach = labelTextReach (lf, label);
+    if (! reach)
+        return true;   // no text drawn
+    const auto text = *reach;
+    // The outline's inner edge, less a pixel for its antialiasing.
+    const auto inside = shape.area.reduced (shape.thickness / 2.0f + 1.0f);
+    if (inside.isEmpty())
+        return false;
+    const juce::Point<float> corners[] = { text.getTopLeft(), text.getTopRight(), text.getBottomLeft(), text.getBottomRight() };
+    for (auto c : corners)
+    {
+        if (shape.kind == KeptShapes::Shape::rounded)
+        {
+            if (! insideRounded (c, inside, juce::jmax (0.0f, shape.corner - shape.thickness / 2.0f - 1.0f)))
+                return false;
+            continue;
+        }
+        const float dx = (c.x - inside.getCentreX()) / (inside.getWidth() / 2.0f);
+        const float dy = (c.y - inside.getCentreY()) / (inside.getHeight() / 2.0f);
+        if (dx * dx + dy * dy > 1.0f)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool labelTextKeepsWithin (juce::LookAndFeel& lf, juce::Label& label, juce::Rectangle<float> area)
+{
+    const auto reach = labelTextReach (lf, label);
+    return ! reach || area.contains (*reach);
 }
 
 namespace
@@ -277,32 +401,53 @@ void drawRingTickBox (juce::LookAndFeel_V4& lf, juce::Graphics& g, juce::Compone
 //==============================================================================
 // Labels and text editors
 
-// A label's background shape, its text, then the shape's outline. A fill or an outline
-// in a colour with no alpha changes no pixel, and is not drawn: JUCE would still build
-// and walk the shape's edge table.
-template <typename Fill, typename Outline>
-void drawShapedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, Fill&& fill, Outline&& outline)
+// A label's background shape, its text, then the shape's outline. When the text keeps
+// clear of the outline, the order does not change a pixel: the shape and its outline
+// are copied together from their kept picture before the text.
+void drawShapedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, const KeptShapes::Shape& shape,
+                      std::optional<juce::Colour> outlineOverride = {})
 {
-    const auto background = jux::findColour (label, juce::Label::backgroundColourId);
-    g.setColour (background);
-    if (! background.isTransparent())
-        fill();
-    // Without a text drawn (a disabled label being edited) the outline keeps the background's colour.
-    if (! drawLabelText (lf, g, label).value_or (background).isTransparent())
-        outline();
+    if (textKeepsClearOfOutline (lf, label, shape))
+    {
+        KeptShapes::draw (g, shape);
+        drawLabelText (lf, g, label, outlineOverride);
+        return;
+    }
+    KeptShapes::fillDirectly (g, shape);
+    drawLabelText (lf, g, label, outlineOverride);
+    KeptShapes::outlineDirectly (g, shape);
+}
+
+KeptShapes::Shape roundedShape (juce::Label& label, float corner)
+{
+    return { KeptShapes::Shape::rounded, label.getLocalBounds().toFloat(), corner, 1.0f, {}, {},
+             label.getWidth(), label.getHeight() };
+}
+
+KeptShapes::Shape ellipseShape (juce::Label& label, juce::Rectangle<float> ellipse)
+{
+    return { KeptShapes::Shape::ellipse, ellipse, 0.0f, 1.0f, {}, {}, label.getWidth(), label.getHeight() };
+}
+
+juce::Rectangle<float> labelEllipse (juce::Label& label)
+{
+    return { 1.0f, 1.0f, (float) label.getWidth() - 2.0f, (float) label.getHeight() - 2.0f };
+}
+
+std::vector<KeptShapes::Shape> coloured (juce::Label& label, KeptShapes::Shape shape)
+{
+    colourShape (label, shape);
+    return { shape };
 }
 
 void drawRoundedLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label, float corner)
 {
-    const auto bounds = label.getLocalBounds().toFloat();
-    drawShapedLabel (lf, g, label, [&] { g.fillRoundedRectangle (bounds, corner); },
-                     [&] { g.drawRoundedRectangle (bounds, corner, 1.0f); });
+    drawShapedLabel (lf, g, label, coloured (label, roundedShape (label, corner))[0]);
 }
 
 void drawEllipseLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
 {
-    const auto ellipse = juce::Rectangle<float> (1.0f, 1.0f, (float) label.getWidth() - 2.0f, (float) label.getHeight() - 2.0f);
-    drawShapedLabel (lf, g, label, [&] { g.fillEllipse (ellipse); }, [&] { g.drawEllipse (ellipse, 1.0f); });
+    drawShapedLabel (lf, g, label, coloured (label, ellipseShape (label, labelEllipse (label)))[0]);
 }
 
 void fillEditorBackground (juce::Graphics& g, juce::TextEditor& editor, float corner)
@@ -988,6 +1133,12 @@ bool keepsTextLayout (juce::Label& label)
     return label.getProperties().contains (textLayoutProperty());
 }
 
+bool keepsTextPicture (juce::Label& label)
+{
+    auto* layout = dynamic_cast<LabelTextLayout*> (label.getProperties()[textLayoutProperty()].getObject());
+    return layout != nullptr && layout->picture.isValid();
+}
+
 namespace
 {
 std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
@@ -998,6 +1149,8 @@ std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
     {
         juce::ReferenceCountedObjectPtr<LabelTextLayout> layout;
         float scale;
+        juce::Colour colour;   // as drawLabelText draws the text
+        juce::Rectangle<int> bounds;
     };
     std::vector<Wanted> wanted;
     for (auto* label : labels)
@@ -1010,19 +1163,28 @@ std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
         if (place.area.isEmpty() || place.font.getTypefacePtr() != embedded || keptLayout (*label, place.font, place.area, place.lines) != nullptr)
             continue;
         wanted.push_back ({ newLayout (*label, place.font, place.area, place.lines),
-                            juce::Component::getApproximateScaleFactorForComponent (label) });
+                            juce::Component::getApproximateScaleFactorForComponent (label),
+                            jux::findColour (*label, juce::Label::textColourId).withMultipliedAlpha (label->isEnabled() ? 1.0f : 0.5f),
+                            label->getLocalBounds() });
     }
     if (wanted.empty())
         return {};
 
     return [wanted = std::move (wanted)]
     {
-        // Drawn where no pixel is: the glyph cache makes each glyph all the same.
+        // Drawn where no pixel is: the glyph cache makes each glyph all the same. The
+        // cache keeps the glyphs used last when it has too few places for all: drawn
+        // from the last label painted to the first, it keeps those the frame draws first.
         juce::Image nowhere (juce::Image::ARGB, 1, 1, true, juce::SoftwareImageType());
         juce::Graphics g (nowhere);
-        for (auto& w : wanted)
+        for (auto& w : std::vector<Wanted> (wanted.rbegin(), wanted.rend()))
         {
             w.layout->layOut();
+            // A text kept as a picture is drawn there, its glyphs with it.
+            if (w.scale == 1.0f)
+                w.layout->keepPicture (w.colour, w.bounds);
+            if (w.layout->picture.isValid())
+                continue;
             const juce::Graphics::ScopedSaveState state (g);
             g.addTransform (juce::AffineTransform::scale (w.scale));
             g.setFont (w.layout->font);
@@ -1043,10 +1205,28 @@ std::function<void()> labelTextsAhead (juce::Component& root)
     return labelTextsFor (shownUnder (root).labels);
 }
 
+namespace
+{
+// The kept shapes of the shaped labels shown, and the jobs that paint those not kept.
+std::vector<std::function<void()>> labelShapePaintingsFor (const std::vector<juce::Label*>& labels)
+{
+    std::vector<KeptShapes::Shape> shapes;
+    for (auto* label : labels)
+        if (auto* skin = dynamic_cast<const ShapedLabelSkin*> (&label->getLookAndFeel());
+            skin != nullptr && InSight::inSightInItsWindow (*label))
+            for (auto& shape : skin->labelShapes (*label))
+                shapes.push_back (shape);
+    return KeptShapes::keepOnly (shapes);
+}
+} // namespace
+
 PaintingsAhead paintingsAhead (juce::Component& root)
 {
     const auto shown = shownUnder (root);
-    return { knobPaintingsFor (shown.knobs), labelTextsFor (shown.labels) };
+    auto paintings = knobPaintingsFor (shown.knobs);
+    for (auto& job : labelShapePaintingsFor (shown.labels))
+        paintings.push_back (std::move (job));
+    return { std::move (paintings), labelTextsFor (shown.labels) };
 }
 
 #define TONMESA_ROTARY(Class, styleExpression)                                                                         \
@@ -1223,45 +1403,44 @@ void ScaleSliderLookAndFeel::drawTickBox (juce::Graphics& g, juce::Component&, f
 //==============================================================================
 // Labels
 
-void ChannelSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+namespace
 {
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 2.7f);
+// The rounded labels' corners follow their width.
+float channelCorner (juce::Label& label) { return (float) label.getWidth() / 2.7f; }
+float numberCorner (juce::Label& label) { return (float) label.getWidth() / 3.5f; }
+float corner33 (juce::Label& label) { return (float) (label.getWidth() / 8); }
+
+void channelLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
+{
+    drawRoundedLabel (lf, g, label, channelCorner (label));
 }
 
-void TextbuttonLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+void numberLabel (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
 {
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 2.7f);
+    drawRoundedLabel (lf, g, label, numberCorner (label));
 }
 
-void NumberSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+void label33 (juce::LookAndFeel& lf, juce::Graphics& g, juce::Label& label)
 {
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
+    drawRoundedLabel (lf, g, label, corner33 (label));
 }
+} // namespace
 
-void SlidertoLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
-}
+// A skin's shaped label: its paint, and the shapes that paint keeps (one place for both).
+#define TONMESA_SHAPED_LABEL(Class, draw, shape)                                                                       \
+    void Class::drawLabel (juce::Graphics& g, juce::Label& label) { draw (*this, g, label); }                          \
+    std::vector<KeptShapes::Shape> Class::labelShapes (juce::Label& label) const { return coloured (label, shape); }
 
-void SliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, (float) label.getWidth() / 3.5f);
-}
+TONMESA_SHAPED_LABEL (ChannelSliderLookAndFeel, channelLabel, roundedShape (label, channelCorner (label)))
+TONMESA_SHAPED_LABEL (TextbuttonLookAndFeel, channelLabel, roundedShape (label, channelCorner (label)))
+TONMESA_SHAPED_LABEL (NumberSliderLookAndFeel, numberLabel, roundedShape (label, numberCorner (label)))
+TONMESA_SHAPED_LABEL (SlidertoLookAndFeel, numberLabel, roundedShape (label, numberCorner (label)))
+TONMESA_SHAPED_LABEL (SliderLookAndFeel, numberLabel, roundedShape (label, numberCorner (label)))
+TONMESA_SHAPED_LABEL (SliderLookAndFeel33, label33, roundedShape (label, corner33 (label)))
+TONMESA_SHAPED_LABEL (ScaleSliderLookAndFeel, drawEllipseLabel, ellipseShape (label, labelEllipse (label)))
+TONMESA_SHAPED_LABEL (ComboboxLookAndFeel, drawEllipseLabel, ellipseShape (label, labelEllipse (label)))
 
-void SliderLookAndFeel33::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawRoundedLabel (*this, g, label, (float) (label.getWidth() / 8));
-}
-
-void ScaleSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawEllipseLabel (*this, g, label);
-}
-
-void ComboboxLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
-{
-    drawEllipseLabel (*this, g, label);
-}
+#undef TONMESA_SHAPED_LABEL
 
 void SliderLookAndFeel34::drawLabel (juce::Graphics& g, juce::Label& label)
 {
@@ -1270,20 +1449,32 @@ void SliderLookAndFeel34::drawLabel (juce::Graphics& g, juce::Label& label)
     g.drawRect (label.getLocalBounds());
 }
 
-void ORVXSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+namespace
+{
+// The ORVX value label: a black ellipse around the value, and a smaller one in the
+// label's own colours inside it.
+juce::Rectangle<float> orvxInnerEllipse (juce::Label& label)
 {
     const float w = (float) label.getWidth(), h = (float) label.getHeight();
+    return { w / 4.5f, h / 4.5f, w / 1.8f, h / 1.8f };
+}
+} // namespace
+
+void ORVXSliderLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    // The outer ellipse and its ring are black whatever the label's colours.
     const auto black = Colour (0xFF000000);
+    auto outer = ellipseShape (label, labelEllipse (label));
+    outer.fill = outer.outline = black;
+    drawShapedLabel (*this, g, label, outer, black);
+    drawShapedLabel (*this, g, label, coloured (label, ellipseShape (label, orvxInnerEllipse (label)))[0]);
+}
 
-    const juce::Rectangle<float> outer (1.0f, 1.0f, w - 2.0f, h - 2.0f);
-    g.setColour (black);
-    g.fillEllipse (outer);
-    drawLabelText (*this, g, label, black);
-    g.setColour (black);
-    g.drawEllipse (outer, 1.0f);
-
-    const juce::Rectangle<float> inner (w / 4.5f, h / 4.5f, w / 1.8f, h / 1.8f);
-    drawShapedLabel (*this, g, label, [&] { g.fillEllipse (inner); }, [&] { g.drawEllipse (inner, 1.0f); });
+std::vector<KeptShapes::Shape> ORVXSliderLookAndFeel::labelShapes (juce::Label& label) const
+{
+    auto outer = ellipseShape (label, labelEllipse (label));
+    outer.fill = outer.outline = Colour (0xFF000000);
+    return { outer, coloured (label, ellipseShape (label, orvxInnerEllipse (label)))[0] };
 }
 
 //==============================================================================

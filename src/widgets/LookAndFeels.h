@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "KeptShapes.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -64,7 +66,9 @@ size_t keptKnobPictures();
 // no other thread draws text, for the glyph cache is not made for two at once.
 std::function<void()> labelTextsAhead (juce::Component& root);
 
-// Both, from one walk over the components under `root` (the model switch).
+// Both, from one walk over the components under `root` (the model switch); the jobs
+// for the knobs also paint the kept shapes of the shaped labels shown (see
+// ShapedLabelSkin), and the shapes of labels not shown are let go.
 struct PaintingsAhead
 {
     std::vector<std::function<void()>> knobs;
@@ -76,8 +80,23 @@ PaintingsAhead paintingsAhead (juce::Component& root);
 // laid out again when shown. The model switch calls it, so a page left keeps none.
 void releaseHiddenLabelTexts();
 
-// Whether the label keeps its text laid out (tests).
+// Whether the label keeps its text laid out, and as a picture (tests).
 bool keepsTextLayout (juce::Label&);
+bool keepsTextPicture (juce::Label&);
+
+// Whether every pixel the label's text may touch, as drawLabelText draws it, lies in
+// `area` (the label's coordinates); true when no text is drawn.
+bool labelTextKeepsWithin (juce::LookAndFeel&, juce::Label&, juce::Rectangle<float> area);
+
+// The skins that draw a label's background and outline as shapes (ellipses, rounded
+// rectangles), kept as pictures for their size and colour (KeptShapes): the shapes a
+// paint of the label draws, in its colours now. The model switch keeps those of the
+// labels shown, painted ahead on the picture threads, and lets go of all others.
+struct ShapedLabelSkin
+{
+    virtual ~ShapedLabelSkin() = default;
+    virtual std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const = 0;
+};
 
 // Draws a label's text as JUCE's label look does (unless the label is being edited)
 // and sets the colour of its outline: `outlineOverride`, else the label's own. Gives
@@ -97,7 +116,7 @@ public:
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ChannelSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class ChannelSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -117,10 +136,11 @@ public:
     void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class NumberSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class NumberSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -128,10 +148,11 @@ public:
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ScaleSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class ScaleSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -144,6 +165,7 @@ public:
                             const juce::Colour* textColour) override;
     void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
     void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
                                      int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
@@ -210,35 +232,38 @@ public:
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ORVXSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class ORVXSliderLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class SlidertoLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin
+class SlidertoLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class SliderLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin
+class SliderLookAndFeel : public juce::LookAndFeel_V2, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ComboboxLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class ComboboxLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -252,6 +277,7 @@ public:
                             const juce::Colour* textColour) override;
     void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
     void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int w, int h, int titleSpaceX,
                                      int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
@@ -260,7 +286,7 @@ public:
     static std::optional<juce::Colour> modelFamilyColour (const juce::String& text);
 };
 
-class TextbuttonLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin
+class TextbuttonLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;
@@ -280,13 +306,15 @@ public:
     void drawComboBox (juce::Graphics&, int width, int height, bool, int, int, int, int, juce::ComboBox&) override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class SliderLookAndFeel33 : public juce::LookAndFeel_V4
+class SliderLookAndFeel33 : public juce::LookAndFeel_V4, public ShapedLabelSkin
 {
 public:
     void drawLabel (juce::Graphics&, juce::Label&) override;
+    std::vector<KeptShapes::Shape> labelShapes (juce::Label&) const override;
 };
 
 class SliderLookAndFeel34 : public juce::LookAndFeel_V4

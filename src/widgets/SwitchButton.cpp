@@ -1,7 +1,39 @@
 #include "SwitchButton.h"
 
+#include <vector>
+
 namespace jux
 {
+namespace
+{
+// The track's faint outline as Graphics::drawRoundedRectangle strokes it, stroked once
+// for each size and pixel scale and kept: a page shows several switches alike, and
+// stroking costs far more than filling the stroke. A few sizes are kept (message thread).
+juce::Path trackOutline (juce::Rectangle<float> track, float corner, float scale)
+{
+    struct Kept
+    {
+        juce::Rectangle<float> track;
+        float corner, scale;
+        juce::Path outline;
+    };
+    static std::vector<Kept> kept;
+    constexpr size_t keptMost = 8;
+
+    for (auto& k : kept)
+        if (k.track == track && k.corner == corner && k.scale == scale)
+            return k.outline;
+    juce::Path edge;
+    edge.addRoundedRectangle (track, corner);
+    Kept made { track, corner, scale, {} };
+    juce::PathStrokeType (2.0f).createStrokedPath (made.outline, edge, {}, scale);
+    if (kept.size() >= keptMost)
+        kept.erase (kept.begin());
+    kept.push_back (made);
+    return made.outline;
+}
+} // namespace
+
 juce::Colour SwitchButton::accentForStyleKey (const juce::String& styleKey)
 {
     if (styleKey == "ORG")
@@ -69,7 +101,7 @@ void SwitchButton::paintButton (juce::Graphics& g, bool, bool)
     const float corner = 0.5f * (isVertical ? tw : th);
 
     g.setColour (juce::Colour (0x1A000000));
-    g.drawRoundedRectangle (track, corner, 2.0f);
+    g.fillPath (trackOutline (track, corner, g.getInternalContext().getPhysicalPixelScaleFactor()));
     g.setColour (juce::Colour (0xFF292929));
     g.fillRoundedRectangle (track, corner);
 

@@ -44,10 +44,14 @@ TEST (PageLabels, DrawnAsJuceDrawsThem)
         const char* name;
         juce::uint32 background, outline, text;
         bool enabled, editing;
+        const char* words = "Velocity 127";
+        bool noBorder = false;   // the text may reach the label's edge
     };
     const Case cases[] = {
         { "caption, nothing around it", 0x00000000, 0x00000000, 0xff8d8d8d, true, false },
         { "black box", 0xff000000, 0xff000000, 0xffde7200, true, false },
+        { "black box, text reaching its outline", 0xff000000, 0xff000000, 0xffde7200, true, false,
+          "Velocity 127 Velocity 127 Velocity 127", true },
         { "outline only", 0x00000000, 0xff00eaff, 0xffffffff, true, false },
         { "half-transparent outline", 0x00000000, 0x80ff0000, 0xffffffff, true, false },
         { "disabled", 0xff292929, 0xffffffff, 0xffffffff, false, false },
@@ -60,8 +64,10 @@ TEST (PageLabels, DrawnAsJuceDrawsThem)
     JuceLabels reference;
     for (auto& c : cases)
     {
-        juce::Label label ({}, "Velocity 127");
+        juce::Label label ({}, c.words);
         label.setBounds (0, 0, 120, 30);
+        if (c.noBorder)
+            label.setBorderSize (juce::BorderSize<int> (0));
         label.setFont (juce::Font (15.0f));
         label.setJustificationType (juce::Justification::centred);
         jux::setColours (label, { { juce::Label::backgroundColourId, juce::Colour (c.background) },

@@ -644,3 +644,196 @@ TEST_F (LookAndFeels, AWideKnobShowsItsWholeRing)
     EXPECT_EQ (shot.getPixelAt (280, 50).getAlpha(), 0);
     wide.setLookAndFeel (nullptr);
 }
+
+namespace
+{
+// A shaped label as the skins drew it before they kept their shapes: the shape
+// filled, the text, then the outline, each straight onto the picture.
+juce::Image shapedLabelDrawnStraight (juce::LookAndFeel& lf, juce::Label& label,
+                                      const std::vector<KeptShapes::Shape>& shapes, std::optional<Colour> firstOutline)
+{
+    juce::Image image (juce::Image::ARGB, label.getWidth(), label.getHeight(), true);
+    juce::Graphics g (image);
+    for (size_t i = 0; i < shapes.size(); ++i)
+    {
+        KeptShapes::fillDirectly (g, shapes[i]);
+        drawLabelText (lf, g, label, i == 0 ? firstOutline : std::nullopt);
+        KeptShapes::outlineDirectly (g, shapes[i]);
+    }
+    return image;
+}
+
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            for (auto d : { p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue(),
+                            p.getAlpha() - q.getAlpha() })
+                most = juce::jmax (most, std::abs (d));
+        }
+    return most;
+}
+} // namespace
+
+// A label skin keeps its shape and outline as one picture when the text keeps clear of
+// the outline, and draws them straight around the text when it does not: either way the
+// label looks as its shapes drawn straight, but for rounding at the shape's edges.
+TEST_F (LookAndFeels, AShapedLabelLooksAsItsShapesDrawnStraight)
+{
+    ScaleSliderLookAndFeel scale;
+    ChannelSliderLookAndFeel channel;
+    ORVXSliderLookAndFeel orvx;
+    struct Case
+    {
+        const char* name;
+        juce::LookAndFeel* lf;
+        ShapedLabelSkin* skin;
+        int w, h;
+        const char* text;
+        juce::uint32 background, outline;
+        bool kept;   // whether the paint keeps a picture for the label's shapes
+    };
+    const Case cases[] = {
+        { "ellipse, short value", &scale, &scale, 44, 44, "20", 0xFF000000, 0xFF000000, true },
+        { "ellipse, text reaching the ring", &scale, &scale, 44, 44, "Japan1234", 0xFF000000, 0xFF000000, false },
+        { "ellipse in two colours", &scale, &scale, 49, 49, "7", 0xFF203040, 0xFFDE7200, true },
+        { "rounded", &channel, &channel, 60, 30, "8", 0xFF0000FF, 0xFFFFFFFF, true },
+        { "ORVX, two ellipses", &orvx, &orvx, 50, 50, "3", 0xFFFF0000, 0xFF00FF00, true },
+    };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        KeptShapes::keepOnly ({});
+        juce::Label label ({}, c.text);
+        label.setFont (juce::Font (18.0f));
+        label.setBorderSize (juce::BorderSize<int> (0));   // a long text reaches the outline
+        label.setJustificationType (juce::Justification::centred);
+        label.setColour (juce::Label::backgroundColourId, Colour (c.background));
+        label.setColour (juce::Label::outlineColourId, Colour (c.outline));
+        label.setColour (juce::Label::textColourId, juce::Colours::white);
+        label.setLookAndFeel (c.lf);
+        label.setBounds (0, 0, c.w, c.h);
+
+        const auto shapes = c.skin->labelShapes (label);
+        ASSERT_FALSE (shapes.empty());
+        const auto shot = snapshot (label);
+        const auto straight = shapedLabelDrawnStraight (*c.lf, label, shapes,
+                                                        c.lf == &orvx ? std::optional<Colour> (Colour (0xFF000000)) : std::nullopt);
+        EXPECT_LE (largestDifference (shot, straight), 2);
+        EXPECT_EQ (KeptShapes::keptCount() > 0, c.kept);
+        label.setLookAndFeel (nullptr);
+    }
+    KeptShapes::keepOnly ({});
+}
+
+// The model switch paints the shapes of the labels shown ahead, one picture for labels
+// alike, and lets go of the pictures of labels no longer shown.
+TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    KeptShapes::keepOnly ({});
+    ScaleSliderLookAndFeel lf;
+    juce::Component window;
+    window.setBounds (0, 0, 300, 100);
+    juce::Label same1 ({}, "1"), same2 ({}, "2"), other ({}, "3"), hidden ({}, "4");
+    int x = 0;
+    for (auto* l : { &same1, &same2, &other, &hidden })
+    {
+        l->setColour (juce::Label::backgroundColourId, juce::Colours::black);
+        l->setColour (juce::Label::outlineColourId, juce::Colours::black);
+        l->setLookAndFeel (&lf);
+        window.addAndMakeVisible (*l);
+        l->setBounds (x, 0, 44, 44);
+        x += 60;
+    }
+    other.setSize (49, 49);
+    hidden.setSize (30, 30);
+    hidden.setVisible (false);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    auto ahead = paintingsAhead (window);
+    for (auto& job : ahead.knobs)
+        job();
+    if (ahead.labelTexts)
+        ahead.labelTexts();
+    EXPECT_EQ (KeptShapes::keptCount(), 2u) << "one picture for the two labels alike, none for the hidden one";
+    EXPECT_EQ (KeptShapes::keptBytes(), (size_t) (44 * 44 + 49 * 49) * 4);
+
+    (void) testing_support::snapshot (window);
+    EXPECT_EQ (KeptShapes::keptCount(), 2u) << "the frame used the pictures painted ahead";
+
+    for (auto* l : { &same1, &same2, &other })
+        l->setVisible (false);
+    (void) paintingsAhead (window);
+    EXPECT_EQ (KeptShapes::keptCount(), 0u) << "a page left keeps none";
+    EXPECT_EQ (KeptShapes::keptBytes(), 0u);
+
+    for (auto* l : { &same1, &same2, &other, &hidden })
+        l->setLookAndFeel (nullptr);
+    window.removeFromDesktop();
+}
+
+// The model switch lays out the texts of the labels shown ahead, and keeps as a
+// picture a text that costs more to draw glyph by glyph than to copy: the label then
+// looks as its text drawn straight, but for rounding at the glyphs' edges; a picture
+// goes with its label's layout when the label is no longer shown.
+TEST_F (LookAndFeels, ALabelTextKeptAsAPictureLooksAsItsTextDrawnStraight)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    SliderLookAndFeel34 lf;   // the background, the text, the outline
+    juce::Component window;
+    window.setBounds (0, 0, 400, 40);
+    juce::Label longText ({}, "CC Number Channel Velocity"), shortText ({}, "7");
+    const auto font = juce::Font (Fonts::embeddedTypeface()).withHeight (15.0f);
+    for (auto* l : { &longText, &shortText })
+    {
+        l->setFont (font);
+        l->setColour (juce::Label::backgroundColourId, Colour (0xFF202020));
+        l->setColour (juce::Label::textColourId, Colour (0xFFDE7200));
+        l->setColour (juce::Label::outlineColourId, Colour (0xFF505050));
+        l->setLookAndFeel (&lf);
+        window.addAndMakeVisible (*l);
+    }
+    longText.setBounds (7, 3, 300, 30);
+    shortText.setBounds (320, 3, 40, 30);
+    window.addToDesktop (0);
+    window.setVisible (true);
+
+    auto ahead = paintingsAhead (window);
+    ASSERT_TRUE (ahead.labelTexts != nullptr);
+    ahead.labelTexts();
+    EXPECT_TRUE (keepsTextPicture (longText));
+    EXPECT_FALSE (keepsTextPicture (shortText)) << "one glyph is drawn as a glyph";
+
+    const auto shot = snapshot (window);
+    for (auto* l : { &longText, &shortText })
+    {
+        juce::Image straight (juce::Image::ARGB, l->getWidth(), l->getHeight(), true);
+        {
+            juce::Graphics g (straight);
+            g.fillAll (Colour (0xFF202020));
+            g.setColour (Colour (0xFFDE7200));
+            g.setFont (font);
+            g.drawFittedText (l->getText(), lf.getLabelBorderSize (*l).subtractedFrom (l->getLocalBounds()),
+                              l->getJustificationType(), 1, l->getMinimumHorizontalScale());
+            g.setColour (Colour (0xFF505050));
+            g.drawRect (l->getLocalBounds());
+        }
+        EXPECT_LE (largestDifference (shot.getClippedImage (l->getBounds()), straight), 2) << l->getText();
+    }
+
+    longText.setVisible (false);
+    releaseHiddenLabelTexts();
+    EXPECT_FALSE (keepsTextPicture (longText));
+    for (auto* l : { &longText, &shortText })
+        l->setLookAndFeel (nullptr);
+    window.removeFromDesktop();
+}

@@ -62,6 +62,41 @@ TEST (SwitchButton, KnobPlaces)
     }
 }
 
+// The track's faint outline is stroked once for each size and kept: switches of two
+// sizes painted in turn (and at twice the scale) show exactly the track drawn straight.
+TEST (SwitchButton, TrackLooksAsDrawnStraightWhateverSizesAreShown)
+{
+    struct Case { int w, h; bool vertical; float scale; };
+    const Case cases[] = { { 70, 36, false, 1.0f }, { 50, 28, false, 1.0f }, { 70, 36, false, 2.0f },
+                           { 36, 70, true, 1.0f }, { 70, 36, false, 1.0f } };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.w) + "x" + juce::String (c.h) + " at " + juce::String (c.scale));
+        jux::SwitchButton s ("ORG", false, c.vertical);
+        s.setBounds (0, 0, c.w, c.h);
+        s.circle.setVisible (false);
+        const auto shot = s.createComponentSnapshot (s.getLocalBounds(), false, c.scale);
+
+        juce::Image straight (juce::Image::ARGB, shot.getWidth(), shot.getHeight(), true);
+        {
+            juce::Graphics g (straight);
+            g.addTransform (juce::AffineTransform::scale (c.scale));
+            const float tw = (float) (c.w - 8), th = (float) (c.h - 8);
+            const juce::Rectangle<float> track (4.0f, 4.0f, tw, th);
+            const float corner = 0.5f * (c.vertical ? tw : th);
+            g.setColour (juce::Colour (0x1A000000));
+            g.drawRoundedRectangle (track, corner, 2.0f);
+            g.setColour (juce::Colour (0xFF292929));
+            g.fillRoundedRectangle (track, corner);
+        }
+        int differing = 0;
+        for (int y = 0; y < shot.getHeight(); ++y)
+            for (int x = 0; x < shot.getWidth(); ++x)
+                differing += shot.getPixelAt (x, y) != straight.getPixelAt (x, y) ? 1 : 0;
+        EXPECT_EQ (differing, 0);
+    }
+}
+
 TEST (SwitchButton, KnobSlidesToItsPlaceAfterAPaint)
 {
     jux::SwitchButton s ("GBQ", false, false);
