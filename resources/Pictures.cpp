@@ -892,7 +892,7 @@ Holder::Holder (juce::Component& o, std::function<juce::Rectangle<float>()> area
 
 Holder::~Holder()
 {
-    stopTimer();
+    stopSettling();
     // A component that outlives JUCE's shutdown finds the cache gone.
     if (auto* c = ImageCache::getInstanceWithoutCreating())
     {
@@ -926,7 +926,7 @@ juce::Rectangle<float> Holder::areaShown() const
 
 void Holder::release()
 {
-    stopTimer();
+    stopSettling();
     redrawNow = false;
     shownAt.reset();
     letGo (image);
@@ -950,12 +950,12 @@ juce::Image Holder::imageFor (juce::Graphics& g, juce::Rectangle<float> area)
         if (pendingSize != want || ! isTimerRunning())
         {
             pendingSize = want;
-            startTimer (resizeSettleMs);
+            startSettling();
         }
         return image;
     }
 
-    stopTimer();
+    stopSettling();
     redrawNow = false;
     auto fresh = keptAt (name, want.x, want.y, onBlack);
     letGo (image);
@@ -999,9 +999,33 @@ juce::RectangleList<int> Holder::paintedArea() const
 
 void Holder::timerCallback()
 {
-    stopTimer();
+    stopSettling();
     redrawNow = true;
     owner.repaint();
+}
+
+namespace
+{
+int holdersSettling = 0;   // message thread only
+} // namespace
+
+void Holder::startSettling()
+{
+    if (! isTimerRunning())
+        ++holdersSettling;
+    startTimer (resizeSettleMs);
+}
+
+void Holder::stopSettling()
+{
+    if (isTimerRunning())
+        --holdersSettling;
+    stopTimer();
+}
+
+int Holder::sizesSettling() noexcept
+{
+    return holdersSettling;
 }
 } // namespace Pictures
 

@@ -158,8 +158,14 @@ public:
 
     static constexpr int resizeSettleMs = 150;
 
+    // How many holders are waiting for a new size to settle before drawing it anew
+    // (message thread): none once every picture shown is drawn at its size or about to be.
+    static int sizesSettling() noexcept;
+
 private:
     void timerCallback() override;
+    void startSettling();
+    void stopSettling();
 
     juce::Component& owner;
     std::function<juce::Rectangle<float>()> shownArea;

@@ -115,7 +115,7 @@ TEST_F (MainWindowTest, EveryPageAtTwoWindowSizes)
         {
             mc.setSize (size.x, size.y);
             snapshot (mc);
-            pumpMessages (Pictures::Holder::resizeSettleMs + 100);
+            testing_support::waitForPicturesToSettle();
             auto image = snapshot (mc);
             const auto tag = juce::String (modelFiles[id - 1]) + "-" + juce::String (size.x) + "x" + juce::String (size.y);
             EXPECT_TRUE (writePng (image, "page-" + tag + ".png").existsAsFile());

@@ -69,11 +69,24 @@ TEST_F (PictureComponentTest, ANewSizeIsDrawnOnceTheSizeStaysStill)
     picture.setBounds (0, 0, 630, 132);
     testing_support::snapshot (picture);
     EXPECT_EQ (picture.getDrawnImage().getWidth(), 315) << "the old drawing, stretched, while the size moves";
+    EXPECT_EQ (Pictures::Holder::sizesSettling(), 1) << "one picture waits for its size to settle";
 
     testing_support::pumpMessages (Pictures::Holder::resizeSettleMs + 150);
+    EXPECT_EQ (Pictures::Holder::sizesSettling(), 0) << "the size has settled";
     testing_support::snapshot (picture);
     EXPECT_EQ (picture.getDrawnImage().getBounds(), juce::Rectangle<int> (630, 132));
     EXPECT_EQ (Pictures::drawnCount(), 1) << "the old size is let go";
+
+    // A picture that goes while its size settles leaves nothing waiting.
+    {
+        PictureComponent passing (wide);
+        passing.setBounds (0, 0, 315, 66);
+        testing_support::snapshot (passing);
+        passing.setBounds (0, 0, 200, 42);
+        testing_support::snapshot (passing);
+        EXPECT_EQ (Pictures::Holder::sizesSettling(), 1);
+    }
+    EXPECT_EQ (Pictures::Holder::sizesSettling(), 0);
 }
 
 TEST_F (PictureComponentTest, ComponentsOfOneSizeShareOneDrawing)

@@ -4,6 +4,7 @@
 // picture where it lies, the selected section lit, and every text readable in the
 // chosen language.
 #include "app/MainComponent.h"
+#include "resources/Pictures.h"
 #include "support/ShotChecks.h"
 #include "support/ShownTextChecks.h"
 #include "support/TestHelpers.h"
@@ -178,6 +179,15 @@ struct ShownSection
     juce::Label* line;
 };
 
+// Waits until the pictures shown at a new size have been drawn anew: the settle time,
+// then as long as any picture still waits for its size to settle (a loaded machine
+// runs the settle timers late).
+inline void waitForPicturesToSettle()
+{
+    pumpMessages (Pictures::Holder::resizeSettleMs + 50);
+    pumpUntil ([] { return Pictures::Holder::sizesSettling() == 0; }, 10000);
+}
+
 // A shot of the window with a section of the page selected, taken once the switches have
 // slid their knobs and a picture shown at a new size is drawn anew. It shows the model's
 // own picture, the section's frame lit in the chosen language and every text readable in
@@ -187,7 +197,7 @@ inline void shootSection (MainComponent& mc, LitSections& lit, const ShownSectio
                           bool chinese, const juce::String& what, const juce::String& file)
 {
     snapshot (mc);
-    pumpMessages (Pictures::Holder::resizeSettleMs + 50);
+    waitForPicturesToSettle();
     const auto image = snapshot (mc);
     expectWindowShot (mc, image, devicePicture, chinese, what);
     expectFrameShown (mc, image, section.frame, juce::String (section.framePicture) + (chinese ? "_cn" : ""), what);

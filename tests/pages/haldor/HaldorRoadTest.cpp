@@ -220,7 +220,7 @@ TEST_F (HaldorScreenshots, EverySectionInBothLanguagesAtTwoSizes)
                 snapshot (*mc);
                 // The switches slide their knobs after the first paint, and a picture shown at a new
                 // size is drawn anew once the size has settled.
-                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
+                waitForPicturesToSettle();
                 auto image = snapshot (*mc);
                 const auto what = juce::String ("Haldor 8 ") + name + " " + juce::String (size.x) + (chinese ? " zh" : " en");
                 expectWindowShot (*mc, image, PictureNames::haldor8Keyboard, chinese, what);

@@ -441,7 +441,7 @@ TEST (LumoEditingScreenshots, EveryPanelAndTypeInBothLanguagesAtTwoSizes)
                     user.clickControl (control);
                     mc->pedalViewLumoSeries.setViewPosition (0, 0);
                     snapshot (*mc);
-                    pumpMessages (Pictures::Holder::resizeSettleMs + 50);   // pictures shown at a new size drawn anew
+                    waitForPicturesToSettle();   // pictures shown at a new size drawn anew
                     auto image = snapshot (*mc);
                     const auto what = juce::String ("Lumo panel ") + type + " " + juce::String (size.x) + (chinese ? " zh" : " en");
                     expectWindowShot (*mc, image, page.fullSurfacePicture, "lumo_full_surface", chinese, what);

@@ -242,7 +242,7 @@ TEST_F (LumoScreenshots, BothPicturesInBothLanguagesAtTwoSizes)
                 pointer.moveTo (pointer.at (*hovered));
                 snapshot (*mc);
                 // A picture shown at a new size is drawn anew once the size has settled.
-                pumpMessages (Pictures::Holder::resizeSettleMs + 50);
+                waitForPicturesToSettle();
                 auto image = snapshot (*mc);
                 auto& shown = picture == Picture::channelStrip ? page.channelStripPicture : page.fullSurfacePicture;
                 const auto what = juce::String ("Lumo ") + (picture == Picture::channelStrip ? "channel strips " : "full surface ")

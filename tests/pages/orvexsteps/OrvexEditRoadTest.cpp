@@ -355,7 +355,7 @@ TEST_F (OrvexEditRoad, LanguageThereAndBack)
         {
             mc->setSize (size.x, size.y);
             snapshot (*mc);
-            pumpMessages (Pictures::Holder::resizeSettleMs + 50);   // pictures shown at a new size drawn anew
+            waitForPicturesToSettle();   // pictures shown at a new size drawn anew
             const auto shot = snapshot (*mc);
             const auto what = juce::String ("Orvex 8 edited ") + language + " " + juce::String (size.x);
             expectDevicePicture (*mc, shot, PictureNames::orvex8Keyboard, what);
