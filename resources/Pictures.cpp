@@ -3,6 +3,7 @@
 #include "pictures/Catalogue.h"
 #include "widgets/DrawnAhead.h"
 #include "widgets/InSight.h"
+#include "widgets/OpaqueCopy.h"
 
 #include <algorithm>
 #include <atomic>
@@ -272,24 +273,6 @@ std::function<void()> drawJob (const Pictures::Entry& e, juce::Image band, int t
         g.setOrigin (0, -top);
         e.paint (g, full.toFloat());
     };
-}
-
-// An area of an opaque part of a drawing without its alpha: three bytes a pixel, and
-// copied onto the window rather than blended. Premultiplied pixels of full alpha are
-// their colour.
-juce::Image withoutAlpha (const juce::Image& drawing, juce::Rectangle<int> area)
-{
-    juce::Image rgb (juce::Image::RGB, area.getWidth(), area.getHeight(), false, juce::SoftwareImageType());
-    const juce::Image::BitmapData from (drawing, juce::Image::BitmapData::readOnly);
-    const juce::Image::BitmapData to (rgb, juce::Image::BitmapData::writeOnly);
-    for (int y = 0; y < area.getHeight(); ++y)
-    {
-        auto* source = reinterpret_cast<const juce::PixelARGB*> (from.getPixelPointer (area.getX(), area.getY() + y));
-        auto* target = to.getLinePointer (y);
-        for (int x = 0; x < area.getWidth(); ++x)
-            reinterpret_cast<juce::PixelRGB*> (target + x * to.pixelStride)->set (source[x]);
-    }
-    return rgb;
 }
 
 // The rectangle of a drawing grown from the middle of its middle row: the run there

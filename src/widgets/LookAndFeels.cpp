@@ -3,6 +3,7 @@
 
 #include "widgets/Fonts.h"
 #include "DrawnAhead.h"
+#include "OpaqueCopy.h"
 #include "widgets/InSight.h"
 
 #include <algorithm>
@@ -747,22 +748,6 @@ struct KeptKnob
     size_t bytes() const { return (size_t) image.getWidth() * (size_t) image.getHeight() * (4 + 3); }
 };
 
-// Blended over opaque black, a premultiplied pixel keeps its colour bytes and becomes opaque.
-juce::Image flattenedOntoBlack (const juce::Image& image)
-{
-    juce::Image flat (juce::Image::RGB, image.getWidth(), image.getHeight(), false, juce::SoftwareImageType());
-    const juce::Image::BitmapData from (image, juce::Image::BitmapData::readOnly);
-    const juce::Image::BitmapData to (flat, juce::Image::BitmapData::writeOnly);
-    for (int y = 0; y < image.getHeight(); ++y)
-    {
-        auto* source = reinterpret_cast<const juce::PixelARGB*> (from.getLinePointer (y));
-        auto* target = to.getLinePointer (y);
-        for (int x = 0; x < image.getWidth(); ++x)
-            reinterpret_cast<juce::PixelRGB*> (target + x * to.pixelStride)->set (source[x]);
-    }
-    return flat;
-}
-
 BlackUnderTest blackUnderTest = nullptr;
 
 // What the knobs keep, gone at shutdown with the rest of JUCE's singletons.
@@ -900,7 +885,7 @@ KeptKnob paintKeptKnob (const KnobKey& key, const RotaryRingStyle& style, juce::
         paintSegmentedRotary (ig, key.x, key.y, key.width, key.height, key.angle, key.start, key.end, key.enabled,
                               style, key.scale);
     }
-    const KeptKnob made { image, flattenedOntoBlack (image) };
+    const KeptKnob made { image, withoutAlpha (image, image.getBounds()) };
 
     auto& parts = *KeptKnobParts::getInstance();
     auto& kept = parts.knobs;
