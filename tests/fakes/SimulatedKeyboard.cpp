@@ -157,9 +157,14 @@ SimulatedKeyboard::SimulatedKeyboard (FakeMidiPorts& p, Model m, Options o)
             queue.pop_front();
             busy = true;
             g.unlock();
-            sendToProgram (next);
+            if (next.request)
+                answerRequest (next.bytes); // queues its answers behind what waits already
+            else
+                sendToProgram (next.bytes);
             g.lock();
             busy = false;
+            if (next.request)
+                --requestsWaiting;
             queueChanged.notify_all();
         }
     });
@@ -171,6 +176,7 @@ SimulatedKeyboard::~SimulatedKeyboard()
         std::lock_guard<std::mutex> g (queueLock);
         stopping = true;
         queue.clear();
+        requestsWaiting = 0;
     }
     queueChanged.notify_all();
     thread.join();
@@ -296,6 +302,12 @@ void SimulatedKeyboard::flush()
     queueChanged.wait (g, [this] { return queue.empty() && ! busy; });
 }
 
+void SimulatedKeyboard::waitForRequests() const
+{
+    std::unique_lock<std::mutex> g (queueLock);
+    queueChanged.wait (g, [this] { return requestsWaiting == 0; });
+}
+
 void SimulatedKeyboard::store (std::vector<uint8_t> bytes)
 {
     bytes.resize ((size_t) payloadSizeOf (model), 0);
@@ -322,7 +334,13 @@ std::vector<uint8_t> SimulatedKeyboard::storedPayload() const
 
 uint8_t SimulatedKeyboard::powerOffPayload() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
+    return storedPowerOff();
+}
+
+uint8_t SimulatedKeyboard::storedPowerOff() const
+{
     if (auto* name = byteMap != nullptr ? findBlock01Setting (model) : nullptr)
         return (uint8_t) namedSettings.at (*name);
     return powerOffByte;
@@ -330,30 +348,35 @@ uint8_t SimulatedKeyboard::powerOffPayload() const
 
 std::vector<uint8_t> SimulatedKeyboard::payload() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return storedPayload();
 }
 
 void SimulatedKeyboard::setPayload (std::vector<uint8_t> bytes)
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     store (std::move (bytes));
 }
 
 int SimulatedKeyboard::setting (const std::string& name) const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return namedSettings.at (name);
 }
 
 void SimulatedKeyboard::setSetting (const std::string& name, int value)
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     namedSettings.at (name) = value;
 }
 
 std::map<std::string, int> SimulatedKeyboard::settings() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return namedSettings;
 }
@@ -370,18 +393,21 @@ bool SimulatedKeyboard::answersWrite()
 
 int SimulatedKeyboard::messagesRefused() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return refused;
 }
 
 int SimulatedKeyboard::readsReceived() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return reads;
 }
 
 int SimulatedKeyboard::writesReceived() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return writes;
 }
@@ -390,7 +416,7 @@ void SimulatedKeyboard::answer (std::vector<uint8_t> bytes)
 {
     {
         std::lock_guard<std::mutex> g (queueLock);
-        queue.push_back (std::move (bytes));
+        queue.push_back ({ std::move (bytes), false });
     }
     queueChanged.notify_all();
 }
@@ -407,7 +433,12 @@ void SimulatedKeyboard::receive (const juce::MidiMessage& message)
         ++refused;
         return;
     }
-    answerRequest (m);
+    {
+        std::lock_guard<std::mutex> g (queueLock);
+        queue.push_back ({ std::move (m), true });
+        ++requestsWaiting;
+    }
+    queueChanged.notify_all();
 }
 
 std::vector<uint8_t> SimulatedKeyboard::dump() const
@@ -571,18 +602,21 @@ bool SimulatedKeyboard::takeCurveWrite (const std::vector<uint8_t>& m)
 
 int SimulatedKeyboard::curveWritesReceived() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return curveWrites;
 }
 
 std::vector<uint8_t> SimulatedKeyboard::curveTable() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return lastCurveTable;
 }
 
 std::array<int, 12> SimulatedKeyboard::storedCurvePoints() const
 {
+    waitForRequests();
     std::lock_guard<std::mutex> g (stateLock);
     return curvePoints;
 }
@@ -664,7 +698,12 @@ void SimulatedKeyboard::answerRequest (const std::vector<uint8_t>& m)
             {
                 answer (dump());
                 Bytes r;
-                append (r, { 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 0x42, 1, 0, powerOffPayload() & 0x7f, 0xF7 });
+                uint8_t powerOff = 0;
+                {
+                    std::lock_guard<std::mutex> g (stateLock);
+                    powerOff = storedPowerOff();
+                }
+                append (r, { 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 0x42, 1, 0, (uint8_t) (powerOff & 0x7f), 0xF7 });
                 answer (r);
             }
             else

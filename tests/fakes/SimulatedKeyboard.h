@@ -17,8 +17,11 @@ struct KeyboardByteMap;
 // data dumps on read, acknowledgements on write (with the Haldor's commit step), and
 // velocity-curve data. Plug it in and out between the program's port polls.
 //
-// Like a real port, it answers from its own thread: a request is taken on the sending
-// thread, and every answer is queued and sent to the program by the keyboard's thread.
+// Like a real keyboard, it works on its own thread: the sending thread only hands a
+// request over (as a real port's send returns once the bytes are on their way), and the
+// keyboard's thread takes it, updates its settings and sends every answer to the program.
+// What the keyboard holds (settings, counts, curve) is read once every request handed
+// over before has been taken.
 // A test that sends through the program pumps the message loop until the answer has
 // arrived (or calls flush() first when it talks to the ports directly).
 //
@@ -145,6 +148,7 @@ private:
     // A velocity-curve write: taken and acknowledged; false for any other message.
     bool takeCurveWrite (const std::vector<uint8_t>& m);
     std::vector<uint8_t> storedPayload() const; // stateLock held
+    uint8_t storedPowerOff() const;             // stateLock held
     // False once the keyboard has answered as many write blocks as its options allow.
     bool answersWrite();
 
@@ -158,10 +162,19 @@ private:
     int writeAnswersLeft = -1;
     std::vector<uint8_t> lastCurveTable;
 
-    // The keyboard's own sending thread.
+    // Waits until the keyboard's thread has taken every request handed over so far.
+    void waitForRequests() const;
+
+    // The keyboard's own thread: requests to take and answers to send, in order.
+    struct Job
+    {
+        std::vector<uint8_t> bytes;
+        bool request = false;
+    };
     std::thread thread;
-    std::mutex queueLock;
-    std::condition_variable queueChanged;
-    std::deque<std::vector<uint8_t>> queue;
+    mutable std::mutex queueLock;
+    mutable std::condition_variable queueChanged;
+    std::deque<Job> queue;
+    int requestsWaiting = 0;
     bool busy = false, stopping = false;
 };
