@@ -24,12 +24,13 @@ void prepareProgramWideState()
 // glibc maps each such block afresh and returns it on free, so every fill touched
 // new memory page by page; a model switch took a few hundred page faults for them.
 // Blocks up to 1 MiB now come from the heap, and up to 1 MiB of freed memory at
-// its top stays for the next frame.
+// its top stays for the next frame (and the next page built).
 ZorvankaControllerEditorApplication::ZorvankaControllerEditorApplication()
 {
 #if defined(__GLIBC__)
     mallopt (M_MMAP_THRESHOLD, 1 << 20);
-    mallopt (M_TRIM_THRESHOLD, 1 << 20);
+    mallopt (M_TRIM_THRESHOLD, (int) Heap::topReserve);
+    mallopt (M_TOP_PAD, (int) Heap::topReserve);
 #endif
 }
 

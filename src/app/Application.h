@@ -20,6 +20,14 @@ public:
     std::unique_ptr<MainWindow> mainWindow;
 };
 
+// The heap's settings (set when the application object is made): blocks up to 1 MiB
+// come from the heap, and it keeps up to topReserve free at its top for the next
+// allocations (MainComponent touches that reserve after each model switch).
+namespace Heap
+{
+inline constexpr size_t topReserve = 1 << 20;
+}
+
 // Start-up steps shared by the program and the tests: the embedded font as the
 // default sans-serif typeface, and the language that the country code chooses.
 void prepareProgramWideState();

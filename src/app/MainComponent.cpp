@@ -532,11 +532,14 @@ juce::Component* MainComponent::findPart (std::string_view key, int index) const
 // A page that stays once built: it is built in its viewport, placed as the layout
 // says, the first time it is needed.
 template <typename Page>
-Page& MainComponent::keptPage (std::unique_ptr<Page>& slot, juce::Viewport& view, const char* layoutKey)
+Page& MainComponent::keptPage (std::unique_ptr<Page>& slot, juce::Viewport& view, const char* layoutKey,
+                               const std::function<void (Page&)>& beforePlacing)
 {
     if (slot == nullptr)
     {
         slot = std::make_unique<Page> (*this);
+        if (beforePlacing)
+            beforePlacing (*slot);
         // Laid out at its size before it joins the window (on screen every part would also
         // make its accessibility handler as it moves), put straight into its viewport, which
         // clips what it repaints, and placed again there.
@@ -553,6 +556,14 @@ Page& MainComponent::keptPage (std::unique_ptr<Page>& slot, juce::Viewport& view
 LumoSeries_MainControl& MainComponent::lumoPage()
 {
     return keptPage (lumoSeriesPage, pedalViewLumoSeries, "lumoSeriesPage");
+}
+
+LumoSeries_MainControl& MainComponent::lumoPageFor (const juce::String& deviceName)
+{
+    auto& page = keptPage<LumoSeries_MainControl> (lumoSeriesPage, pedalViewLumoSeries, "lumoSeriesPage",
+                                                   [&deviceName] (auto& p) { p.showModelPicture (deviceName); });
+    page.showModelPicture (deviceName);
+    return page;
 }
 
 ORVX_MainControl& MainComponent::orvexPage()

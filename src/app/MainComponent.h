@@ -557,10 +557,13 @@ private:
     CommandContext captureCommandContext() const;
     bool isCommandContextCurrent (const CommandContext&) const;
     // The Lumo Series page, built in its viewport when it does not exist yet
-    // (orvexPage() does the same for the Orvex page).
+    // (orvexPage() does the same for the Orvex page). Built for a keyboard that has named
+    // itself, it shows that keyboard's picture from the start (and builds no other).
     LumoSeries_MainControl& lumoPage();
+    LumoSeries_MainControl& lumoPageFor (const juce::String& deviceName);
     template <typename Page>
-    Page& keptPage (std::unique_ptr<Page>& slot, juce::Viewport& view, const char* layoutKey);
+    Page& keptPage (std::unique_ptr<Page>& slot, juce::Viewport& view, const char* layoutKey,
+                    const std::function<void (Page&)>& beforePlacing = {});
     juce::Component* currentModelPage() const;
     SendRead::DeviceState commandDeviceState (bool forSend);
     void showFirmwareTooOld (bool withCancel);

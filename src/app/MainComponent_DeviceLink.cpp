@@ -587,7 +587,7 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
         if (trv >= 0)
         {
             deviceSerialNumber = deviceSerialNumber.substring (deviceSerialNumber.indexOf ("TRV"));
-            lumoPage().showModelPicture (deviceSerialNumber);
+            lumoPageFor (deviceSerialNumber);
         }
     }
     else if (auto* serial = std::get_if<SerialNumberReply> (&reply.data))

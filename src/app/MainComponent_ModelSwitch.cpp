@@ -2,11 +2,14 @@
 // the hot-spots over the device pictures.
 #include "MainComponent.h"
 
+#include "Application.h"
+
 #include "platform/Platform.h"
 #include "account/AccountService.h"
 #include "presets/SendReadRules.h"
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"
+#include "widgets/Fonts.h"
 
 #if defined(__GLIBC__)
  #include <malloc.h>
@@ -108,15 +111,52 @@ const ModelRow modelRows[] = {
     { "MOTE+", true, "2" },     { "Orvex", false, "1" },   { "Haldor", false, "1" },
 };
 
-// A moment after a switch, when its frame is on screen, the heap's free pages go
-// back to the system (glibc keeps them otherwise, for the next allocations, unless
-// they lie at the heap's very top).
+// A moment after a switch to a page, when its frame is on screen, the heap's free
+// pages go back to the system (glibc keeps them otherwise, for the next allocations,
+// unless they lie at the heap's very top). A switch to the no-device screen keeps
+// them: what the page left freed is what the next keyboard's page is built in.
+//
+// Either way a reserve at the heap's top stays, and is touched now: the next page
+// built (a keyboard plugged in) takes its memory from there, or from the pages kept,
+// instead of faulting fresh pages in one by one while it is built. A first touch of
+// a page costs several microseconds (over 10 on a virtual machine), and building a
+// page takes a few hundred.
 constexpr int tidyAfterSwitchMs = 500;
-void returnFreedMemory()
+void returnFreedMemory (bool pageShown)
 {
 #if defined(__GLIBC__)
-    malloc_trim (0);
+    constexpr size_t reserve = Heap::topReserve;
+    if (pageShown)
+        malloc_trim (reserve);
+    // Below the mmap threshold, so taken from the heap's top (or a hole); freed, it
+    // stays there: the heap keeps `reserve` at its top (M_TOP_PAD).
+    constexpr size_t touched = reserve - (64 << 10);
+    if (auto* block = static_cast<volatile char*> (std::malloc (touched)))
+    {
+        for (size_t i = 0; i < touched; i += 4096)
+            block[i] = 0;
+        std::free (const_cast<char*> (block));
+    }
+#else
+    juce::ignoreUnused (pageShown);
 #endif
+}
+
+// The embedded typeface loads a glyph's outline the first time a text asks for it
+// (some 30 000 instructions a glyph). Once the first screen is up, a picture thread
+// loads the printable ASCII glyphs ahead, so that a page built later (a keyboard
+// plugged in) lays out its numbers and captions without loading them.
+void loadCommonGlyphsAhead()
+{
+    static bool handedOver = false;
+    if (std::exchange (handedOver, true))
+        return;
+    Pictures::drawShownAhead ({ [face = Fonts::embeddedTypeface()]
+                                {
+                                    // One glyph at a time: the typeface's lock is held only that long.
+                                    for (juce::juce_wchar c = 0x20; c < 0x7f; ++c)
+                                        face->getStringWidth (juce::String::charToString (c));
+                                } });
 }
 } // namespace
 
@@ -404,8 +444,13 @@ void MainComponent::switchModel()
     Pictures::drawShownAhead (std::move (ahead.knobs), std::move (ahead.labelTexts));
 
     // Once the new page is on screen, the heap gives back to the system what the
-    // model left freed, so that a session of switches holds no more than it needs.
-    juce::Timer::callAfterDelay (tidyAfterSwitchMs, [] { returnFreedMemory(); });
+    // model left freed, so that a session of switches holds no more than it needs
+    // (and the first time, the common glyphs are loaded ahead).
+    juce::Timer::callAfterDelay (tidyAfterSwitchMs, [pageShown = id != 0]
+    {
+        returnFreedMemory (pageShown);
+        loadCommonGlyphsAhead();
+    });
 }
 
 void MainComponent::showNoDevice()

@@ -71,7 +71,7 @@ void MainComponent::detectBootloaderDevice()
             modelSelector.setSelectedId (found.modelId, juce::sendNotificationAsync);
         // The Lumo Series page shows the picture of the keyboard its serial number names.
         if (found.modelId == 7)
-            lumoPage().showModelPicture (bootloaderSerialNumber);
+            lumoPageFor (bootloaderSerialNumber);
     }
 }
 

@@ -40,6 +40,13 @@ bool hasDarkLabels (Family f)
     return f == Family::fader || f == Family::encoder || f == Family::jogWheel;
 }
 
+// The function buttons, the jog wheel's switch and "Cycle": only the full surface has
+// labels of them, and a refresh rewrites those only while it shows.
+bool surfaceOnly (const LumoRules::Slot& slot)
+{
+    return slot.kind == LumoRules::Slot::Kind::button && slot.index >= 40 && slot.index < LumoRules::firstTouchButton;
+}
+
 void setRelative (juce::Component& c, float x, float y, float w, float h)
 {
     c.setBoundsRelative (x, y, w, h);
@@ -142,13 +149,13 @@ LumoSeries_MainControl::LumoSeries_MainControl (PageHost& ownerComponent)
         { &teKnobMinValue, &teKnobMinValueUp, &teKnobMinValueDown, &knobMinValueCaption },
     };
     buildEditPanels();
-    buildHotSpots (Picture::channelStrip);
-    buildHotSpots (Picture::fullSurface);
+    // One font for every overlay label (the page's width sets their size later); the
+    // hot-spots are built when their picture first shows.
+    overlayFont = juce::Font (6.94f, juce::Font::plain).withTypefaceStyle ("Light");
+    labelsRecord = settingsRecord;
 
-    // "F 1" is selected on both pictures, and the button panel shows its Control Change
-    // rows at once.
-    channelStripSpots[0].selected.setVisible (true);
-    fullSurfaceSpots[0].selected.setVisible (true);
+    // "F 1" is selected (on both pictures, as they are built), and the button panel shows
+    // its Control Change rows at once.
     combMode.setSelectedId (2, juce::dontSendNotification);
     showButtonRows (2);
 }
@@ -358,12 +365,22 @@ void LumoSeries_MainControl::buildEditPanels()
     comboRow (knobPanel, knobChannelCaption, "Channel1", combKnobChannel, channelItems(), 1, "combKnobChannel");
 }
 
+// A picture's hot-spots as they would be had they been built with the page and kept
+// since: the font and places of the page's size, "F 1" selected, and every label's text
+// as the last refresh left it (a label a refresh skips keeps the factory record's text).
+// Nothing else changes a hidden picture's labels without asking for them first.
 void LumoSeries_MainControl::buildHotSpots (Picture picture)
 {
+    // Default-initialised: make_unique would clear the whole block (an unused second label
+    // too) before the parts are built, touching every page of it for nothing.
+    if (picture == Picture::channelStrip)
+        channelStripSpots.reset (new std::array<HotSpot, 48>);
+    else
+        fullSurfaceSpots.reset (new std::array<HotSpot, 85>);
+
     auto& parent = pictureComponent (picture);
-    // One font for every overlay label (the page's width sets their size later).
-    const auto font = juce::Font (6.94f, juce::Font::plain).withTypefaceStyle ("Light");
-    for (auto& v : spotsOn (picture))
+    const auto factory = LumoRules::defaultRecord();
+    for (auto& v : builtSpotsOn (picture))
     {
         // The overlays show on hover and selection only.
         for (auto [overlay, selected] : { std::pair<PictureComponent*, bool> { &v.parts->hover, false },
@@ -378,10 +395,16 @@ void LumoSeries_MainControl::buildHotSpots (Picture picture)
         for (int i = 0; i < v.spec->labelCount; ++i)
         {
             const juce::String name (v.spec->names[i]);
-            setupLabel (parent, v.parts->labels[i], LumoRules::labelTextFor (settingsRecord, LumoRules::slotOf (name)),
-                        name, background, font);
+            const auto slot = LumoRules::slotOf (name);
+            // The full surface is built at latest by the first refresh that shows it (which
+            // then rewrites these): until then a refresh skipped its surface-only labels.
+            const bool refreshed = slot.kind != LumoRules::Slot::Kind::none && ! surfaceOnly (slot);
+            setupLabel (parent, v.parts->labels[i], LumoRules::labelTextFor (refreshed ? labelsRecord : factory, slot),
+                        name, background, overlayFont);
         }
     }
+    builtSpotArray (picture)[0].selected.setVisible (true);
+    layOutSpots (picture);
 }
 
 PictureComponent& LumoSeries_MainControl::pictureComponent (Picture picture)
@@ -389,20 +412,42 @@ PictureComponent& LumoSeries_MainControl::pictureComponent (Picture picture)
     return picture == Picture::channelStrip ? channelStripPicture : fullSurfacePicture;
 }
 
-LumoSeries_MainControl::HotSpot* LumoSeries_MainControl::spotArray (Picture picture)
+LumoSeries_MainControl::HotSpot* LumoSeries_MainControl::builtSpotArray (Picture picture) const
 {
-    return picture == Picture::channelStrip ? channelStripSpots.data() : fullSurfaceSpots.data();
+    if (picture == Picture::channelStrip)
+        return channelStripSpots != nullptr ? channelStripSpots->data() : nullptr;
+    return fullSurfaceSpots != nullptr ? fullSurfaceSpots->data() : nullptr;
 }
 
-std::vector<LumoSeries_MainControl::SpotView> LumoSeries_MainControl::spotsOn (Picture picture)
+bool LumoSeries_MainControl::hasBuiltSpots (Picture picture) const
 {
-    const auto& specs = LumoHotSpots::spotsOf (picture);
-    auto* parts = spotArray (picture);
+    return builtSpotArray (picture) != nullptr;
+}
+
+LumoSeries_MainControl::HotSpot* LumoSeries_MainControl::spotArray (Picture picture)
+{
+    if (! hasBuiltSpots (picture))
+        buildHotSpots (picture);
+    return builtSpotArray (picture);
+}
+
+std::vector<LumoSeries_MainControl::SpotView> LumoSeries_MainControl::builtSpotsOn (Picture picture)
+{
     std::vector<SpotView> views;
+    auto* parts = builtSpotArray (picture);
+    if (parts == nullptr)
+        return views;
+    const auto& specs = LumoHotSpots::spotsOf (picture);
     views.reserve (specs.size());
     for (size_t i = 0; i < specs.size(); ++i)
         views.push_back ({ &specs[i], &parts[i] });
     return views;
+}
+
+std::vector<LumoSeries_MainControl::SpotView> LumoSeries_MainControl::spotsOn (Picture picture)
+{
+    spotArray (picture);
+    return builtSpotsOn (picture);
 }
 
 juce::Label* LumoSeries_MainControl::findOverlayLabel (Picture picture, const juce::String& controlName)
@@ -430,6 +475,7 @@ void LumoSeries_MainControl::showModelPicture (const juce::String& deviceName)
         channelStripPicture.setVisible (false);
         fullSurfacePicture.setVisible (true);
     }
+    spotArray (strips ? Picture::channelStrip : Picture::fullSurface);
 }
 
 void LumoSeries_MainControl::mouseEnter (const juce::MouseEvent& e)
@@ -579,15 +625,24 @@ void LumoSeries_MainControl::resized()
     layOutRow (faderChannelCaption, combFaderChannel, 4);
     layOutRow (knobChannelCaption, combKnobChannel, 4);
 
+    // The shown picture's spots are built now if they were not (they lay themselves out).
     for (auto picture : { Picture::channelStrip, Picture::fullSurface })
     {
-        for (auto& v : spotsOn (picture))
-        {
-            setRelative (v.parts->hover, v.spec->hover);
-            setRelative (v.parts->selected, v.spec->selected);
-            for (int i = 0; i < v.spec->labelCount; ++i)
-                setRelative (v.parts->labels[i], v.spec->labels[i]);
-        }
+        if (! hasBuiltSpots (picture) && pictureComponent (picture).isVisible())
+            buildHotSpots (picture);
+        else
+            layOutSpots (picture);
+    }
+}
+
+void LumoSeries_MainControl::layOutSpots (Picture picture)
+{
+    for (auto& v : builtSpotsOn (picture))
+    {
+        setRelative (v.parts->hover, v.spec->hover);
+        setRelative (v.parts->selected, v.spec->selected);
+        for (int i = 0; i < v.spec->labelCount; ++i)
+            setRelative (v.parts->labels[i], v.spec->labels[i]);
     }
 }
 
@@ -605,12 +660,12 @@ void LumoSeries_MainControl::setFonts (const LumoRules::PageFonts& fonts)
         e.editor->setBorder (juce::BorderSize<int> (fonts.borderTop, fonts.borderLeft, 0, 0));
     }
 
-    // Both pictures, the hidden one too: a keyboard that connects later shows its picture
-    // at once with the fonts of the page's width.
-    const auto overlayFont = juce::Font (fonts.overlay, juce::Font::plain).withTypefaceStyle ("Light");
+    // Both pictures, the hidden one too (a picture built later takes the font then): a
+    // keyboard that connects later shows its picture at once with the fonts of the page's width.
+    overlayFont = juce::Font (fonts.overlay, juce::Font::plain).withTypefaceStyle ("Light");
     for (auto picture : { Picture::channelStrip, Picture::fullSurface })
     {
-        for (auto& v : spotsOn (picture))
+        for (auto& v : builtSpotsOn (picture))
             for (int i = 0; i < v.spec->labelCount; ++i)
                 v.parts->labels[i].setFont (overlayFont);
     }
@@ -636,18 +691,20 @@ void LumoSeries_MainControl::refreshFromRecord()
     // Every overlay label of both pictures by its control (a label's name is its control's
     // name); the function buttons, the jog wheel's switch and "Cycle" only while the full
     // surface shows them.
+    // A picture not built yet shows this record when it is.
     const bool fullSurfaceShown = fullSurfacePicture.isVisible();
+    labelsRecord = settingsRecord;
     for (auto picture : { Picture::channelStrip, Picture::fullSurface })
     {
-        for (auto& v : spotsOn (picture))
+        if (pictureComponent (picture).isVisible())
+            spotArray (picture);
+        for (auto& v : builtSpotsOn (picture))
         {
             for (int i = 0; i < v.spec->labelCount; ++i)
             {
                 auto& label = v.parts->labels[i];
                 const auto slot = LumoRules::slotOf (label.getName());
-                const bool surfaceOnly = slot.kind == LumoRules::Slot::Kind::button && slot.index >= 40
-                                         && slot.index < LumoRules::firstTouchButton;
-                if (slot.kind == LumoRules::Slot::Kind::none || (surfaceOnly && ! fullSurfaceShown))
+                if (slot.kind == LumoRules::Slot::Kind::none || (surfaceOnly (slot) && ! fullSurfaceShown))
                     continue;
                 label.setText (LumoRules::labelTextFor (settingsRecord, slot), juce::dontSendNotification);
             }

@@ -11,6 +11,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -212,9 +213,12 @@ public:
     juce::Label knobChannelCaption;
     jux::PageComboBox combKnobChannel;
 
-    // The hot-spots of each picture, in the order of LumoHotSpots::spotsOf().
-    std::array<HotSpot, 48> channelStripSpots;
-    std::array<HotSpot, 85> fullSurfaceSpots;
+    // The hot-spots of each picture, in the order of LumoHotSpots::spotsOf(). A picture's
+    // spots are built when the picture is first shown or its labels are first asked for:
+    // a keyboard shows one picture only, and the other's 50 to 90 labels would be built
+    // for nothing. Built late, they look as if built with the page (see buildHotSpots).
+    std::unique_ptr<std::array<HotSpot, 48>> channelStripSpots;
+    std::unique_ptr<std::array<HotSpot, 85>> fullSurfaceSpots;
 
     // Stands for a channel-strip label of the controls that picture lacks (the jog wheel
     // and the function buttons); never shown.
@@ -230,13 +234,15 @@ public:
     };
     const std::vector<NumberEditor>& numberEditors() const { return editors; }
 
-    // The hot-spots of a picture paired with their catalogue entries.
+    // The hot-spots of a picture paired with their catalogue entries (built first if they
+    // were not).
     struct SpotView
     {
         const LumoHotSpots::Spot* spec;
         HotSpot* parts;
     };
     std::vector<SpotView> spotsOn (LumoHotSpots::Picture picture);
+    bool hasBuiltSpots (LumoHotSpots::Picture picture) const;
 
 private:
     void setupComboBox (juce::ComboBox& combo, const juce::StringArray& items, int selectedId, const juce::String& name);
@@ -259,7 +265,17 @@ private:
     void setFonts (const LumoRules::PageFonts& fonts);
 
     PictureComponent& pictureComponent (LumoHotSpots::Picture picture);
+    // A picture's spots, built first if they were not; null only from builtSpotArray when not.
     HotSpot* spotArray (LumoHotSpots::Picture picture);
+    HotSpot* builtSpotArray (LumoHotSpots::Picture picture) const;
+    // The spots of a picture as far as built (none when not).
+    std::vector<SpotView> builtSpotsOn (LumoHotSpots::Picture picture);
+    void layOutSpots (LumoHotSpots::Picture picture);
+    // The overlay labels' font: the page's width sets its size.
+    juce::Font overlayFont;
+    // The record the overlay labels showed at the last refresh (the factory record before
+    // any): the labels of a picture built later show it as if they had been refreshed.
+    LumoSeries_SettingsRecord labelsRecord;
 
     std::vector<NumberEditor> editors;
 

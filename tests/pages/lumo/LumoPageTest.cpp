@@ -300,6 +300,83 @@ TEST_F (LumoPage, PictureSwitchByDeviceName)
     EXPECT_EQ (record(), defaults());
 }
 
+// A picture's hot-spots are built when it first shows. A page built for a keyboard
+// that named itself builds only that keyboard's picture; the other, built when it first
+// shows, looks exactly as it would had it been built with the page and kept through the
+// same refreshes and window sizes (beside a page whose pictures were both built at once).
+TEST_F (LumoPage, APictureBuiltWhenFirstShownLooksAsIfBuiltWithThePage)
+{
+    auto describe = [] (LumoSeries_MainControl& page, Picture picture)
+    {
+        juce::StringArray lines;
+        for (auto& v : page.spotsOn (picture))
+        {
+            lines.add (juce::String (v.spec->key) + " hover " + (v.parts->hover.isVisible() ? "shown " : "hidden ")
+                       + v.parts->hover.getBounds().toString() + " selected " + (v.parts->selected.isVisible() ? "shown " : "hidden ")
+                       + v.parts->selected.getBounds().toString());
+            for (int i = 0; i < v.spec->labelCount; ++i)
+            {
+                auto& l = v.parts->labels[i];
+                lines.add (l.getName() + " \"" + l.getText() + "\" " + juce::String (l.getFont().getHeight()) + " "
+                           + l.getFont().getTypefaceStyle() + " " + l.getBounds().toString() + " "
+                           + l.findColour (juce::Label::outlineColourId).toString() + " "
+                           + l.findColour (juce::Label::backgroundColourId).toString() + " "
+                           + l.findColour (juce::Label::textColourId).toString() + (l.isVisible() ? " shown" : " hidden")
+                           + " in " + l.getParentComponent()->getName());
+            }
+        }
+        return lines;
+    };
+
+    // Two records whose function-button labels differ from the factory's: a refresh while the
+    // channel strips show leaves the full surface's function buttons as they were.
+    const auto programChange = presetBytes ("Program Change(Read only)");
+    const auto note = presetBytes ("Note(Read only)");
+    ASSERT_EQ (programChange.size(), 579u);
+    ASSERT_EQ (note.size(), 579u);
+
+    LumoSeries_MainControl lazy (*mc), early (*mc);
+    early.spotsOn (Picture::channelStrip);
+    early.spotsOn (Picture::fullSurface);
+    for (auto* p : { &lazy, &early })
+        p->showModelPicture ("TRV09");
+    EXPECT_TRUE (lazy.hasBuiltSpots (Picture::channelStrip));
+    EXPECT_FALSE (lazy.hasBuiltSpots (Picture::fullSurface)) << "a picture the keyboard does not show is not built";
+
+    auto refresh = [] (LumoSeries_MainControl& p, const Bytes& bytes)
+    {
+        std::copy (bytes.begin(), bytes.end(), p.settingsRecord.bytes.begin());
+        p.refreshFromRecord();
+    };
+    for (auto* p : { &lazy, &early })
+    {
+        p->setSize (1260, 580);
+        refresh (*p, programChange);
+        p->setSize (1920, 884);
+        refresh (*p, note);
+    }
+    EXPECT_EQ (describe (lazy, Picture::channelStrip), describe (early, Picture::channelStrip));
+    ASSERT_FALSE (lazy.hasBuiltSpots (Picture::fullSurface));
+
+    // The full surface shows: built now, as the early page's has been all along.
+    for (auto* p : { &lazy, &early })
+        p->showModelPicture ("TRV08");
+    ASSERT_TRUE (lazy.hasBuiltSpots (Picture::fullSurface));
+    EXPECT_EQ (describe (lazy, Picture::fullSurface), describe (early, Picture::fullSurface));
+    const auto function = LumoRules::slotOf ("Function");
+    ASSERT_NE (LumoRules::labelTextFor (LumoRules::defaultRecord(), function), LumoRules::labelTextFor (lazy.settingsRecord, function))
+        << "the records must give the function button another text than the factory's, or this proves nothing";
+    EXPECT_EQ (lazy.findOverlayLabel (Picture::fullSurface, "Function")->getText(),
+               LumoRules::labelTextFor (LumoRules::defaultRecord(), function))
+        << "a function button keeps the factory text the refreshes skipped";
+
+    // And both go on alike: a refresh now rewrites the shown function buttons too.
+    for (auto* p : { &lazy, &early })
+        refresh (*p, programChange);
+    EXPECT_EQ (describe (lazy, Picture::fullSurface), describe (early, Picture::fullSurface));
+    EXPECT_EQ (describe (lazy, Picture::channelStrip), describe (early, Picture::channelStrip));
+}
+
 TEST_F (LumoPage, DumpsAndPresetsSurviveRefreshHoverAndPictureSwitch)
 {
     NEEDS_DISPLAY();

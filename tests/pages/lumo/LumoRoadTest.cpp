@@ -81,10 +81,12 @@ TEST_F (LumoRoadTest, ReadChangeSendAcknowledgeAndReadBack)
     connect (lumo);
     auto& p = page();
 
-    // The model name chose the channel strips; the read filled every label there.
+    // The model name chose the channel strips; the read filled every label there. The
+    // page was built for this keyboard: the full surface it never shows was not built.
     EXPECT_TRUE (p.isVisible());
     EXPECT_TRUE (p.channelStripPicture.isVisible());
     EXPECT_FALSE (p.fullSurfacePicture.isVisible());
+    EXPECT_FALSE (p.hasBuiltSpots (Picture::fullSurface));
     EXPECT_EQ (record(), keyboardSettings());
     EXPECT_EQ (lumo.setting ("fader2.touch.type"), 0x7F);
     const std::pair<const char*, const char*> shown[] = {
@@ -173,6 +175,7 @@ TEST_F (LumoRoadTest, FullSurfaceKeyboardShowsItsFunctionKeys)
     connect (lumo);
     EXPECT_TRUE (page().fullSurfacePicture.isVisible());
     EXPECT_FALSE (page().channelStripPicture.isVisible());
+    EXPECT_FALSE (page().hasBuiltSpots (Picture::channelStrip));
     EXPECT_EQ (textOf (Picture::fullSurface, "Track"), "CC#\n77");
     EXPECT_EQ (textOf (Picture::fullSurface, "Fader 2 Touch"), "NONE");
     EXPECT_EQ (record(), keyboardSettings());
