@@ -18,61 +18,54 @@ void Workers::launch (Task task)
         return;
     }
 
-    joinFinished();
+    std::lock_guard<std::mutex> g (lock);
+    if (stopRequested.load())
+        return;
+    waiting.push_back (std::move (task));
+    ++unfinished;
+    // Every waiting thread takes one task: a new thread only when none is left over.
+    if (idle >= (int) waiting.size())
+        wake.notify_one();
+    else
+        threads.emplace_back ([this] { work(); });
+}
 
-    auto worker = std::make_unique<Worker>();
-    auto* w = worker.get();
+void Workers::work()
+{
+    std::unique_lock<std::mutex> g (lock);
+    for (;;)
     {
-        std::lock_guard<std::mutex> g (lock);
-        workers.push_back (std::move (worker));
+        ++idle;
+        wake.wait (g, [this] { return stopRequested.load() || ! waiting.empty(); });
+        --idle;
+        if (waiting.empty())
+            return; // stopped, and every task handed over has been taken
+        auto task = std::move (waiting.front());
+        waiting.pop_front();
+        g.unlock();
+        task (stopRequested);
+        task = nullptr; // what it holds goes before the task counts as finished
+        g.lock();
+        --unfinished;
     }
-    w->thread = std::thread ([this, w, t = std::move (task)]
-                             {
-                                 t (stopRequested);
-                                 w->finished = true;
-                             });
 }
 
 void Workers::stopAndJoinAll()
 {
-    stopRequested = true;
-    std::list<std::unique_ptr<Worker>> all;
+    std::vector<std::thread> all;
     {
         std::lock_guard<std::mutex> g (lock);
-        all.swap (workers);
+        stopRequested = true;
+        all.swap (threads);
     }
-    for (auto& w : all)
-        if (w->thread.joinable())
-            w->thread.join();
-}
-
-void Workers::joinFinished()
-{
-    std::list<std::unique_ptr<Worker>> done;
-    {
-        std::lock_guard<std::mutex> g (lock);
-        for (auto it = workers.begin(); it != workers.end();)
-        {
-            if ((*it)->finished.load())
-            {
-                done.push_back (std::move (*it));
-                it = workers.erase (it);
-            }
-            else
-                ++it;
-        }
-    }
-    for (auto& w : done)
-        if (w->thread.joinable())
-            w->thread.join();
+    wake.notify_all();
+    for (auto& t : all)
+        if (t.joinable())
+            t.join();
 }
 
 int Workers::runningCount() const
 {
     std::lock_guard<std::mutex> g (lock);
-    int n = 0;
-    for (auto& w : workers)
-        if (! w->finished.load())
-            ++n;
-    return n;
+    return unfinished;
 }
