@@ -150,7 +150,7 @@ const Row rows[] = {
       [] (MainComponent& mc, LumoUser* user)
       {
           user->clickControl ("VPot 4 Rotate");
-          user->click (mc.lumoSeriesPage->teKnobCCUp);
+          user->click (mc.lumoSeriesPage->teKnobCCUp());
       },
       588, 8 + 44, 32, 1, {}, usual,
       {}, // the Lumo Series has no velocity-curve dialog

@@ -67,6 +67,7 @@ void LumoSeries_MainControl::mouseDown (const juce::MouseEvent& e)
     knobPanel.setVisible (panel == Rules::Panel::knob);
     fillTypeCombo (control->kind == Rules::Kind::faderTouch ? "Feader" : "S&M");
     selectControl (name);
+    showEditorsWithCaptions();
 }
 
 void LumoSeries_MainControl::selectControl (const juce::String& name)
@@ -177,9 +178,19 @@ void LumoSeries_MainControl::resetOverlayOutlines2()
 //==============================================================================
 // Filling the panel
 
-void LumoSeries_MainControl::setEditor (juce::TextEditor& editor, const juce::String& text)
+void LumoSeries_MainControl::setEditor (Row row, const juce::String& text)
 {
-    editor.setText (text, false);
+    auto& r = rows[(size_t) row];
+    if (r.parts != nullptr)
+        r.parts->editor.setText (text, false);
+    else
+        r.text = text;
+}
+
+juce::String LumoSeries_MainControl::editorText (Row row) const
+{
+    const auto& r = rows[(size_t) row];
+    return r.parts != nullptr ? r.parts->editor.getText() : r.text;
 }
 
 void LumoSeries_MainControl::fillTypeCombo (const juce::String& kind)
@@ -201,12 +212,14 @@ void LumoSeries_MainControl::showTypeRows()
     const bool disable = id == 2 && touchTypeItems;
     showButtonRows (disable ? 2 : id);
     if (disable)
+    {
         for (juce::Component* c : { (juce::Component*) &channelCaption, (juce::Component*) &combChannel,
                                     (juce::Component*) &typeCaption, (juce::Component*) &combType,
-                                    (juce::Component*) &controlChangeCaption, (juce::Component*) &teControlChange,
-                                    (juce::Component*) &onValueCaption, (juce::Component*) &teOnValue,
-                                    (juce::Component*) &offValueCaption, (juce::Component*) &teOffValue })
+                                    (juce::Component*) &controlChangeCaption, (juce::Component*) &onValueCaption,
+                                    (juce::Component*) &offValueCaption })
             c->setVisible (false);
+        showEditorsWithCaptions();
+    }
 }
 
 void LumoSeries_MainControl::rebuildNoteLists (int noteIndex, int octaveIndex, int noteItems, int octaveItems)
@@ -226,7 +239,7 @@ void LumoSeries_MainControl::fillNoteRows (int note, int octave, const PanelValu
     const auto choice = Rules::narrow (note, octave, Rules::Changed::none);
     rebuildNoteLists (choice.noteIndex, choice.octaveIndex, choice.noteItems, choice.octaveItems);
     combType.setSelectedId (Rules::nearestIndex (values.noteType, 2) + 1, juce::dontSendNotification);
-    setEditor (teVelocity, Rules::shownText (Rules::Editor::velocity, values.velocity));
+    setEditor (Row::velocity, Rules::shownText (Rules::Editor::velocity, values.velocity));
     combChannel.setSelectedId (Rules::nearestIndex (values.noteChannel, 17) + 1, juce::dontSendNotification);
 }
 
@@ -244,10 +257,11 @@ void LumoSeries_MainControl::fillEditPanel (int kind, juce::String& text, const 
         buttonPanel.setVisible (false);
         faderPanel.setVisible (fader);
         knobPanel.setVisible (! fader);
-        setEditor (fader ? teFaderCC : teKnobCC, Rules::clampedText (fader ? Editor::faderCC : Editor::knobCC, text));
-        setEditor (fader ? teFaderMaxValue : teKnobMaxValue, Rules::shownText (Editor::faderMax, values.maxValue));
-        setEditor (fader ? teFaderMinValue : teKnobMinValue, Rules::shownText (Editor::faderMin, values.minValue));
+        setEditor (fader ? Row::faderCC : Row::knobCC, Rules::clampedText (fader ? Editor::faderCC : Editor::knobCC, text));
+        setEditor (fader ? Row::faderMaxValue : Row::knobMaxValue, Rules::shownText (Editor::faderMax, values.maxValue));
+        setEditor (fader ? Row::faderMinValue : Row::knobMinValue, Rules::shownText (Editor::faderMin, values.minValue));
         (fader ? combFaderChannel : combKnobChannel).setSelectedId (channelId (values.channel), juce::dontSendNotification);
+        showEditorsWithCaptions();
         return;
     }
 
@@ -260,9 +274,9 @@ void LumoSeries_MainControl::fillEditPanel (int kind, juce::String& text, const 
     {
         case Type::controlChange:
             combMode.setSelectedId (2, juce::dontSendNotification);
-            setEditor (teControlChange, Rules::clampedText (Editor::controlChange, parsed.number));
-            setEditor (teOnValue, Rules::shownText (Editor::onValue, values.onValue));
-            setEditor (teOffValue, Rules::shownText (Editor::offValue, values.offValue));
+            setEditor (Row::controlChange, Rules::clampedText (Editor::controlChange, parsed.number));
+            setEditor (Row::onValue, Rules::shownText (Editor::onValue, values.onValue));
+            setEditor (Row::offValue, Rules::shownText (Editor::offValue, values.offValue));
             combType.setSelectedId (Rules::nearestIndex (values.ccType, 2) + 1, juce::dontSendNotification);
             combChannel.setSelectedId (channelId (values.ccChannel), juce::dontSendNotification);
             break;
@@ -274,9 +288,9 @@ void LumoSeries_MainControl::fillEditPanel (int kind, juce::String& text, const 
             break;
         case Type::programChange:
             combMode.setSelectedId (3, juce::dontSendNotification);
-            setEditor (teProgramChange, Rules::clampedText (Editor::programChange, parsed.number));
-            setEditor (teBankMSB, Rules::shownText (Editor::bankMSB, values.bankMSB));
-            setEditor (teBankLSB, Rules::shownText (Editor::bankLSB, values.bankLSB));
+            setEditor (Row::programChange, Rules::clampedText (Editor::programChange, parsed.number));
+            setEditor (Row::bankMSB, Rules::shownText (Editor::bankMSB, values.bankMSB));
+            setEditor (Row::bankLSB, Rules::shownText (Editor::bankLSB, values.bankLSB));
             combChannel.setSelectedId (channelId (values.pcChannel), juce::dontSendNotification);
             break;
         case Type::note:
@@ -330,13 +344,13 @@ void LumoSeries_MainControl::comboBoxChanged (juce::ComboBox* box)
         panel.octaveIndex = combOctave.getSelectedItemIndex();
         panel.gateIndex = combType.getSelectedItemIndex();
         panel.channelIndex = combChannel.getSelectedItemIndex();
-        panel.velocity = teVelocity.getText();
-        panel.controlChange = teControlChange.getText();
-        panel.onValue = teOnValue.getText();
-        panel.offValue = teOffValue.getText();
-        panel.programChange = teProgramChange.getText();
-        panel.bankMSB = teBankMSB.getText();
-        panel.bankLSB = teBankLSB.getText();
+        panel.velocity = editorText (Row::velocity);
+        panel.controlChange = editorText (Row::controlChange);
+        panel.onValue = editorText (Row::onValue);
+        panel.offValue = editorText (Row::offValue);
+        panel.programChange = editorText (Row::programChange);
+        panel.bankMSB = editorText (Row::bankMSB);
+        panel.bankLSB = editorText (Row::bankLSB);
 
         const auto writes = Rules::buttonRecordWrites (title, panel);
         for (auto& w : writes)
@@ -378,19 +392,16 @@ juce::String LumoSeries_MainControl::filterNewText (juce::TextEditor& editor, co
 void LumoSeries_MainControl::textEditorTextChanged (juce::TextEditor& changed)
 {
     using Rules::Editor;
-    const std::pair<juce::TextEditor*, Editor> table[] = {
-        { &teFaderCC, Editor::faderCC },           { &teFaderMaxValue, Editor::faderMax },
-        { &teFaderMinValue, Editor::faderMin },    { &teKnobCC, Editor::knobCC },
-        { &teKnobMaxValue, Editor::knobMax },      { &teKnobMinValue, Editor::knobMin },
-        { &teControlChange, Editor::controlChange }, { &teOnValue, Editor::onValue },
-        { &teOffValue, Editor::offValue },         { &teVelocity, Editor::velocity },
-        { &teProgramChange, Editor::programChange }, { &teBankMSB, Editor::bankMSB },
-        { &teBankLSB, Editor::bankLSB },
+    // The editors by row, in the order of LumoSeries_MainControl::Row.
+    const Editor editorOfRow[rowCount] = {
+        Editor::velocity, Editor::controlChange, Editor::onValue, Editor::offValue, Editor::programChange,
+        Editor::bankMSB, Editor::bankLSB, Editor::faderCC, Editor::faderMax, Editor::faderMin,
+        Editor::knobCC, Editor::knobMax, Editor::knobMin,
     };
-    const auto found = std::find_if (std::begin (table), std::end (table), [&] (auto& entry) { return entry.first == &changed; });
-    if (found == std::end (table))
+    const auto row = rowOf (&changed);
+    if (! row || &changed != &rows[(size_t) *row].parts->editor)
         return;
-    const auto editor = found->second;
+    const auto editor = editorOfRow[(size_t) *row];
 
     // The editor's number within its limits; a text inside them stays as typed.
     const auto typed = changed.getText();

@@ -88,6 +88,20 @@ juce::StringArray translated (const juce::StringArray& keys)
     return texts;
 }
 
+// Each number editor's component name and row slot in its panel, in the order of
+// LumoSeries_MainControl::Row.
+struct RowPlace
+{
+    const char* name;
+    int slot;
+};
+const RowPlace rowPlaces[LumoSeries_MainControl::rowCount] = {
+    { "teVelocity", 4 },      { "teControlChange", 2 }, { "teOnValue", 3 },       { "teOffValue", 4 },
+    { "teProgramChange", 2 }, { "teBankMSB", 3 },       { "teBankLSB", 4 },       { "teFaderCC", 1 },
+    { "teFaderMaxValue", 2 }, { "teFaderMinValue", 3 }, { "teKnobCC", 1 },        { "teKnobMaxValue", 2 },
+    { "teKnobMinValue", 3 },
+};
+
 // Refills a combo box with items 1.. of the list and selects the id it had, without telling
 // its listeners: the selection, and so the record, stays what it was.
 void refill (juce::ComboBox& combo, const juce::StringArray& items)
@@ -133,21 +147,6 @@ LumoSeries_MainControl::LumoSeries_MainControl (PageHost& ownerComponent)
     }
     setTransferPictures();
 
-    editors = {
-        { &teVelocity, &teVelocityUp, &teVelocityDown, &velocityCaption },
-        { &teControlChange, &teControlChangeUp, &teControlChangeDown, &controlChangeCaption },
-        { &teOnValue, &teOnValueUp, &teOnValueDown, &onValueCaption },
-        { &teOffValue, &teOffValueUp, &teOffValueDown, &offValueCaption },
-        { &teProgramChange, &teProgramChangeUp, &teProgramChangeDown, &programChangeCaption },
-        { &teBankMSB, &teBankMSBUp, &teBankMSBDown, &bankMSBCaption },
-        { &teBankLSB, &teBankLSBUp, &teBankLSBDown, &bankLSBCaption },
-        { &teFaderCC, &teFaderCCUp, &teFaderCCDown, &faderCCCaption },
-        { &teFaderMaxValue, &teFaderMaxValueUp, &teFaderMaxValueDown, &faderMaxValueCaption },
-        { &teFaderMinValue, &teFaderMinValueUp, &teFaderMinValueDown, &faderMinValueCaption },
-        { &teKnobCC, &teKnobCCUp, &teKnobCCDown, &knobCCCaption },
-        { &teKnobMaxValue, &teKnobMaxValueUp, &teKnobMaxValueDown, &knobMaxValueCaption },
-        { &teKnobMinValue, &teKnobMinValueUp, &teKnobMinValueDown, &knobMinValueCaption },
-    };
     buildEditPanels();
     // One font for every overlay label (the page's width sets their size later); the
     // hot-spots are built when their picture first shows.
@@ -165,8 +164,9 @@ LumoSeries_MainControl::~LumoSeries_MainControl()
     for (auto* combo : { &combGlobalChannel, &combMode, &combNote, &combOctave, &combType, &combChannel,
                          &combFaderChannel, &combKnobChannel })
         combo->setLookAndFeel (nullptr);
-    for (auto& e : editors)
-        e.editor->setLookAndFeel (nullptr);
+    for (auto& r : rows)
+        if (r.parts != nullptr)
+            r.parts->editor.setLookAndFeel (nullptr);
     setLookAndFeel (nullptr);
 }
 
@@ -323,12 +323,11 @@ void LumoSeries_MainControl::buildEditPanels()
         setupComboBox (combo, items, selectedId, name);
         panel.addAndMakeVisible (combo);
     };
-    auto editorRow = [this] (juce::Component& panel, const NumberEditor& e, const char* text, const char* startText,
-                             const char* name, bool visible)
+    // A number editor's caption; the editor itself is built when its row first shows.
+    auto editorRow = [this] (juce::Component& panel, Row row, const char* text, const char* startText, bool visible)
     {
-        setupPanelLabel (panel, *e.caption, captionText (text), visible);
-        showIn (panel, *e.editor, visible);
-        setupNumberEditor (*e.editor, *e.up, *e.down, startText, name);
+        setupPanelLabel (panel, captionOf (row), captionText (text), visible);
+        rows[(size_t) row].text = startText;
     };
 
     juce::StringArray octaves;
@@ -343,25 +342,25 @@ void LumoSeries_MainControl::buildEditPanels()
     comboRow (buttonPanel, noteCaption, "Note", combNote, notes, 1, "combNote");
     comboRow (buttonPanel, octaveCaption, "Octave", combOctave, octaves, 6, "combOctave");
     comboRow (buttonPanel, typeCaption, "Type1", combType, typeItems(), 1, "combType");
-    editorRow (buttonPanel, editors[0], "Velocity", "100", "teVelocity", true);
+    editorRow (buttonPanel, Row::velocity, "Velocity", "100", true);
     comboRow (buttonPanel, channelCaption, "Channel1", combChannel, channelItems(), 1, "combChannel");
-    editorRow (buttonPanel, editors[1], "CC Number", "41", "teControlChange", false);
-    editorRow (buttonPanel, editors[2], "On Value", "127", "teOnValue", false);
-    editorRow (buttonPanel, editors[3], "Off Value", "0", "teOffValue", false);
-    editorRow (buttonPanel, editors[4], "Program Number", "1", "teProgramChange", false);
-    editorRow (buttonPanel, editors[5], "Bank MSB", "0", "teBankMSB", false);
-    editorRow (buttonPanel, editors[6], "Bank LSB", "0", "teBankLSB", false);
+    editorRow (buttonPanel, Row::controlChange, "CC Number", "41", false);
+    editorRow (buttonPanel, Row::onValue, "On Value", "127", false);
+    editorRow (buttonPanel, Row::offValue, "Off Value", "0", false);
+    editorRow (buttonPanel, Row::programChange, "Program Number", "1", false);
+    editorRow (buttonPanel, Row::bankMSB, "Bank MSB", "0", false);
+    editorRow (buttonPanel, Row::bankLSB, "Bank LSB", "0", false);
 
     container (faderPanel, juce::Colour (0x00000000), false);
-    editorRow (faderPanel, editors[7], "CC Number", "88", "teFaderCC", true);
-    editorRow (faderPanel, editors[8], "Max Value", "127", "teFaderMaxValue", true);
-    editorRow (faderPanel, editors[9], "Min Value", "0", "teFaderMinValue", true);
+    editorRow (faderPanel, Row::faderCC, "CC Number", "88", true);
+    editorRow (faderPanel, Row::faderMaxValue, "Max Value", "127", true);
+    editorRow (faderPanel, Row::faderMinValue, "Min Value", "0", true);
     comboRow (faderPanel, faderChannelCaption, "Channel1", combFaderChannel, channelItems(), 1, "combFaderChannel");
 
     container (knobPanel, juce::Colour (0x00000000), false);
-    editorRow (knobPanel, editors[10], "CC Number", "59", "teKnobCC", true);
-    editorRow (knobPanel, editors[11], "Max Value", "127", "teKnobMaxValue", true);
-    editorRow (knobPanel, editors[12], "Min Value", "0", "teKnobMinValue", true);
+    editorRow (knobPanel, Row::knobCC, "CC Number", "59", true);
+    editorRow (knobPanel, Row::knobMaxValue, "Max Value", "127", true);
+    editorRow (knobPanel, Row::knobMinValue, "Min Value", "0", true);
     comboRow (knobPanel, knobChannelCaption, "Channel1", combKnobChannel, channelItems(), 1, "combKnobChannel");
 }
 
@@ -516,13 +515,12 @@ void LumoSeries_MainControl::showButtonRows (int modeSelectedId)
         for (auto* c : components)
             c->setVisible (visible);
     };
-    show (noteRows, { &noteCaption, &combNote, &octaveCaption, &combOctave, &velocityCaption, &teVelocity });
+    show (noteRows, { &noteCaption, &combNote, &octaveCaption, &combOctave, &velocityCaption });
     show (noteRows || controlChangeRows, { &typeCaption, &combType });
-    show (controlChangeRows, { &controlChangeCaption, &teControlChange, &onValueCaption, &teOnValue,
-                               &offValueCaption, &teOffValue });
-    show (programChangeRows, { &programChangeCaption, &teProgramChange, &bankMSBCaption, &teBankMSB,
-                               &bankLSBCaption, &teBankLSB });
+    show (controlChangeRows, { &controlChangeCaption, &onValueCaption, &offValueCaption });
+    show (programChangeRows, { &programChangeCaption, &bankMSBCaption, &bankLSBCaption });
     show (true, { &channelCaption, &combChannel });
+    showEditorsWithCaptions();
 
     const int slot = LumoRules::channelSlotFor (modeSelectedId);
     if (! buttonPanel.getBounds().isEmpty())
@@ -552,14 +550,12 @@ void LumoSeries_MainControl::buttonClicked (juce::Button* button)
         }
     }
 
-    for (auto& e : editors)
+    if (auto row = rowOf (button))
     {
-        const int delta = button == e.up ? 1 : button == e.down ? -1 : 0;
+        auto& parts = *rows[(size_t) *row].parts;
+        const int delta = button == &parts.up ? 1 : button == &parts.down ? -1 : 0;
         if (delta != 0)
-        {
-            e.editor->setText (juce::String (LumoRules::steppedValue (e.editor->getText(), delta)), true);
-            return;
-        }
+            parts.editor.setText (juce::String (LumoRules::steppedValue (parts.editor.getText(), delta)), true);
     }
 }
 
@@ -570,6 +566,99 @@ void LumoSeries_MainControl::layOutRow (juce::Label& caption, juce::Component& v
 {
     setRelative (caption, LumoRules::captionSlot (slot));
     setRelative (value, LumoRules::valueSlot (slot));
+}
+
+//==============================================================================
+// Number editors
+
+juce::Label& LumoSeries_MainControl::captionOf (Row row)
+{
+    juce::Label* const captions[rowCount] = {
+        &velocityCaption, &controlChangeCaption, &onValueCaption, &offValueCaption, &programChangeCaption,
+        &bankMSBCaption, &bankLSBCaption, &faderCCCaption, &faderMaxValueCaption, &faderMinValueCaption,
+        &knobCCCaption, &knobMaxValueCaption, &knobMinValueCaption,
+    };
+    return *captions[(size_t) row];
+}
+
+juce::Component& LumoSeries_MainControl::panelOf (Row row)
+{
+    if (row >= Row::knobCC)
+        return knobPanel;
+    return row >= Row::faderCC ? faderPanel : buttonPanel;
+}
+
+// Built as the page built every editor before: in its panel, shown as its caption is, with
+// its look, name, listeners and step buttons; then the text set for it, the page's border
+// and its place.
+LumoSeries_MainControl::EditorParts& LumoSeries_MainControl::editorParts (Row row)
+{
+    auto& r = rows[(size_t) row];
+    if (r.parts == nullptr)
+    {
+        r.parts.reset (new EditorParts);
+        showIn (panelOf (row), r.parts->editor, captionOf (row).isVisible());
+        setupNumberEditor (r.parts->editor, r.parts->up, r.parts->down, r.text, rowPlaces[(size_t) row].name);
+        r.parts->editor.setBorder (editorBorder);
+        layOutEditor (row);
+    }
+    return *r.parts;
+}
+
+juce::TextEditor& LumoSeries_MainControl::numberEditor (Row row)
+{
+    return editorParts (row).editor;
+}
+
+PictureButton& LumoSeries_MainControl::stepButton (Row row, bool up)
+{
+    auto& parts = editorParts (row);
+    return up ? parts.up : parts.down;
+}
+
+LumoSeries_MainControl::NumberEditor LumoSeries_MainControl::numberEditorOf (Row row)
+{
+    auto& parts = editorParts (row);
+    return { &parts.editor, &parts.up, &parts.down, &captionOf (row) };
+}
+
+std::vector<LumoSeries_MainControl::NumberEditor> LumoSeries_MainControl::numberEditors()
+{
+    std::vector<NumberEditor> all;
+    for (int i = 0; i < rowCount; ++i)
+        all.push_back (numberEditorOf ((Row) i));
+    return all;
+}
+
+void LumoSeries_MainControl::layOutEditor (Row row)
+{
+    if (! hasBuiltEditor (row))
+        return;
+    auto& parts = *rows[(size_t) row].parts;
+    setRelative (parts.editor, LumoRules::valueSlot (rowPlaces[(size_t) row].slot));
+    placeStepButtons ({ &parts.editor, &parts.up, &parts.down, &captionOf (row) });
+}
+
+void LumoSeries_MainControl::showEditorsWithCaptions()
+{
+    for (int i = 0; i < rowCount; ++i)
+    {
+        const auto row = (Row) i;
+        const bool shown = captionOf (row).isVisible();
+        if (hasBuiltEditor (row))
+            rows[(size_t) i].parts->editor.setVisible (shown);
+        else if (shown && panelOf (row).isVisible())
+            editorParts (row);
+    }
+}
+
+std::optional<LumoSeries_MainControl::Row> LumoSeries_MainControl::rowOf (const juce::Component* c) const
+{
+    for (int i = 0; i < rowCount; ++i)
+        if (auto* parts = rows[(size_t) i].parts.get())
+            if (c == &parts->editor || c == &parts->up || c == &parts->down)
+                return (Row) i;
+    return std::nullopt;
 }
 
 void LumoSeries_MainControl::placeStepButtons (const NumberEditor& e)
@@ -598,29 +687,16 @@ void LumoSeries_MainControl::resized()
     for (auto* panel : { &buttonPanel, &faderPanel, &knobPanel })
         setRelative (*panel, 0.012f, 0.18f, 0.116f, 0.46f);
 
-    auto editorRow = [this] (const NumberEditor& e, int slot)
-    {
-        layOutRow (*e.caption, *e.editor, slot);
-        placeStepButtons (e);
-    };
-
     layOutRow (modeCaption, combMode, 1);
     layOutRow (noteCaption, combNote, 2);
     layOutRow (octaveCaption, combOctave, 3);
-    editorRow (editors[0], 4);
     layOutRow (typeCaption, combType, 5);
     layOutRow (channelCaption, combChannel, LumoRules::channelSlotFor (combMode.getSelectedId()));
-    editorRow (editors[1], 2);
-    editorRow (editors[2], 3);
-    editorRow (editors[3], 4);
-    editorRow (editors[4], 2);
-    editorRow (editors[5], 3);
-    editorRow (editors[6], 4);
-
-    for (int i = 0; i < 3; ++i)
+    // Every caption; the editors built so far beside theirs.
+    for (int i = 0; i < rowCount; ++i)
     {
-        editorRow (editors[(size_t) (7 + i)], 1 + i);
-        editorRow (editors[(size_t) (10 + i)], 1 + i);
+        setRelative (captionOf ((Row) i), LumoRules::captionSlot (rowPlaces[i].slot));
+        layOutEditor ((Row) i);
     }
     layOutRow (faderChannelCaption, combFaderChannel, 4);
     layOutRow (knobChannelCaption, combKnobChannel, 4);
@@ -654,10 +730,12 @@ void LumoSeries_MainControl::setFonts (const LumoRules::PageFonts& fonts)
     for (auto* caption : { &modeCaption, &noteCaption, &octaveCaption, &typeCaption, &channelCaption,
                            &faderChannelCaption, &knobChannelCaption })
         caption->setFont (regular (fonts.caption));
-    for (auto& e : editors)
+    editorBorder = juce::BorderSize<int> (fonts.borderTop, fonts.borderLeft, 0, 0);
+    for (int i = 0; i < rowCount; ++i)
     {
-        e.caption->setFont (regular (fonts.caption));
-        e.editor->setBorder (juce::BorderSize<int> (fonts.borderTop, fonts.borderLeft, 0, 0));
+        captionOf ((Row) i).setFont (regular (fonts.caption));
+        if (hasBuiltEditor ((Row) i))
+            rows[(size_t) i].parts->editor.setBorder (editorBorder);
     }
 
     // Both pictures, the hidden one too (a picture built later takes the font then): a
@@ -713,4 +791,5 @@ void LumoSeries_MainControl::refreshFromRecord()
 
     // The selected control's panel shows the new values.
     selectControl (selectedControlTitle.getText());
+    showEditorsWithCaptions();
 }

@@ -164,54 +164,81 @@ public:
     juce::Label typeCaption;
     jux::PageComboBox combType;
     juce::Label velocityCaption;
-    juce::TextEditor teVelocity;
-    PictureButton teVelocityUp, teVelocityDown;
     juce::Label channelCaption;
     jux::PageComboBox combChannel;
     juce::Label controlChangeCaption;
-    juce::TextEditor teControlChange;
-    PictureButton teControlChangeUp, teControlChangeDown;
     juce::Label onValueCaption;
-    juce::TextEditor teOnValue;
-    PictureButton teOnValueUp, teOnValueDown;
     juce::Label offValueCaption;
-    juce::TextEditor teOffValue;
-    PictureButton teOffValueUp, teOffValueDown;
     juce::Label programChangeCaption;
-    juce::TextEditor teProgramChange;
-    PictureButton teProgramChangeUp, teProgramChangeDown;
     juce::Label bankMSBCaption;
-    juce::TextEditor teBankMSB;
-    PictureButton teBankMSBUp, teBankMSBDown;
     juce::Label bankLSBCaption;
-    juce::TextEditor teBankLSB;
-    PictureButton teBankLSBUp, teBankLSBDown;
 
     juce::Label faderPanel;
     juce::Label faderCCCaption;
-    juce::TextEditor teFaderCC;
-    PictureButton teFaderCCUp, teFaderCCDown;
     juce::Label faderMaxValueCaption;
-    juce::TextEditor teFaderMaxValue;
-    PictureButton teFaderMaxValueUp, teFaderMaxValueDown;
     juce::Label faderMinValueCaption;
-    juce::TextEditor teFaderMinValue;
-    PictureButton teFaderMinValueUp, teFaderMinValueDown;
     juce::Label faderChannelCaption;
     jux::PageComboBox combFaderChannel;
 
     juce::Label knobPanel;
     juce::Label knobCCCaption;
-    juce::TextEditor teKnobCC;
-    PictureButton teKnobCCUp, teKnobCCDown;
     juce::Label knobMaxValueCaption;
-    juce::TextEditor teKnobMaxValue;
-    PictureButton teKnobMaxValueUp, teKnobMaxValueDown;
     juce::Label knobMinValueCaption;
-    juce::TextEditor teKnobMinValue;
-    PictureButton teKnobMinValueUp, teKnobMinValueDown;
     juce::Label knobChannelCaption;
     jux::PageComboBox combKnobChannel;
+
+    // The thirteen number editors, each with its two step buttons, in the panels' order.
+    // An editor is built when its row first shows, or when it is asked for: the page
+    // shows at most three at once, and each costs the message thread a round trip to the
+    // display server when made and a stream of posted scroll-bar updates whenever its
+    // size or text changes. One built later looks as if built with the page: its text is
+    // what was set for it meanwhile, and it takes the page's fonts and places.
+    enum class Row
+    {
+        velocity, controlChange, onValue, offValue, programChange, bankMSB, bankLSB,
+        faderCC, faderMaxValue, faderMinValue, knobCC, knobMaxValue, knobMinValue
+    };
+    static constexpr int rowCount = 13;
+    juce::TextEditor& teVelocity() { return numberEditor (Row::velocity); }
+    PictureButton& teVelocityUp() { return stepButton (Row::velocity, true); }
+    PictureButton& teVelocityDown() { return stepButton (Row::velocity, false); }
+    juce::TextEditor& teControlChange() { return numberEditor (Row::controlChange); }
+    PictureButton& teControlChangeUp() { return stepButton (Row::controlChange, true); }
+    PictureButton& teControlChangeDown() { return stepButton (Row::controlChange, false); }
+    juce::TextEditor& teOnValue() { return numberEditor (Row::onValue); }
+    PictureButton& teOnValueUp() { return stepButton (Row::onValue, true); }
+    PictureButton& teOnValueDown() { return stepButton (Row::onValue, false); }
+    juce::TextEditor& teOffValue() { return numberEditor (Row::offValue); }
+    PictureButton& teOffValueUp() { return stepButton (Row::offValue, true); }
+    PictureButton& teOffValueDown() { return stepButton (Row::offValue, false); }
+    juce::TextEditor& teProgramChange() { return numberEditor (Row::programChange); }
+    PictureButton& teProgramChangeUp() { return stepButton (Row::programChange, true); }
+    PictureButton& teProgramChangeDown() { return stepButton (Row::programChange, false); }
+    juce::TextEditor& teBankMSB() { return numberEditor (Row::bankMSB); }
+    PictureButton& teBankMSBUp() { return stepButton (Row::bankMSB, true); }
+    PictureButton& teBankMSBDown() { return stepButton (Row::bankMSB, false); }
+    juce::TextEditor& teBankLSB() { return numberEditor (Row::bankLSB); }
+    PictureButton& teBankLSBUp() { return stepButton (Row::bankLSB, true); }
+    PictureButton& teBankLSBDown() { return stepButton (Row::bankLSB, false); }
+    juce::TextEditor& teFaderCC() { return numberEditor (Row::faderCC); }
+    PictureButton& teFaderCCUp() { return stepButton (Row::faderCC, true); }
+    PictureButton& teFaderCCDown() { return stepButton (Row::faderCC, false); }
+    juce::TextEditor& teFaderMaxValue() { return numberEditor (Row::faderMaxValue); }
+    PictureButton& teFaderMaxValueUp() { return stepButton (Row::faderMaxValue, true); }
+    PictureButton& teFaderMaxValueDown() { return stepButton (Row::faderMaxValue, false); }
+    juce::TextEditor& teFaderMinValue() { return numberEditor (Row::faderMinValue); }
+    PictureButton& teFaderMinValueUp() { return stepButton (Row::faderMinValue, true); }
+    PictureButton& teFaderMinValueDown() { return stepButton (Row::faderMinValue, false); }
+    juce::TextEditor& teKnobCC() { return numberEditor (Row::knobCC); }
+    PictureButton& teKnobCCUp() { return stepButton (Row::knobCC, true); }
+    PictureButton& teKnobCCDown() { return stepButton (Row::knobCC, false); }
+    juce::TextEditor& teKnobMaxValue() { return numberEditor (Row::knobMaxValue); }
+    PictureButton& teKnobMaxValueUp() { return stepButton (Row::knobMaxValue, true); }
+    PictureButton& teKnobMaxValueDown() { return stepButton (Row::knobMaxValue, false); }
+    juce::TextEditor& teKnobMinValue() { return numberEditor (Row::knobMinValue); }
+    PictureButton& teKnobMinValueUp() { return stepButton (Row::knobMinValue, true); }
+    PictureButton& teKnobMinValueDown() { return stepButton (Row::knobMinValue, false); }
+    bool hasBuiltEditor (Row row) const { return rows[(size_t) row].parts != nullptr; }
 
     // The hot-spots of each picture, in the order of LumoHotSpots::spotsOf(). A picture's
     // spots are built when the picture is first shown or its labels are first asked for:
@@ -232,7 +259,8 @@ public:
         PictureButton* down;
         juce::Label* caption;
     };
-    const std::vector<NumberEditor>& numberEditors() const { return editors; }
+    // Every number editor (all built first).
+    std::vector<NumberEditor> numberEditors();
 
     // The hot-spots of a picture paired with their catalogue entries (built first if they
     // were not).
@@ -264,6 +292,35 @@ private:
     void placeStepButtons (const NumberEditor& e);
     void setFonts (const LumoRules::PageFonts& fonts);
 
+    // A number editor's row: its parts once built, and until then the text set for it.
+    struct EditorParts
+    {
+        juce::TextEditor editor;
+        PictureButton up, down;
+    };
+    struct EditorRow
+    {
+        std::unique_ptr<EditorParts> parts;
+        juce::String text;
+    };
+    std::array<EditorRow, rowCount> rows;
+    juce::BorderSize<int> editorBorder { 1, 1, 1, 3 };
+    juce::TextEditor& numberEditor (Row row);
+    PictureButton& stepButton (Row row, bool up);
+    EditorParts& editorParts (Row row);
+    juce::Label& captionOf (Row row);
+    juce::Component& panelOf (Row row);
+    NumberEditor numberEditorOf (Row row);
+    void layOutEditor (Row row);
+    // Builds each editor whose row now shows, and shows or hides each built one with its caption.
+    void showEditorsWithCaptions();
+    // A row's editor text, built or not; setting it sets the editor's text (without telling
+    // the page) or keeps it for when the editor is built.
+    juce::String editorText (Row row) const;
+    void setEditor (Row row, const juce::String& text);
+    // The row of a built editor or of one of its step buttons.
+    std::optional<Row> rowOf (const juce::Component* c) const;
+
     PictureComponent& pictureComponent (LumoHotSpots::Picture picture);
     // A picture's spots, built first if they were not; null only from builtSpotArray when not.
     HotSpot* spotArray (LumoHotSpots::Picture picture);
@@ -277,13 +334,11 @@ private:
     // any): the labels of a picture built later show it as if they had been refreshed.
     LumoSeries_SettingsRecord labelsRecord;
 
-    std::vector<NumberEditor> editors;
 
     void showTypeRows();
     void rebuildNoteLists (int noteIndex, int octaveIndex, int noteItems, int octaveItems);
     void narrowNoteLists (bool noteChanged);
     void fillNoteRows (int note, int octave, const PanelValues& values);
-    void setEditor (juce::TextEditor& editor, const juce::String& text);
     juce::Label& stripsLabelOf (const juce::String& controlName);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumoSeries_MainControl)

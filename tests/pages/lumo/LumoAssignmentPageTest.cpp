@@ -159,13 +159,13 @@ TEST_F (LumoEditing, ClickingEveryControlOfBothPicturesChangesNoByte)
     user->clickControl ("Fader 1");
     EXPECT_EQ (p.combFaderChannel.getText(), "16");
     user->clickControl ("VPot 1 Rotate");
-    EXPECT_EQ (p.teKnobMaxValue.getText(), "127");
+    EXPECT_EQ (p.teKnobMaxValue().getText(), "127");
     user->clickControl ("F 3");
     EXPECT_EQ (p.combMode.getText(), "Program Change");
-    EXPECT_EQ (p.teProgramChange.getText(), "1");
+    EXPECT_EQ (p.teProgramChange().getText(), "1");
     user->clickControl ("F 4");
     EXPECT_EQ (p.combMode.getText(), "Program Change");
-    EXPECT_EQ (p.teProgramChange.getText(), "7");
+    EXPECT_EQ (p.teProgramChange().getText(), "7");
     user->clickControl ("Solo 1");
     EXPECT_EQ (p.combMode.getText(), "Note");
     EXPECT_EQ (p.combNote.getText(), "B") << "note 12: the nearest item";
@@ -174,10 +174,10 @@ TEST_F (LumoEditing, ClickingEveryControlOfBothPicturesChangesNoByte)
     EXPECT_EQ (p.combNote.getNumItems(), 8);
     user->clickControl ("Solo 2");
     EXPECT_EQ (p.combType.getText(), "Toggle");
-    EXPECT_EQ (p.teVelocity.getText(), "127");
+    EXPECT_EQ (p.teVelocity().getText(), "127");
     user->clickControl ("Sel 1");
-    EXPECT_EQ (p.teControlChange.getText(), "127");
-    EXPECT_EQ (p.teOnValue.getText(), "127");
+    EXPECT_EQ (p.teControlChange().getText(), "127");
+    EXPECT_EQ (p.teOnValue().getText(), "127");
     user->clickControl ("Fader 3 Touch");
     EXPECT_EQ (p.combMode.getText(), "Disable");
     EXPECT_EQ (p.combGlobalChannel.getSelectedId(), 0) << "no item for a global channel 0";
@@ -205,10 +205,10 @@ TEST_F (LumoEditing, TheRefreshShowsTheSelectedControlsNewValues)
     put (changed, 68, { 2, 9, 1, 2, 3, 0 });
     load (changed);
     EXPECT_EQ (p.combMode.getText(), "Program Change");
-    EXPECT_TRUE (p.teProgramChange.isVisible());
-    EXPECT_EQ (p.teProgramChange.getText(), "9");
-    EXPECT_EQ (p.teBankMSB.getText(), "1");
-    EXPECT_EQ (p.teBankLSB.getText(), "2");
+    EXPECT_TRUE (p.teProgramChange().isVisible());
+    EXPECT_EQ (p.teProgramChange().getText(), "9");
+    EXPECT_EQ (p.teBankMSB().getText(), "1");
+    EXPECT_EQ (p.teBankLSB().getText(), "2");
     EXPECT_EQ (p.combChannel.getText(), "3");
     EXPECT_EQ (record(), changed);
 
@@ -228,9 +228,9 @@ TEST_F (LumoEditing, TheRefreshShowsTheSelectedControlsNewValues)
     load (changed);
     EXPECT_TRUE (p.buttonPanel.isVisible());
     EXPECT_EQ (p.combMode.getText(), "Control Change");
-    EXPECT_EQ (p.teControlChange.getText(), "77");
-    EXPECT_EQ (p.teOnValue.getText(), "50");
-    EXPECT_EQ (p.teOffValue.getText(), "3");
+    EXPECT_EQ (p.teControlChange().getText(), "77");
+    EXPECT_EQ (p.teOnValue().getText(), "50");
+    EXPECT_EQ (p.teOffValue().getText(), "3");
     EXPECT_EQ (p.combType.getText(), "Toggle");
     EXPECT_EQ (p.combChannel.getText(), "5");
     EXPECT_EQ (record(), changed);
@@ -239,9 +239,9 @@ TEST_F (LumoEditing, TheRefreshShowsTheSelectedControlsNewValues)
     user->clickControl ("Fader 2");
     put (changed, 4, { 60, 110, 10, 9 });
     load (changed);
-    EXPECT_EQ (p.teFaderCC.getText(), "60");
-    EXPECT_EQ (p.teFaderMaxValue.getText(), "110");
-    EXPECT_EQ (p.teFaderMinValue.getText(), "10");
+    EXPECT_EQ (p.teFaderCC().getText(), "60");
+    EXPECT_EQ (p.teFaderMaxValue().getText(), "110");
+    EXPECT_EQ (p.teFaderMinValue().getText(), "10");
     EXPECT_EQ (p.combFaderChannel.getText(), "9");
     EXPECT_EQ (record(), changed);
 }
@@ -303,43 +303,43 @@ TEST_F (LumoEditing, EditorsAndChannelSelectors)
 
     // "Cycle" (key 76, bytes 524..529) on the full surface.
     user->clickControl ("Cycle");
-    user->type (p.teOnValue, "1a-2 3");
-    EXPECT_EQ (p.teOnValue.getText(), "123") << "digits only";
+    user->type (p.teOnValue(), "1a-2 3");
+    EXPECT_EQ (p.teOnValue().getText(), "123") << "digits only";
     expected[526] = 123;
     EXPECT_EQ (labelText ("Cycle"), "CC#\n106") << "the on value shows on no label";
-    user->type (p.teControlChange, "128");
-    EXPECT_EQ (p.teControlChange.getText(), "127");
+    user->type (p.teControlChange(), "128");
+    EXPECT_EQ (p.teControlChange().getText(), "127");
     expected[525] = 127;
     EXPECT_EQ (labelText ("Cycle"), "CC#\n127");
     // A paste of twenty digits keeps three.
-    user->click (p.teOffValue);
-    user->press (p.teOffValue, juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
-    p.teOffValue.insertTextAtCaret ("99999999999999999999");
+    user->click (p.teOffValue());
+    user->press (p.teOffValue(), juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+    p.teOffValue().insertTextAtCaret ("99999999999999999999");
     user->settle();
-    EXPECT_EQ (p.teOffValue.getText(), "127");
+    EXPECT_EQ (p.teOffValue().getText(), "127");
     expected[527] = 127;
-    user->click (p.teOffValueUp);
-    EXPECT_EQ (p.teOffValue.getText(), "127") << "the step stops at the top";
+    user->click (p.teOffValueUp());
+    EXPECT_EQ (p.teOffValue().getText(), "127") << "the step stops at the top";
     EXPECT_EQ (record(), expected);
 
     // The program number: 0 from the record shows "1" and is kept until the user edits it;
     // typed 128 becomes 127, never the byte 0x80.
     user->clickControl ("F 3");
-    EXPECT_EQ (p.teProgramChange.getText(), "1");
+    EXPECT_EQ (p.teProgramChange().getText(), "1");
     EXPECT_EQ (record(), expected);
-    user->type (p.teProgramChange, "128");
-    EXPECT_EQ (p.teProgramChange.getText(), "127");
+    user->type (p.teProgramChange(), "128");
+    EXPECT_EQ (p.teProgramChange().getText(), "127");
     expected[81] = 127;
     EXPECT_EQ (labelText ("F 3"), "PC#127");
-    user->click (p.teProgramChangeDown);
-    EXPECT_EQ (p.teProgramChange.getText(), "126");
+    user->click (p.teProgramChangeDown());
+    EXPECT_EQ (p.teProgramChange().getText(), "126");
     expected[81] = 126;
     EXPECT_EQ (record(), expected);
 
     // An encoder's controller typed with leading zeros stays so in the editor and its label.
     user->clickControl ("VPot 1 Rotate");
-    user->type (p.teKnobCC, "007");
-    EXPECT_EQ (p.teKnobCC.getText(), "007");
+    user->type (p.teKnobCC(), "007");
+    EXPECT_EQ (p.teKnobCC().getText(), "007");
     expected[32] = 7;
     EXPECT_EQ (labelText ("VPot 1 Rotate"), "CC#007");
     // Its channel comes from the knob panel (byte 4k + 3 of record 8).
@@ -359,7 +359,7 @@ TEST_F (LumoEditing, EditorsAndChannelSelectors)
 
     // The velocity of a fader touch (key 78, byte 540) while it is a note.
     user->clickControl ("Fader 2 Touch");
-    user->type (p.teVelocity, "64");
+    user->type (p.teVelocity(), "64");
     expected[540] = 64;
     EXPECT_EQ (record(), expected);
 

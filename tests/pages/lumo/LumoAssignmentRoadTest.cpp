@@ -98,12 +98,12 @@ TEST_F (LumoRoad, EditAssignmentsThroughThePageThenSend)
 
     // "F 1": Program Change 5, bank LSB 3, channel "2".
     user->clickControl ("F 1");
-    EXPECT_EQ (page.teControlChange.getText(), "30");
+    EXPECT_EQ (page.teControlChange().getText(), "30");
     EXPECT_EQ (record(), keyboardSettings()) << "selecting stores nothing";
     user->pick (page.combMode, "Program Change");
-    EXPECT_TRUE (page.teProgramChange.isVisible());
-    user->type (page.teProgramChange, "5");
-    user->type (page.teBankLSB, "3");
+    EXPECT_TRUE (page.teProgramChange().isVisible());
+    user->type (page.teProgramChange(), "5");
+    user->type (page.teBankLSB(), "3");
     user->pick (page.combChannel, "2");
 
     // "Fader 3 Touch": disabled.
@@ -121,8 +121,8 @@ TEST_F (LumoRoad, EditAssignmentsThroughThePageThenSend)
     // "VPot 4 Rotate": controller 7, typed.
     user->clickControl ("VPot 4 Rotate");
     ASSERT_TRUE (page.knobPanel.isVisible());
-    EXPECT_EQ (page.teKnobCC.getText(), "31");
-    user->type (page.teKnobCC, "7");
+    EXPECT_EQ (page.teKnobCC().getText(), "31");
+    user->type (page.teKnobCC(), "7");
 
     // The global channel: 16.
     user->pick (page.combGlobalChannel, "16");

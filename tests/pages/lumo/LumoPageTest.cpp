@@ -131,19 +131,19 @@ TEST_F (LumoPage, FirstStateIsSetWithoutPostingAnything)
     EXPECT_TRUE (p.buttonPanel.isVisible());
     EXPECT_FALSE (p.faderPanel.isVisible());
     EXPECT_FALSE (p.knobPanel.isVisible());
-    for (auto* c : std::initializer_list<juce::Component*> { &p.teControlChange, &p.teOnValue, &p.teOffValue, &p.combType, &p.combChannel })
+    for (auto* c : std::initializer_list<juce::Component*> { &p.teControlChange(), &p.teOnValue(), &p.teOffValue(), &p.combType, &p.combChannel })
         EXPECT_TRUE (c->isVisible()) << c->getName();
-    for (auto* c : std::initializer_list<juce::Component*> { &p.combNote, &p.combOctave, &p.teVelocity, &p.teProgramChange,
-                                                             &p.teBankMSB, &p.teBankLSB })
+    for (auto* c : std::initializer_list<juce::Component*> { &p.combNote, &p.combOctave, &p.teVelocity(), &p.teProgramChange(),
+                                                             &p.teBankMSB(), &p.teBankLSB() })
         EXPECT_FALSE (c->isVisible()) << c->getName();
-    EXPECT_EQ (p.teControlChange.getText(), "41");
-    EXPECT_EQ (p.teOnValue.getText(), "127");
-    EXPECT_EQ (p.teOffValue.getText(), "0");
+    EXPECT_EQ (p.teControlChange().getText(), "41");
+    EXPECT_EQ (p.teOnValue().getText(), "127");
+    EXPECT_EQ (p.teOffValue().getText(), "0");
     EXPECT_EQ (p.combOctave.getText(), "4");
     EXPECT_EQ (p.combGlobalChannel.getText(), "1");
     EXPECT_EQ (p.combChannel.getText(), "Global");
-    EXPECT_EQ (p.teFaderCC.getText(), "88");
-    EXPECT_EQ (p.teKnobCC.getText(), "59");
+    EXPECT_EQ (p.teFaderCC().getText(), "88");
+    EXPECT_EQ (p.teKnobCC().getText(), "59");
 
     // The labels show the factory record from the start, on both pictures.
     const std::pair<const char*, const char*> texts[] = {
@@ -185,7 +185,7 @@ TEST_F (LumoPage, FirstStateIsSetWithoutPostingAnything)
     pumpMessages (200);
     EXPECT_EQ (record(), defaults());
     EXPECT_EQ (p.combMode.getSelectedId(), 2);
-    EXPECT_TRUE (p.teControlChange.isVisible());
+    EXPECT_TRUE (p.teControlChange().isVisible());
 }
 
 TEST_F (LumoPage, LayoutAndFontsAtTwoWindowSizes)
@@ -233,8 +233,8 @@ TEST_F (LumoPage, LayoutAndFontsAtTwoWindowSizes)
     EXPECT_FLOAT_EQ (p.knobChannelCaption.getFont().getHeight(), 16.67f);
     EXPECT_FLOAT_EQ (p.selectedControlTitle.getFont().getHeight(), 25.0f);
     EXPECT_FLOAT_EQ (p.findOverlayLabel (Picture::fullSurface, "Fader 3")->getFont().getHeight(), 9.94f);
-    EXPECT_EQ (p.teKnobMinValue.getBorder(), juce::BorderSize<int> (5, 3, 0, 0));
-    EXPECT_FLOAT_EQ (p.teKnobMinValue.getFont().getHeight(), 18.0f);
+    EXPECT_EQ (p.teKnobMinValue().getBorder(), juce::BorderSize<int> (5, 3, 0, 0));
+    EXPECT_FLOAT_EQ (p.teKnobMinValue().getFont().getHeight(), 18.0f);
 }
 
 TEST_F (LumoPage, HoverLightsTheControlUnderTheMouse)
@@ -377,6 +377,61 @@ TEST_F (LumoPage, APictureBuiltWhenFirstShownLooksAsIfBuiltWithThePage)
     EXPECT_EQ (describe (lazy, Picture::channelStrip), describe (early, Picture::channelStrip));
 }
 
+// A number editor is built when its row first shows (or when it is asked for), and then
+// looks as it would had the page built it at once: the text set for it meanwhile (a
+// refresh fills hidden rows too), the page's border and fonts, its place, its parts.
+TEST_F (LumoPage, ANumberEditorBuiltWhenItsRowFirstShowsLooksAsIfBuiltWithThePage)
+{
+    using Row = LumoSeries_MainControl::Row;
+    auto describe = [] (LumoSeries_MainControl& page)
+    {
+        juce::StringArray lines;
+        for (auto& e : page.numberEditors())
+        {
+            auto& ed = *e.editor;
+            lines.add (ed.getName() + " \"" + ed.getText() + "\" " + ed.getBounds().toString() + " border "
+                       + juce::String (ed.getBorder().getTop()) + "," + juce::String (ed.getBorder().getLeft()) + " font "
+                       + juce::String (ed.getFont().getHeight()) + (ed.isVisible() ? " shown" : " hidden") + " in "
+                       + ed.getParentComponent()->getName() + " caption " + e.caption->getText() + " "
+                       + e.caption->getBounds().toString() + (e.caption->isVisible() ? " shown" : " hidden")
+                       + " steps " + e.up->getBounds().toString() + " " + e.down->getBounds().toString()
+                       + " text " + ed.findColour (juce::TextEditor::textColourId).toString()
+                       + " look " + juce::String (&ed.getLookAndFeel() == &page.getLookAndFeel() ? "page's" : "own"));
+        }
+        return lines;
+    };
+
+    LumoSeries_MainControl lazy (*mc), early (*mc);
+    early.numberEditors();
+    int built = 0;
+    for (int i = 0; i < LumoSeries_MainControl::rowCount; ++i)
+        built += lazy.hasBuiltEditor ((Row) i) ? 1 : 0;
+    EXPECT_EQ (built, 3) << "a new page shows the Control Change rows only";
+    EXPECT_FALSE (lazy.hasBuiltEditor (Row::velocity));
+    EXPECT_FALSE (lazy.hasBuiltEditor (Row::faderCC));
+
+    // Records whose "F 1" is a Note, then a Program Change: the hidden rows' texts are set meanwhile.
+    const auto note = presetBytes ("Note(Read only)");
+    const auto programChange = presetBytes ("Program Change(Read only)");
+    ASSERT_EQ (note.size(), 579u);
+    ASSERT_EQ (programChange.size(), 579u);
+    auto refresh = [] (LumoSeries_MainControl& p, const Bytes& bytes)
+    {
+        std::copy (bytes.begin(), bytes.end(), p.settingsRecord.bytes.begin());
+        p.refreshFromRecord();
+    };
+    for (auto* p : { &lazy, &early })
+    {
+        p->setSize (1260, 580);
+        refresh (*p, note);
+        p->setSize (1920, 884);
+        refresh (*p, programChange);
+    }
+    EXPECT_TRUE (lazy.hasBuiltEditor (Row::programChange)) << "its row shows now";
+    EXPECT_FALSE (lazy.hasBuiltEditor (Row::knobCC));
+    EXPECT_EQ (describe (lazy), describe (early));
+}
+
 TEST_F (LumoPage, DumpsAndPresetsSurviveRefreshHoverAndPictureSwitch)
 {
     NEEDS_DISPLAY();
@@ -496,7 +551,7 @@ TEST_F (LumoPage, StepButtonsChangeOnlyTheirOwnEditor)
     // inside the editor's limits first, then back).
     for (size_t i = 0; i < p.numberEditors().size(); ++i)
     {
-        const auto& e = p.numberEditors()[i];
+        const auto e = p.numberEditors()[i];
         SCOPED_TRACE (e.editor->getName());
         const int before = e.editor->getText().getIntValue();
         const int step = before >= 127 ? -1 : 1;
@@ -513,9 +568,9 @@ TEST_F (LumoPage, StepButtonsChangeOnlyTheirOwnEditor)
 
     // At a limit a step stays there: the editor holds its number to 0..127 (the program
     // number to 1..127).
-    for (auto [editor, button, text] : { std::tuple<juce::TextEditor*, juce::Button*, const char*> { &p.teOnValue, &p.teOnValueUp, "127" },
-                                         { &p.teOffValue, &p.teOffValueDown, "0" },
-                                         { &p.teProgramChange, &p.teProgramChangeDown, "1" } })
+    for (auto [editor, button, text] : { std::tuple<juce::TextEditor*, juce::Button*, const char*> { &p.teOnValue(), &p.teOnValueUp(), "127" },
+                                         { &p.teOffValue(), &p.teOffValueDown(), "0" },
+                                         { &p.teProgramChange(), &p.teProgramChangeDown(), "1" } })
     {
         editor->setText (text, false);
         button->triggerClick();
@@ -524,14 +579,14 @@ TEST_F (LumoPage, StepButtonsChangeOnlyTheirOwnEditor)
     }
 
     // An empty editor counts as 0.
-    p.teKnobCC.setText ({}, false);
-    p.teKnobCCDown.triggerClick();
+    p.teKnobCC().setText ({}, false);
+    p.teKnobCCDown().triggerClick();
     settle();
-    EXPECT_EQ (p.teKnobCC.getText(), "0");
-    p.teKnobCCUp.triggerClick();
+    EXPECT_EQ (p.teKnobCC().getText(), "0");
+    p.teKnobCCUp().triggerClick();
     settle();
-    EXPECT_EQ (p.teKnobCC.getText(), "1");
-    EXPECT_EQ (p.teFaderCC.getText(), "88");
+    EXPECT_EQ (p.teKnobCC().getText(), "1");
+    EXPECT_EQ (p.teFaderCC().getText(), "88");
 }
 
 TEST_F (LumoPage, TransferButtonsClickTheMainWindowsButtons)

@@ -87,6 +87,8 @@ TEST_F (LumoRoadTest, ReadChangeSendAcknowledgeAndReadBack)
     EXPECT_TRUE (p.channelStripPicture.isVisible());
     EXPECT_FALSE (p.fullSurfacePicture.isVisible());
     EXPECT_FALSE (p.hasBuiltSpots (Picture::fullSurface));
+    EXPECT_FALSE (p.hasBuiltEditor (LumoSeries_MainControl::Row::faderCC)) << "nor the editors of panels never shown";
+    EXPECT_FALSE (p.hasBuiltEditor (LumoSeries_MainControl::Row::knobMinValue));
     EXPECT_EQ (record(), keyboardSettings());
     EXPECT_EQ (lumo.setting ("fader2.touch.type"), 0x7F);
     const std::pair<const char*, const char*> shown[] = {
