@@ -2,10 +2,12 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "widgets/PageComboBox.h"
+
 // The font look of an editor page: every text takes the program's one embedded
 // typeface. A page gives it to itself, so its own children draw with it; the
 // program's default look-and-feel is left alone.
-class PageFontLookAndFeel : public juce::LookAndFeel_V4
+class PageFontLookAndFeel : public juce::LookAndFeel_V4, public jux::BuildsPlainComboLabel
 {
 public:
     // Tells the knobs how to find whether only black lies under them (BlackBeneath).

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "PageComboBox.h"
+
 #include "KeptShapes.h"
 
 #include <functional>
@@ -263,7 +265,7 @@ public:
     void drawRotarySlider (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider&) override;
 };
 
-class ComboboxLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin
+class ComboboxLookAndFeel : public juce::LookAndFeel_V4, public SegmentedRingSkin, public ShapedLabelSkin, public jux::BuildsPlainComboLabel
 {
 public:
     RotaryRingStyle ringStyle (float radius) const override;

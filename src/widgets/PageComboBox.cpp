@@ -2,6 +2,8 @@
 
 #include "ComponentColours.h"
 
+#include <typeinfo>
+
 namespace jux
 {
 // JUCE's constructor has built the text label with the look it draws with now.
@@ -16,16 +18,29 @@ void PageComboBox::parentHierarchyChanged()
         lookAndFeelChanged();
 }
 
+namespace
+{
+// JUCE's default look (LookAndFeel_V4 itself) and the looks that say so build the plain label.
+bool buildsPlainLabel (const juce::LookAndFeel* look)
+{
+    return look != nullptr
+           && (typeid (*look) == typeid (juce::LookAndFeel_V4) || dynamic_cast<const BuildsPlainComboLabel*> (look) != nullptr);
+}
+} // namespace
+
 // JUCE's combo box also calls this for every colour change of its own.
 void PageComboBox::lookAndFeelChanged()
 {
     auto* label = textLabel();
-    if (label == nullptr || labelBuiltWith.get() != &getLookAndFeel())
+    auto& look = getLookAndFeel();
+    const bool sameLabel = labelBuiltWith.get() == &look || (buildsPlainLabel (labelBuiltWith.get()) && buildsPlainLabel (&look));
+    labelBuiltWith = &look;
+    if (label == nullptr || ! sameLabel)
     {
-        labelBuiltWith = &getLookAndFeel();
         juce::ComboBox::lookAndFeelChanged();
         return;
     }
+    // The label the new look would build: JUCE's colours, and the look's font (resized).
     repaint();
     colourTextLabel (*label);
     resized();

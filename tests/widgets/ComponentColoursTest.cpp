@@ -107,11 +107,18 @@ bool textLabelIsMarked (juce::ComboBox& box)
 }
 } // namespace
 
+// A look that builds a combo box's text label of its own.
+struct OwnLabelLook : juce::LookAndFeel_V4
+{
+    juce::Label* createComboBoxTextBox (juce::ComboBox&) override { return new juce::Label ({}, "own"); }
+};
+
 // Moving a page combo box under new parents keeps its text label while the look it
-// draws with stays the same, and builds it again when a new parent brings another.
+// draws with stays the same, and builds it again when a new parent brings another that
+// builds labels of its own.
 TEST (PageComboBox, BuildsItsTextLabelAgainOnlyForAnotherLook)
 {
-    juce::LookAndFeel_V4 outerLook, innerLook;
+    OwnLabelLook outerLook, innerLook;
     juce::Component window, outer, inner;
     outer.setLookAndFeel (&outerLook);
 
@@ -137,6 +144,53 @@ TEST (PageComboBox, BuildsItsTextLabelAgainOnlyForAnotherLook)
 
     inner.setLookAndFeel (nullptr);
     outer.setLookAndFeel (nullptr);
+}
+
+// A look that builds the plain label JUCE's looks build (as every look of the program
+// does) keeps the label a page combo box has: coloured and sized as JUCE gives a new one.
+TEST (PageComboBox, KeepsItsTextLabelBetweenLooksThatBuildThePlainOne)
+{
+    struct PlainLook : juce::LookAndFeel_V4, jux::BuildsPlainComboLabel
+    {
+        juce::Font getComboBoxFont (juce::ComboBox&) override { return juce::Font (21.0f); }
+    };
+    PlainLook pageLook, comboLook;
+    comboLook.setColour (juce::ComboBox::textColourId, juce::Colour (0xff123456));
+    comboLook.setColour (juce::TextEditor::highlightColourId, juce::Colour (0xff654321));
+    juce::Component page;
+    page.setLookAndFeel (&pageLook);
+
+    juce::ComboBox byJuce;
+    jux::PageComboBox ours;
+    for (juce::ComboBox* box : { &byJuce, static_cast<juce::ComboBox*> (&ours) })
+    {
+        box->addItem ("One", 1);
+        box->setSelectedId (1, juce::dontSendNotification);
+        box->setBounds (0, 0, 120, 30);
+    }
+    markTextLabel (ours);  // built by JUCE's default look
+    page.addAndMakeVisible (ours);
+    EXPECT_TRUE (textLabelIsMarked (ours)) << "the page's look builds the same label";
+    for (juce::ComboBox* box : { &byJuce, static_cast<juce::ComboBox*> (&ours) })
+        box->setLookAndFeel (&comboLook);
+    EXPECT_TRUE (textLabelIsMarked (ours)) << "and so does the combo box's own";
+
+    auto* juceText = textLabelOf (byJuce);
+    auto* ourText = textLabelOf (ours);
+    ASSERT_NE (juceText, nullptr);
+    ASSERT_NE (ourText, nullptr);
+    EXPECT_EQ (ourText->getText(), "One");
+    for (int id : { (int) juce::Label::backgroundColourId, (int) juce::Label::textColourId, (int) juce::TextEditor::textColourId,
+                    (int) juce::TextEditor::backgroundColourId, (int) juce::TextEditor::highlightColourId,
+                    (int) juce::TextEditor::outlineColourId })
+        EXPECT_EQ (ourText->findColour (id), juceText->findColour (id)) << std::hex << id;
+    EXPECT_EQ (ourText->findColour (juce::Label::textColourId), juce::Colour (0xff123456));
+    EXPECT_FLOAT_EQ (ourText->getFont().getHeight(), 21.0f);
+    EXPECT_EQ (ourText->getBounds(), juceText->getBounds());
+
+    for (juce::ComboBox* box : { &byJuce, static_cast<juce::ComboBox*> (&ours) })
+        box->setLookAndFeel (nullptr);
+    page.setLookAndFeel (nullptr);
 }
 
 // A colour change colours the text label a page combo box has, as JUCE colours the
