@@ -105,6 +105,20 @@ bool textLabelIsMarked (juce::ComboBox& box)
     auto* l = textLabelOf (box);
     return l != nullptr && l->getProperties().contains ("seen");
 }
+
+// Our box's text label shows "One" in every colour JUCE's box gives its label.
+void expectLabelColouredAsJuce (juce::ComboBox& ours, juce::ComboBox& byJuce)
+{
+    auto* juceText = textLabelOf (byJuce);
+    auto* ourText = textLabelOf (ours);
+    ASSERT_NE (juceText, nullptr);
+    ASSERT_NE (ourText, nullptr);
+    EXPECT_EQ (ourText->getText(), "One");
+    for (int id : { (int) juce::Label::backgroundColourId, (int) juce::Label::textColourId, (int) juce::TextEditor::textColourId,
+                    (int) juce::TextEditor::backgroundColourId, (int) juce::TextEditor::highlightColourId,
+                    (int) juce::TextEditor::outlineColourId })
+        EXPECT_EQ (ourText->findColour (id), juceText->findColour (id)) << std::hex << id;
+}
 } // namespace
 
 // A look that builds a combo box's text label of its own.
@@ -175,18 +189,13 @@ TEST (PageComboBox, KeepsItsTextLabelBetweenLooksThatBuildThePlainOne)
         box->setLookAndFeel (&comboLook);
     EXPECT_TRUE (textLabelIsMarked (ours)) << "and so does the combo box's own";
 
-    auto* juceText = textLabelOf (byJuce);
+    expectLabelColouredAsJuce (ours, byJuce);
     auto* ourText = textLabelOf (ours);
-    ASSERT_NE (juceText, nullptr);
     ASSERT_NE (ourText, nullptr);
-    EXPECT_EQ (ourText->getText(), "One");
-    for (int id : { (int) juce::Label::backgroundColourId, (int) juce::Label::textColourId, (int) juce::TextEditor::textColourId,
-                    (int) juce::TextEditor::backgroundColourId, (int) juce::TextEditor::highlightColourId,
-                    (int) juce::TextEditor::outlineColourId })
-        EXPECT_EQ (ourText->findColour (id), juceText->findColour (id)) << std::hex << id;
     EXPECT_EQ (ourText->findColour (juce::Label::textColourId), juce::Colour (0xff123456));
     EXPECT_FLOAT_EQ (ourText->getFont().getHeight(), 21.0f);
-    EXPECT_EQ (ourText->getBounds(), juceText->getBounds());
+    ASSERT_NE (textLabelOf (byJuce), nullptr);
+    EXPECT_EQ (ourText->getBounds(), textLabelOf (byJuce)->getBounds());
 
     for (juce::ComboBox* box : { &byJuce, static_cast<juce::ComboBox*> (&ours) })
         box->setLookAndFeel (nullptr);
@@ -220,15 +229,9 @@ TEST (PageComboBox, ColoursItsTextLabelAsJuceDoesWithoutANewOne)
     }
     EXPECT_TRUE (textLabelIsMarked (ours)) << "no new label for a colour";
 
-    auto* juceText = textLabelOf (byJuce);
+    expectLabelColouredAsJuce (ours, byJuce);
     auto* ourText = textLabelOf (ours);
-    ASSERT_NE (juceText, nullptr);
     ASSERT_NE (ourText, nullptr);
-    EXPECT_EQ (ourText->getText(), "One");
-    for (int id : { (int) juce::Label::backgroundColourId, (int) juce::Label::textColourId, (int) juce::TextEditor::textColourId,
-                    (int) juce::TextEditor::backgroundColourId, (int) juce::TextEditor::highlightColourId,
-                    (int) juce::TextEditor::outlineColourId })
-        EXPECT_EQ (ourText->findColour (id), juceText->findColour (id)) << std::hex << id;
     EXPECT_EQ (ourText->findColour (juce::Label::textColourId), juce::Colour (0xffabcdef));
     EXPECT_EQ (ourText->findColour (juce::TextEditor::highlightColourId), juce::Colour (0xff405060));
 

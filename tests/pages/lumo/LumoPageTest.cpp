@@ -94,6 +94,21 @@ struct LumoPage : public ::testing::Test
 
     static void settle() { pumpMessages (40); }
 
+    // A page of its own shows a record, as the main window's refresh does.
+    static void refresh (LumoSeries_MainControl& p, const Bytes& bytes)
+    {
+        std::copy (bytes.begin(), bytes.end(), p.settingsRecord.bytes.begin());
+        p.refreshFromRecord();
+    }
+    // Laid out at the small window's size, shown `first`; then at the large one, `second`.
+    static void refreshAtTwoSizes (LumoSeries_MainControl& p, const Bytes& first, const Bytes& second)
+    {
+        p.setSize (1260, 580);
+        refresh (p, first);
+        p.setSize (1920, 884);
+        refresh (p, second);
+    }
+
     // The window on the (virtual) screen with the user's pointer over it.
     Pointer& showWindow()
     {
@@ -343,18 +358,8 @@ TEST_F (LumoPage, APictureBuiltWhenFirstShownLooksAsIfBuiltWithThePage)
     EXPECT_TRUE (lazy.hasBuiltSpots (Picture::channelStrip));
     EXPECT_FALSE (lazy.hasBuiltSpots (Picture::fullSurface)) << "a picture the keyboard does not show is not built";
 
-    auto refresh = [] (LumoSeries_MainControl& p, const Bytes& bytes)
-    {
-        std::copy (bytes.begin(), bytes.end(), p.settingsRecord.bytes.begin());
-        p.refreshFromRecord();
-    };
     for (auto* p : { &lazy, &early })
-    {
-        p->setSize (1260, 580);
-        refresh (*p, programChange);
-        p->setSize (1920, 884);
-        refresh (*p, note);
-    }
+        refreshAtTwoSizes (*p, programChange, note);
     EXPECT_EQ (describe (lazy, Picture::channelStrip), describe (early, Picture::channelStrip));
     ASSERT_FALSE (lazy.hasBuiltSpots (Picture::fullSurface));
 
@@ -415,18 +420,8 @@ TEST_F (LumoPage, ANumberEditorBuiltWhenItsRowFirstShowsLooksAsIfBuiltWithThePag
     const auto programChange = presetBytes ("Program Change(Read only)");
     ASSERT_EQ (note.size(), 579u);
     ASSERT_EQ (programChange.size(), 579u);
-    auto refresh = [] (LumoSeries_MainControl& p, const Bytes& bytes)
-    {
-        std::copy (bytes.begin(), bytes.end(), p.settingsRecord.bytes.begin());
-        p.refreshFromRecord();
-    };
     for (auto* p : { &lazy, &early })
-    {
-        p->setSize (1260, 580);
-        refresh (*p, note);
-        p->setSize (1920, 884);
-        refresh (*p, programChange);
-    }
+        refreshAtTwoSizes (*p, note, programChange);
     EXPECT_TRUE (lazy.hasBuiltEditor (Row::programChange)) << "its row shows now";
     EXPECT_FALSE (lazy.hasBuiltEditor (Row::knobCC));
     EXPECT_EQ (describe (lazy), describe (early));
