@@ -392,16 +392,10 @@ juce::String LumoSeries_MainControl::filterNewText (juce::TextEditor& editor, co
 void LumoSeries_MainControl::textEditorTextChanged (juce::TextEditor& changed)
 {
     using Rules::Editor;
-    // The editors by row, in the order of LumoSeries_MainControl::Row.
-    const Editor editorOfRow[rowCount] = {
-        Editor::velocity, Editor::controlChange, Editor::onValue, Editor::offValue, Editor::programChange,
-        Editor::bankMSB, Editor::bankLSB, Editor::faderCC, Editor::faderMax, Editor::faderMin,
-        Editor::knobCC, Editor::knobMax, Editor::knobMin,
-    };
     const auto row = rowOf (&changed);
     if (! row || &changed != &rows[(size_t) *row].parts->editor)
         return;
-    const auto editor = editorOfRow[(size_t) *row];
+    const auto editor = editorOf (*row);
 
     // The editor's number within its limits; a text inside them stays as typed.
     const auto typed = changed.getText();

@@ -88,19 +88,8 @@ juce::StringArray translated (const juce::StringArray& keys)
     return texts;
 }
 
-// Each number editor's component name and row slot in its panel, in the order of
-// LumoSeries_MainControl::Row.
-struct RowPlace
-{
-    const char* name;
-    int slot;
-};
-const RowPlace rowPlaces[LumoSeries_MainControl::rowCount] = {
-    { "teVelocity", 4 },      { "teControlChange", 2 }, { "teOnValue", 3 },       { "teOffValue", 4 },
-    { "teProgramChange", 2 }, { "teBankMSB", 3 },       { "teBankLSB", 4 },       { "teFaderCC", 1 },
-    { "teFaderMaxValue", 2 }, { "teFaderMinValue", 3 }, { "teKnobCC", 1 },        { "teKnobMaxValue", 2 },
-    { "teKnobMinValue", 3 },
-};
+// Each number editor's row slot in its panel, in the order of LumoSeries_MainControl::Row.
+const int rowSlots[LumoSeries_MainControl::rowCount] = { 4, 2, 3, 4, 2, 3, 4, 1, 2, 3, 1, 2, 3 };
 
 // Refills a combo box with items 1.. of the list and selects the id it had, without telling
 // its listeners: the selection, and so the record, stays what it was.
@@ -581,6 +570,16 @@ juce::Label& LumoSeries_MainControl::captionOf (Row row)
     return *captions[(size_t) row];
 }
 
+LumoAssignmentRules::Editor LumoSeries_MainControl::editorOf (Row row)
+{
+    using E = LumoAssignmentRules::Editor;
+    const E editors[rowCount] = {
+        E::velocity, E::controlChange, E::onValue, E::offValue, E::programChange, E::bankMSB, E::bankLSB,
+        E::faderCC,  E::faderMax,      E::faderMin, E::knobCC,  E::knobMax,       E::knobMin,
+    };
+    return editors[(size_t) row];
+}
+
 juce::Component& LumoSeries_MainControl::panelOf (Row row)
 {
     if (row >= Row::knobCC)
@@ -598,7 +597,7 @@ LumoSeries_MainControl::EditorParts& LumoSeries_MainControl::editorParts (Row ro
     {
         r.parts.reset (new EditorParts);
         showIn (panelOf (row), r.parts->editor, captionOf (row).isVisible());
-        setupNumberEditor (r.parts->editor, r.parts->up, r.parts->down, r.text, rowPlaces[(size_t) row].name);
+        setupNumberEditor (r.parts->editor, r.parts->up, r.parts->down, r.text, LumoAssignmentRules::editorComponentName (editorOf (row)));
         r.parts->editor.setBorder (editorBorder);
         layOutEditor (row);
     }
@@ -635,7 +634,7 @@ void LumoSeries_MainControl::layOutEditor (Row row)
     if (! hasBuiltEditor (row))
         return;
     auto& parts = *rows[(size_t) row].parts;
-    setRelative (parts.editor, LumoRules::valueSlot (rowPlaces[(size_t) row].slot));
+    setRelative (parts.editor, LumoRules::valueSlot (rowSlots[(size_t) row]));
     placeStepButtons ({ &parts.editor, &parts.up, &parts.down, &captionOf (row) });
 }
 
@@ -695,7 +694,7 @@ void LumoSeries_MainControl::resized()
     // Every caption; the editors built so far beside theirs.
     for (int i = 0; i < rowCount; ++i)
     {
-        setRelative (captionOf ((Row) i), LumoRules::captionSlot (rowPlaces[i].slot));
+        setRelative (captionOf ((Row) i), LumoRules::captionSlot (rowSlots[i]));
         layOutEditor ((Row) i);
     }
     layOutRow (faderChannelCaption, combFaderChannel, 4);

@@ -16,6 +16,10 @@
 #include <vector>
 
 class PageHost;
+namespace LumoAssignmentRules
+{
+enum class Editor;
+}
 
 // The Lumo Series editor page: one of two device pictures (the eight channel strips, or
 // the whole surface with its function buttons and jog wheel) with a hot-spot on every
@@ -308,6 +312,7 @@ private:
     juce::TextEditor& numberEditor (Row row);
     PictureButton& stepButton (Row row, bool up);
     EditorParts& editorParts (Row row);
+    static LumoAssignmentRules::Editor editorOf (Row row);
     juce::Label& captionOf (Row row);
     juce::Component& panelOf (Row row);
     NumberEditor numberEditorOf (Row row);
