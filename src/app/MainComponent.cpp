@@ -560,10 +560,13 @@ LumoSeries_MainControl& MainComponent::lumoPage()
 
 LumoSeries_MainControl& MainComponent::lumoPageFor (const juce::String& deviceName)
 {
-    auto& page = keptPage<LumoSeries_MainControl> (lumoSeriesPage, pedalViewLumoSeries, "lumoSeriesPage",
-                                                   [&deviceName] (auto& p) { p.showModelPicture (deviceName); });
-    page.showModelPicture (deviceName);
-    return page;
+    if (lumoSeriesPage != nullptr)
+    {
+        lumoSeriesPage->showModelPicture (deviceName);
+        return *lumoSeriesPage;
+    }
+    return keptPage<LumoSeries_MainControl> (lumoSeriesPage, pedalViewLumoSeries, "lumoSeriesPage",
+                                             [&deviceName] (auto& p) { p.showModelPicture (deviceName); });
 }
 
 ORVX_MainControl& MainComponent::orvexPage()
