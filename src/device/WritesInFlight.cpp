@@ -32,8 +32,16 @@ std::optional<Acknowledgement> acknowledgementOf (const Reply& reply)
 
 void WritesInFlight::open (std::vector<Acknowledgement> expected, int connection, juce::int64 now)
 {
-    if (! expected.empty())
-        writes.push_back ({ std::move (expected), connection, now + timeoutMs });
+    if (expected.empty())
+        return;
+    writes.erase (std::remove_if (writes.begin(), writes.end(), [&] (const Write& w)
+                  {
+                      return w.connection == connection
+                          && std::is_permutation (w.expected.begin(), w.expected.end(), expected.begin(), expected.end());
+                  }),
+                  writes.end());
+    auto waitingFor = expected;
+    writes.push_back ({ std::move (expected), std::move (waitingFor), connection, now + timeoutMs });
 }
 
 WritesInFlight::Outcome WritesInFlight::acknowledge (const Acknowledgement& acknowledgement, int connection)

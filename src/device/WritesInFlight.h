@@ -10,6 +10,13 @@
 // for each acknowledgement it is owed (a Plexa 25 settings write for the acceptance of both
 // of its blocks) until its deadline; an acknowledgement that no write waits for (a keyboard
 // replaying its answers, a late answer to a write already given up) completes nothing.
+//
+// A newer write of the same kind on the same connection (the settings record sent again
+// before the keyboard confirmed it) supersedes the older one: it carries everything the older
+// one did, and the two end together, once. A keyboard may keep only the newest write it was
+// sent (the Haldor takes the one it holds with its next commit, and answers one commit for
+// both); matched one answer to one write, the newer one would be reported not confirmed
+// although the keyboard kept it.
 namespace SysEx
 {
 // One acknowledgement a write waits for: the reply pattern (1 to 34) that carries it and the
@@ -45,7 +52,9 @@ public:
         completed   // it was the last one a write waited for: the write is confirmed
     };
 
-    // A write sent on this connection at `now`, waiting for these acknowledgements.
+    // A write sent on this connection at `now`, waiting for these acknowledgements. An older
+    // write of the connection that was sent waiting for the same ones is superseded: it ends
+    // with this one and is never reported on its own.
     void open (std::vector<Acknowledgement> expected, int connection, juce::int64 now);
 
     // The oldest write of the connection that waits for the acknowledgement takes it.
@@ -63,6 +72,7 @@ public:
 private:
     struct Write
     {
+        std::vector<Acknowledgement> expected;   // as sent
         std::vector<Acknowledgement> waitingFor;
         int connection = 0;
         juce::int64 deadline = 0;

@@ -114,12 +114,48 @@ TEST (WritesInFlight, AWriteHasFiveSecondsAndOnlyItsConnection)
     EXPECT_EQ (writes.expire (sentAt + 5000), 1);
     EXPECT_TRUE (writes.isEmpty());
     EXPECT_EQ (receive (writes, ksrAck, 7), Outcome::none) << "the write was given up";
+}
 
-    // Two writes: each answer confirms the oldest that waits for it, each write once.
-    writes.open (acknowledgementsOfSettingsWrite (Family::ksr), 7, sentAt);
-    writes.open (acknowledgementsOfSettingsWrite (Family::ksr), 7, sentAt + 100);
-    EXPECT_EQ (receive (writes, ksrAck, 7), Outcome::completed);
-    EXPECT_EQ (writes.expire (sentAt + 5000), 0) << "the older one was confirmed";
-    EXPECT_EQ (receive (writes, ksrAck, 7), Outcome::completed);
+// The settings record sent again before the keyboard confirmed it: the Haldor keeps the newest
+// block it was sent and answers one commit for both, so the older write ends with the newer,
+// once. Writes of other kinds, or to another keyboard, keep their own answers.
+TEST (WritesInFlight, ANewerWriteOfTheSameKindSupersedesTheOlder)
+{
+    const Bytes haldorCommitAnswer { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0xF7 };
+    const Bytes haldorCurveAnswer { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x05, 0x00, 0x00, 0xF7 };
+    const std::vector<Acknowledgement> record { { 32, Family::haldor } }, curve { { 34, Family::haldor } };
+    struct Case
+    {
+        const char* name;
+        std::vector<Acknowledgement> second;
+        int secondConnection;
+        int waiting;                          // writes in flight once both are sent
+        std::vector<Bytes> answers;           // as the keyboards send them
+        std::vector<Outcome> outcomes;
+    };
+    const Case cases[] = {
+        { "the record twice", record, 1, 1, { haldorCommitAnswer, haldorCommitAnswer }, { Outcome::completed, Outcome::none } },
+        { "the record, then a curve", curve, 1, 2, { haldorCommitAnswer, haldorCurveAnswer }, { Outcome::completed, Outcome::completed } },
+        { "to two keyboards", record, 2, 2, { haldorCommitAnswer, haldorCommitAnswer }, { Outcome::completed, Outcome::completed } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        WritesInFlight writes;
+        writes.open (record, 1, sentAt);
+        writes.open (c.second, c.secondConnection, sentAt + 100);
+        EXPECT_EQ (writes.size(), c.waiting);
+        const int connections[] = { 1, c.secondConnection };
+        for (size_t i = 0; i < c.answers.size(); ++i)
+            EXPECT_EQ (receive (writes, c.answers[i], connections[i]), c.outcomes[i]) << "answer " << i;
+        EXPECT_TRUE (writes.isEmpty());
+    }
+
+    // A keyboard that answers neither: one write is given up, when the newer one's time is out.
+    WritesInFlight writes;
+    writes.open (record, 1, sentAt);
+    writes.open (record, 1, sentAt + 4000);
+    EXPECT_EQ (writes.expire (sentAt + 5000), 0);
+    EXPECT_EQ (writes.expire (sentAt + 9000), 1);
     EXPECT_TRUE (writes.isEmpty());
 }

@@ -73,6 +73,22 @@ protected:
         platform.alerts.notices.clear();
     }
 
+    // What the notices shown said (title and message), oldest first.
+    std::vector<juce::String> noticeTexts() const
+    {
+        std::vector<juce::String> out;
+        for (auto& n : platform.alerts.notices)
+            out.push_back ((n.title + " " + n.message).trim());
+        return out;
+    }
+
+    // The program's clock goes past every write's deadline and the write watch looks.
+    void pastTheDeadline()
+    {
+        platform.clock.advance (SysEx::WritesInFlight::timeoutMs);
+        pumpMessages (300);
+    }
+
     // The velocity-curve dialog, opened by the page's curve button.
     Window3Component& openCurveDialog (juce::Button& pageCurveButton)
     {
@@ -215,10 +231,12 @@ TEST_F (WriteConversation, AWriteNotConfirmedWithinFiveSecondsIsReported)
         const char* modelText;
         int writeAnswers;
         size_t blocks;
+        int taken;   // write blocks the keyboard took over (a Haldor only with the commit)
     };
     const Case cases[] = {
-        { "plexa49", Model::plexa49, "Plexa 49", 0, 1 },
-        { "plexa25", Model::plexa25, "Plexa 25", 1, 2 },
+        { "plexa49", Model::plexa49, "Plexa 49", 0, 1, 1 },
+        { "plexa25", Model::plexa25, "Plexa 25", 1, 2, 1 },
+        { "haldor", Model::haldor8, "Haldor", 0, 1, 0 },
     };
     for (const auto& c : cases)
     {
@@ -233,7 +251,7 @@ TEST_F (WriteConversation, AWriteNotConfirmedWithinFiveSecondsIsReported)
         keyboard.flush();
         pumpMessages (300);
         EXPECT_EQ (keyboard.receivedSysEx().size(), c.blocks) << "the write went out";
-        EXPECT_EQ (keyboard.writesReceived(), 1);
+        EXPECT_EQ (keyboard.writesReceived(), c.taken);
         platform.clock.advance (4999);
         pumpMessages (300);
         EXPECT_TRUE (platform.alerts.notices.empty()) << "still waiting";
@@ -248,6 +266,56 @@ TEST_F (WriteConversation, AWriteNotConfirmedWithinFiveSecondsIsReported)
         EXPECT_TRUE (mc->writesInFlight.isEmpty());
 
         keyboard.unplug();
+        poll();
+        platform.alerts.notices.clear();
+    }
+}
+
+TEST_F (WriteConversation, TwoHaldorWritesCloseTogetherEndOnceAsTheKeyboardKeptThem)
+{
+    // The Haldor keeps the newest write block it was sent and takes it with the next commit;
+    // the second commit finds nothing left and gets no answer. The keyboard is busy while
+    // the user writes twice, so both writes reach it before either is committed.
+    const auto sendAgain = [this] { clickOnScreen (mc->sendButton); };
+    const auto applyFixedCurve = [this]
+    {
+        auto& dialog = openCurveDialog (mc->haldorPage->curvePictureButton);
+        clickOnScreen (dialog.curveButton4);
+        EXPECT_EQ (dialog.selectedCurve, 4);
+        clickOnScreen (dialog.applyButton);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> secondWrite;
+        int keptCurve;   // the second write's
+    };
+    const Case cases[] = { { "Send twice", sendAgain, 2 }, { "Send, then a Fixed curve", applyFixedCurve, 4 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SimulatedKeyboard haldor (platform.midi, Model::haldor8);
+        haldor.setSetting ("keyboard.velocityCurve", 2);
+        plugIn (haldor, "Haldor");
+        haldor.clearReceived();
+
+        haldor.pause();
+        clickOnScreen (mc->sendButton);
+        c.secondWrite();
+        haldor.resume();
+
+        ASSERT_TRUE (pumpUntil ([&] { return noticesShown (sentText) > 0; }, 3000)) << mc->midiMonitorLog.getText();
+        haldor.flush();
+        pumpMessages (200);
+        pastTheDeadline();
+
+        EXPECT_EQ (haldor.writesReceived(), 1) << "one commit took the newest write";
+        EXPECT_EQ (haldor.setting ("keyboard.velocityCurve"), c.keptCurve);
+        EXPECT_EQ (noticeTexts(), std::vector<juce::String> { sentText }) << "one outcome for both writes";
+        EXPECT_TRUE (mc->writesInFlight.isEmpty());
+
+        window_road::closeDialogWindows();
+        haldor.unplug();
         poll();
         platform.alerts.notices.clear();
     }

@@ -150,7 +150,7 @@ SimulatedKeyboard::SimulatedKeyboard (FakeMidiPorts& p, Model m, Options o)
         std::unique_lock<std::mutex> g (queueLock);
         for (;;)
         {
-            queueChanged.wait (g, [this] { return stopping || ! queue.empty(); });
+            queueChanged.wait (g, [this] { return stopping || (! queue.empty() && ! paused); });
             if (stopping)
                 return;
             auto next = std::move (queue.front());
@@ -299,7 +299,22 @@ bool SimulatedKeyboard::sendToProgram (const juce::MidiMessage& message)
 void SimulatedKeyboard::flush()
 {
     std::unique_lock<std::mutex> g (queueLock);
-    queueChanged.wait (g, [this] { return queue.empty() && ! busy; });
+    queueChanged.wait (g, [this] { return (queue.empty() || paused) && ! busy; });
+}
+
+void SimulatedKeyboard::pause()
+{
+    std::lock_guard<std::mutex> g (queueLock);
+    paused = true;
+}
+
+void SimulatedKeyboard::resume()
+{
+    {
+        std::lock_guard<std::mutex> g (queueLock);
+        paused = false;
+    }
+    queueChanged.notify_all();
 }
 
 void SimulatedKeyboard::waitForRequests() const

@@ -94,8 +94,16 @@ public:
     // now); false when the input is not open.
     bool sendToProgram (const std::vector<uint8_t>& bytes);
     bool sendToProgram (const juce::MidiMessage& message);
-    // Waits until the keyboard's own thread has sent everything it queued.
+    // Waits until the keyboard's own thread has sent everything it queued (while it is
+    // paused: until the request or answer under way is done).
     void flush();
+
+    // A keyboard busy with something else (writing its memory, say): from pause() on, what
+    // the program sends waits on the keyboard's thread, untaken and unanswered, until
+    // resume(); then it is taken and answered in order, as if it had all arrived at once.
+    // What the keyboard holds is read after resume().
+    void pause();
+    void resume();
 
     // The settings as the data bytes of the keyboard's dump; setting them is taking them
     // over as from a write (through the byte map where the family has one).
@@ -176,5 +184,5 @@ private:
     mutable std::condition_variable queueChanged;
     std::deque<Job> queue;
     int requestsWaiting = 0;
-    bool busy = false, stopping = false;
+    bool busy = false, stopping = false, paused = false;
 };
