@@ -312,7 +312,14 @@ public:
     std::unique_ptr<MidiInputPort> midiInput;
     std::unique_ptr<MidiOutputPort> midiOutput;
     juce::CriticalSection incomingMidiLock;
-    juce::Array<juce::MidiMessage> incomingMidiQueue;
+    // A received message and the connection it arrived on (connectionTag then): an answer
+    // read after its keyboard was unplugged still belongs to the writes sent to that keyboard.
+    struct IncomingMessage
+    {
+        juce::MidiMessage message;
+        int connection = 0;
+    };
+    juce::Array<IncomingMessage> incomingMidiQueue;
     // The queue holds at most this many messages: beyond it the oldest are dropped (a
     // keyboard flooding a message thread that is held up) and the monitor says how many.
     static constexpr int maxQueuedMessages = 1024;
@@ -440,8 +447,9 @@ public:
     int connectionTag = 0;
     // The next tick rescans the ports even when the input names look unchanged.
     bool rescanPorts = false;
-    // Name of the open input; the MIDI thread reads it under incomingMidiLock.
+    // Name and connection tag of the open input; the MIDI thread reads them under incomingMidiLock.
     juce::String openInputName;
+    int openInputConnection = 0;
     // MIDI monitor lines prepared on any thread; the message thread writes them every 50 ms.
     juce::CriticalSection monitorLineLock;
     juce::StringArray pendingMonitorLines;
@@ -523,8 +531,9 @@ private:
     void closeSidePanelOnOutsidePress (const juce::MouseEvent&);
     void pressHotSpot (const HotSpot&);
     void connectionHandshake (int tag, const juce::String& portName);
-    void applyReply (const SysEx::Reply& reply);
-    void acknowledgementArrived (const SysEx::Acknowledgement& acknowledgement);
+    // A reply that arrived on the connection of that tag.
+    void applyReply (const SysEx::Reply& reply, int connection);
+    void acknowledgementArrived (const SysEx::Acknowledgement& acknowledgement, int connection);
     void postMonitorText (const juce::String& text);
     void announceDump();
     void showNoDeviceState();

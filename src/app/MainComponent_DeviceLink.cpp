@@ -357,11 +357,12 @@ void MainComponent::setMiDiInput (int inputIndex, int outputIndex)
             midiInput = midi.openInput (inputs[inputIndex].identifier, this);
             if (midiInput != nullptr)
             {
+                ++connectionTag;
                 {
                     const juce::ScopedLock sl (incomingMidiLock);
                     openInputName = portName;
+                    openInputConnection = connectionTag;
                 }
-                ++connectionTag;
                 midiInput->start();
                 selectModelForPort (model.modelId);
 
@@ -491,9 +492,11 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     onScreenKeyboardState.processNextMidiEvent (message);
 
     juce::String source;
+    int connection = 0;
     {
         const juce::ScopedLock sl (incomingMidiLock);
         source = openInputName;
+        connection = openInputConnection;
     }
     postMonitorLine (message, source);
 
@@ -504,7 +507,7 @@ void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
         incomingMidiQueue.removeRange (0, excess);
         droppedIncomingMessages += excess;
     }
-    incomingMidiQueue.add (message);
+    incomingMidiQueue.add ({ message, connection });
     triggerAsyncUpdate();
 }
 
@@ -531,7 +534,7 @@ void MainComponent::handleNoteOff (juce::MidiKeyboardState*, int midiChannel, in
 
 void MainComponent::handleAsyncUpdate()
 {
-    juce::Array<juce::MidiMessage> messages;
+    juce::Array<IncomingMessage> messages;
     int dropped = 0;
     {
         const juce::ScopedLock sl (incomingMidiLock);
@@ -543,11 +546,12 @@ void MainComponent::handleAsyncUpdate()
         postMonitorText (midi_monitor::timeText (juce::Time::getMillisecondCounterHiRes() * 0.001 - monitorStartTime) + " -"
                          + juce::String (dropped) + " oldest incoming messages dropped: the program could not keep up");
 
-    for (auto& message : messages)
+    for (auto& incoming : messages)
     {
         DeviceMessageScope scope (noteFromMidiInput);
+        const auto& message = incoming.message;
         for (auto& reply : SysEx::decodeReply (message.getRawData(), (size_t) message.getRawDataSize()))
-            applyReply (reply);
+            applyReply (reply, incoming.connection);
     }
 }
 
@@ -559,13 +563,13 @@ void MainComponent::announceDump()
         Platform::get().alerts.showNotice ({}, TRANS (readSuccessfully), TRANS ("OK"));
 }
 
-void MainComponent::applyReply (const SysEx::Reply& reply)
+void MainComponent::applyReply (const SysEx::Reply& reply, int connection)
 {
     using namespace SysEx;
 
     if (auto acknowledgement = acknowledgementOf (reply))
     {
-        acknowledgementArrived (*acknowledgement);
+        acknowledgementArrived (*acknowledgement, connection);
     }
     else if (auto* identity = std::get_if<IdentityReply> (&reply.data))
     {
@@ -717,19 +721,21 @@ void MainComponent::applyReply (const SysEx::Reply& reply)
     }
 }
 
-void MainComponent::acknowledgementArrived (const SysEx::Acknowledgement& acknowledgement)
+void MainComponent::acknowledgementArrived (const SysEx::Acknowledgement& acknowledgement, int connection)
 {
     // An acknowledgement that no write waits for (a replayed answer, or one that came
     // after its write was given up) only shows in the monitor, as every message does.
-    if (writesInFlight.acknowledge (acknowledgement, connectionTag) != SysEx::WritesInFlight::Outcome::completed)
+    // One that arrived before its keyboard was unplugged still confirms the write sent to it.
+    if (writesInFlight.acknowledge (acknowledgement, connection) != SysEx::WritesInFlight::Outcome::completed)
         return;
     if (writesInFlight.isEmpty())
         writeWatch.stopTimer();
 
     showAcknowledgement();
-    if (acknowledgement.pattern == 1 && midiOutput != nullptr)
+    if (acknowledgement.pattern == 1 && connection == connectionTag && midiOutput != nullptr)
     {
-        // After a KSR curve write the settings are read again, silently.
+        // After a KSR curve write the settings are read again, silently (from the keyboard
+        // that confirmed it, not from one plugged in since).
         readNotifyState = 1;
         sendToDevice (SysEx::signatureReadRequest (SysEx::signatureDeviceByte (SysEx::Family::ksr)));
     }

@@ -569,7 +569,7 @@ TEST_F (DeviceLinkTest, TheIncomingQueueKeepsTheNewestMessages)
     {
         const juce::ScopedLock sl (mc->incomingMidiLock);
         EXPECT_EQ (mc->incomingMidiQueue.size(), 1024);
-        EXPECT_EQ (mc->incomingMidiQueue.getLast().getControllerValue(), 1499 & 0x7f) << "the newest is kept";
+        EXPECT_EQ (mc->incomingMidiQueue.getLast().message.getControllerValue(), 1499 & 0x7f) << "the newest is kept";
     }
     ASSERT_TRUE (settle ([&] { return mc->getDecodedMessageCount() > before; }));
     EXPECT_EQ (mc->getDecodedMessageCount(), before + 1024);

@@ -73,6 +73,15 @@ protected:
         platform.alerts.notices.clear();
     }
 
+    // A keyboard busy a moment: it answers, in order, everything the program sent it while
+    // it was paused, and is paused again; the program has not read the answers yet.
+    static void answerHeldMessages (SimulatedKeyboard& keyboard)
+    {
+        keyboard.resume();
+        keyboard.flush();
+        keyboard.pause();
+    }
+
     // What the notices shown said (title and message), oldest first.
     std::vector<juce::String> noticeTexts() const
     {
@@ -317,6 +326,52 @@ TEST_F (WriteConversation, TwoHaldorWritesCloseTogetherEndOnceAsTheKeyboardKeptT
         window_road::closeDialogWindows();
         haldor.unplug();
         poll();
+        platform.alerts.notices.clear();
+    }
+}
+
+TEST_F (WriteConversation, AnAnswerThatArrivedBeforeTheUnplugStillConfirmsItsWrite)
+{
+    // The keyboard's last answer is in the program's queue, not yet read, when the port
+    // poll finds the keyboard gone. A Plexa 49 answers the write block itself; a Haldor
+    // answers its commit, which the program sends when the keyboard echoes the block.
+    struct Case
+    {
+        const char* name;
+        Model model;
+        const char* modelText;
+        std::vector<juce::String> programAnswers;   // sent by the program before the last answer
+    };
+    const Case cases[] = {
+        { "plexa49", Model::plexa49, "Plexa 49", {} },
+        { "haldor", Model::haldor8, "Haldor", { "F0 01 00 02 00 03 00 00 F7" } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SimulatedKeyboard keyboard (platform.midi, c.model);
+        plugIn (keyboard, c.modelText);
+        keyboard.clearReceived();
+
+        keyboard.pause();
+        clickOnScreen (mc->sendButton);
+        for (const auto& message : c.programAnswers)
+        {
+            answerHeldMessages (keyboard);
+            ASSERT_TRUE (pumpUntil ([&] { auto sent = hexAll (keyboard.receivedSysEx());
+                                          return ! sent.empty() && sent.back() == message; }, 3000))
+                << mc->midiMonitorLog.getText();
+        }
+        answerHeldMessages (keyboard);
+        ASSERT_TRUE (platform.alerts.notices.empty()) << "the answer waits in the queue";
+
+        keyboard.unplug();
+        poll();
+        pastTheDeadline();
+
+        EXPECT_EQ (noticeTexts(), std::vector<juce::String> { sentText });
+        EXPECT_TRUE (mc->writesInFlight.isEmpty());
+        keyboard.resume();
         platform.alerts.notices.clear();
     }
 }
