@@ -195,9 +195,13 @@ public:
     PresetRecord presetRecord();
     // Number of built-in rows of the shown model (0 for no model).
     int builtInPresetCount();
-    // Stores a preset text into the record and the reference copy; a text that is not
-    // exactly one record is refused with a notice and changes nothing.
+    // Stores a preset text into the record; a text that is not exactly one record is
+    // refused with a notice and changes nothing. The caller refreshes the page, then keeps
+    // the record as the reference copy.
     bool applyPresetText (const juce::String& text, bool fromCloud);
+    // The page's record, as a preset stores it, becomes the reference copy that later
+    // changes are measured against.
+    void keepRecordAsReference();
     void exportPresetFile (const juce::Array<juce::File>& chosen, const juce::String& modelText);
     void importPresetFile (const juce::Array<juce::File>& chosen, const juce::String& modelText);
     void handlePresetMenuResult (int row, int result);

@@ -135,21 +135,27 @@ bool MainComponent::applyPresetText (const juce::String& text, bool)
                           + parsed.error + ")");
         return false;
     }
-    auto bytes = parsed.bytes;
-    // A Plexa 49 command code the page does not know is held as the Stop it shows, in
-    // the record and in its reference copy alike: loading it is no change of the preset.
-    if (record.format->family == SysEx::Family::plexa49)
-        for (int b : Px49Rules::commandBytes)
-            if ((size_t) b < bytes.size())
-                bytes[(size_t) b] = Px49Rules::shownCommandCode (bytes[(size_t) b]);
+    const auto& bytes = parsed.bytes;
     for (size_t i = 0; i < bytes.size(); ++i)
     {
         record.bytes[i] = bytes[i];
-        record.reference[i] = bytes[i];
         if (record.backup != nullptr)
             record.backup[i] = bytes[i];
     }
     return true;
+}
+
+// A preset is compared with what the page made of it: the refresh limits a value its
+// control cannot hold (a channel 0, an unknown command code) and writes it back into the
+// record, so the reference copy is taken from the record after the refresh, never from
+// the text. Everything the page can show stays as the preset gave it.
+void MainComponent::keepRecordAsReference()
+{
+    const auto record = presetRecord();
+    if (record.format == nullptr || record.bytes == nullptr)
+        return;
+    const auto shown = bytesToSave (record);
+    std::copy (shown.begin(), shown.end(), record.reference);
 }
 
 void MainComponent::showPresetNotice (const juce::String& message, const juce::String& title)
@@ -231,17 +237,19 @@ void MainComponent::listBoxItemClicked (int row, const juce::MouseEvent& e)
     if (! e.mods.isLeftButtonDown())
         return;
 
+    bool loaded = false;
     if (known)
     {
         selectedPresetRow = row;
         if (row < k)
         {
-            applyPresetText ((*readOnlyPresetsOf (SysEx::familyOfModelText (modelText)))[2 * row + 1], false);
+            loaded = applyPresetText ((*readOnlyPresetsOf (SysEx::familyOfModelText (modelText)))[2 * row + 1], false);
             cloudSaveButton.setEnabled (false);
         }
         else if (juce::isPositiveAndBelow (row - k, (int) cloudPresets.size()))
         {
-            if (applyPresetText (cloudPresets[(size_t) (row - k)].data, true))
+            loaded = applyPresetText (cloudPresets[(size_t) (row - k)].data, true);
+            if (loaded)
                 cloudSaveButton.setEnabled (true);
         }
         // The Plexa 25 built-in presets choose the pads' MODE as well: Note for the
@@ -250,6 +258,8 @@ void MainComponent::listBoxItemClicked (int row, const juce::MouseEvent& e)
             px25Page->choosePadMode (row == 1);
     }
     refreshPageControls();
+    if (loaded)
+        keepRecordAsReference();
 }
 
 // ---- Dialogs ---------------------------------------------------------------------------

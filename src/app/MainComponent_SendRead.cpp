@@ -52,7 +52,7 @@ SendRead::DeviceState MainComponent::commandDeviceState (bool forSend)
     s.outputOpen = midiOutput != nullptr;
     s.firmwareVersion = deviceFirmwareVersion;
     s.presetRowSelected = sourceListBox.getSelectedRow() >= 0;
-    // Only the send asks (the check may raise a byte of the reference copy).
+    // Only the send asks.
     s.presetModified = forSend && isPresetModified();
     s.readNotifyState = readNotifyState;
     return s;
@@ -193,10 +193,9 @@ uint8_t* recordBytesOf (Page* page, size_t expectedSize)
 
 } // namespace
 
-// The current family's record against its reference copy (the preset last loaded
-// or saved). Plexa 25 and Orvex first raise one byte of the copy from 0 to 1; Orvex
-// compares only the shared block while a read-only scene (1 to 10) is shown. (The
-// Haldor page keeps its scale-mode byte through a refresh, so its copy is taken as it is.)
+// The current family's record against its reference copy (the preset last loaded,
+// as the page shows it, or saved). Orvex compares only the shared block while a
+// read-only scene (1 to 10) is shown.
 bool MainComponent::isPresetModified()
 {
     using SysEx::Family;
@@ -224,10 +223,6 @@ bool MainComponent::isPresetModified()
         case Family::haldor:  take (haldorPage.get(), haldorReferenceCopy); break;
         case Family::none:    return false;
     }
-
-    const size_t raised = family == Family::plexa25 ? 120 : family == Family::orvex ? 6 : 0;
-    if (raised != 0 && copy[raised] == 0)
-        copy[raised] = 1;
 
     if (record == nullptr)
         return false;

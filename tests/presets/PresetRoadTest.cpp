@@ -148,24 +148,6 @@ protected:
         pumpMessages (50);
     }
 
-    // A click on a row of the preset list, through the window (the right button for the
-    // row's menu).
-    void clickRow (int row, bool right = false)
-    {
-        auto& list = mc->sourceListBox;
-        list.updateContent();
-        list.scrollToEnsureRowIsOnscreen (row);
-        // The row's own component, as the mouse finds it under the pointer.
-        const auto centre = list.getRowPosition (row, true).getCentre();
-        auto* rowComponent = list.getComponentAt (centre);
-        ASSERT_NE (rowComponent, nullptr) << "row " << row;
-        ASSERT_EQ (list.getRowContainingPosition (centre.x, centre.y), row);
-        Pointer pointer (*mc);
-        pointer.click (pointer.at (*rowComponent, rowComponent->getLocalPoint (&list, centre)),
-                       right ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier);
-        pumpMessages (30);
-    }
-
     juce::StringArray rowNames()
     {
         juce::StringArray names;
@@ -274,7 +256,7 @@ TEST_F (PresetRoadTest, ExportThenImportGivesBackTheSameRecord)
         EXPECT_FALSE (chosen.exists());
 
         // Another record on the page (the first factory preset), then the file again.
-        clickRow (0);
+        clickPresetRow (0);
         ASSERT_NE (pageRecord(), c.record);
         mc->importButton.triggerClick();
         pumpMessages (20);
@@ -391,7 +373,7 @@ TEST_F (PresetRoadTest, LoadChangeAndChangeBack)
     auto& page = *mc->motePage;
     ASSERT_EQ (mc->getNumRows(), 1);
 
-    clickRow (0);
+    clickPresetRow (0);
     EXPECT_EQ (mc->selectedPresetRow, 0);
     EXPECT_EQ (textOf (pageRecord()), "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 0 ");
     EXPECT_FALSE (mc->isPresetModified());
@@ -475,7 +457,7 @@ TEST_F (PresetRoadTest, APlexa49CommandThePageDoesNotKnowLoadsAsTheStopItShows)
     ASSERT_EQ (mc->getNumRows(), 4);
     ASSERT_NE (mc->px49Page, nullptr);
 
-    clickRow (3);
+    clickPresetRow (3);
     pumpMessages (100);
     EXPECT_EQ (pageRecord(), roadCases[2].record) << "the record holds Stop's code 1";
     EXPECT_EQ (mc->px49Page->control ("Slider_StopScale").valueLabel.getText(), "Stop");
@@ -493,7 +475,7 @@ TEST_F (PresetRoadTest, DamagedCloudTextIsRefusedAndChangesNothing)
     for (int row : { 1, 2 })
     {
         platform.alerts.notices.clear();
-        clickRow (row);
+        clickPresetRow (row);
         EXPECT_EQ (pageRecord(), roadCases[0].record);
         ASSERT_EQ (platform.alerts.notices.size(), 1u);
         EXPECT_TRUE (platform.alerts.notices[0].message.startsWith ("The preset cannot be loaded"));
@@ -509,7 +491,7 @@ TEST_F (PresetRoadTest, ScreenshotOfTheListWithFactoryAndCloudRows)
     select (9);
     signIn();
     ASSERT_EQ (mc->getNumRows(), 5);
-    clickRow (3);
+    clickPresetRow (3);
     EXPECT_EQ (mc->selectedPresetRow, 3);
 
     // In the window the list shows about three rows at a time.
@@ -550,7 +532,7 @@ TEST_F (PresetRoadTest, CloudListFollowsTheModelAndSaysWhenItFails)
     EXPECT_EQ (list.header ("Authorization"), "Bearer cloud-token-1");
 
     // A cloud row loads its text and enables the cloud save.
-    clickRow (2);
+    clickPresetRow (2);
     EXPECT_EQ (pageRecord()[8], 21);
     EXPECT_TRUE (mc->cloudSaveButton.isEnabled());
     EXPECT_FALSE (mc->isPresetModified());
@@ -588,7 +570,7 @@ TEST_F (PresetRoadTest, CloudSaveSendsTheRecordAndFailureKeepsItModified)
     services.addCloudPreset (serial, "MOTE", "Live", "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 1 ");
     select (8);
     signIn();
-    clickRow (1);
+    clickPresetRow (1);
     ASSERT_TRUE (mc->cloudSaveButton.isEnabled());
     mc->motePage->moteOne_joyStick_slider_YCCAdd.triggerClick();
     pumpMessages (100);
@@ -781,7 +763,7 @@ TEST_F (PresetRoadTest, RightClickMenuStartsTheCommandOfItsRow)
     };
     auto choose = [&] (int row, int item)
     {
-        clickRow (row, true);
+        clickPresetRow (row, true);
         ASSERT_TRUE (pumpUntil ([&] { return openMenu() != nullptr; }, 2000));
         ASSERT_EQ (dynamic_cast<juce::AlertWindow*> (openMenu()), nullptr) << "a menu, not a dialog";
         openMenu()->exitModalState (item);   // the item the user picks
@@ -848,7 +830,7 @@ TEST_F (PresetRoadTest, NewPresetWithoutSerialNumberAndLumoImportCancel)
 
     // Lumo Series: Import clears the list's selection and the cloud save, also when cancelled.
     select (7);
-    clickRow (1);
+    clickPresetRow (1);
     ASSERT_EQ (mc->sourceListBox.getSelectedRow(), 1);
     mc->cloudSaveButton.setEnabled (true);
     mc->importButton.triggerClick();
@@ -865,7 +847,7 @@ TEST_F (PresetRoadTest, KsrCloudSaveThenListLoadGivesBackTheSameRecord)
     select (4);
     signIn();
     const int cloudRow = mc->builtInPresetCount();
-    clickRow (cloudRow);
+    clickPresetRow (cloudRow);
     ASSERT_TRUE (mc->cloudSaveButton.isEnabled());
 
     const auto edited = ksrRoadRecord();
@@ -875,9 +857,9 @@ TEST_F (PresetRoadTest, KsrCloudSaveThenListLoadGivesBackTheSameRecord)
     ASSERT_TRUE (pumpUntil ([&] { return noticeHas ("Saved successfully"); }, 3000));
 
     // Another record on the page, then the cloud row again: the same 192 bytes.
-    clickRow (0);
+    clickPresetRow (0);
     ASSERT_NE (pageRecord(), edited);
-    clickRow (cloudRow);
+    clickPresetRow (cloudRow);
     EXPECT_EQ (pageRecord(), edited);
     EXPECT_FALSE (mc->isPresetModified());
 }

@@ -67,6 +67,24 @@ protected:
         pumpMessages (60);
     }
 
+    // A click on a row of the preset list, through the window (the right button for the
+    // row's menu).
+    void clickPresetRow (int row, bool right = false)
+    {
+        auto& list = mc->sourceListBox;
+        list.updateContent();
+        list.scrollToEnsureRowIsOnscreen (row);
+        // The row's own component, as the mouse finds it under the pointer.
+        const auto centre = list.getRowPosition (row, true).getCentre();
+        auto* rowComponent = list.getComponentAt (centre);
+        ASSERT_NE (rowComponent, nullptr) << "row " << row;
+        ASSERT_EQ (list.getRowContainingPosition (centre.x, centre.y), row);
+        Pointer pointer (*mc);
+        pointer.click (pointer.at (*rowComponent, rowComponent->getLocalPoint (&list, centre)),
+                       right ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier);
+        pumpMessages (30);
+    }
+
     bool noticeShown (const juce::String& text) const
     {
         for (auto& n : platform.alerts.notices)

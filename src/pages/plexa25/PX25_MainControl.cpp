@@ -928,6 +928,12 @@ void PX25_MainControl::refreshFromRecord()
     using namespace page_refresh;
     auto& r = settingsRecord;
 
+    // A list that starts at 1 shows a 0 from outside as its first entry (its dial would
+    // push the 0 back later): the byte becomes 1 here, where it arrives.
+    for (int i = 0; i < R::numControls; ++i)
+        if (const auto b = R::controls()[(size_t) i].recordByte; b >= 0 && pushesBack (i) && r[(size_t) b] == 0)
+            r[(size_t) b] = 1;
+
     setCurveButtonText (curveNameButton, CurveTextColumn::plexa, recordValue (r[R::velocityCurveByte]));
     setSliderFromByte (value (R::keyboardChannel).slider, r[R::keyboardChannelByte]);
     setSliderFromByte (value (R::scale).slider, r[R::scaleByte]);

@@ -102,9 +102,6 @@ int commandCode (int position);
 // the keyboard does not know shows "Stop" (position 1).
 int commandPosition (int code);
 
-// The record bytes that hold a transport button's command code (PLAY, STOP, RECORD).
-inline constexpr int commandBytes[] = { 19, 24, 29 };
-
 // The code of the command a stored code shows: the code itself when the keyboard knows
 // it, Stop's code (1) for any other.
 inline uint8_t shownCommandCode (uint8_t code) { return (uint8_t) commandCode (commandPosition (code)); }
