@@ -93,7 +93,8 @@ void MainComponent::startVersionCheck()
     versionCheckRunning = true;
     workers.launch ([self = messageThreadSelf, modelText, base, timeout, tag] (const std::atomic<bool>& stop)
     {
-        const auto latest = VersionChecks::requestLatestVersions (WebClient::get(), base, modelText, timeout);
+        const auto latest = VersionChecks::requestLatestVersions (WebClient::get(), base, modelText, timeout,
+                                                                  [&stop] { return stop.load(); });
         if (stop)
             return;
         juce::MessageManager::callAsync ([self, latest, modelText, tag]
@@ -180,7 +181,8 @@ void MainComponent::checkProgramVersionFor (juce::Component::SafePointer<SidePan
     workers.launch ([panel, base, timeout] (const std::atomic<bool>& stop)
     {
         const auto result = VersionChecks::checkProgramVersion (WebClient::get(), base,
-                                                                SidePanelMain::currentProgramVersion, timeout);
+                                                                SidePanelMain::currentProgramVersion, timeout,
+                                                                [&stop] { return stop.load(); });
         if (stop)
             return;
         juce::MessageManager::callAsync ([panel, result]

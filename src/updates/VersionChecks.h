@@ -98,9 +98,10 @@ struct LatestVersions
 // version text (digits, letters and dots, at most 32) reads as empty.
 LatestVersions parseVersionReply (const juce::String& body, bool modelSelected);
 
-// The per-model request: one GET, the reply parsed; empty versions on any failure.
+// The per-model request: one GET, the reply parsed; empty versions on any failure. The
+// request is abandoned (no answer) as soon as shouldStop says so.
 LatestVersions requestLatestVersions (WebClient&, const juce::String& serviceBase, const juce::String& modelText,
-                                      int timeoutMs);
+                                      int timeoutMs, const std::function<bool()>& shouldStop = {});
 
 // "V1.2.3.4" -> "1.2.3.4".
 juce::String withoutVersionPrefix (const juce::String& version);
@@ -136,7 +137,8 @@ bool isAcceptableFirmwareUrl (const juce::String& url, const juce::String& servi
 std::optional<FirmwareEntry> parseFirmwareText (const ListedFirmware& listed, const juce::String& text,
                                                 bool ksrFamily);
 
-// The whole request: the list, then each entry's firmware text.
+// The whole request: the list, then each entry's firmware text; shouldStop abandons the
+// request in flight and every one after it.
 FirmwareList requestFirmwareList (WebClient&, const juce::String& serviceBase, const juce::String& modelText,
                                   const juce::String& usbProductIdText, int timeoutMs,
                                   const std::function<bool()>& shouldStop);
@@ -153,5 +155,6 @@ struct ProgramVersionCheckResult
 // newer than the program's with an https (or this machine's) link.
 ProgramVersionCheckResult parseProgramVersionReply (const juce::String& body, const juce::String& currentVersion);
 ProgramVersionCheckResult checkProgramVersion (WebClient&, const juce::String& serviceBase,
-                                               const juce::String& currentVersion, int timeoutMs);
+                                               const juce::String& currentVersion, int timeoutMs,
+                                               const std::function<bool()>& shouldStop = {});
 } // namespace VersionChecks
