@@ -22,7 +22,8 @@ struct FirmwareEntry
     std::vector<uint16_t> blockValues;  // the 16-bit value of each block
     juce::StringArray blocks;           // the hexadecimal text of each block
     juce::String secondBlock;           // KS4, KS6, KS8: the second part of the data
-    // The ids the firmware text names; only shown, never used to choose the device to flash.
+    // The bootloader's vendor and product id as the firmware text names them (lines 2 and 3);
+    // the upgrade takes a device under them as well as under the model's known ids.
     uint16_t textVendorId = 0, textProductId = 0;
 };
 
