@@ -14,6 +14,14 @@ constexpr const char* lumoMinimumFirmware = "0.1.0.7";
 
 void MainComponent::openSidePanel()
 {
+    // What the last requests could not learn (no network then, or no usable answer) is
+    // asked for again.
+    if (! versionCheckRunning && latestSoftwareVersion.isEmpty())
+        doLongAction();
+    if (! firmwareListRunning && firmwareListReady != 1
+        && VersionChecks::firmwareQuery (modelSelector.getText(), usbProductIdText).has_value())
+        GetDeviceUpgradeVersion();
+
     sidePanel.setTitleBarComponent (new SidePanelHeader (sidePanel), false, true);
     sidePanel.setContent (new SidePanelMain (*this), true);
     sidePanel.showOrHide (true);
