@@ -248,6 +248,8 @@ public:
     bool anyHidDeviceAttached() const override;
     const FirmwareList& modelFirmwareList() const override;
     bool firmwareListArrived() const override;
+    bool firmwareListLoading() const override;
+    bool latestVersionsLoading() const override;
     juce::String latestProgramVersion() const override;
     juce::String keyboardFirmwareVersion() const override;
     juce::String& latestFirmwareVersionText() override;

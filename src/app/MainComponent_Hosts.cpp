@@ -123,6 +123,16 @@ bool MainComponent::firmwareListArrived() const
     return firmwareListReady == 1;
 }
 
+bool MainComponent::firmwareListLoading() const
+{
+    return firmwareListRunning;
+}
+
+bool MainComponent::latestVersionsLoading() const
+{
+    return versionCheckRunning;
+}
+
 juce::String MainComponent::latestProgramVersion() const
 {
     return latestSoftwareVersion;

@@ -14,6 +14,14 @@ constexpr const char* lumoMinimumFirmware = "0.1.0.7";
 
 void MainComponent::openSidePanel()
 {
+    // What the last requests could not learn (no network then, or no usable answer) is
+    // asked for again.
+    if (! versionCheckRunning && latestSoftwareVersion.isEmpty())
+        doLongAction();
+    if (! firmwareListRunning && firmwareListReady != 1
+        && VersionChecks::firmwareQuery (modelSelector.getText(), usbProductIdText).has_value())
+        GetDeviceUpgradeVersion();
+
     sidePanel.setTitleBarComponent (new SidePanelHeader (sidePanel), false, true);
     sidePanel.setContent (new SidePanelMain (*this), true);
     sidePanel.showOrHide (true);
@@ -93,7 +101,8 @@ void MainComponent::startVersionCheck()
     versionCheckRunning = true;
     workers.launch ([self = messageThreadSelf, modelText, base, timeout, tag] (const std::atomic<bool>& stop)
     {
-        const auto latest = VersionChecks::requestLatestVersions (WebClient::get(), base, modelText, timeout);
+        const auto latest = VersionChecks::requestLatestVersions (WebClient::get(), base, modelText, timeout,
+                                                                  [&stop] { return stop.load(); });
         if (stop)
             return;
         juce::MessageManager::callAsync ([self, latest, modelText, tag]
@@ -180,7 +189,8 @@ void MainComponent::checkProgramVersionFor (juce::Component::SafePointer<SidePan
     workers.launch ([panel, base, timeout] (const std::atomic<bool>& stop)
     {
         const auto result = VersionChecks::checkProgramVersion (WebClient::get(), base,
-                                                                SidePanelMain::currentProgramVersion, timeout);
+                                                                SidePanelMain::currentProgramVersion, timeout,
+                                                                [&stop] { return stop.load(); });
         if (stop)
             return;
         juce::MessageManager::callAsync ([panel, result]

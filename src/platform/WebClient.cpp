@@ -26,6 +26,50 @@ bool isRedirectStatus (int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// How often a waiting request looks at its stop test.
+constexpr int stopPollMs = 20;
+
+bool stopped (const WebRequest& request)
+{
+    return request.shouldStop && request.shouldStop();
+}
+
+// curl_easy_perform, except that the wait for the network is cut into short waits with
+// the request's stop test between them; a stopped transfer ends as abandoned.
+CURLcode performUnlessStopped (CURL* c, const WebRequest& request)
+{
+    std::unique_ptr<CURLM, decltype (&curl_multi_cleanup)> multi (curl_multi_init(), &curl_multi_cleanup);
+    if (multi == nullptr || curl_multi_add_handle (multi.get(), c) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    // The transfer leaves the multi handle before either is cleaned up.
+    struct Detach
+    {
+        CURLM* multi;
+        CURL* easy;
+        ~Detach() { curl_multi_remove_handle (multi, easy); }
+    } detach { multi.get(), c };
+
+    const int waitMs = request.shouldStop ? stopPollMs : 1000;
+    for (;;)
+    {
+        int running = 0;
+        if (curl_multi_perform (multi.get(), &running) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        if (running == 0)
+            break;
+        if (stopped (request))
+            return CURLE_ABORTED_BY_CALLBACK;
+        if (curl_multi_poll (multi.get(), nullptr, 0, waitMs, nullptr) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+    }
+
+    int left = 0;
+    while (auto* message = curl_multi_info_read (multi.get(), &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == c)
+            return message->data.result;
+    return CURLE_FAILED_INIT;
+}
+
 class CurlWebClient final : public WebClient
 {
 public:
@@ -43,7 +87,7 @@ public:
         for (int redirects = 0;; ++redirects)
         {
             const auto left = (long) (deadline - juce::Time::getMillisecondCounterHiRes());
-            if (left <= 0)
+            if (left <= 0 || stopped (request))
                 return {};
 
             Transfer t;
@@ -115,6 +159,9 @@ private:
                && curl_easy_setopt (c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK
                && curl_easy_setopt (c, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK
                && curl_easy_setopt (c, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+               // A transfer dropped while its host name is being looked up leaves the
+               // lookup to finish on its own thread instead of waiting for it.
+               && curl_easy_setopt (c, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK
                && curl_easy_setopt (c, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK
                && curl_easy_setopt (c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs) == CURLE_OK
                && curl_easy_setopt (c, CURLOPT_USERAGENT, "Tonmesa") == CURLE_OK
@@ -128,7 +175,7 @@ private:
         if (! ok)
             return false;
 
-        const auto result = curl_easy_perform (c);
+        const auto result = performUnlessStopped (c, request);
         if (result != CURLE_OK && ! (result == CURLE_WRITE_ERROR && t.truncated))
             return false;
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
-#include <memory>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 // The program's one way onto the network. Requests block the calling thread;
 // every request has a total deadline (a missing or zero one is replaced by the
 // default): connecting, sending, every redirect and the whole reply must fit in it.
-// At the deadline the transfer is dropped and the result is "no answer".
+// At the deadline the transfer is dropped and the result is "no answer"; so it is
+// when the request's stop test says so, which is asked every few milliseconds while
+// the request waits (a worker's stop flag: the window closing abandons it at once).
 // Redirects are followed for GET only, and only to the same host, never from
 // https to plain http.
 struct WebRequest
@@ -18,6 +21,7 @@ struct WebRequest
     juce::StringPairArray parameters;   // GET: query string; POST: body
     juce::StringPairArray headers;      // extra request headers
     int timeoutMs = 5000;               // total deadline of the request
+    std::function<bool()> shouldStop;   // true: abandon the request (none: it runs to its deadline)
 };
 
 struct WebResponse

@@ -31,6 +31,10 @@ public:
     // the list while the version service has not answered).
     virtual const FirmwareList& modelFirmwareList() const = 0;
     virtual bool firmwareListArrived() const = 0;
+    // Whether the firmware list request, and the check of the latest versions, are on their
+    // way; when one has ended without an answer the panel says its version is unavailable.
+    virtual bool firmwareListLoading() const = 0;
+    virtual bool latestVersionsLoading() const = 0;
     virtual juce::String latestProgramVersion() const = 0;
     virtual juce::String keyboardFirmwareVersion() const = 0;
     virtual juce::String& latestFirmwareVersionText() = 0;

@@ -255,18 +255,28 @@ void SidePanelMain::refreshLatestRows()
     if (mc.latestFirmwareVersionText().isEmpty() && ! mc.modelFirmwareList().entries.empty())
         mc.latestFirmwareVersionText() = VersionChecks::withoutVersionPrefix (mc.modelFirmwareList().entries.front().version);
 
+    // Each row shows its version once it is known, "Loading..." in place of its Update
+    // button while its request is on its way, and says so when the request has ended
+    // without a version (no network, no usable answer).
+    auto rowText = [] (bool loading, const juce::String& version, const char* withVersion, const char* waiting,
+                       const char* unknown) -> juce::String
+    { return loading ? TRANS (waiting) : version.isNotEmpty() ? TRANS (withVersion) + version : TRANS (unknown); };
+
     const bool firmwareReady = mc.firmwareListArrived();
+    const bool firmwareLoading = ! firmwareReady && mc.firmwareListLoading();
     firmwareUpdateButton.setVisible (firmwareReady);
-    firmwareLoadingLabel.setVisible (! firmwareReady);
-    latestFirmwareVersionLabel.setText (firmwareReady ? TRANS ("Latest Firmware Version: V") + mc.latestFirmwareVersionText()
-                                                      : TRANS ("Latest Firmware Version:"),
+    firmwareLoadingLabel.setVisible (firmwareLoading);
+    latestFirmwareVersionLabel.setText (rowText (firmwareLoading, firmwareReady ? mc.latestFirmwareVersionText() : juce::String(),
+                                                 NEEDS_TRANS ("Latest Firmware Version: V"), NEEDS_TRANS ("Latest Firmware Version:"),
+                                                 NEEDS_TRANS ("Latest Firmware Version: unavailable")),
                                         juce::dontSendNotification);
 
-    const bool downloading = appDownloadActive.load() != 0;
-    appUpdateButton.setVisible (! downloading);
-    appLoadingLabel.setVisible (downloading);
-    latestSoftwareVersionLabel.setText (downloading ? TRANS ("Latest Software Version:")
-                                                    : TRANS ("Latest Software Version: V") + mc.latestProgramVersion(),
+    const bool softwareLoading = appDownloadActive.load() != 0 || mc.latestVersionsLoading();
+    appUpdateButton.setVisible (! softwareLoading);
+    appLoadingLabel.setVisible (softwareLoading);
+    latestSoftwareVersionLabel.setText (rowText (softwareLoading, mc.latestProgramVersion(),
+                                                 NEEDS_TRANS ("Latest Software Version: V"), NEEDS_TRANS ("Latest Software Version:"),
+                                                 NEEDS_TRANS ("Latest Software Version: unavailable")),
                                         juce::dontSendNotification);
     placeLoadingLabels();
 }

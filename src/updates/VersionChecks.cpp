@@ -250,7 +250,7 @@ LatestVersions parseVersionReply (const juce::String& body, bool modelSelected)
 }
 
 LatestVersions requestLatestVersions (WebClient& web, const juce::String& serviceBase, const juce::String& modelText,
-                                      int timeoutMs)
+                                      int timeoutMs, const std::function<bool()>& shouldStop)
 {
     // The service has always been asked with the model code written into the address
     // text, and a "+" in a query reads as a blank: it therefore knows the MOTE+ by the
@@ -261,6 +261,7 @@ LatestVersions requestLatestVersions (WebClient& web, const juce::String& servic
     request.url = serviceBase + "/api/v2/app-version";
     request.parameters.set ("name", code.replaceCharacter ('+', ' '));
     request.timeoutMs = timeoutMs;
+    request.shouldStop = shouldStop;
     const auto response = web.perform (request);
     if (! response.ok() || response.truncated)
         return {};
@@ -413,6 +414,7 @@ FirmwareList requestFirmwareList (WebClient& web, const juce::String& serviceBas
     request.parameters.set ("pid", query->pid);
     request.parameters.set ("vid", query->vid);
     request.timeoutMs = timeoutMs;
+    request.shouldStop = shouldStop;
     const auto reply = web.perform (request);
     if (! reply.ok() || reply.truncated)
         return list;
@@ -429,6 +431,7 @@ FirmwareList requestFirmwareList (WebClient& web, const juce::String& serviceBas
         WebRequest textRequest;
         textRequest.url = listed.url.replace ("+", "%2B");
         textRequest.timeoutMs = timeoutMs;
+        textRequest.shouldStop = shouldStop;
         const auto text = web.perform (textRequest);
         if (! text.ok() || text.truncated)
             continue;
@@ -462,12 +465,14 @@ ProgramVersionCheckResult parseProgramVersionReply (const juce::String& body, co
 }
 
 ProgramVersionCheckResult checkProgramVersion (WebClient& web, const juce::String& serviceBase,
-                                               const juce::String& currentVersion, int timeoutMs)
+                                               const juce::String& currentVersion, int timeoutMs,
+                                               const std::function<bool()>& shouldStop)
 {
     WebRequest request;
     request.url = serviceBase + "/api/v2/app_version";
     request.parameters.set ("type", "mac");
     request.timeoutMs = timeoutMs;
+    request.shouldStop = shouldStop;
     const auto reply = web.perform (request);
     if (! reply.ok() || reply.truncated)
         return {};

@@ -22,7 +22,8 @@ struct FirmwareEntry
     std::vector<uint16_t> blockValues;  // the 16-bit value of each block
     juce::StringArray blocks;           // the hexadecimal text of each block
     juce::String secondBlock;           // KS4, KS6, KS8: the second part of the data
-    // The ids the firmware text names; only shown, never used to choose the device to flash.
+    // The bootloader's vendor and product id as the firmware text names them (lines 2 and 3);
+    // the upgrade takes a device under them as well as under the model's known ids.
     uint16_t textVendorId = 0, textProductId = 0;
 };
 
@@ -98,9 +99,10 @@ struct LatestVersions
 // version text (digits, letters and dots, at most 32) reads as empty.
 LatestVersions parseVersionReply (const juce::String& body, bool modelSelected);
 
-// The per-model request: one GET, the reply parsed; empty versions on any failure.
+// The per-model request: one GET, the reply parsed; empty versions on any failure. The
+// request is abandoned (no answer) as soon as shouldStop says so.
 LatestVersions requestLatestVersions (WebClient&, const juce::String& serviceBase, const juce::String& modelText,
-                                      int timeoutMs);
+                                      int timeoutMs, const std::function<bool()>& shouldStop = {});
 
 // "V1.2.3.4" -> "1.2.3.4".
 juce::String withoutVersionPrefix (const juce::String& version);
@@ -136,7 +138,8 @@ bool isAcceptableFirmwareUrl (const juce::String& url, const juce::String& servi
 std::optional<FirmwareEntry> parseFirmwareText (const ListedFirmware& listed, const juce::String& text,
                                                 bool ksrFamily);
 
-// The whole request: the list, then each entry's firmware text.
+// The whole request: the list, then each entry's firmware text; shouldStop abandons the
+// request in flight and every one after it.
 FirmwareList requestFirmwareList (WebClient&, const juce::String& serviceBase, const juce::String& modelText,
                                   const juce::String& usbProductIdText, int timeoutMs,
                                   const std::function<bool()>& shouldStop);
@@ -153,5 +156,6 @@ struct ProgramVersionCheckResult
 // newer than the program's with an https (or this machine's) link.
 ProgramVersionCheckResult parseProgramVersionReply (const juce::String& body, const juce::String& currentVersion);
 ProgramVersionCheckResult checkProgramVersion (WebClient&, const juce::String& serviceBase,
-                                               const juce::String& currentVersion, int timeoutMs);
+                                               const juce::String& currentVersion, int timeoutMs,
+                                               const std::function<bool()>& shouldStop = {});
 } // namespace VersionChecks

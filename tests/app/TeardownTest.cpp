@@ -1,4 +1,5 @@
 #include "app/MainComponent.h"
+#include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 #include <gtest/gtest.h>
 
@@ -88,4 +89,33 @@ TEST (Teardown, WorkersAreJoinedBeforeTheComponentGoes)
     feeder.join();
     ASSERT_TRUE (held) << "the worker opened the animation";
     EXPECT_TRUE (closedBeforeTheComponentWent) << "the destruction waited for the busy worker";
+}
+
+// The version and firmware services take every request and never answer, as a network
+// that drops packets does. Closing the window while the model switch's version check and
+// firmware list and the side panel's program version check wait for their answers
+// abandons all three: the window goes at once, not when the requests give up (8 s).
+TEST (Teardown, ClosingDoesNotWaitForTheNetwork)
+{
+    TestPlatform platform ({}, false);
+    FakeServices services;
+    services.pointSettingsAt (platform.platform.folders.userConfig);
+    services.setSlowDelayMs (60000);
+    services.setUpdatesMode (FakeServices::UpdatesMode::slow);
+
+    auto mc = std::make_unique<MainComponent>();
+    mc->setSize (1050, 580);
+    pumpMessages (5);
+    mc->modelSelector.setSelectedId (10, juce::sendNotificationSync);   // Orvex
+    mc->menuButton.triggerClick();
+    ASSERT_TRUE (pumpUntil ([&]
+    {
+        return services.requestCount ("/api/v2/app-version") == 1 && services.requestCount ("/api/v2/firmwares") == 1
+            && services.requestCount ("/api/v2/app_version") == 1;
+    })) << "the three requests are waiting for their answers";
+
+    const auto closing = juce::Time::getMillisecondCounterHiRes();
+    mc.reset();
+    const auto tookMs = juce::Time::getMillisecondCounterHiRes() - closing;
+    EXPECT_LT (tookMs, 2000.0) << "closing waited for requests that were never going to be answered";
 }

@@ -588,6 +588,9 @@ bool FakeServices::answerUpdatesFailure (void* response)
         case UpdatesMode::wrongShape:
             res.set_content ("{\"version\":\"9.9.9.9\",\"link\":\"https://x.example/a.zip\",\"id\":1}", "application/json");
             return true;
+        case UpdatesMode::empty:
+            res.set_content ("", "application/json");
+            return true;
         case UpdatesMode::slow:
         {
             std::unique_lock<std::mutex> g (lock);

@@ -116,6 +116,7 @@ public:
         idZero,        // the firmware list leads with an entry of id 0
         tooMany,       // the firmware list has 10 000 entries
         otherHost,     // the firmware urls name another host
+        empty,         // 200 with an empty body
         slow           // answers only after the delay (longer than the client waits)
     };
     void setUpdatesMode (UpdatesMode mode);

@@ -74,7 +74,7 @@ struct SimulatedUpgradeKeyboard::State : std::enable_shared_from_this<SimulatedU
     void plugBootloader()
     {
         HidDeviceInfo info;
-        info.vendorId = names.vendorId;
+        info.vendorId = names.bootloaderVendorId.value_or (names.vendorId);
         info.productId = names.bootloaderProductId;
         info.manufacturer = names.manufacturer;
         info.product = names.bootloaderProduct;

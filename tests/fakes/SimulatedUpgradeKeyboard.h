@@ -28,6 +28,7 @@ public:
         juce::String bootloaderProduct { "ORVX Update" };
         uint16_t bootloaderProductId = 0x2B64;
         uint16_t vendorId = 0x7E51;
+        std::optional<uint16_t> bootloaderVendorId;   // when the bootloader shows another vendor id
     };
 
     struct Script

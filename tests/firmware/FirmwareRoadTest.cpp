@@ -17,7 +17,7 @@ using testing_support::pumpUntil;
 
 namespace
 {
-constexpr int orvexModelId = 10;
+constexpr int lumoModelId = 7, orvexModelId = 10;
 
 std::vector<uint8_t> pattern (int chunks, int seed)
 {
@@ -42,10 +42,12 @@ std::string hex (const std::vector<uint8_t>& bytes)
 // Two parts of three and two 1024-byte chunks, as the firmware service serves them.
 const std::vector<uint8_t> part0 = pattern (3, 1), part1 = pattern (2, 2);
 
-std::string firmwareText (const std::vector<uint8_t>& first, const std::vector<uint8_t>& second)
+// Lines 2 and 3 name the bootloader's vendor and product id.
+std::string firmwareText (const std::vector<uint8_t>& first, const std::vector<uint8_t>& second,
+                          const std::string& bootloaderIds = "VID:7e51\nPID:2b64")
 {
     std::string data = hex (first) + "=" + hex (second);
-    std::string text = "ORVX4 firmware\nboard\nVID:7e51\nPID:2b64\nversion\n\nblocks:2\nb0/1A2B\nb1/000C\n";
+    std::string text = "firmware\nboard\n" + bootloaderIds + "\nversion\n\nblocks:2\nb0/1A2B\nb1/000C\n";
     for (size_t at = 0; at < data.size(); at += 512)
         text += data.substr (at, 512) + "\r\n";
     return text;
@@ -72,11 +74,17 @@ protected:
     SidePanelMain& openPanelWith (const std::string& text)
     {
         services.addFirmware ("ORVX4", 7, "V1.0.5.0", text);
+        return openPanelFor (orvexModelId);
+    }
+
+    // The same with the model selected whose firmware the services list.
+    SidePanelMain& openPanelFor (int modelId)
+    {
         mc = std::make_unique<MainComponent>();
         mc->stopTimer();   // no MIDI here: the port poll has nothing to do
         mc->setSize (1050, 580);
         pumpMessages (5);
-        mc->modelSelector.setSelectedId (orvexModelId, juce::sendNotificationSync);
+        mc->modelSelector.setSelectedId (modelId, juce::sendNotificationSync);
         EXPECT_TRUE (pumpUntil ([this] { return mc->firmwareListReady == 1; }));
         return reopenPanel();
     }
@@ -267,6 +275,71 @@ TEST_F (FirmwareRoad, FailuresRestoreThePanelAndSaySo)
         expectRestored();
         EXPECT_EQ (mc->portSwitchBusy, 0);
         EXPECT_EQ (mc->modelSelector.getSelectedId(), orvexModelId);
+
+        mc.reset();
+        bus.unplugAll();
+    }
+}
+
+// The Lumo's firmware text names its bootloader under the vendor id 0x0001, none of the
+// maker's: the keyboard is switched and its bootloader, found under the text's pair, is
+// sent the firmware. A device under the same name with any other pair is left alone.
+TEST_F (FirmwareRoad, TheBootloaderIsFoundUnderTheIdsItsFirmwareTextNames)
+{
+    services.addFirmware ("Lumo", 12, "V0.1.0.9", firmwareText (part0, part1, "VID:0001\nPID:2b03"));
+    struct Case
+    {
+        const char* name;
+        uint16_t vendorId, productId;   // the bootloader's on the bus
+        bool flashed;
+    };
+    const Case cases[] = {
+        { "the text's pair", 0x0001, 0x2B03, true },
+        { "another vendor", 0x0002, 0x2B03, false },
+        { "another product", 0x0001, 0x2B04, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SimulatedUpgradeKeyboard::Script script;
+        script.expectedPartValues = { 0x1A2B, 0x000C };
+        SimulatedUpgradeKeyboard::Names names;
+        names.keyboardProduct = "Lumo";
+        names.keyboardProductId = 0x2B02;
+        names.bootloaderProduct = "LUMO SERIES DFU";
+        names.bootloaderVendorId = c.vendorId;
+        names.bootloaderProductId = c.productId;
+        SimulatedUpgradeKeyboard keyboard (bus, script, names);
+        platform.alerts.notices.clear();
+        const auto reportsBefore = bus.reports().size();
+
+        openPanelFor (lumoModelId);
+        clickUpdateAndConfirm();
+        runUntilNotice();
+
+        EXPECT_EQ (keyboard.modeCommandsReceived(), 1) << "the keyboard is switched into its bootloader";
+        EXPECT_TRUE (keyboard.isInBootloader());
+        const auto& notice = platform.alerts.notices.back();
+        if (c.flashed)
+        {
+            EXPECT_EQ (notice.message, "Upgrade Success");
+            EXPECT_TRUE (keyboard.faults().isEmpty()) << keyboard.faults().joinIntoString ("; ");
+            const auto received = keyboard.receivedParts();
+            ASSERT_EQ (received.size(), 2u);
+            EXPECT_TRUE (received.at (0) == part0);
+            EXPECT_TRUE (received.at (1) == part1);
+            EXPECT_TRUE (keyboard.toldToRunApplication());
+        }
+        else
+        {
+            EXPECT_TRUE (notice.message.startsWith ("Upgrade failed")) << notice.message;
+            EXPECT_TRUE (notice.message.contains ("bootloader was not found")) << notice.message;
+            EXPECT_TRUE (keyboard.receivedParts().empty());
+            const auto reports = bus.reports();
+            for (auto r = reports.begin() + (std::ptrdiff_t) reportsBefore; r != reports.end(); ++r)
+                EXPECT_TRUE (r->bytes.size() == 64 && r->bytes[1] == 0x01) << "nothing but the mode command to the keyboard";
+        }
+        expectRestored();
 
         mc.reset();
         bus.unplugAll();

@@ -5,7 +5,9 @@
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
+#include "support/Pointer.h"
 #include "support/WindowShotChecks.h"
+#include "widgets/SidePanelHeader.h"
 #include "updates/SidePanelMain.h"
 
 using testing_support::pumpMessages;
@@ -15,10 +17,13 @@ namespace
 {
 const std::string twoBlocks = "name\nboard\nVID:7e51\nPID:2b20\nx\ny\nblocks:2\nb0/1A2B\nb1/0C\nAABB\r\nCC=DDEE\r\n";
 
-// The main window's content on fake edges, its web services on 127.0.0.1.
+// The main window's content on fake edges, its web services on 127.0.0.1; the requests
+// run at once on the thread that makes them unless the test asks for worker threads.
 class SidePanel : public ::testing::Test
 {
 protected:
+    explicit SidePanel (bool inlineWorkers = true) : platform ({}, inlineWorkers) {}
+
     void SetUp() override
     {
         prepareProgramWideState();
@@ -41,6 +46,31 @@ protected:
     {
         auto* previous = mc->sidePanel.getContent();
         mc->menuButton.triggerClick();
+        return newPanelAfter (previous);
+    }
+
+    // The same with the user's pointer: a click on the menu button, and the panel slides in.
+    SidePanelMain& open (testing_support::Pointer& pointer)
+    {
+        auto* previous = mc->sidePanel.getContent();
+        pointer.click (mc->menuButton);
+        auto& panel = newPanelAfter (previous);
+        pumpMessages (400);
+        return panel;
+    }
+
+    // A click on the cross of the panel's title bar, and the panel slides out.
+    void close (testing_support::Pointer& pointer)
+    {
+        auto* header = dynamic_cast<SidePanelHeader*> (mc->sidePanel.getTitleBarComponent());
+        ASSERT_NE (header, nullptr);
+        pointer.click (header->closeButton);
+        EXPECT_FALSE (mc->sidePanel.isPanelShowing());
+        pumpMessages (400);
+    }
+
+    SidePanelMain& newPanelAfter (juce::Component* previous)
+    {
         EXPECT_TRUE (pumpUntil ([this, previous]
                                 {
                                     auto* now = mc->sidePanel.getContent();
@@ -49,6 +79,19 @@ protected:
         auto& panel = *dynamic_cast<SidePanelMain*> (mc->sidePanel.getContent());
         pumpMessages (60);   // timer ticks, the posted language click, the version check's answer
         return panel;
+    }
+
+    // The two "latest" rows: their texts, "Loading..." beside each while its request runs
+    // (in place of the Update button), the firmware Update button only beside a version.
+    static void expectLatestRows (SidePanelMain& panel, const juce::String& software, const juce::String& firmware,
+                                  bool loading)
+    {
+        EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), software);
+        EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), firmware);
+        EXPECT_EQ (panel.appLoadingLabel.isVisible(), loading);
+        EXPECT_EQ (panel.firmwareLoadingLabel.isVisible(), loading);
+        EXPECT_EQ (panel.appUpdateButton.isVisible(), ! loading);
+        EXPECT_EQ (panel.firmwareUpdateButton.isVisible(), firmware.startsWith ("Latest Firmware Version: V"));
     }
 
     // Each "Loading..." lies right of the text of its row, on the row's line, whole.
@@ -111,18 +154,73 @@ TEST_F (SidePanel, ShowsTheVersionsAndTheFirmwareList)
     EXPECT_TRUE (testing_support::writePng (shot, "sidepanel-mote.png").existsAsFile());
 }
 
-TEST_F (SidePanel, WithoutAFirmwareListTheRowWaits)
+TEST_F (SidePanel, WithoutAFirmwareListTheRowSaysSo)
 {
     services.setAppVersionBody (R"([{"version":"1.0.1.0","link":"https://downloads.example.com/old.zip"}])");
     select (11);   // the service lists no firmware for Haldor
     auto& panel = open();
     EXPECT_EQ (mc->firmwareListReady, 0);
-    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version:");
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: unavailable");
     EXPECT_FALSE (panel.firmwareUpdateButton.isVisible());
-    EXPECT_TRUE (panel.firmwareLoadingLabel.isVisible());
+    EXPECT_FALSE (panel.firmwareLoadingLabel.isVisible());
     EXPECT_EQ (panel.firmwareSelector.getNumItems(), 0);
     EXPECT_FALSE (panel.appUpdateButton.isEnabled()) << "an older program is never offered";
     EXPECT_TRUE (panel.appDownloadLink.isEmpty());
+}
+
+// Offline, or with services that answer nothing usable, both rows say that the latest
+// versions are unavailable instead of waiting for ever; the next model switch, or the
+// panel opened again, asks again, and the answer then shows.
+TEST_F (SidePanel, RowsSayUnavailableUntilALaterAnswer)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "the side panel slides in with the display's scale";
+    services.addFirmware ("MOTE", 5, "V1.0.4.0", twoBlocks);
+    services.addFirmware ("MOTE+", 6, "V1.0.4.0", twoBlocks);
+    FakeServices gone;   // its port takes no connection any more
+    gone.stop();
+    const auto& config = platform.platform.folders.userConfig;
+
+    enum class Retry
+    {
+        modelSwitch,
+        reopen
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fail;
+        Retry retry;
+    };
+    const Case cases[] = {
+        { "refused", [&] { gone.pointSettingsAt (config); }, Retry::reopen },
+        { "server error", [&] { services.setUpdatesMode (FakeServices::UpdatesMode::serverError); }, Retry::modelSwitch },
+        { "garbage", [&] { services.setUpdatesMode (FakeServices::UpdatesMode::garbage); }, Retry::reopen },
+        { "empty", [&] { services.setUpdatesMode (FakeServices::UpdatesMode::empty); }, Retry::modelSwitch },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        c.fail();
+        mc = std::make_unique<MainComponent>();
+        mc->setSize (1050, 580);
+        testing_support::Pointer pointer (*mc);
+        select (8);   // MOTE
+        auto& failed = open (pointer);
+        expectLatestRows (failed, "Latest Software Version: unavailable", "Latest Firmware Version: unavailable", false);
+        testing_support::expectTextsReadable (failed, "the side panel without the latest versions", false);
+
+        services.setUpdatesMode (FakeServices::UpdatesMode::normal);
+        services.pointSettingsAt (config);
+        if (c.retry == Retry::reopen)
+            close (pointer);
+        else
+        {
+            select (9);   // MOTE+: the switch closes the panel and asks for the new model
+            EXPECT_TRUE (pumpUntil ([this] { return mc->firmwareListReady == 1 && mc->latestSoftwareVersion == "1.0.3"; }));
+        }
+        expectLatestRows (open (pointer), "Latest Software Version: V1.0.3", "Latest Firmware Version: V1.0.4.0", false);
+    }
 }
 
 TEST_F (SidePanel, AFailedProgramCheckLeavesTheButtonDisabled)
@@ -177,6 +275,34 @@ TEST_F (SidePanel, AnOlderFirmwareListEntryFillsAMissingLatestVersion)
     auto& panel = open();
     EXPECT_EQ (mc->latestFirmwareVersion, "1.0.10.5") << "the whole version, however long its parts";
     EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: V1.0.10.5");
+}
+
+namespace
+{
+class SidePanelOnWorkers : public SidePanel
+{
+protected:
+    SidePanelOnWorkers() : SidePanel (false) {}
+};
+} // namespace
+
+// "Loading..." shows while a request is on its way, and only then: the services hold
+// their answers for a while, and when the answers come with nothing usable in them the
+// rows say so.
+TEST_F (SidePanelOnWorkers, LoadingShowsOnlyWhileTheRequestsRun)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "the side panel slides in with the display's scale";
+    services.setSlowDelayMs (3000);
+    services.setUpdatesMode (FakeServices::UpdatesMode::slow);
+    testing_support::Pointer pointer (*mc);
+    select (8);
+    auto& panel = open (pointer);
+    expectLatestRows (panel, "Latest Software Version:", "Latest Firmware Version:", true);
+
+    ASSERT_TRUE (pumpUntil ([&panel] { return ! panel.appLoadingLabel.isVisible() && ! panel.firmwareLoadingLabel.isVisible(); },
+                            10000));
+    expectLatestRows (panel, "Latest Software Version: unavailable", "Latest Firmware Version: unavailable", false);
 }
 
 TEST (SidePanelAccent, ModelsGiveTheirAccentColour)
