@@ -456,14 +456,15 @@ public:
     // Name and connection tag of the open input; the MIDI thread reads them under incomingMidiLock.
     juce::String openInputName;
     int openInputConnection = 0;
-    // MIDI monitor lines prepared on any thread; the message thread writes them every 50 ms.
+    // MIDI monitor lines prepared on any thread; the message thread writes them within
+    // 50 ms. The writer's timer runs only while lines wait (under monitorLineLock).
     juce::CriticalSection monitorLineLock;
     juce::StringArray pendingMonitorLines;
     void postMonitorLine (const juce::MidiMessage& message, const juce::String& sourceName);
     void writeMonitorLines();
     struct MonitorWriter final : juce::Timer
     {
-        explicit MonitorWriter (MainComponent& o) : owner (o) { startTimer (50); }
+        explicit MonitorWriter (MainComponent& o) : owner (o) {}
         ~MonitorWriter() override { stopTimer(); }
         void timerCallback() override { owner.writeMonitorLines(); }
         MainComponent& owner;

@@ -113,6 +113,8 @@ void MainComponent::postMonitorText (const juce::String& line)
     // A flood faster than the monitor takes lines keeps only the newest ones (the poll
     // empties the monitor every 600 ms anyway).
     const juce::ScopedLock sl (monitorLineLock);
+    if (pendingMonitorLines.isEmpty())
+        monitorWriter.startTimer (50);
     pendingMonitorLines.add (line);
     if (pendingMonitorLines.size() > midi_monitor::maxWaitingLines)
         pendingMonitorLines.removeRange (0, pendingMonitorLines.size() - midi_monitor::maxWaitingLines);
@@ -122,8 +124,10 @@ void MainComponent::writeMonitorLines()
 {
     juce::StringArray lines;
     {
+        // Nothing waits once these are taken: the timer stops until the next line comes.
         const juce::ScopedLock sl (monitorLineLock);
         lines.swapWith (pendingMonitorLines);
+        monitorWriter.stopTimer();
     }
     lines.removeRange (0, midi_monitor::firstOfNewestFitting (lines, midi_monitor::maxShownChars));
     if (lines.isEmpty())

@@ -141,26 +141,53 @@ struct Store final : public juce::DeletedAtShutdown
         clearSingletonInstance();
     }
 
+    // A label drawn at every size a window drag passes through would keep a picture for
+    // each: the pictures used longest ago go first beyond these bounds, which a page's
+    // shapes shown at once fit in well, even on a large screen.
+    static constexpr size_t keptMost = 32;
+    static constexpr size_t keptMostBytes = 2u << 20;
+
+    struct Entry
+    {
+        Shape shape;
+        std::shared_ptr<const Kept> kept;
+        juce::uint64 used;   // when it was last drawn or kept, on `clock`
+    };
+
     juce::CriticalSection lock;
-    std::vector<std::pair<Shape, std::shared_ptr<const Kept>>> kept;
+    std::vector<Entry> kept;
+    size_t bytes = 0;
+    juce::uint64 clock = 0;
 
     std::shared_ptr<const Kept> find (const Shape& s)
     {
         const juce::ScopedLock sl (lock);
-        for (auto& [shape, k] : kept)
-            if (shape == s)
-                return k;
+        for (auto& e : kept)
+            if (e.shape == s)
+            {
+                e.used = ++clock;
+                return e.kept;
+            }
         return {};
     }
 
     std::shared_ptr<const Kept> add (const Shape& s, std::shared_ptr<const Kept> k)
     {
         const juce::ScopedLock sl (lock);
-        for (auto& [shape, already] : kept)
-            if (shape == s)
-                return already;
-        kept.emplace_back (s, k);
+        for (auto& e : kept)
+            if (e.shape == s)
+                return e.kept;
+        while (! kept.empty() && (kept.size() >= keptMost || bytes + k->bytes > keptMostBytes))
+            erase (std::min_element (kept.begin(), kept.end(), [] (auto& a, auto& b) { return a.used < b.used; }));
+        kept.push_back ({ s, k, ++clock });
+        bytes += k->bytes;
         return k;
+    }
+
+    std::vector<Entry>::iterator erase (std::vector<Entry>::iterator it)
+    {
+        bytes -= it->kept->bytes;
+        return kept.erase (it);
     }
 
     JUCE_DECLARE_SINGLETON (Store, false)
@@ -210,12 +237,11 @@ std::vector<std::function<void()>> keepOnly (const std::vector<Shape>& shown)
     {
         const juce::ScopedLock sl (store.lock);
         auto isShown = [&shown] (const Shape& s) { return std::find (shown.begin(), shown.end(), s) != shown.end(); };
-        store.kept.erase (std::remove_if (store.kept.begin(), store.kept.end(),
-                                          [&isShown] (auto& entry) { return ! isShown (entry.first); }),
-                          store.kept.end());
+        for (auto it = store.kept.begin(); it != store.kept.end();)
+            it = isShown (it->shape) ? std::next (it) : store.erase (it);
         for (auto& s : shown)
             if (std::find (wanted.begin(), wanted.end(), s) == wanted.end()
-                && std::none_of (store.kept.begin(), store.kept.end(), [&s] (auto& entry) { return entry.first == s; }))
+                && std::none_of (store.kept.begin(), store.kept.end(), [&s] (auto& entry) { return entry.shape == s; }))
                 wanted.push_back (s);
     }
     std::vector<std::function<void()>> jobs;
@@ -235,9 +261,13 @@ size_t keptBytes()
 {
     auto& store = *Store::getInstance();
     const juce::ScopedLock sl (store.lock);
-    size_t bytes = 0;
-    for (auto& [shape, k] : store.kept)
-        bytes += k->bytes;
-    return bytes;
+    return store.bytes;
+}
+
+bool isKept (const Shape& s)
+{
+    auto& store = *Store::getInstance();
+    const juce::ScopedLock sl (store.lock);
+    return std::any_of (store.kept.begin(), store.kept.end(), [&s] (auto& entry) { return entry.shape == s; });
 }
 } // namespace KeptShapes

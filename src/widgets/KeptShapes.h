@@ -9,7 +9,8 @@
 // its ring, a rounded rectangle and its outline) cost JUCE two edge tables built and
 // walked at every paint. When the text keeps clear of the outline, a shape and its
 // outline are painted once for their size and colours into a picture of the label's
-// size, kept, and copied at each paint.
+// size, kept, and copied at each paint. A bounded number are kept: the pictures drawn
+// longest ago go first.
 namespace KeptShapes
 {
 struct Shape
@@ -42,7 +43,8 @@ void draw (juce::Graphics& g, const Shape& shape);
 // the jobs (any thread) that paint the ones not kept yet.
 std::vector<std::function<void()>> keepOnly (const std::vector<Shape>& shown);
 
-// How many shapes are kept, and their pictures' bytes (tests, memory).
+// How many shapes are kept, and their pictures' bytes (tests, memory); whether this one is.
 size_t keptCount();
 size_t keptBytes();
+bool isKept (const Shape&);
 } // namespace KeptShapes

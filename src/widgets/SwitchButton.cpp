@@ -106,8 +106,20 @@ void SwitchButton::paintButton (juce::Graphics& g, bool, bool)
     g.fillRoundedRectangle (track, corner);
 
     const auto target = knobTarget();
-    if (animator.getComponentDestination (&circle) != target)
+    if (animator.getComponentDestination (&circle) == target)
+        return;
+    // The knob slides when the switch's state moved it since it was last placed; drawn
+    // for the first time, or at a new size, it is simply drawn at its place.
+    const bool atFarEnd = getSwitchState();
+    if (knobPlaced && knobAtFarEnd != atFarEnd)
         animator.animateComponent (&circle, target, 1.0f, moveDurationMs, false, 0.5, 0.5);
+    else
+    {
+        animator.cancelAnimation (&circle, false);
+        circle.setBounds (target);
+    }
+    knobPlaced = true;
+    knobAtFarEnd = atFarEnd;
 }
 
 void SwitchButton::SwitchCircle::paint (juce::Graphics& g)

@@ -6,7 +6,8 @@ namespace jux
 {
 // The animated on/off switch of the model pages: a dark rounded track with a round
 // knob in the page family's accent colour that slides to the other end in 60 ms
-// when the switch is clicked. Clicks toggle the button's state.
+// when the switch is clicked (or its state set). Clicks toggle the button's state.
+// The first paint draws the knob at its place.
 class SwitchButton : public juce::Button
 {
 public:
@@ -45,6 +46,9 @@ public:
     juce::ComponentAnimator animator;
 
 private:
+    // Whether a paint has placed the knob yet, and at which end.
+    bool knobPlaced = false, knobAtFarEnd = false;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SwitchButton)
 };
 } // namespace jux

@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
+#include "pages/haldor/HALDOR_MainControl.h"
 #include "resources/Pictures.h"
 #include "resources/pictures/PictureNames.h"
+#include "widgets/InSight.h"
 
 using R = juce::Rectangle<int>;
 
@@ -544,4 +546,95 @@ TEST_F (MainWindowTest, PagesDrawWithTheProgramsSkinsInTheirAccent)
     select (mc, 8);
     EXPECT_EQ (&mc.motePage->moteOne_keyboard_slider_ch.getLookAndFeel(), &s.channelRedOrange);
     EXPECT_EQ (&mc.motePage->getLookAndFeel(), &s.font);
+}
+
+namespace
+{
+using testing_support::pumpMessages;
+using testing_support::pumpUntil;
+using testing_support::snapshot;
+
+// Chooses an item of the combo box as a user does: a click on the box opens its menu, the
+// pointer goes to the item's row and a click there chooses it. The window system's own
+// pointer goes along, as the menu follows it between events.
+void chooseFromTheMenu (juce::Component& window, juce::ComboBox& box, const juce::String& item)
+{
+    testing_support::Pointer (window).click (box);
+    juce::Component* row = nullptr;
+    auto findRow = [&]
+    {
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* menu = juce::Desktop::getInstance().getComponent (i); menu != &window)
+                for (auto* c : menu->getChildren())
+                    if (auto* a = c->getAccessibilityHandler(); a != nullptr && a->getTitle() == item)
+                        row = c;
+        return row != nullptr;
+    };
+    ASSERT_TRUE (pumpUntil (findRow, 3000)) << "the menu shows " << item;
+    auto& menu = *row->getTopLevelComponent();
+    testing_support::Pointer pointer (menu);
+    const auto at = pointer.at (*row);
+    juce::Desktop::setMousePosition (menu.localPointToGlobal (at).roundToInt());
+    pointer.moveTo (at);
+    pumpMessages (300);   // the user's pointer rests on the row a moment
+    pointer.click (at);
+}
+
+// The rectangles a component takes, one after another.
+struct PlacesTaken final : juce::ComponentListener
+{
+    explicit PlacesTaken (juce::Component& c) : component (c) { c.addComponentListener (this); }
+    ~PlacesTaken() override { component.removeComponentListener (this); }
+    void componentMovedOrResized (juce::Component& c, bool, bool) override { places.push_back (c.getBounds()); }
+    juce::Component& component;
+    std::vector<juce::Rectangle<int>> places;
+};
+} // namespace
+
+// A page built anew shows its switches whole in its first frame: each knob in sight is
+// drawn at its place, not grown from the switch's corner. A click on a switch still
+// slides its knob to the other end.
+TEST_F (MainWindowTest, APageBuiltAnewShowsItsSwitchKnobsAtTheirPlaces)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "needs a display";
+    TestPlatform platform;
+    MainComponent mc;
+    mc.setSize (1050, 580);
+    testing_support::Pointer::showOnScreen (mc);
+    select (mc, 1);
+    pumpMessages (100);
+
+    chooseFromTheMenu (mc, mc.modelSelector, "Haldor");
+    ASSERT_TRUE (pumpUntil ([&] { return mc.haldorPage != nullptr; }, 3000));
+    const auto firstFrame = snapshot (mc);
+
+    auto& page = *mc.haldorPage;
+    std::vector<jux::SwitchButton*> switches;
+    for (auto* s : { &page.scaleModeSwitch, &page.transportTypeSwitch, &page.controlButtonTypeSwitch,
+                     &page.padModeSwitch, &page.padTypeSwitch })
+        if (InSight::inSightInItsWindow (*s))
+            switches.push_back (s);
+    ASSERT_FALSE (switches.empty());
+    for (auto* s : switches)
+    {
+        const auto knob = s->knobTarget();
+        EXPECT_EQ (s->circle.getBounds(), knob) << "the knob at its place in the first frame";
+        const auto centre = mc.getLocalPoint (s, knob.getCentre());
+        EXPECT_EQ (firstFrame.getPixelAt (centre.x, centre.y).getARGB(), 0xFFFF7300u) << "the knob's accent";
+    }
+
+    // A click through the window: the knob passes between the ends on its way.
+    auto& clicked = *switches.front();
+    const auto from = clicked.circle.getBounds();
+    PlacesTaken taken (clicked.circle);
+    {
+        testing_support::Pointer pointer (mc);
+        pointer.click (clicked);
+    }
+    ASSERT_TRUE (pumpUntil ([&] { return clicked.circle.getBounds() == clicked.knobTarget(); }, 3000));
+    const auto to = clicked.knobTarget();
+    ASSERT_NE (from, to);
+    EXPECT_TRUE (std::any_of (taken.places.begin(), taken.places.end(), [&] (auto r) { return r != from && r != to; }))
+        << "the knob slides";
 }

@@ -547,6 +547,24 @@ TEST_F (DeviceLinkTest, MonitorLinesForDeviceAndOnScreenNotes)
     EXPECT_EQ (mc->midiMonitorLog.getText(), "");
 }
 
+// The monitor's writer wakes the message thread only while a line waits: idle, no timer
+// runs; a message from the input thread starts it; once the line is written it stops.
+TEST_F (DeviceLinkTest, TheMonitorWriterRunsOnlyWhileALineWaits)
+{
+    SimulatedKeyboard ks6 (platform.midi, Model::ks6);
+    ks6.plug();
+    pollUntilHandshake (ks6);
+    waitForTheAutomaticRead (ks6);
+    EXPECT_FALSE (mc->monitorWriter.isTimerRunning()) << "nothing to write";
+
+    std::thread input ([&] { EXPECT_TRUE (ks6.sendToProgram (Bytes { 0x90, 0x3C, 0x64 })); });
+    input.join();
+    EXPECT_TRUE (mc->monitorWriter.isTimerRunning()) << "a line waits";
+
+    EXPECT_TRUE (settle ([&] { return monitorHas ("90 3c 64(KS6)"); }));
+    EXPECT_FALSE (mc->monitorWriter.isTimerRunning()) << "the line is written";
+}
+
 TEST_F (DeviceLinkTest, ABurstFromTheInputThreadIsDecodedInOrder)
 {
     SimulatedKeyboard ks6 (platform.midi, Model::ks6);

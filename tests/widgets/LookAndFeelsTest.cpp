@@ -729,6 +729,67 @@ TEST_F (LookAndFeels, AShapedLabelLooksAsItsShapesDrawnStraight)
     KeptShapes::keepOnly ({});
 }
 
+// A window dragged larger and back draws its shaped label at every size it passes
+// through: the pictures kept stay within their bound however many sizes were drawn
+// (in colour, or with no pixel at all), and the label at the size the drag ends at
+// keeps its shapes, drawn from their pictures as the shapes drawn straight.
+TEST_F (LookAndFeels, ALabelDrawnAtEverySizeOfAWindowDragKeepsABoundedNumberOfPictures)
+{
+    struct Case
+    {
+        const char* name;
+        juce::uint32 background, outline;
+    };
+    const Case cases[] = { { "in colour", 0xFF203040, 0xFFDE7200 }, { "no pixel", 0x00000000, 0x00000000 } };
+    constexpr size_t mostBytes = 2u << 20, mostPictures = 32;
+
+    // The window's content: the label fills it.
+    struct Window final : juce::Component
+    {
+        void resized() override { label.setBounds (getLocalBounds()); }
+        juce::Label label { {}, "7" };
+    };
+    ScaleSliderLookAndFeel lf;
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        KeptShapes::keepOnly ({});
+        Window window;
+        auto& label = window.label;
+        label.setFont (juce::Font (18.0f));
+        label.setJustificationType (juce::Justification::centred);
+        label.setColour (juce::Label::backgroundColourId, Colour (c.background));
+        label.setColour (juce::Label::outlineColourId, Colour (c.outline));
+        label.setColour (juce::Label::textColourId, juce::Colours::white);
+        label.setLookAndFeel (&lf);
+        window.addAndMakeVisible (label);
+
+        std::vector<int> drag;
+        for (int size = 44; size <= 300; size += 4)
+            drag.push_back (size);
+        for (int size = 298; size >= 60; size -= 6)
+            drag.push_back (size);
+        for (int size : drag)
+        {
+            window.setSize (size, size);
+            (void) snapshot (window);
+            ASSERT_LE (KeptShapes::keptBytes(), mostBytes) << size;
+            ASSERT_LE (KeptShapes::keptCount(), mostPictures) << size;
+        }
+
+        const auto shapes = lf.labelShapes (label);
+        ASSERT_FALSE (shapes.empty());
+        for (auto& shape : shapes)
+            EXPECT_TRUE (KeptShapes::isKept (shape)) << "the shape shown is kept";
+        const auto kept = KeptShapes::keptCount();
+        const auto shot = snapshot (window);
+        EXPECT_EQ (KeptShapes::keptCount(), kept) << "drawn again from the pictures kept";
+        EXPECT_LE (largestDifference (shot, shapedLabelDrawnStraight (lf, label, shapes, std::nullopt)), 2);
+        label.setLookAndFeel (nullptr);
+    }
+    KeptShapes::keepOnly ({});
+}
+
 // The model switch paints the shapes of the labels shown ahead, one picture for labels
 // alike, and lets go of the pictures of labels no longer shown.
 TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)

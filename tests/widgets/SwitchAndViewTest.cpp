@@ -97,14 +97,15 @@ TEST (SwitchButton, TrackLooksAsDrawnStraightWhateverSizesAreShown)
     }
 }
 
-TEST (SwitchButton, KnobSlidesToItsPlaceAfterAPaint)
+TEST (SwitchButton, KnobIsAtItsPlaceFromTheFirstPaintAndGoesToTheOtherEndWhenClicked)
 {
     jux::SwitchButton s ("GBQ", false, false);
     s.setSize (60, 30);
     EXPECT_EQ (s.circle.getBounds(), juce::Rectangle<int>());
     auto image = snapshot (s);
     EXPECT_EQ (image.getPixelAt (30, 4 + 11).getARGB(), 0xFF292929u) << "the track";
-    ASSERT_TRUE (pumpUntil ([&] { return s.circle.getBounds() == juce::Rectangle<int> (8, 9, 12, 12); }, 1000));
+    EXPECT_EQ (s.circle.getBounds(), juce::Rectangle<int> (8, 9, 12, 12));
+    EXPECT_EQ (snapshot (s).getPixelAt (14, 15).getARGB(), 0xFFEE5712u) << "the knob";
 
     s.triggerClick();
     pumpMessages (10);
