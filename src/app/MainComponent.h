@@ -245,7 +245,6 @@ public:
     const int* reportedFirstCurvePoint() const override;
     juce::SidePanel& sidePanelOfWindow() override;
     int matchedInputPortIndex() const override;
-    bool anyHidDeviceAttached() const override;
     const FirmwareList& modelFirmwareList() const override;
     bool firmwareListArrived() const override;
     bool firmwareListLoading() const override;

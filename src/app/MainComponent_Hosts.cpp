@@ -108,11 +108,6 @@ int MainComponent::matchedInputPortIndex() const
     return matchedInputIndex;
 }
 
-bool MainComponent::anyHidDeviceAttached() const
-{
-    return ! hidDevices.isEmpty();
-}
-
 const FirmwareList& MainComponent::modelFirmwareList() const
 {
     return firmwareList;

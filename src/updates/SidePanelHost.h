@@ -25,7 +25,6 @@ public:
     virtual MidiInputPort* openInput() const = 0;
     virtual MidiOutputPort* openOutput() const = 0;
     virtual int matchedInputPortIndex() const = 0;
-    virtual bool anyHidDeviceAttached() const = 0;
     // The selected model's firmware list, whether it has arrived, and the versions: the
     // program's latest, the keyboard's, and the latest firmware (the panel fills it from
     // the list while the version service has not answered).

@@ -115,14 +115,12 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
 
     const std::pair<juce::Label*, juce::String> rows[] = {
         { &currentSoftwareVersionLabel, juce::String ("Current Software Version") + ": V" + currentProgramVersion },
-        { &latestSoftwareVersionLabel, "Latest Software Version: V" + host.latestProgramVersion() },
+        { &latestSoftwareVersionLabel, {} },
         { &currentFirmwareVersionLabel,
           host.openOutput() != nullptr && host.openInput() != nullptr
               ? "Current Firmware Version: V" + host.keyboardFirmwareVersion()
               : juce::String ("Current Firmware Version: Not Connected") },
-        { &latestFirmwareVersionLabel, host.firmwareListArrived()
-                                           ? "Latest Firmware Version: V" + host.latestFirmwareVersionText()
-                                           : juce::String ("Latest Firmware Version:") },
+        { &latestFirmwareVersionLabel, {} },   // the latest rows are filled once their buttons are there
     };
     for (auto& [label, text] : rows)
     {
@@ -171,6 +169,7 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
     addChildComponent (downloadBar);
     styleLabel (partCounterLabel, 12.0f, 0.03f, juce::Justification::centredLeft, white);
 
+    refreshLatestRows();
     startTimer (20);
 }
 
@@ -290,7 +289,6 @@ juce::String SidePanelMain::currentFirmwareText() const
 
 void SidePanelMain::retranslateSidePanel()
 {
-    auto& mc = host;
     setTextIfDifferent (firmwareUpdateButton, TRANS ("Update"));
     setTextIfDifferent (appUpdateButton, TRANS ("Update"));
     if (firmwareSelector.getTextWhenNothingSelected() != TRANS ("Not Device Selected"))
@@ -302,19 +300,12 @@ void SidePanelMain::retranslateSidePanel()
     setTextIfDifferent (chineseButton, juce::String::fromUTF8 ("\xe4\xb8\xad\xe6\x96\x87"));
     currentSoftwareVersionLabel.setText (TRANS ("Current Software Version") + ": V" + currentProgramVersion,
                                          juce::dontSendNotification);
-    latestSoftwareVersionLabel.setText (TRANS ("Latest Software Version: V") + mc.latestProgramVersion(),
-                                        juce::dontSendNotification);
-    latestFirmwareVersionLabel.setText (TRANS ("Latest Firmware Version: V") + mc.latestFirmwareVersionText(),
-                                        juce::dontSendNotification);
-    if (mc.openOutput() == nullptr && ! mc.anyHidDeviceAttached() && mc.selectedModelText().isEmpty())
-    {
-        latestSoftwareVersionLabel.setText (TRANS ("Latest Software Version: V"), juce::dontSendNotification);
-        latestFirmwareVersionLabel.setText (TRANS ("Latest Firmware Version: V"), juce::dontSendNotification);
-    }
     currentFirmwareVersionLabel.setText (currentFirmwareText(), juce::dontSendNotification);
     firmwareLoadingLabel.setText (TRANS ("Loading..."), juce::dontSendNotification);
     appLoadingLabel.setText (TRANS ("Loading..."), juce::dontSendNotification);
-    placeLoadingLabels();
+    // The latest rows say in the new language what they said: a version, that it is on its
+    // way, or that it is unavailable (never a bare "V" until the next tick).
+    refreshLatestRows();
 }
 
 void SidePanelMain::buttonClicked (juce::Button* button)

@@ -223,6 +223,49 @@ TEST_F (SidePanel, RowsSayUnavailableUntilALaterAnswer)
     }
 }
 
+// A panel that opens, or switches language, while the latest versions are unavailable
+// says so from its first frame, in the language chosen: never the bare "V" of a row
+// whose version is unknown, not even until the panel's next tick.
+TEST_F (SidePanel, ALanguageSwitchKeepsSayingTheVersionsAreUnavailable)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "the side panel slides in with the display's scale";
+    for (auto* name : { "translate.tnms", "translate_ES.tnms" })
+        testing_support::sourceFile (juce::String ("resources/translations/") + name)
+            .copyFileTo (platform.platform.folders.executable.getChildFile (name));
+    FakeServices gone;
+    gone.stop();
+    gone.pointSettingsAt (platform.platform.folders.userConfig);
+    mc = std::make_unique<MainComponent>();
+    mc->setSize (1050, 580);
+    testing_support::Pointer pointer (*mc);
+    select (8);   // MOTE: both requests are refused
+    pumpMessages (50);
+
+    SidePanelMain panel (*mc);
+    EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: unavailable");
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: unavailable");
+
+    auto& shown = open (pointer);
+    struct Step
+    {
+        juce::Button* button;
+        const char* software;
+        const char* firmware;
+    };
+    const Step steps[] = {
+        { &shown.chineseButton, "\xe6\x9c\x80\xe6\x96\xb0\xe8\xbd\xaf\xe4\xbb\xb6\xe7\x89\x88\xe6\x9c\xac\xef\xbc\x9a\xe4\xb8\x8d\xe5\x8f\xaf\xe7\x94\xa8",
+          "\xe6\x9c\x80\xe6\x96\xb0\xe5\x9b\xba\xe4\xbb\xb6\xe7\x89\x88\xe6\x9c\xac\xef\xbc\x9a\xe4\xb8\x8d\xe5\x8f\xaf\xe7\x94\xa8" },
+        { &shown.englishButton, "Latest Software Version: unavailable", "Latest Firmware Version: unavailable" },
+    };
+    for (const auto& step : steps)
+    {
+        pointer.click (*step.button);   // read at once: no tick of the panel in between
+        EXPECT_EQ (shown.latestSoftwareVersionLabel.getText(), juce::String::fromUTF8 (step.software));
+        EXPECT_EQ (shown.latestFirmwareVersionLabel.getText(), juce::String::fromUTF8 (step.firmware));
+    }
+}
+
 TEST_F (SidePanel, AFailedProgramCheckLeavesTheButtonDisabled)
 {
     services.setUpdatesMode (FakeServices::UpdatesMode::garbage);
@@ -235,22 +278,23 @@ TEST_F (SidePanel, TheConstructorSaysWhatIsNotConnectedAndTheRelabellingWhatIsUn
 {
     SidePanelMain panel (*mc);
     EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Not Connected");
-    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version:");
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: unavailable") << "no model chosen";
     EXPECT_FALSE (panel.firmwareUpdateButton.isVisible());
-    EXPECT_FALSE (panel.appUpdateButton.isVisible());
     EXPECT_FALSE (panel.appUpdateButton.isEnabled()) << "until the version check answers";
     EXPECT_TRUE (panel.upgradeProgressSlider.isVisible());
     EXPECT_FALSE (panel.upgradeProgressSlider.isEnabled());
 
-    // No keyboard, no HID device, no model: the latest rows name no version.
+    // No keyboard, no HID device, no model: the relabelling names what is known and says
+    // what is not, never a bare "V".
     mc->latestSoftwareVersion = "1.0.3";
     panel.retranslateSidePanel();
     EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Unknown");
-    EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V");
-    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: V");
+    EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V1.0.3");
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: unavailable");
 
     mc->deviceFirmwareVersion = "1.0.0.7";
     select (8);
+    pumpMessages (50);   // the model's version check answers
     panel.retranslateSidePanel();
     EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: V1.0.0.7");
     EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V" + mc->latestSoftwareVersion);
