@@ -264,7 +264,12 @@ void MainComponent::launchPresetDialog (const PresetDialog& d,
     {
         window->addTextEditor ("option", d.initialName, {}, false);
         if (auto* editor = window->getTextEditor ("option"))
+        {
             editor->setTextToShowWhenEmpty (d.placeholder, juce::Colour (0xff696969));
+            // Before the buttons in the focus order (the window puts its buttons first), so
+            // the dialog opens with the name field focused, ready for typing.
+            editor->setExplicitFocusOrder (1);
+        }
     }
     window->addButton (TRANS ("OK"), 1, d.returnPressesOk ? juce::KeyPress (juce::KeyPress::returnKey) : juce::KeyPress());
     window->addButton (TRANS ("Cancel"), 0, juce::KeyPress (juce::KeyPress::escapeKey));

@@ -184,6 +184,15 @@ protected:
         return nullptr;
     }
 
+    static juce::Button* buttonOf (juce::AlertWindow& w, const juce::String& text)
+    {
+        for (auto* child : w.getChildren())
+            if (auto* b = dynamic_cast<juce::Button*> (child))
+                if (b->getButtonText() == text)
+                    return b;
+        return nullptr;
+    }
+
     // Fills the dialog's name (if it has one) and clicks its button.
     static void answerDialog (const juce::String& button, const juce::String& name = {}, bool setName = false)
     {
@@ -195,15 +204,45 @@ protected:
             ASSERT_NE (editor, nullptr);
             editor->setText (name, true);
         }
-        juce::Button* target = nullptr;
-        for (auto* child : w->getChildren())
-            if (auto* b = dynamic_cast<juce::Button*> (child))
-                if (b->getButtonText() == button)
-                    target = b;
+        auto* target = buttonOf (*w, button);
         ASSERT_NE (target, nullptr) << "no button " << button;
         target->triggerClick();
         ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 2000));
         pumpMessages (30);
+    }
+
+    // The row's menu opened with a right click through the window, and one of its items
+    // picked (0: the menu dismissed).
+    void chooseFromRowMenu (int row, int item)
+    {
+        clickRow (row, true);
+        ASSERT_TRUE (pumpUntil ([] { return openMenu() != nullptr; }, 2000));
+        ASSERT_EQ (dynamic_cast<juce::AlertWindow*> (openMenu()), nullptr) << "a menu, not a dialog";
+        openMenu()->exitModalState (item);   // the item the user picks
+        pumpMessages (50);
+    }
+
+    static juce::Component* openMenu()
+    {
+        auto& mcm = *juce::ModalComponentManager::getInstance();
+        return mcm.getNumModalComponents() > 0 ? mcm.getModalComponent (0) : nullptr;
+    }
+
+    // Keys as the window system delivers them: to the window that has the keyboard focus,
+    // which hands them to its focused component.
+    static void pressKey (const juce::KeyPress& key)
+    {
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        ASSERT_NE (focused, nullptr) << "nothing has the keyboard focus";
+        ASSERT_NE (focused->getPeer(), nullptr);
+        focused->getPeer()->handleKeyPress (key);
+        pumpMessages (10);
+    }
+
+    static void typeText (const juce::String& text)
+    {
+        for (auto ch : text)
+            pressKey (juce::KeyPress ((int) ch, {}, ch));
     }
 
     static void closeDialogs()
@@ -766,6 +805,64 @@ TEST_F (PresetRoadTest, SaveAsChecksNamesAndAModelSwitchClosesTheDialog)
     EXPECT_EQ (services.requestCount ("/api/v2/device/config"), before + 1);   // only the new model's list
 }
 
+// Every preset dialog with a name opens with the keyboard focus in the name field: the
+// letters the user types at once are the name, and the preset is saved under it. New
+// preset takes Return for OK; Save as and Rename are confirmed with a click on OK.
+TEST_F (PresetRoadTest, NameDialogsTakeTheTypedNameAtOnce)
+{
+    services.addCloudPreset (serial, "MOTE", "Live", "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 1 ");
+    select (8);
+    signIn();
+    showWindow();
+
+    struct Case
+    {
+        const char* title;
+        std::function<void()> open;
+        const char* typed;
+        bool returnConfirms;
+        juce::StringArray rows;   // the preset list afterwards
+    };
+    const Case cases[] = {
+        { "New  preset", [&] { clickInWindow (mc->cloudNewButton); }, "Studio", true,
+          { "Preset 1(Read only)", "Live", "Studio" } },
+        { "Save as new preset", [&] { chooseFromRowMenu (0, 2); }, "Mine", false,
+          { "Preset 1(Read only)", "Live", "Studio", "Mine" } },
+        { "Rename", [&] { chooseFromRowMenu (1, 1); }, "Live 2", false,
+          { "Preset 1(Read only)", "Live 2", "Studio", "Mine" } },
+    };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.title);
+        platform.alerts.notices.clear();
+        c.open();
+        auto* dialog = openDialog();
+        ASSERT_NE (dialog, nullptr);
+        ASSERT_EQ (dialog->getName(), c.title);
+        auto* nameField = dialog->getTextEditor ("option");
+        ASSERT_NE (nameField, nullptr);
+        EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), nameField);
+
+        typeText (c.typed);
+        EXPECT_EQ (nameField->getText(), juce::String (c.typed));
+        if (c.returnConfirms)
+            pressKey (juce::KeyPress (juce::KeyPress::returnKey));
+        else
+        {
+            auto* ok = buttonOf (*dialog, "OK");
+            ASSERT_NE (ok, nullptr);
+            Pointer pointer (*dialog);
+            pointer.click (*ok);
+        }
+        ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 2000));
+        pumpMessages (30);
+
+        EXPECT_EQ (lastRequest ("POST").param ("key"), c.typed);
+        EXPECT_EQ (rowNames(), c.rows);
+        EXPECT_TRUE (platform.alerts.notices.empty());
+    }
+}
+
 // A right click opens the preset menu; the item chosen there starts its command for the
 // row that was clicked.
 TEST_F (PresetRoadTest, RightClickMenuStartsTheCommandOfItsRow)
@@ -774,19 +871,7 @@ TEST_F (PresetRoadTest, RightClickMenuStartsTheCommandOfItsRow)
     select (8);
     signIn();
 
-    auto openMenu = []() -> juce::Component*
-    {
-        auto& mcm = *juce::ModalComponentManager::getInstance();
-        return mcm.getNumModalComponents() > 0 ? mcm.getModalComponent (0) : nullptr;
-    };
-    auto choose = [&] (int row, int item)
-    {
-        clickRow (row, true);
-        ASSERT_TRUE (pumpUntil ([&] { return openMenu() != nullptr; }, 2000));
-        ASSERT_EQ (dynamic_cast<juce::AlertWindow*> (openMenu()), nullptr) << "a menu, not a dialog";
-        openMenu()->exitModalState (item);   // the item the user picks
-        pumpMessages (50);
-    };
+    auto choose = [&] (int row, int item) { chooseFromRowMenu (row, item); };
 
     // "Delete" on the cloud row asks about that preset.
     choose (1, 3);
