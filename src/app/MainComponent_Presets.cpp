@@ -309,7 +309,7 @@ void MainComponent::buttonClicked (juce::Button* button)
         const bool save = button == &exportButton;
         FileChooserRequest request;
         request.title = TRANS (save ? "Export your preset..." : "Import your preset...");
-        const auto folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+        const auto folder = Platform::get().folders.chooserStartFolder (lastPresetFolder);
         request.initialFile = save ? folder.getChildFile ("MyFile") : folder;
         request.patterns = presetFilePattern;
         request.save = save;
@@ -320,6 +320,8 @@ void MainComponent::buttonClicked (juce::Button* button)
                                     {
                                         if (self == nullptr)
                                             return;
+                                        if (! files.isEmpty())
+                                            self->lastPresetFolder = files.getFirst().getParentDirectory();
                                         if (save)
                                             self->exportPresetFile (files, modelText);
                                         else

@@ -363,6 +363,68 @@ TEST_F (PresetRoadTest, ExportAsksBeforeReplacingAFile)
     EXPECT_EQ (platform.temp.get().getNumberOfChildFiles (juce::File::findFiles), count);
 }
 
+// The file choosers open in a folder that exists: on a machine without a documents folder
+// export starts in home and its file is written there; later choosers start in the folder
+// of the file the user chose last, for export and import alike; where that folder is gone,
+// and in a new window, they start in the documents folder once there is one.
+TEST_F (PresetRoadTest, FileChoosersStartInAFolderThatExists)
+{
+    const auto& folders = platform.platform.folders;
+    ASSERT_FALSE (folders.documents.exists());
+    select (8);
+    setRecord (roadCases[0].record);
+    showWindow();
+
+    auto openChooser = [&] (juce::Button& button)
+    {
+        const auto before = choosers.opened.size();
+        clickInWindow (button);
+        EXPECT_EQ (choosers.opened.size(), before + 1);
+        return choosers.opened.empty() ? FakeFileChoosers::Open() : choosers.opened.back();
+    };
+    auto expectRecordIn = [] (const juce::File& file)
+    {
+        const auto back = Presets::readPresetFile (file, *Presets::formatOf ("MOTE"));
+        ASSERT_TRUE (back.ok()) << file.getFullPathName() << ": " << back.error;
+        EXPECT_EQ (back.bytes, roadCases[0].record);
+    };
+
+    // Save on the proposed name.
+    const auto first = openChooser (mc->exportButton);
+    ASSERT_EQ (first.startFolder, folders.home);
+    EXPECT_EQ (first.request.initialFile, folders.home.getChildFile ("MyFile"));
+    ASSERT_TRUE (choosers.answer ({ first.request.initialFile }));
+    expectRecordIn (folders.home.getChildFile ("MyFile.MOTE"));
+
+    // Export into another folder; import starts there, and from there the user picks a
+    // file at home, where the next chooser starts. Cancelling changes nothing.
+    const auto elsewhere = platform.temp.get().getChildFile ("presets");
+    ASSERT_TRUE (elsewhere.createDirectory());
+    EXPECT_EQ (openChooser (mc->exportButton).startFolder, folders.home);
+    ASSERT_TRUE (choosers.answer ({ elsewhere.getChildFile ("live") }));
+    expectRecordIn (elsewhere.getChildFile ("live.MOTE"));
+
+    EXPECT_EQ (openChooser (mc->importButton).startFolder, elsewhere);
+    ASSERT_TRUE (choosers.answer ({ folders.home.getChildFile ("MyFile.MOTE") }));
+    EXPECT_EQ (openChooser (mc->exportButton).startFolder, folders.home);
+    ASSERT_TRUE (choosers.answer ({}));
+    EXPECT_EQ (openChooser (mc->importButton).startFolder, folders.home);
+    ASSERT_TRUE (choosers.answer ({ elsewhere.getChildFile ("live.MOTE") }));
+    EXPECT_TRUE (platform.alerts.notices.empty());
+
+    // The folder used last is gone; there is a documents folder now.
+    ASSERT_TRUE (folders.documents.createDirectory());
+    ASSERT_TRUE (elsewhere.deleteRecursively());
+    EXPECT_EQ (openChooser (mc->exportButton).startFolder, folders.documents);
+    ASSERT_TRUE (choosers.answer ({}));
+
+    reopenWindow (false);
+    select (8);
+    showWindow();
+    EXPECT_EQ (openChooser (mc->importButton).startFolder, folders.documents);
+    ASSERT_TRUE (choosers.answer ({}));
+}
+
 // Damaged and foreign files: the warning, and the record as it was.
 TEST_F (PresetRoadTest, ImportRefusesBadFilesAndLeavesTheRecordUnchanged)
 {
