@@ -228,21 +228,40 @@ protected:
         return mcm.getNumModalComponents() > 0 ? mcm.getModalComponent (0) : nullptr;
     }
 
-    // Keys as the window system delivers them: to the window that has the keyboard focus,
-    // which hands them to its focused component.
-    static void pressKey (const juce::KeyPress& key)
+    // The window has the window system's keyboard focus, as the window a user types in has
+    // it. Test programs beside this one on the same display open windows and take the
+    // focus; here the window gets it back, and JUCE gives it to the component that had it
+    // in the window, or to the window's first one.
+    static bool focusWindow (juce::Component& window)
     {
-        auto* focused = juce::Component::getCurrentlyFocusedComponent();
-        ASSERT_NE (focused, nullptr) << "nothing has the keyboard focus";
-        ASSERT_NE (focused->getPeer(), nullptr);
-        focused->getPeer()->handleKeyPress (key);
+        auto* peer = window.getPeer();
+        return peer != nullptr && pumpUntil ([&]
+                                             {
+                                                 if (! peer->isFocused())
+                                                     peer->grabFocus();
+                                                 return window.hasKeyboardFocus (true);
+                                             },
+                                             3000);
+    }
+
+    // Keys as the window system delivers them: to the focused window, which hands them to
+    // its focused component. They come one after the other, with no window event between
+    // them (the focus coming back to a dialog selects its name, which the next key would
+    // replace).
+    static void pressKeys (juce::Component& window, const juce::Array<juce::KeyPress>& keys)
+    {
+        ASSERT_TRUE (focusWindow (window)) << "the window does not get the keyboard focus";
+        for (auto& key : keys)
+            window.getPeer()->handleKeyPress (key);
         pumpMessages (10);
     }
 
-    static void typeText (const juce::String& text)
+    static void typeText (juce::Component& window, const juce::String& text)
     {
+        juce::Array<juce::KeyPress> keys;
         for (auto ch : text)
-            pressKey (juce::KeyPress ((int) ch, {}, ch));
+            keys.add (juce::KeyPress ((int) ch, {}, ch));
+        pressKeys (window, keys);
     }
 
     static void closeDialogs()
@@ -903,12 +922,13 @@ TEST_F (PresetRoadTest, NameDialogsTakeTheTypedNameAtOnce)
         ASSERT_EQ (dialog->getName(), c.title);
         auto* nameField = dialog->getTextEditor ("option");
         ASSERT_NE (nameField, nullptr);
+        ASSERT_TRUE (focusWindow (*dialog));
         EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), nameField);
 
-        typeText (c.typed);
+        typeText (*dialog, c.typed);
         EXPECT_EQ (nameField->getText(), juce::String (c.typed));
         if (c.returnConfirms)
-            pressKey (juce::KeyPress (juce::KeyPress::returnKey));
+            pressKeys (*dialog, { juce::KeyPress (juce::KeyPress::returnKey) });
         else
         {
             auto* ok = buttonOf (*dialog, "OK");
