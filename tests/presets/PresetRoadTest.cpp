@@ -408,7 +408,7 @@ TEST_F (PresetRoadTest, FileChoosersStartInAFolderThatExists)
         EXPECT_EQ (back.bytes, roadCases[0].record);
     };
 
-    // Save on the proposed name.
+    // Save on the proposed name (checked to be in the test's home before it is written).
     const auto first = openChooser (mc->exportButton);
     ASSERT_EQ (first.startFolder, folders.home);
     EXPECT_EQ (first.request.initialFile, folders.home.getChildFile ("MyFile"));
@@ -416,7 +416,7 @@ TEST_F (PresetRoadTest, FileChoosersStartInAFolderThatExists)
     expectRecordIn (folders.home.getChildFile ("MyFile.MOTE"));
 
     // Export into another folder; import starts there, and from there the user picks a
-    // file at home, where the next chooser starts. Cancelling changes nothing.
+    // file at home, where the next chooser starts.
     const auto elsewhere = platform.temp.get().getChildFile ("presets");
     ASSERT_TRUE (elsewhere.createDirectory());
     EXPECT_EQ (openChooser (mc->exportButton).startFolder, folders.home);
