@@ -333,6 +333,7 @@ public:
     juce::ComboBox modelSelector;
     PopupLF popupLookAndFeel;
     std::unique_ptr<juce::FileChooser> presetFileChooser;
+    juce::File lastPresetFolder;   // the folder of the file last chosen for export or import
     PictureButton sendButton, readButton, exportButton, importButton, cloudNewButton, cloudSaveButton;
     juce::ListBox sourceListBox { "D+D source", nullptr };
     juce::File translationFile;

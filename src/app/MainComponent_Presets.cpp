@@ -274,7 +274,12 @@ void MainComponent::launchPresetDialog (const PresetDialog& d,
     {
         window->addTextEditor ("option", d.initialName, {}, false);
         if (auto* editor = window->getTextEditor ("option"))
+        {
             editor->setTextToShowWhenEmpty (d.placeholder, juce::Colour (0xff696969));
+            // Before the buttons in the focus order (the window puts its buttons first), so
+            // the dialog opens with the name field focused, ready for typing.
+            editor->setExplicitFocusOrder (1);
+        }
     }
     window->addButton (TRANS ("OK"), 1, d.returnPressesOk ? juce::KeyPress (juce::KeyPress::returnKey) : juce::KeyPress());
     window->addButton (TRANS ("Cancel"), 0, juce::KeyPress (juce::KeyPress::escapeKey));
@@ -314,7 +319,7 @@ void MainComponent::buttonClicked (juce::Button* button)
         const bool save = button == &exportButton;
         FileChooserRequest request;
         request.title = TRANS (save ? "Export your preset..." : "Import your preset...");
-        const auto folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+        const auto folder = Platform::get().folders.chooserStartFolder (lastPresetFolder);
         request.initialFile = save ? folder.getChildFile ("MyFile") : folder;
         request.patterns = presetFilePattern;
         request.save = save;
@@ -325,6 +330,8 @@ void MainComponent::buttonClicked (juce::Button* button)
                                     {
                                         if (self == nullptr)
                                             return;
+                                        if (! files.isEmpty())
+                                            self->lastPresetFolder = files.getFirst().getParentDirectory();
                                         if (save)
                                             self->exportPresetFile (files, modelText);
                                         else

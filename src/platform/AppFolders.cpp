@@ -10,6 +10,8 @@ AppFolders AppFolders::system()
     f.userConfig = configRoot.getChildFile ("Tonmesa");
     f.executable = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
     f.installData = f.executable.getParentDirectory().getChildFile ("share").getChildFile ("tonmesa");
+    f.home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    f.documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
     return f;
 }
 
@@ -24,4 +26,12 @@ juce::File AppFolders::findDataFile (const juce::String& fileName) const
             return f;
     }
     return {};
+}
+
+juce::File AppFolders::chooserStartFolder (const juce::File& lastUsed) const
+{
+    for (auto& folder : { lastUsed, documents })
+        if (folder != juce::File() && folder.isDirectory())
+            return folder;
+    return home;
 }

@@ -11,12 +11,15 @@ public:
     {
         FileChooserRequest request;
         std::function<void (const juce::Array<juce::File>&)> onChosen;
+        juce::File startFolder;   // the folder the chooser showed first, as it was then
     };
 
     void choose (std::unique_ptr<juce::FileChooser>&, const FileChooserRequest& request,
                  std::function<void (const juce::Array<juce::File>&)> onChosen) override
     {
-        opened.push_back ({ request, std::move (onChosen) });
+        // A chooser given a folder shows it; given a file, it shows the file's folder.
+        const auto& initial = request.initialFile;
+        opened.push_back ({ request, std::move (onChosen), initial.isDirectory() ? initial : initial.getParentDirectory() });
     }
 
     // Answers the newest chooser that is still open (no files: cancelled); false when none is.

@@ -8,8 +8,11 @@ AppFolders foldersIn (const juce::File& root)
     f.userConfig = root.getChildFile ("config");
     f.executable = root.getChildFile ("bin");
     f.installData = root.getChildFile ("share");
+    f.home = root.getChildFile ("home");
+    f.documents = f.home.getChildFile ("Documents");   // a fresh home folder: none until a test makes it
     f.executable.createDirectory();
     f.installData.createDirectory();
+    f.home.createDirectory();
     return f;
 }
 } // namespace

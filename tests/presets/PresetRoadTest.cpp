@@ -166,6 +166,15 @@ protected:
         return nullptr;
     }
 
+    static juce::Button* buttonOf (juce::AlertWindow& w, const juce::String& text)
+    {
+        for (auto* child : w.getChildren())
+            if (auto* b = dynamic_cast<juce::Button*> (child))
+                if (b->getButtonText() == text)
+                    return b;
+        return nullptr;
+    }
+
     // Fills the dialog's name (if it has one) and clicks its button.
     static void answerDialog (const juce::String& button, const juce::String& name = {}, bool setName = false)
     {
@@ -177,15 +186,64 @@ protected:
             ASSERT_NE (editor, nullptr);
             editor->setText (name, true);
         }
-        juce::Button* target = nullptr;
-        for (auto* child : w->getChildren())
-            if (auto* b = dynamic_cast<juce::Button*> (child))
-                if (b->getButtonText() == button)
-                    target = b;
+        auto* target = buttonOf (*w, button);
         ASSERT_NE (target, nullptr) << "no button " << button;
         target->triggerClick();
         ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 2000));
         pumpMessages (30);
+    }
+
+    // The row's menu opened with a right click through the window, and one of its items
+    // picked (0: the menu dismissed).
+    void chooseFromRowMenu (int row, int item)
+    {
+        clickPresetRow (row, true);
+        ASSERT_TRUE (pumpUntil ([] { return openMenu() != nullptr; }, 2000));
+        ASSERT_EQ (dynamic_cast<juce::AlertWindow*> (openMenu()), nullptr) << "a menu, not a dialog";
+        openMenu()->exitModalState (item);   // the item the user picks
+        pumpMessages (50);
+    }
+
+    static juce::Component* openMenu()
+    {
+        auto& mcm = *juce::ModalComponentManager::getInstance();
+        return mcm.getNumModalComponents() > 0 ? mcm.getModalComponent (0) : nullptr;
+    }
+
+    // The window has the window system's keyboard focus, as the window a user types in has
+    // it. Test programs beside this one on the same display open windows and take the
+    // focus; here the window gets it back, and JUCE gives it to the component that had it
+    // in the window, or to the window's first one.
+    static bool focusWindow (juce::Component& window)
+    {
+        auto* peer = window.getPeer();
+        return peer != nullptr && pumpUntil ([&]
+                                             {
+                                                 if (! peer->isFocused())
+                                                     peer->grabFocus();
+                                                 return window.hasKeyboardFocus (true);
+                                             },
+                                             3000);
+    }
+
+    // Keys as the window system delivers them: to the focused window, which hands them to
+    // its focused component. They come one after the other, with no window event between
+    // them (the focus coming back to a dialog selects its name, which the next key would
+    // replace).
+    static void pressKeys (juce::Component& window, const juce::Array<juce::KeyPress>& keys)
+    {
+        ASSERT_TRUE (focusWindow (window)) << "the window does not get the keyboard focus";
+        for (auto& key : keys)
+            window.getPeer()->handleKeyPress (key);
+        pumpMessages (10);
+    }
+
+    static void typeText (juce::Component& window, const juce::String& text)
+    {
+        juce::Array<juce::KeyPress> keys;
+        for (auto ch : text)
+            keys.add (juce::KeyPress ((int) ch, {}, ch));
+        pressKeys (window, keys);
     }
 
     static void closeDialogs()
@@ -304,6 +362,68 @@ TEST_F (PresetRoadTest, ExportAsksBeforeReplacingAFile)
     pumpMessages (20);
     ASSERT_TRUE (choosers.answer ({}));
     EXPECT_EQ (platform.temp.get().getNumberOfChildFiles (juce::File::findFiles), count);
+}
+
+// The file choosers open in a folder that exists: on a machine without a documents folder
+// export starts in home and its file is written there; later choosers start in the folder
+// of the file the user chose last, for export and import alike; where that folder is gone,
+// and in a new window, they start in the documents folder once there is one.
+TEST_F (PresetRoadTest, FileChoosersStartInAFolderThatExists)
+{
+    const auto& folders = platform.platform.folders;
+    ASSERT_FALSE (folders.documents.exists());
+    select (8);
+    setRecord (roadCases[0].record);
+    showWindow();
+
+    auto openChooser = [&] (juce::Button& button)
+    {
+        const auto before = choosers.opened.size();
+        clickInWindow (button);
+        EXPECT_EQ (choosers.opened.size(), before + 1);
+        return choosers.opened.empty() ? FakeFileChoosers::Open() : choosers.opened.back();
+    };
+    auto expectRecordIn = [] (const juce::File& file)
+    {
+        const auto back = Presets::readPresetFile (file, *Presets::formatOf ("MOTE"));
+        ASSERT_TRUE (back.ok()) << file.getFullPathName() << ": " << back.error;
+        EXPECT_EQ (back.bytes, roadCases[0].record);
+    };
+
+    // Save on the proposed name (checked to be in the test's home before it is written).
+    const auto first = openChooser (mc->exportButton);
+    ASSERT_EQ (first.startFolder, folders.home);
+    EXPECT_EQ (first.request.initialFile, folders.home.getChildFile ("MyFile"));
+    ASSERT_TRUE (choosers.answer ({ first.request.initialFile }));
+    expectRecordIn (folders.home.getChildFile ("MyFile.MOTE"));
+
+    // Export into another folder; import starts there, and from there the user picks a
+    // file at home, where the next chooser starts.
+    const auto elsewhere = platform.temp.get().getChildFile ("presets");
+    ASSERT_TRUE (elsewhere.createDirectory());
+    EXPECT_EQ (openChooser (mc->exportButton).startFolder, folders.home);
+    ASSERT_TRUE (choosers.answer ({ elsewhere.getChildFile ("live") }));
+    expectRecordIn (elsewhere.getChildFile ("live.MOTE"));
+
+    EXPECT_EQ (openChooser (mc->importButton).startFolder, elsewhere);
+    ASSERT_TRUE (choosers.answer ({ folders.home.getChildFile ("MyFile.MOTE") }));
+    EXPECT_EQ (openChooser (mc->exportButton).startFolder, folders.home);
+    ASSERT_TRUE (choosers.answer ({}));
+    EXPECT_EQ (openChooser (mc->importButton).startFolder, folders.home);
+    ASSERT_TRUE (choosers.answer ({ elsewhere.getChildFile ("live.MOTE") }));
+    EXPECT_TRUE (platform.alerts.notices.empty());
+
+    // The folder used last is gone; there is a documents folder now.
+    ASSERT_TRUE (folders.documents.createDirectory());
+    ASSERT_TRUE (elsewhere.deleteRecursively());
+    EXPECT_EQ (openChooser (mc->exportButton).startFolder, folders.documents);
+    ASSERT_TRUE (choosers.answer ({}));
+
+    reopenWindow (false);
+    select (8);
+    showWindow();
+    EXPECT_EQ (openChooser (mc->importButton).startFolder, folders.documents);
+    ASSERT_TRUE (choosers.answer ({}));
 }
 
 // Damaged and foreign files: the warning, and the record as it was.
@@ -748,6 +868,65 @@ TEST_F (PresetRoadTest, SaveAsChecksNamesAndAModelSwitchClosesTheDialog)
     EXPECT_EQ (services.requestCount ("/api/v2/device/config"), before + 1);   // only the new model's list
 }
 
+// Every preset dialog with a name opens with the keyboard focus in the name field: the
+// letters the user types at once are the name, and the preset is saved under it. New
+// preset takes Return for OK; Save as and Rename are confirmed with a click on OK.
+TEST_F (PresetRoadTest, NameDialogsTakeTheTypedNameAtOnce)
+{
+    services.addCloudPreset (serial, "MOTE", "Live", "1 0 0 1 0 1 0 1 9 2 0 0 1 10 1 0 0 1 11 5 0 1 ");
+    select (8);
+    signIn();
+    showWindow();
+
+    struct Case
+    {
+        const char* title;
+        std::function<void()> open;
+        const char* typed;
+        bool returnConfirms;
+        juce::StringArray rows;   // the preset list afterwards
+    };
+    const Case cases[] = {
+        { "New  preset", [&] { clickInWindow (mc->cloudNewButton); }, "Studio", true,
+          { "Preset 1(Read only)", "Live", "Studio" } },
+        { "Save as new preset", [&] { chooseFromRowMenu (0, 2); }, "Mine", false,
+          { "Preset 1(Read only)", "Live", "Studio", "Mine" } },
+        { "Rename", [&] { chooseFromRowMenu (1, 1); }, "Live 2", false,
+          { "Preset 1(Read only)", "Live 2", "Studio", "Mine" } },
+    };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.title);
+        platform.alerts.notices.clear();
+        c.open();
+        auto* dialog = openDialog();
+        ASSERT_NE (dialog, nullptr);
+        ASSERT_EQ (dialog->getName(), c.title);
+        auto* nameField = dialog->getTextEditor ("option");
+        ASSERT_NE (nameField, nullptr);
+        ASSERT_TRUE (focusWindow (*dialog));
+        EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), nameField);
+
+        typeText (*dialog, c.typed);
+        EXPECT_EQ (nameField->getText(), juce::String (c.typed));
+        if (c.returnConfirms)
+            pressKeys (*dialog, { juce::KeyPress (juce::KeyPress::returnKey) });
+        else
+        {
+            auto* ok = buttonOf (*dialog, "OK");
+            ASSERT_NE (ok, nullptr);
+            Pointer pointer (*dialog);
+            pointer.click (*ok);
+        }
+        ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 2000));
+        pumpMessages (30);
+
+        EXPECT_EQ (lastRequest ("POST").param ("key"), c.typed);
+        EXPECT_EQ (rowNames(), c.rows);
+        EXPECT_TRUE (platform.alerts.notices.empty());
+    }
+}
+
 // A right click opens the preset menu; the item chosen there starts its command for the
 // row that was clicked.
 TEST_F (PresetRoadTest, RightClickMenuStartsTheCommandOfItsRow)
@@ -756,19 +935,7 @@ TEST_F (PresetRoadTest, RightClickMenuStartsTheCommandOfItsRow)
     select (8);
     signIn();
 
-    auto openMenu = []() -> juce::Component*
-    {
-        auto& mcm = *juce::ModalComponentManager::getInstance();
-        return mcm.getNumModalComponents() > 0 ? mcm.getModalComponent (0) : nullptr;
-    };
-    auto choose = [&] (int row, int item)
-    {
-        clickPresetRow (row, true);
-        ASSERT_TRUE (pumpUntil ([&] { return openMenu() != nullptr; }, 2000));
-        ASSERT_EQ (dynamic_cast<juce::AlertWindow*> (openMenu()), nullptr) << "a menu, not a dialog";
-        openMenu()->exitModalState (item);   // the item the user picks
-        pumpMessages (50);
-    };
+    auto choose = [&] (int row, int item) { chooseFromRowMenu (row, item); };
 
     // "Delete" on the cloud row asks about that preset.
     choose (1, 3);

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
+#include <ostream>
 #include <utility>
 
 namespace testing_support
@@ -58,3 +59,9 @@ private:
     juce::File folder;
 };
 } // namespace testing_support
+
+namespace juce
+{
+// A file in a test's failure message: its path.
+inline void PrintTo (const File& file, std::ostream* out) { *out << file.getFullPathName(); }
+} // namespace juce
