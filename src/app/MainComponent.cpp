@@ -3,6 +3,7 @@
 #include "MainComponent.h"
 
 #include <cstring>
+#include <utility>
 
 #include "pages/BlackBeneath.h"
 #include "platform/Platform.h"
@@ -647,6 +648,14 @@ MainComponent::~MainComponent()
 void MainComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
+
+    // Once this frame is on screen the page skins are made, ready for a keyboard's page.
+    if (! std::exchange (pageSkinsAsked, true) && pageSkins == nullptr)
+        juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MainComponent> (this)]
+                                         {
+                                             if (safe != nullptr)
+                                                 safe->skinsForPages();
+                                         });
 
     const auto signIn = TRANS ("Sign in");
     if (signInButton.getButtonText() != signIn)

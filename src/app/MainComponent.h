@@ -224,6 +224,7 @@ public:
 
     // ---- What the pages, the dialogs and the side panel ask (MainComponent_Hosts.cpp) ----
     PageSkins& skinsForPages() override;
+    bool pageSkinsMade() const noexcept { return pageSkins != nullptr; }
     void clickVelocityCurveButton() override;
     juce::Viewport& pedalView (SysEx::Family) override;
     juce::Button& transferButton (TransferButton) override;
@@ -282,8 +283,12 @@ public:
     juce::String usbProductIdText;
     int portSwitchBusy = 0;
 
-    // Before the pages: they draw with these skins until they go.
-    PageSkins pageSkins;
+    // Before the pages: they draw with these skins until they go. No screen before a
+    // keyboard's page draws with them, and making them sets a few thousand colours, so
+    // they are made once the window's first frame is up, or by the first page built
+    // before then (skinsForPages).
+    std::unique_ptr<PageSkins> pageSkins;
+    bool pageSkinsAsked = false;
 
     // Built the first time it is needed (chosen, or a Lumo keyboard naming its picture);
     // then it stays, and keeps its record across connections.

@@ -9,7 +9,9 @@
 
 PageSkins& MainComponent::skinsForPages()
 {
-    return pageSkins;
+    if (pageSkins == nullptr)
+        pageSkins = std::make_unique<PageSkins>();
+    return *pageSkins;
 }
 
 void MainComponent::clickVelocityCurveButton()

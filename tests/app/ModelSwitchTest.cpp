@@ -489,7 +489,7 @@ TEST_F (MainWindowTest, PagesDrawWithTheProgramsSkinsInTheirAccent)
 {
     TestPlatform platform;
     MainComponent mc;
-    auto& s = mc.pageSkins;
+    auto& s = mc.skinsForPages();
     EXPECT_FALSE (s.channel.redOrangeAccent);
     EXPECT_TRUE (s.channelRedOrange.redOrangeAccent);
     EXPECT_TRUE (s.numberRedOrange.redOrangeAccent && s.lumoRedOrange.redOrangeAccent && s.orderRedOrange.redOrangeAccent
@@ -637,4 +637,22 @@ TEST_F (MainWindowTest, APageBuiltAnewShowsItsSwitchKnobsAtTheirPlaces)
     ASSERT_NE (from, to);
     EXPECT_TRUE (std::any_of (taken.places.begin(), taken.places.end(), [&] (auto r) { return r != from && r != to; }))
         << "the knob slides";
+}
+
+// The skins the keyboards' pages draw with are no part of the first frame: they are
+// made once it is up, or by a page built before then.
+TEST_F (MainWindowTest, PageSkinsAreMadeOnceTheFirstFrameIsUp)
+{
+    TestPlatform platform;
+    {
+        MainComponent mc;
+        EXPECT_FALSE (mc.pageSkinsMade()) << "the no-device screen draws with none";
+        mc.createComponentSnapshot (mc.getLocalBounds());
+        testing_support::pumpMessages (5);
+        EXPECT_TRUE (mc.pageSkinsMade()) << "made as soon as the first frame is up";
+    }
+    MainComponent mc;
+    select (mc, 2);
+    ASSERT_NE (mc.px25Page, nullptr);
+    EXPECT_TRUE (mc.pageSkinsMade()) << "a page built before the first frame makes them";
 }
