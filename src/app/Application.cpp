@@ -25,9 +25,15 @@ void prepareProgramWideState()
 // new memory page by page; a model switch took a few hundred page faults for them.
 // Blocks up to 1 MiB now come from the heap, and up to 1 MiB of freed memory at
 // its top stays for the next frame (and the next page built).
+//
+// Every thread allocates from the one heap. Given arenas of their own, the picture
+// threads each kept a megabyte or more of freed memory (their own top reserve and
+// what they freed below it) that the message thread, which builds the pages, could
+// not use: some 2.5 MiB in a session of model switches.
 ZorvankaControllerEditorApplication::ZorvankaControllerEditorApplication()
 {
 #if defined(__GLIBC__)
+    mallopt (M_ARENA_MAX, 1);
     mallopt (M_MMAP_THRESHOLD, 1 << 20);
     mallopt (M_TRIM_THRESHOLD, (int) Heap::topReserve);
     mallopt (M_TOP_PAD, (int) Heap::topReserve);

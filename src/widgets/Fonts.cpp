@@ -12,14 +12,22 @@ extern const unsigned int tonmesaFontData_size;
 
 namespace
 {
+const char* const fontFileName = "TonmesaSans.otf";
+const char* const ownFamilyName = "Tonmesa Sans";
+
 // JUCE lists every font of the system the first time it loads one, even from
-// memory. The program draws only with its embedded face, so the list is pointed
-// at the program's own font folder, which holds none, unless the user chose
-// another with JUCE_FONT_PATH.
-// The face reads the font from a copy of its own. The program's bytes of it (1.5 MiB),
-// read once to make that copy, stay mapped but need not stay in memory: the pages
-// wholly inside them are dropped from the process (read again from the program's
-// file should anything read them).
+// memory. The program draws only with its own face, so the list is pointed at the
+// program's own font folder ("fonts" beside it), which holds only that face, unless
+// the user chose another with JUCE_FONT_PATH.
+juce::File ownFontFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("fonts");
+}
+
+// The face made from memory reads the font from a copy of its own. The program's bytes
+// of it (1.5 MiB), read once to make that copy, stay mapped but need not stay in memory:
+// the pages wholly inside them are dropped from the process (read again from the
+// program's file should anything read them).
 void letGoOfEmbeddedBytes()
 {
    #if JUCE_LINUX || JUCE_BSD || JUCE_MAC
@@ -32,12 +40,36 @@ void letGoOfEmbeddedBytes()
    #endif
 }
 
+// The same font from the file beside the program, when it is there: FreeType maps the
+// file and reads only what is drawn (the tables and the glyphs asked for), where the
+// face made from memory copies the whole 1.5 MiB first, page by page, at every start.
+// A file of another size is not the font the program was built with: not taken.
+juce::Typeface::Ptr typefaceFromOwnFile()
+{
+   #if JUCE_LINUX || JUCE_BSD
+    const auto folder = juce::File (juce::SystemStats::getEnvironmentVariable ("JUCE_FONT_PATH", {}));
+    const auto file = folder.getChildFile (fontFileName);
+    if (folder != ownFontFolder() || file.getSize() != (juce::int64) tonmesaFontData_size)
+        return nullptr;
+    auto face = juce::Typeface::createSystemTypefaceFor (juce::Font (ownFamilyName, "Regular", 12.0f));
+    if (face == nullptr || face->getName() != ownFamilyName || face->getStringWidth ("A") <= 0.0f)
+        return nullptr;
+    return face;
+   #else
+    return nullptr;
+   #endif
+}
+
+bool fromOwnFile = false;
+
 juce::Typeface::Ptr loadEmbeddedTypeface()
 {
     if (juce::SystemStats::getEnvironmentVariable ("JUCE_FONT_PATH", {}).isEmpty())
+        ::setenv ("JUCE_FONT_PATH", ownFontFolder().getFullPathName().toRawUTF8(), 0);
+    if (auto face = typefaceFromOwnFile())
     {
-        auto ownFonts = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("fonts");
-        ::setenv ("JUCE_FONT_PATH", ownFonts.getFullPathName().toRawUTF8(), 0);
+        fromOwnFile = true;
+        return face;
     }
     auto face = juce::Typeface::createSystemTypefaceFor (tonmesaFontData, tonmesaFontData_size);
     letGoOfEmbeddedBytes();
@@ -134,6 +166,12 @@ void installAsDefault()
 juce::Font font (float height)
 {
     return juce::Font (embeddedTypeface()).withHeight (height);
+}
+
+bool readFromItsFile()
+{
+    embeddedTypeface();
+    return fromOwnFile;
 }
 
 juce::String familyName()

@@ -17,4 +17,8 @@ void installAsDefault();
 juce::Font font (float height);
 
 juce::String familyName();
+
+// Whether the typeface reads the font file in the program's "fonts" folder (mapped, read
+// as drawn) rather than the copy the program carries inside itself.
+bool readFromItsFile();
 } // namespace Fonts

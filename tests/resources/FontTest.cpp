@@ -80,6 +80,16 @@ TEST (Font, EmbeddedTypefaceIsOurs)
     EXPECT_EQ (Fonts::familyName(), "Tonmesa Sans");
 }
 
+// Beside this test program, as beside the program itself, lies the font folder: the face
+// maps the font file there (and reads only what it draws) instead of copying the whole
+// font into memory. The other tests of this program draw with that face.
+TEST (Font, TheFontFileBesideTheProgramIsMappedNotCopied)
+{
+    EXPECT_TRUE (Fonts::readFromItsFile());
+    const auto maps = juce::File ("/proc/self/maps").loadFileAsString();
+    EXPECT_TRUE (maps.contains ("/fonts/TonmesaSans.otf")) << "FreeType maps the file";
+}
+
 // Latin and Chinese text leave ink, and only where the embedded typeface lays the text
 // out; another text of the same length leaves other ink.
 TEST (Font, LatinAndChineseTextIsDrawn)
