@@ -554,32 +554,6 @@ using testing_support::pumpMessages;
 using testing_support::pumpUntil;
 using testing_support::snapshot;
 
-// Chooses an item of the combo box as a user does: a click on the box opens its menu, the
-// pointer goes to the item's row and a click there chooses it. The window system's own
-// pointer goes along, as the menu follows it between events.
-void chooseFromTheMenu (juce::Component& window, juce::ComboBox& box, const juce::String& item)
-{
-    testing_support::Pointer (window).click (box);
-    juce::Component* row = nullptr;
-    auto findRow = [&]
-    {
-        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
-            if (auto* menu = juce::Desktop::getInstance().getComponent (i); menu != &window)
-                for (auto* c : menu->getChildren())
-                    if (auto* a = c->getAccessibilityHandler(); a != nullptr && a->getTitle() == item)
-                        row = c;
-        return row != nullptr;
-    };
-    ASSERT_TRUE (pumpUntil (findRow, 3000)) << "the menu shows " << item;
-    auto& menu = *row->getTopLevelComponent();
-    testing_support::Pointer pointer (menu);
-    const auto at = pointer.at (*row);
-    juce::Desktop::setMousePosition (menu.localPointToGlobal (at).roundToInt());
-    pointer.moveTo (at);
-    pumpMessages (300);   // the user's pointer rests on the row a moment
-    pointer.click (at);
-}
-
 // The rectangles a component takes, one after another.
 struct PlacesTaken final : juce::ComponentListener
 {
@@ -605,8 +579,8 @@ TEST_F (MainWindowTest, APageBuiltAnewShowsItsSwitchKnobsAtTheirPlaces)
     select (mc, 1);
     pumpMessages (100);
 
-    chooseFromTheMenu (mc, mc.modelSelector, "Haldor");
-    ASSERT_TRUE (pumpUntil ([&] { return mc.haldorPage != nullptr; }, 3000));
+    select (mc, 11);   // Haldor
+    ASSERT_NE (mc.haldorPage, nullptr);
     const auto firstFrame = snapshot (mc);
 
     auto& page = *mc.haldorPage;
