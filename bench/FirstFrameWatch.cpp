@@ -1,25 +1,23 @@
-// first_frame_watch: the start of a program seen from outside it, from the X server.
-// It follows the display's top-level windows and prints "ready" once it does. Then,
-// at the first drawing into a window made after that (the first frame a program puts
-// on screen), it prints the wall clock as bash's EPOCHREALTIME does (seconds, six
-// decimals) and the monotonic clock (ms), and quits. Without a drawing within 30 s it
-// prints nothing more and fails. bench/outside-start.sh uses it; it needs nothing from
-// the program watched.
+// The X side of FirstFrameWatch.h, kept apart: Xlib's names would clash with JUCE's.
 //
 // The server reports more than drawing as damage: a window shown has its exposed area
 // damaged, a window moved has its contents copied. Those reports are made while the
 // server carries out the change, before it reads this watcher's next request. So at
 // each change of a window (shown, exposed, moved or resized) the watcher sends a request
 // of its own, and counts as drawing only damage reported after the server has read it:
-// every event carries the number of this client's last request read.
+// every event carries the number of this client's last request read. A window placed
+// where it already is changes nothing and damages nothing; JUCE does that just before
+// it puts its first frame in the window, so such a placing is not counted as a change.
+#include "FirstFrameWatch.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
-#include <cstdio>
-#include <ctime>
 #include <map>
 #include <poll.h>
 
+namespace bench
+{
 namespace
 {
 // Windows that cannot be drawn into (input-only ones, or one gone already) refuse a
@@ -47,64 +45,105 @@ Window changedWindow (const XEvent& e)
         default: return None;
     }
 }
+
+// A followed window: where it is, and the first request of this watcher after its last
+// change (damage reported from then on is drawing).
+struct Followed
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    unsigned long drawnAfter = 0;
+
+    // Takes in a change of the window; false when it was placed where it already was.
+    bool changedBy (const XEvent& e)
+    {
+        if (e.type != ConfigureNotify)
+            return true;
+        const auto& c = e.xconfigure;
+        if (c.x == x && c.y == y && c.width == width && c.height == height)
+            return false;
+        x = c.x, y = c.y, width = c.width, height = c.height;
+        return true;
+    }
+};
 } // namespace
 
-int main()
+struct FirstFrameWatch::Connection
 {
-    Display* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-    {
-        std::fputs ("first_frame_watch: no X display\n", stderr);
-        return 1;
-    }
+    Display* display = nullptr;
+    Window root = None;
     int damageEvent = 0, damageError = 0;
-    if (! XDamageQueryExtension (display, &damageEvent, &damageError))
+    std::string problem;
+};
+
+FirstFrameWatch::FirstFrameWatch() : connection (std::make_unique<Connection>())
+{
+    auto& c = *connection;
+    c.display = XOpenDisplay (nullptr);
+    if (c.display == nullptr)
     {
-        std::fputs ("first_frame_watch: the X server has no DAMAGE extension\n", stderr);
-        return 1;
+        c.problem = "no X display";
+        return;
+    }
+    if (! XDamageQueryExtension (c.display, &c.damageEvent, &c.damageError))
+    {
+        c.problem = "the X server has no DAMAGE extension";
+        return;
     }
     XSetErrorHandler (ignoreErrors);
-    const Window root = DefaultRootWindow (display);
-    XSelectInput (display, root, SubstructureNotifyMask);
-    XSync (display, False);
-    std::puts ("ready");
-    std::fflush (stdout);
+    c.root = DefaultRootWindow (c.display);
+    XSelectInput (c.display, c.root, SubstructureNotifyMask);
+    XSync (c.display, False);
+}
 
-    std::map<Window, unsigned long> drawnAfter;   // each followed window: damage from this request on is drawing
-    pollfd connection { ConnectionNumber (display), POLLIN, 0 };
+FirstFrameWatch::~FirstFrameWatch()
+{
+    if (connection->display != nullptr)
+        XCloseDisplay (connection->display);
+}
+
+const std::string& FirstFrameWatch::error() const { return connection->problem; }
+
+FirstFrameWatch::Seen FirstFrameWatch::waitForFirstFrame (int timeoutMs)
+{
+    Seen seen;
+    auto& c = *connection;
+    if (! c.problem.empty())
+        return seen;
+    std::map<Window, Followed> followed;
+    pollfd socket { ConnectionNumber (c.display), POLLIN, 0 };
     for (;;)
     {
-        if (XPending (display) == 0 && poll (&connection, 1, 30000) <= 0)
-            return 1;
-        while (XPending (display) > 0)
+        if (XPending (c.display) == 0 && poll (&socket, 1, timeoutMs) <= 0)
+            return seen;
+        while (XPending (c.display) > 0)
         {
             XEvent e;
-            XNextEvent (display, &e);
-            if (e.type == CreateNotify && e.xcreatewindow.parent == root)
+            XNextEvent (c.display, &e);
+            if (e.type == CreateNotify && e.xcreatewindow.parent == c.root)
             {
-                XSelectInput (display, e.xcreatewindow.window, ExposureMask);
-                XDamageCreate (display, e.xcreatewindow.window, XDamageReportRawRectangles);
-                drawnAfter[e.xcreatewindow.window] = markChange (display);
+                const auto& w = e.xcreatewindow;
+                XSelectInput (c.display, w.window, ExposureMask);
+                XDamageCreate (c.display, w.window, XDamageReportRawRectangles);
+                followed[w.window] = { w.x, w.y, w.width, w.height, markChange (c.display) };
             }
-            else if (auto changed = drawnAfter.find (changedWindow (e)); changed != drawnAfter.end())
+            else if (auto changed = followed.find (changedWindow (e)); changed != followed.end())
             {
-                changed->second = markChange (display);
+                if (changed->second.changedBy (e))
+                    changed->second.drawnAfter = markChange (c.display);
             }
-            else if (e.type == damageEvent + XDamageNotify)
+            else if (e.type == c.damageEvent + XDamageNotify)
             {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&> (e);
-                const auto followed = drawnAfter.find (damage.drawable);
-                if (followed == drawnAfter.end() || damage.serial < followed->second)
+                const auto window = followed.find (damage.drawable);
+                if (window == followed.end() || damage.serial < window->second.drawnAfter)
                     continue;
-                timespec now {}, steady {};
-                clock_gettime (CLOCK_REALTIME, &now);
+                timespec steady {};
+                clock_gettime (CLOCK_REALTIME, &seen.wall);
                 clock_gettime (CLOCK_MONOTONIC, &steady);
-                std::printf ("%ld.%06ld %.3f\n", (long) now.tv_sec, now.tv_nsec / 1000,
-                             (double) steady.tv_sec * 1000.0 + (double) steady.tv_nsec / 1.0e6);
-                std::fflush (stdout);
-                XCloseDisplay (display);
-                return 0;
+                seen.steadyMs = (double) steady.tv_sec * 1000.0 + (double) steady.tv_nsec / 1.0e6;
+                return seen;
             }
         }
     }
 }
+} // namespace bench

@@ -33,6 +33,7 @@
 // under callgrind, and the message thread's instructions are shown beside the times.
 #include "BenchClock.h"
 #include "BenchRun.h"
+#include "FirstFrameWatch.h"
 
 #include "app/Application.h"
 #include "app/MainComponent.h"
@@ -123,6 +124,17 @@ public:
     const char* dumpAs = "first frame";   // callgrind writes its counts so far at the next paint
 };
 
+// Chooses a model in the list, as the user does, and asks for a frame that paints the
+// probe. Returns when the choice has been handled (the page built), on the monotonic clock.
+double chooseModel (MainComponent& mc, FrameProbe& probe, int model)
+{
+    mc.modelSelector.setSelectedId (model, juce::sendNotificationSync);
+    const auto handled = bench::monotonicMs();
+    probe.toFront (false);
+    probe.repaint();
+    return handled;
+}
+
 //==============================================================================
 // One start of the program, as its application object starts it.
 class AppRun
@@ -168,10 +180,7 @@ private:
         };
         probe.dumpAs = "switch";
         CALLGRIND_ZERO_STATS;
-        mc->modelSelector.setSelectedId (modelId, juce::sendNotificationSync);
-        buildMs = bench::monotonicMs() - t0;
-        probe.toFront (false);
-        probe.repaint();
+        buildMs = chooseModel (*mc, probe, modelId) - t0;
     }
 
     void pageSettled()
@@ -182,9 +191,7 @@ private:
         // and this model's page shown a second time, as in a session.
         probe.dumpAs = nullptr;
         probe.onFrame = [this] { after (settleMs, [this] { secondVisit(); }); };
-        mc->modelSelector.setSelectedId ((modelId + modelCount - 2) % modelCount + 1, juce::sendNotificationSync);
-        probe.toFront (false);
-        probe.repaint();
+        chooseModel (*mc, probe, (modelId + modelCount - 2) % modelCount + 1);
     }
 
     void secondVisit()
@@ -199,9 +206,7 @@ private:
         };
         probe.dumpAs = "second visit";
         CALLGRIND_ZERO_STATS;
-        mc->modelSelector.setSelectedId (modelId, juce::sendNotificationSync);
-        probe.toFront (false);
-        probe.repaint();
+        chooseModel (*mc, probe, modelId);
     }
 
     void finish()
@@ -268,9 +273,7 @@ private:
             }
             next();
         };
-        mc->modelSelector.setSelectedId (model, juce::sendNotificationSync);
-        probe.toFront (false);
-        probe.repaint();
+        chooseModel (*mc, probe, model);
     }
 
     void finish()
@@ -362,40 +365,43 @@ juce::StringArray runToEnd (juce::StringArray args)
 }
 
 // One start of a program (the one `make run` starts, or the minimal window) as a shell
-// starts it, timed to the first frame it paints: it writes that moment to the file
-// named in TONMESA_FIRST_FRAME_FILE. With `memory`, its resident memory is read from
-// outside it once it has settled. Then it is stopped.
+// starts it, timed to its first frame on screen, as the X server sees it drawn
+// (FirstFrameWatch.h), and to the moment it says it painted that frame: it writes that to
+// the file named in TONMESA_FIRST_FRAME_FILE. With `memory`, its resident memory is read
+// from outside it once it has settled. Then it is stopped.
 struct Start
 {
-    double ms = -1;
+    double ms = -1, paintedMs = -1;
     long rssKib = -1;
 };
 
 Start startOnce (const juce::File& program, bool memory)
 {
     juce::TemporaryFile stamp (".txt");
+    bench::FirstFrameWatch watch;
+    Start s;
+    if (! watch.error().empty())
+    {
+        say ("No start timed: " + juce::String (watch.error()));
+        return s;
+    }
     const auto t0 = bench::monotonicMs();
     const auto pid = startPlain ({ program.getFullPathName() }, { "TONMESA_FIRST_FRAME_FILE=" + stamp.getFile().getFullPathName() });
-    Start s;
     if (pid < 0)
         return s;
-    for (int waited = 0; waited < 30000; waited += 5)
+    const auto seen = watch.waitForFirstFrame (30000);
+    if (seen.steadyMs >= 0)
     {
-        const auto text = stamp.getFile().loadFileAsString();
-        if (text.endsWith ("\n"))
+        s.ms = seen.steadyMs - t0;
+        for (int waited = 0; waited < 2000 && ! stamp.getFile().loadFileAsString().endsWith ("\n"); waited += 5)
+            pause (5);
+        if (const auto text = stamp.getFile().loadFileAsString(); text.endsWith ("\n"))
+            s.paintedMs = text.fromFirstOccurrenceOf ("first_frame_ms=", false, false).getDoubleValue() - t0;
+        if (memory)
         {
-            const auto frame = text.fromFirstOccurrenceOf ("first_frame_ms=", false, false).getDoubleValue();
-            s.ms = frame - t0;
-            if (memory)
-            {
-                pause (juce::jmax (0, (int) (frame + settleMs - bench::monotonicMs())));
-                s.rssKib = bench::residentKibOf (pid);
-            }
-            break;
+            pause (juce::jmax (0, (int) (seen.steadyMs + settleMs - bench::monotonicMs())));
+            s.rssKib = bench::residentKibOf (pid);
         }
-        if (int status = 0; waitpid (pid, &status, WNOHANG) == pid)
-            return s;   // it ended without a frame
-        pause (5);
     }
     kill (pid, SIGTERM);
     waitEnd (pid);
@@ -505,7 +511,7 @@ bool drive()
     const auto loadAtStart = loadAverage();
     const auto startedAt = juce::Time::getCurrentTime();
 
-    std::vector<double> minStart, minRss, appStart, appRss, startRatio, benchAppRss, sessionRss, sessionLargest;
+    std::vector<double> minStart, minRss, appStart, appRss, startRatio, minPainted, appPainted, paintedRatio, benchAppRss, sessionRss, sessionLargest;
     std::vector<double> outMin, outApp, outRatio;
     std::map<juce::String, std::vector<double>> parts;   // the memory's parts, by field
     std::map<int, std::vector<double>> switchMs, switchCpu, buildMs, pageRss, ownMs, paintMs, revisitMs, revisitCpu, sessionMost, laterMs;
@@ -536,6 +542,9 @@ bool drive()
             minRss.push_back (m.rssKib);
             appRss.push_back (a.rssKib);
             startRatio.push_back (m.ms > 0 && a.ms > 0 ? a.ms / m.ms : -1.0);
+            minPainted.push_back (m.paintedMs);
+            appPainted.push_back (a.paintedMs);
+            paintedRatio.push_back (m.paintedMs > 0 && a.paintedMs > 0 ? a.paintedMs / m.paintedMs : -1.0);
             if (outside.existsAsFile())
             {
                 auto f = outsidePair (outside, minimalFirst ? "tonmesa" : "minimal");
@@ -632,9 +641,11 @@ bool drive()
                                  : "Instructions: not counted (valgrind is not installed: make bench installs it).");
     say ({});
     say (col ("measure", 44) + col ("minimal", 12) + col ("Tonmesa", 12) + col ("ratio", 8) + "goal");
-    say (col ("start to first painted frame (pair ratios)", 44) + col (ms (median (minStart)), 12) + col (ms (median (appStart)), 12)
+    say (col ("start to first frame on screen (pair ratios)", 44) + col (ms (median (minStart)), 12) + col (ms (median (appStart)), 12)
          + col (juce::String (ratio, 2), 8) + "ratio <= 1.5");
     goals.check (ratio > 0 && ratio <= 1.5, "start " + juce::String (ratio, 2) + "x the minimal window (<= 1.5)");
+    say (col ("  painted, by the programs' own clocks", 44) + col (ms (median (minPainted)), 12) + col (ms (median (appPainted)), 12)
+         + col (juce::String (median (paintedRatio), 2), 8) + "(the frame reaches the screen after)");
     say (col ("  the same, from outside (shell, X server)", 44) + col (ms (median (outMin)), 12) + col (ms (median (outApp)), 12)
          + col (juce::String (outsideRatio, 2), 8) + "agrees within 0.1: "
          + (ratio > 0 && outsideRatio > 0 && std::abs (ratio - outsideRatio) <= 0.1 ? "yes" : "NO")

@@ -1,0 +1,38 @@
+#pragma once
+
+// The first frame of a program seen from outside it, from the X server: a watcher
+// follows the display's top-level windows from the moment it is made, and waits for the
+// first drawing into a window made after that (the first frame a program puts on screen).
+// Used by first_frame_watch (and through it bench/outside-start.sh) and by the start-up
+// benchmark's driver; it needs nothing from the program watched.
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace bench
+{
+class FirstFrameWatch
+{
+public:
+    // Opens the display and follows its windows; error() says why it cannot.
+    FirstFrameWatch();
+    ~FirstFrameWatch();
+    FirstFrameWatch (const FirstFrameWatch&) = delete;
+    FirstFrameWatch& operator= (const FirstFrameWatch&) = delete;
+
+    const std::string& error() const;
+
+    struct Seen
+    {
+        timespec wall {};       // CLOCK_REALTIME
+        double steadyMs = -1;   // CLOCK_MONOTONIC, ms; below zero when nothing was drawn in time
+    };
+
+    // Waits for the first drawing (up to timeoutMs without any event).
+    Seen waitForFirstFrame (int timeoutMs);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection;
+};
+} // namespace bench
