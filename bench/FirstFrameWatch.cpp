@@ -52,6 +52,7 @@ struct Followed
 {
     int x = 0, y = 0, width = 0, height = 0;
     unsigned long drawnAfter = 0;
+    int made = 0;   // the order in which the windows were made
 
     // Takes in a change of the window; false when it was placed where it already was.
     bool changedBy (const XEvent& e)
@@ -73,6 +74,8 @@ struct FirstFrameWatch::Connection
     Window root = None;
     int damageEvent = 0, damageError = 0;
     std::string problem;
+    std::map<Window, Followed> followed;
+    int windowsMade = 0, lastSeen = 0;   // the last window seen drawn, in the order made
 };
 
 FirstFrameWatch::FirstFrameWatch() : connection (std::make_unique<Connection>())
@@ -105,15 +108,30 @@ const std::string& FirstFrameWatch::error() const { return connection->problem; 
 
 FirstFrameWatch::Seen FirstFrameWatch::waitForFirstFrame (int timeoutMs)
 {
+    return waitForDrawing (timeoutMs, 0);
+}
+
+FirstFrameWatch::Seen FirstFrameWatch::waitForNextWindowsFrame (int timeoutMs)
+{
+    return waitForDrawing (timeoutMs, connection->lastSeen);
+}
+
+FirstFrameWatch::Seen FirstFrameWatch::waitForDrawing (int timeoutMs, int madeAfter)
+{
     Seen seen;
     auto& c = *connection;
     if (! c.problem.empty())
         return seen;
-    std::map<Window, Followed> followed;
+    auto& followed = c.followed;
     pollfd socket { ConnectionNumber (c.display), POLLIN, 0 };
+    timespec start {};
+    clock_gettime (CLOCK_MONOTONIC, &start);
     for (;;)
     {
-        if (XPending (c.display) == 0 && poll (&socket, 1, timeoutMs) <= 0)
+        timespec now {};
+        clock_gettime (CLOCK_MONOTONIC, &now);
+        const auto left = timeoutMs - (int) ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+        if (XPending (c.display) == 0 && (left <= 0 || poll (&socket, 1, left) <= 0))
             return seen;
         while (XPending (c.display) > 0)
         {
@@ -124,7 +142,7 @@ FirstFrameWatch::Seen FirstFrameWatch::waitForFirstFrame (int timeoutMs)
                 const auto& w = e.xcreatewindow;
                 XSelectInput (c.display, w.window, ExposureMask);
                 XDamageCreate (c.display, w.window, XDamageReportRawRectangles);
-                followed[w.window] = { w.x, w.y, w.width, w.height, markChange (c.display) };
+                followed[w.window] = { w.x, w.y, w.width, w.height, markChange (c.display), ++c.windowsMade };
             }
             else if (auto changed = followed.find (changedWindow (e)); changed != followed.end())
             {
@@ -135,8 +153,9 @@ FirstFrameWatch::Seen FirstFrameWatch::waitForFirstFrame (int timeoutMs)
             {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&> (e);
                 const auto window = followed.find (damage.drawable);
-                if (window == followed.end() || damage.serial < window->second.drawnAfter)
+                if (window == followed.end() || damage.serial < window->second.drawnAfter || window->second.made <= madeAfter)
                     continue;
+                c.lastSeen = window->second.made;
                 timespec steady {};
                 clock_gettime (CLOCK_REALTIME, &seen.wall);
                 clock_gettime (CLOCK_MONOTONIC, &steady);

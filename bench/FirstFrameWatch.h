@@ -28,10 +28,16 @@ public:
         double steadyMs = -1;   // CLOCK_MONOTONIC, ms; below zero when nothing was drawn in time
     };
 
-    // Waits for the first drawing (up to timeoutMs without any event).
+    // Waits up to timeoutMs for the first drawing.
     Seen waitForFirstFrame (int timeoutMs);
 
+    // Then, up to timeoutMs, for the first drawing into a window made after the one seen
+    // drawn last: a program that takes its window down and makes it again shows this one.
+    Seen waitForNextWindowsFrame (int timeoutMs);
+
 private:
+    Seen waitForDrawing (int timeoutMs, int madeAfter);
+
     struct Connection;
     std::unique_ptr<Connection> connection;
 };

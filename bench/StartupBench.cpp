@@ -367,11 +367,12 @@ juce::StringArray runToEnd (juce::StringArray args)
 // One start of a program (the one `make run` starts, or the minimal window) as a shell
 // starts it, timed to its first frame on screen, as the X server sees it drawn
 // (FirstFrameWatch.h), and to the moment it says it painted that frame: it writes that to
-// the file named in TONMESA_FIRST_FRAME_FILE. With `memory`, its resident memory is read
+// the file named in TONMESA_FIRST_FRAME_FILE. A window made again within 300 ms of the
+// first frame is timed to its own first frame as well. With `memory`, its resident memory is read
 // from outside it once it has settled. Then it is stopped.
 struct Start
 {
-    double ms = -1, paintedMs = -1;
+    double ms = -1, paintedMs = -1, madeAgainMs = -1;
     long rssKib = -1;
 };
 
@@ -397,6 +398,9 @@ Start startOnce (const juce::File& program, bool memory)
             pause (5);
         if (const auto text = stamp.getFile().loadFileAsString(); text.endsWith ("\n"))
             s.paintedMs = text.fromFirstOccurrenceOf ("first_frame_ms=", false, false).getDoubleValue() - t0;
+        // A window taken down and made again soon after shows itself a second time.
+        if (const auto again = watch.waitForNextWindowsFrame ((int) (seen.steadyMs + 300 - bench::monotonicMs())); again.steadyMs >= 0)
+            s.madeAgainMs = again.steadyMs - t0;
         if (memory)
         {
             pause (juce::jmax (0, (int) (seen.steadyMs + settleMs - bench::monotonicMs())));
@@ -511,7 +515,7 @@ bool drive()
     const auto loadAtStart = loadAverage();
     const auto startedAt = juce::Time::getCurrentTime();
 
-    std::vector<double> minStart, minRss, appStart, appRss, startRatio, minPainted, appPainted, paintedRatio, benchAppRss, sessionRss, sessionLargest;
+    std::vector<double> minStart, minRss, appStart, appRss, startRatio, minPainted, appPainted, paintedRatio, minAgain, appAgain, benchAppRss, sessionRss, sessionLargest;
     std::vector<double> outMin, outApp, outRatio;
     std::map<juce::String, std::vector<double>> parts;   // the memory's parts, by field
     std::map<int, std::vector<double>> switchMs, switchCpu, buildMs, pageRss, ownMs, paintMs, revisitMs, revisitCpu, sessionMost, laterMs;
@@ -526,7 +530,8 @@ bool drive()
             if (only > 0 && model != only)
                 continue;
             // The start: the program and the minimal window in turn, which goes first
-            // alternating from pair to pair; then the same pair timed from outside.
+            // alternating from pair to pair; then the same two timed from outside, the
+            // other one first.
             const bool minimalFirst = pair % 2 == 0;
             Start m, a;
             for (int i = 0; i < 2; ++i)
@@ -542,6 +547,8 @@ bool drive()
             minRss.push_back (m.rssKib);
             appRss.push_back (a.rssKib);
             startRatio.push_back (m.ms > 0 && a.ms > 0 ? a.ms / m.ms : -1.0);
+            minAgain.push_back (m.madeAgainMs);
+            appAgain.push_back (a.madeAgainMs);
             minPainted.push_back (m.paintedMs);
             appPainted.push_back (a.paintedMs);
             paintedRatio.push_back (m.paintedMs > 0 && a.paintedMs > 0 ? a.paintedMs / m.paintedMs : -1.0);
@@ -640,37 +647,45 @@ bool drive()
     say (valgrind.existsAsFile() ? "Instructions: the message thread's, counted by callgrind in one run each (the benchmark's build of the program)."
                                  : "Instructions: not counted (valgrind is not installed: make bench installs it).");
     say ({});
-    say (col ("measure", 44) + col ("minimal", 12) + col ("Tonmesa", 12) + col ("ratio", 8) + "goal");
-    say (col ("start to first frame on screen (pair ratios)", 44) + col (ms (median (minStart)), 12) + col (ms (median (appStart)), 12)
+    say (col ("measure", 50) + col ("minimal", 12) + col ("Tonmesa", 12) + col ("ratio", 8) + "goal");
+    say (col ("start to first frame on screen (pair ratios)", 50) + col (ms (median (minStart)), 12) + col (ms (median (appStart)), 12)
          + col (juce::String (ratio, 2), 8) + "ratio <= 1.5");
     goals.check (ratio > 0 && ratio <= 1.5, "start " + juce::String (ratio, 2) + "x the minimal window (<= 1.5)");
-    say (col ("  painted, by the programs' own clocks", 44) + col (ms (median (minPainted)), 12) + col (ms (median (appPainted)), 12)
+    say (col ("  painted, by the programs' own clocks", 50) + col (ms (median (minPainted)), 12) + col (ms (median (appPainted)), 12)
          + col (juce::String (median (paintedRatio), 2), 8) + "(the frame reaches the screen after)");
-    say (col ("  the same, from outside (shell, X server)", 44) + col (ms (median (outMin)), 12) + col (ms (median (outApp)), 12)
+    const auto again = [] (const std::vector<double>& v)
+    {
+        const auto n = std::count_if (v.begin(), v.end(), [] (double x) { return x >= 0; });
+        return n == 0 ? juce::String ("none") : ms (median (v)) + " (" + juce::String ((int) n) + ")";
+    };
+    say (col ("  its window made again: the new one's first frame", 50) + col (again (minAgain), 12) + col (again (appAgain), 12)
+         + col ({}, 8) + "(in how many starts)");
+    say (col ("  the same, from outside (shell, X server)", 50) + col (ms (median (outMin)), 12) + col (ms (median (outApp)), 12)
          + col (juce::String (outsideRatio, 2), 8) + "agrees within 0.1: "
          + (ratio > 0 && outsideRatio > 0 && std::abs (ratio - outsideRatio) <= 0.1 ? "yes" : "NO")
          + " (" + juce::String ((int) outRatio.size()) + " pairs)");
     goals.check (ratio > 0 && outsideRatio > 0 && std::abs (ratio - outsideRatio) <= 0.1,
                  "the start ratio " + juce::String (ratio, 2) + " against " + juce::String (outsideRatio, 2) + " from outside (within 0.1)");
     const auto startInstr = median (appInstr);
-    say (col ("  message-thread instructions", 44) + col (minstr (median (minInstr)), 12) + col (minstr (startInstr), 12)
+    say (col ("  message-thread instructions", 50) + col (minstr (median (minInstr)), 12) + col (minstr (startInstr), 12)
          + col ({}, 8) + "<= 55 M");
     goals.check (startInstr <= 55.0e6, "start instructions " + minstr (startInstr) + " (<= 55 M)");
     const auto noDevice = median (appRss);
-    say (col ("resident memory, no-device screen", 44) + col (mib (median (minRss)), 12) + col (mib (noDevice), 12)
+    say (col ("resident memory, no-device screen", 50) + col (mib (median (minRss)), 12) + col (mib (noDevice), 12)
          + col ({}, 8) + "<= 32 MiB");
     goals.check (noDevice > 0 && noDevice <= 32 * 1024, "no-device screen " + mib (noDevice) + " (<= 32 MiB)");
     juce::String largestWhere;
     for (auto& [model, times] : largestIn)
-        largestWhere << (largestWhere.isEmpty() ? "" : ", ") << modelNames[model - 1] << " in " << times;
+        largestWhere << (largestWhere.isEmpty() ? "" : ", ") << modelNames[model - 1] << " in " << times << " of "
+                     << (int) sessionLargest.size() << " sessions";
     const auto largest = sessionLargest.empty() ? -1.0 : *std::max_element (sessionLargest.begin(), sessionLargest.end());
-    say (col ("resident memory, largest in a session", 44) + col ({}, 12) + col (mib (largest), 12) + col ({}, 8)
+    say (col ("resident memory, largest in a session", 50) + col ({}, 12) + col (mib (largest), 12) + col ({}, 8)
          + "<= 40 MiB (every page after the first round of " + juce::String (sessionSwitches) + " switches)");
     goals.check (largest > 0 && largest <= 40 * 1024, "a page in a session " + mib (largest) + " (<= 40 MiB)");
     juce::StringArray eachSession;
     for (size_t i = 0; i < sessionRss.size(); ++i)
         eachSession.add (mib (sessionLargest[i]) + " (" + mib (sessionRss[i]) + " at the end)");
-    say ("  largest in each session: " + eachSession.joinIntoString (", ") + "; the largest page: " + largestWhere);
+    say ("  largest in each session: " + eachSession.joinIntoString (", ") + "; the page of the largest: " + largestWhere);
     say ("  the benchmark's build of the program, no-device screen: " + mib (median (benchAppRss)));
     for (auto* where : { "nodevice", "session" })
     {
