@@ -16,9 +16,11 @@
 //
 // The start itself is timed on the program `make run` starts (Tonmesa, beside this
 // benchmark), not on this one: the driver starts it and the minimal window as a shell
-// does, in turn, and each writes the moment of its first painted frame to the file
-// named in TONMESA_FIRST_FRAME_FILE. outside-start.sh times the same two from outside,
-// from the shell and the X server, in between; both figures are shown.
+// does, in turn, which one first alternating, and times each to its first frame on
+// screen, as the X server sees it drawn (FirstFrameWatch.h); the ratio is the median of
+// the pairs'. Each also writes the moment it painted that frame to the file named in
+// TONMESA_FIRST_FRAME_FILE, shown beside. outside-start.sh times the same two from the
+// shell, between the pairs; its figure is shown beside, and should agree within 0.1.
 //
 // The plug-in (every model plugged in on simulated ports) runs in plugin_bench, beside
 // it (bench/PlugInBench.cpp): the simulated keyboards it links have no place in the
