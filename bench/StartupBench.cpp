@@ -660,7 +660,7 @@ bool drive()
         const auto n = std::count_if (v.begin(), v.end(), [] (double x) { return x >= 0; });
         return n == 0 ? juce::String ("none") : ms (median (v)) + " (" + juce::String ((int) n) + ")";
     };
-    say (col ("  its window made again: the new one's first frame", 50) + col (again (minAgain), 12) + col (again (appAgain), 12)
+    say (col ("  window made again: its first frame", 50) + col (again (minAgain), 12) + col (again (appAgain), 12)
          + col ({}, 8) + "(in how many starts)");
     say (col ("  the same, from outside (shell, X server)", 50) + col (ms (median (outMin)), 12) + col (ms (median (outApp)), 12)
          + col (juce::String (outsideRatio, 2), 8) + "agrees within 0.1: "
