@@ -151,12 +151,14 @@ $(foreach f,$(FUZZERS),$(eval $(call fuzz-rule,$(word 1,$(subst :, ,$(f))),$(wor
 
 # Benchmarks, in the build `make run` makes: the codec, then the program's start,
 # memory, model switch and plug-in beside a minimal JUCE window (BENCH_REPEATS runs per
-# model). The start-up benchmark runs in the program's folder, with the data `make run`
-# finds there, and counts instructions with callgrind (valgrind).
+# model), each figure beside its goal. The start is that of the program `make run`
+# starts, with its data, started as a shell does in turn with the minimal window and
+# timed to its first frame on screen; bench/outside-start.sh times the same pairs from
+# the shell. Instructions are counted with callgrind (valgrind).
 BENCH_BUILD ?= $(RUN_BUILD)
 bench: $(STAMPS)/deps-bench.stamp
 	cmake -S . -B $(BENCH_BUILD) $(RUN_FLAGS) -DTONMESA_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target Tonmesa device_bench startup_bench plugin_bench minimal_window
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target Tonmesa device_bench startup_bench plugin_bench minimal_window first_frame_watch
 	$(BENCH_BUILD)/bench/device_bench
 	$(XVFB) $(BENCH_BUILD)/bin/startup_bench
 

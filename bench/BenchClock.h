@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -56,6 +57,26 @@ inline long procField (const char* path, const char* key)
 inline long residentKib()
 {
     return procField ("/proc/self/status", "VmRSS:");
+}
+
+// Another process's resident memory, read from outside it.
+inline long residentKibOf (int pid)
+{
+    return procField (("/proc/" + std::to_string (pid) + "/status").c_str(), "VmRSS:");
+}
+
+// A line of results: to the file the environment names in TONMESA_BENCH_OUT (the
+// driver reads it once the run has ended), or else to the standard output.
+inline void report (const std::string& line)
+{
+    const char* path = std::getenv ("TONMESA_BENCH_OUT");
+    auto* out = path != nullptr && *path != 0 ? std::fopen (path, "a") : stdout;
+    if (out == nullptr)
+        return;
+    std::fputs ((line + "\n").c_str(), out);
+    std::fflush (out);
+    if (out != stdout)
+        std::fclose (out);
 }
 
 // The resident memory by kind: anonymous (heap, pixels, stacks), file pages (the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchClock.h"
+
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
@@ -25,11 +27,10 @@ constexpr int modelCount = 11;
 // How long a run lets the program settle before it measures memory or goes on.
 constexpr int settleMs = 700;
 
-// One line of results for the driver.
+// One line of results for the driver (see bench::report).
 inline void say (const juce::String& line)
 {
-    std::fputs ((line + "\n").toRawUTF8(), stdout);
-    std::fflush (stdout);
+    report (line.toStdString());
 }
 
 inline void after (int ms, std::function<void()> f)

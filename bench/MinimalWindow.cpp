@@ -1,7 +1,8 @@
 // The yardstick of the start-up benchmark: a JUCE window of the program's size
 // that paints one colour, built from the same JUCE library in the same run.
-// Prints the time from the spawn (argv[1], monotonic ms) to its first painted
-// frame and its resident memory once it has settled, then quits.
+// It is started and timed as the program is: with TONMESA_FIRST_FRAME_FILE naming
+// a file, it writes there the moment (monotonic ms) of its first painted frame, as
+// the program's window does. It quits on its own 2 s later, unless stopped before.
 #include "BenchClock.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -15,8 +16,6 @@
 
 namespace
 {
-double spawnMs = 0.0;
-
 class Content final : public juce::Component, private juce::Timer
 {
 public:
@@ -25,11 +24,14 @@ public:
     void paint (juce::Graphics& g) override
     {
         g.fillAll (juce::Colours::black);
-        if (firstPaintMs < 0.0)
+        if (std::exchange (firstPaint, false))
         {
             CALLGRIND_DUMP_STATS_AT ("first frame");
-            firstPaintMs = bench::monotonicMs();
-            startTimer (700);
+            const auto painted = bench::monotonicMs();
+            const auto file = juce::SystemStats::getEnvironmentVariable ("TONMESA_FIRST_FRAME_FILE", {});
+            if (file.isNotEmpty())
+                juce::File (file).replaceWithText ("first_frame_ms=" + juce::String (painted, 3) + "\n");
+            startTimer (2000);
         }
     }
 
@@ -37,12 +39,10 @@ private:
     void timerCallback() override
     {
         stopTimer();
-        std::printf ("start_ms=%.2f rss_kib=%ld\n", firstPaintMs - spawnMs, bench::residentKib());
-        std::fflush (stdout);
         juce::JUCEApplicationBase::quit();
     }
 
-    double firstPaintMs = -1.0;
+    bool firstPaint = true;
 };
 
 class Window final : public juce::DocumentWindow
@@ -63,11 +63,7 @@ public:
     const juce::String getApplicationName() override { return "Minimal"; }
     const juce::String getApplicationVersion() override { return "1"; }
     bool moreThanOneInstanceAllowed() override { return true; }
-    void initialise (const juce::String& commandLine) override
-    {
-        spawnMs = commandLine.trim().getDoubleValue();
-        window = std::make_unique<Window>();
-    }
+    void initialise (const juce::String&) override { window = std::make_unique<Window>(); }
     void shutdown() override { window.reset(); }
 
 private:

@@ -16,9 +16,10 @@ packages=(
 if [ "${TONMESA_TOOLS:-0}" = 1 ]; then
     packages+=(fonttools fonts-noto-cjk-extra)
 fi
-# make bench counts the message thread's instructions with callgrind.
+# make bench counts the message thread's instructions with callgrind, and watches
+# the first frames from the X server through its DAMAGE extension.
 if [ "${TONMESA_BENCH:-0}" = 1 ]; then
-    packages+=(valgrind)
+    packages+=(valgrind libxdamage-dev)
 fi
 
 # One query for all of them: a package not known to dpkg is missing as well.

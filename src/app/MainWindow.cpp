@@ -1,6 +1,9 @@
 #include "MainWindow.h"
 #include "MainComponent.h"
 
+#include <chrono>
+#include <utility>
+
 namespace
 {
 const juce::Displays::Display* mainDisplay()
@@ -34,7 +37,8 @@ void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displ
 MainWindow::MainWindow (juce::String name)
     : DocumentWindow (name,
                       juce::Desktop::getInstance().getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
-                      DocumentWindow::allButtons)
+                      DocumentWindow::allButtons),
+      firstFrameFile (juce::SystemStats::getEnvironmentVariable ("TONMESA_FIRST_FRAME_FILE", {}))
 {
     setUsingNativeTitleBar (true);
     setAlwaysOnTop (true);
@@ -93,3 +97,13 @@ void MainWindow::componentMovedOrResized (juce::Component&, bool wasMoved, bool)
 }
 
 void MainWindow::changeListenerCallback (juce::ChangeBroadcaster*) {}
+
+// The window is the last to paint in each of its frames. The file is written whole
+// (a new file moved into place), so a reader never sees half a line.
+void MainWindow::paintOverChildren (juce::Graphics&)
+{
+    if (firstFrameFile.isEmpty())
+        return;
+    const auto painted = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now().time_since_epoch()).count();
+    juce::File::getCurrentWorkingDirectory().getChildFile (std::exchange (firstFrameFile, {})).replaceWithText ("first_frame_ms=" + juce::String (painted, 3) + "\n");
+}

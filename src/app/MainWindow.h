@@ -14,11 +14,17 @@ public:
     void closeButtonPressed() override;
     void componentMovedOrResized (juce::Component& component, bool wasMoved, bool wasResized) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void paintOverChildren (juce::Graphics&) override;
 
     juce::ComponentBoundsConstrainer constrainer;
     int titleBarHeight = 0;
 
 private:
+    // When the environment names a file in TONMESA_FIRST_FRAME_FILE, the moment the first
+    // frame was painted (the monotonic clock, in ms) is written there, once: a start of the
+    // program can then be timed from outside it, as a user starts it.
+    juce::String firstFrameFile;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };
 
