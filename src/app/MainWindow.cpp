@@ -41,7 +41,14 @@ MainWindow::MainWindow (juce::String name)
       firstFrameFile (juce::SystemStats::getEnvironmentVariable ("TONMESA_FIRST_FRAME_FILE", {}))
 {
     setUsingNativeTitleBar (true);
+    // The new window comes up in front of other applications' windows and is an ordinary
+    // window from then on. Where the window system can lift a window's always-on-top in
+    // place, it is on top for its first 60 ms. An X11 window cannot: JUCE would take the
+    // window down and make a new one, which the user saw vanish and come back a moment
+    // after it first appeared. There it is brought to the front once shown.
+   #if ! (JUCE_LINUX || JUCE_BSD)
     setAlwaysOnTop (true);
+   #endif
     setContentOwned (new MainComponent(), true);
     setResizable (true, true);
 
@@ -62,11 +69,15 @@ MainWindow::MainWindow (juce::String name)
         app->addChangeListener (this);
     setVisible (true);
 
+   #if JUCE_LINUX || JUCE_BSD
+    toFront (true);
+   #else
     juce::Timer::callAfterDelay (60, [safe = juce::Component::SafePointer<MainWindow> (this)]
                                  {
                                      if (safe != nullptr)
                                          safe->setAlwaysOnTop (false);
                                  });
+   #endif
 }
 
 MainWindow::~MainWindow()

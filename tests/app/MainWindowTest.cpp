@@ -23,7 +23,8 @@ TEST (MainWindow, OpensAt1050By580TitledTonmesa)
     window->setBounds (window->getX(), window->getY(), 1050, 580);
 
     EXPECT_EQ (window->getName(), "Tonmesa");
-    EXPECT_TRUE (window->isAlwaysOnTop());
+    auto* const firstWindow = window->getWindowHandle();
+    ASSERT_NE (firstWindow, nullptr);
     EXPECT_NE (dynamic_cast<MainComponent*> (window->getContentComponent()), nullptr);
     EXPECT_EQ (window->getWidth(), 1050);
     EXPECT_EQ (window->getHeight(), 580);
@@ -31,9 +32,14 @@ TEST (MainWindow, OpensAt1050By580TitledTonmesa)
     EXPECT_EQ (window->constrainer.getMinimumHeight(), 580);
     EXPECT_EQ (window->getConstrainer(), &window->constrainer);
 
-    EXPECT_TRUE (pumpUntil ([&] { return ! window->isAlwaysOnTop(); }, 2000)) << "on top only for 60 ms";
-
+    // It comes up in front, and is an ordinary window from its first moments on. The
+    // window the user saw appear is the one that stays: it is never taken down and made
+    // again (as an X11 window whose always-on-top is lifted would be).
+    EXPECT_TRUE (pumpUntil ([&] { return ! window->isAlwaysOnTop(); }, 2000)) << "on top at most for 60 ms";
     pumpMessages (200);
+    EXPECT_EQ (window->getWindowHandle(), firstWindow) << "the same window as the one first shown";
+    EXPECT_TRUE (window->isShowing());
+
     auto shot = window->getContentComponent()->createComponentSnapshot (window->getContentComponent()->getLocalBounds());
     writePng (shot, "main-window.png");
     window.reset();
