@@ -668,9 +668,10 @@ void MainComponent::applyReply (const SysEx::Reply& reply, int connection)
     }
     else if (std::holds_alternative<HaldorWriteEcho> (reply.data))
     {
-        // The echo of a write we sent is answered with the commit; an echo that no write
-        // waits for commits nothing.
-        if (midiOutput != nullptr && writesInFlight.awaits (32, connectionTag) && isModelKnown (Family::haldor, usbProductIdText))
+        // The echo of a write block we sent is answered with the commit, on the connection it
+        // came from; an echo that no write waits for commits nothing.
+        if (connection == connectionTag && midiOutput != nullptr && isModelKnown (Family::haldor, usbProductIdText)
+            && writesInFlight.takeEcho (connection))
             sendToDevice (haldorCommitRequest (haldorModel (usbProductIdText)));
     }
     else if (auto* curve = std::get_if<VelocityCurveReply> (&reply.data))

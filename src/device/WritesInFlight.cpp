@@ -30,18 +30,38 @@ std::optional<Acknowledgement> acknowledgementOf (const Reply& reply)
     return std::nullopt;
 }
 
+namespace
+{
+// A Haldor write block: the Send command's record, or the Fixed curve's, which goes out as the
+// record too. Both end with the answer to their commit.
+bool isHaldorBlock (const std::vector<Acknowledgement>& expected)
+{
+    return expected == acknowledgementsOfSettingsWrite (Family::haldor);
+}
+} // namespace
+
 void WritesInFlight::open (std::vector<Acknowledgement> expected, int connection, juce::int64 now)
 {
     if (expected.empty())
         return;
-    writes.erase (std::remove_if (writes.begin(), writes.end(), [&] (const Write& w)
-                  {
-                      return w.connection == connection
-                          && std::is_permutation (w.expected.begin(), w.expected.end(), expected.begin(), expected.end());
-                  }),
-                  writes.end());
+
+    int blocksToEcho = 0;
+    if (isHaldorBlock (expected))
+    {
+        blocksToEcho = 1;
+        // The keyboard will keep this block in place of any older one still held uncommitted:
+        // their echoes are this write's now, and so is the one answer their commits get.
+        writes.erase (std::remove_if (writes.begin(), writes.end(), [&] (const Write& w)
+                      {
+                          if (w.connection != connection || w.blocksToEcho == 0 || w.commitSent)
+                              return false;
+                          blocksToEcho += w.blocksToEcho;
+                          return true;
+                      }),
+                      writes.end());
+    }
     auto waitingFor = expected;
-    writes.push_back ({ std::move (expected), std::move (waitingFor), connection, now + timeoutMs });
+    writes.push_back ({ std::move (expected), std::move (waitingFor), connection, now + timeoutMs, blocksToEcho, false });
 }
 
 WritesInFlight::Outcome WritesInFlight::acknowledge (const Acknowledgement& acknowledgement, int connection)
@@ -49,6 +69,10 @@ WritesInFlight::Outcome WritesInFlight::acknowledge (const Acknowledgement& ackn
     for (auto w = writes.begin(); w != writes.end(); ++w)
     {
         if (w->connection != connection)
+            continue;
+        // A Haldor block is answered through its commit: before the commit went out, an
+        // answer is another block's.
+        if (isHaldorBlock (w->expected) && ! w->commitSent)
             continue;
         auto owed = std::find (w->waitingFor.begin(), w->waitingFor.end(), acknowledgement);
         if (owed == w->waitingFor.end())
@@ -62,13 +86,17 @@ WritesInFlight::Outcome WritesInFlight::acknowledge (const Acknowledgement& ackn
     return Outcome::none;
 }
 
-bool WritesInFlight::awaits (int pattern, int connection) const
+bool WritesInFlight::takeEcho (int connection)
 {
-    return std::any_of (writes.begin(), writes.end(), [&] (const Write& w)
+    for (auto& w : writes)
     {
-        return w.connection == connection
-            && std::any_of (w.waitingFor.begin(), w.waitingFor.end(), [&] (const Acknowledgement& a) { return a.pattern == pattern; });
-    });
+        if (w.connection != connection || w.blocksToEcho == 0)
+            continue;
+        --w.blocksToEcho;
+        w.commitSent = true;
+        return true;
+    }
+    return false;
 }
 
 int WritesInFlight::expire (juce::int64 now)

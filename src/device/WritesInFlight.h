@@ -11,12 +11,17 @@
 // of its blocks) until its deadline; an acknowledgement that no write waits for (a keyboard
 // replaying its answers, a late answer to a write already given up) completes nothing.
 //
-// A newer write of the same kind on the same connection (the settings record sent again
-// before the keyboard confirmed it) supersedes the older one: it carries everything the older
-// one did, and the two end together, once. A keyboard may keep only the newest write it was
-// sent (the Haldor takes the one it holds with its next commit, and answers one commit for
-// both); matched one answer to one write, the newer one would be reported not confirmed
-// although the keyboard kept it.
+// Every family but the Haldor answers each write it is sent: each answer confirms the oldest
+// write that waits for it, and a write its keyboard leaves unanswered runs out of time on its
+// own, whatever the writes around it heard.
+//
+// The Haldor echoes a write block and keeps it until the program sends the commit; it then
+// takes the newest block it holds and answers the commit. Two blocks that both reach it before
+// either is committed are therefore kept as one, with one answer: the newer block's write takes
+// the older one over while the older one's commit has not gone out, and the two end together.
+// A block whose commit went out is never taken over: the commit's answer is its own. Each
+// echoed block whose write still waits gets a commit, and a commit's answer confirms only a
+// write whose commit went out.
 namespace SysEx
 {
 // One acknowledgement a write waits for: the reply pattern (1 to 34) that carries it and the
@@ -52,16 +57,18 @@ public:
         completed   // it was the last one a write waited for: the write is confirmed
     };
 
-    // A write sent on this connection at `now`, waiting for these acknowledgements. An older
-    // write of the connection that was sent waiting for the same ones is superseded: it ends
-    // with this one and is never reported on its own.
+    // A write sent on this connection at `now`, waiting for these acknowledgements. A Haldor
+    // write block takes over an older block of the connection whose commit has not gone out.
     void open (std::vector<Acknowledgement> expected, int connection, juce::int64 now);
 
-    // The oldest write of the connection that waits for the acknowledgement takes it.
+    // The oldest write of the connection that waits for the acknowledgement takes it (the
+    // answer to a Haldor commit: the oldest write whose commit went out).
     Outcome acknowledge (const Acknowledgement& acknowledgement, int connection);
 
-    // True when a write of the connection waits for an acknowledgement of this pattern.
-    bool awaits (int pattern, int connection) const;
+    // The Haldor echoed a write block on this connection: true when a write waits for that
+    // echo, which the program then answers with the commit (the write now waits for the
+    // commit's answer); false for an echo that no write waits for, which commits nothing.
+    bool takeEcho (int connection);
 
     // Gives up every write whose deadline has passed; how many there were.
     int expire (juce::int64 now);
@@ -76,6 +83,8 @@ private:
         std::vector<Acknowledgement> waitingFor;
         int connection = 0;
         juce::int64 deadline = 0;
+        int blocksToEcho = 0;     // Haldor write blocks sent for this write and not echoed yet
+        bool commitSent = false;  // a commit went out for one of its blocks
     };
     std::vector<Write> writes;
 };

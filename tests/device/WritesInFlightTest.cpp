@@ -69,6 +69,9 @@ TEST (WritesInFlight, EachSettingsWriteEndsWithItsKeyboardsAcknowledgement)
                 EXPECT_EQ (receive (writes, answer), Outcome::none) << "answer of family " << int (other.family);
         }
 
+        // Only the Haldor echoes its block and waits for the commit the program then sends.
+        EXPECT_EQ (writes.takeEcho (1), c.family == Family::haldor);
+
         for (size_t i = 0; i < c.answers.size(); ++i)
             EXPECT_EQ (receive (writes, c.answers[i]), i + 1 < c.answers.size() ? Outcome::progressed : Outcome::completed);
         EXPECT_TRUE (writes.isEmpty());
@@ -109,53 +112,143 @@ TEST (WritesInFlight, AWriteHasFiveSecondsAndOnlyItsConnection)
     writes.open (acknowledgementsOfSettingsWrite (Family::ksr), 7, sentAt);
     EXPECT_EQ (writes.expire (sentAt + 4999), 0);
     EXPECT_EQ (receive (writes, ksrAck, 8), Outcome::none) << "an answer on a later connection";
-    EXPECT_TRUE (writes.awaits (17, 7));
-    EXPECT_FALSE (writes.awaits (17, 8));
     EXPECT_EQ (writes.expire (sentAt + 5000), 1);
     EXPECT_TRUE (writes.isEmpty());
     EXPECT_EQ (receive (writes, ksrAck, 7), Outcome::none) << "the write was given up";
 }
 
-// The settings record sent again before the keyboard confirmed it: the Haldor keeps the newest
-// block it was sent and answers one commit for both, so the older write ends with the newer,
-// once. Writes of other kinds, or to another keyboard, keep their own answers.
-TEST (WritesInFlight, ANewerWriteOfTheSameKindSupersedesTheOlder)
+// The Haldor keeps the newest block it was sent until a commit takes it, and answers the
+// commit: two blocks that reach it before either is committed end as one write, with one
+// answer; a block whose commit went out ends with that commit's answer, and a later block is a
+// write of its own, echoed and committed in turn. Curve writes, and another keyboard's writes,
+// keep their own answers.
+TEST (WritesInFlight, AHaldorBlockIsTakenOverOnlyWhileItsCommitHasNotGoneOut)
 {
-    const Bytes haldorCommitAnswer { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0xF7 };
-    const Bytes haldorCurveAnswer { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x05, 0x00, 0x00, 0xF7 };
-    const std::vector<Acknowledgement> record { { 32, Family::haldor } }, curve { { 34, Family::haldor } };
+    const Bytes commitAnswer { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0xF7 };
+    const Bytes curveAnswer { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x05, 0x00, 0x00, 0xF7 };
+    struct Step
+    {
+        enum Kind { sendBlock, sendCurve, echo, answerCommit, answerCurve } kind;
+        int connection;
+        int expected;   // writes waiting after a send; 1 or 0 for an echo that gets a commit; an Outcome
+    };
+    using S = Step;
+    constexpr int completed = int (Outcome::completed), none = int (Outcome::none);
     struct Case
     {
         const char* name;
-        std::vector<Acknowledgement> second;
-        int secondConnection;
-        int waiting;                          // writes in flight once both are sent
-        std::vector<Bytes> answers;           // as the keyboards send them
-        std::vector<Outcome> outcomes;
+        std::vector<Step> steps;
     };
     const Case cases[] = {
-        { "the record twice", record, 1, 1, { haldorCommitAnswer, haldorCommitAnswer }, { Outcome::completed, Outcome::none } },
-        { "the record, then a curve", curve, 1, 2, { haldorCommitAnswer, haldorCurveAnswer }, { Outcome::completed, Outcome::completed } },
-        { "to two keyboards", record, 2, 2, { haldorCommitAnswer, haldorCommitAnswer }, { Outcome::completed, Outcome::completed } },
+        { "two blocks before any echo",
+          { { S::sendBlock, 1, 1 }, { S::sendBlock, 1, 1 }, { S::echo, 1, 1 }, { S::echo, 1, 1 }, { S::echo, 1, 0 },
+            { S::answerCommit, 1, completed }, { S::answerCommit, 1, none } } },
+        { "a block sent after the first one's commit went out",
+          { { S::sendBlock, 1, 1 }, { S::echo, 1, 1 }, { S::sendBlock, 1, 2 },
+            { S::answerCommit, 1, completed }, { S::echo, 1, 1 }, { S::answerCommit, 1, completed } } },
+        { "a commit answer before the block was echoed",
+          { { S::sendBlock, 1, 1 }, { S::answerCommit, 1, none }, { S::echo, 1, 1 }, { S::answerCommit, 1, completed } } },
+        { "the record, then a curve",
+          { { S::sendBlock, 1, 1 }, { S::sendCurve, 1, 2 }, { S::echo, 1, 1 },
+            { S::answerCurve, 1, completed }, { S::answerCommit, 1, completed } } },
+        { "to two keyboards",
+          { { S::sendBlock, 1, 1 }, { S::sendBlock, 2, 2 }, { S::echo, 2, 1 }, { S::answerCommit, 1, none },
+            { S::answerCommit, 2, completed }, { S::echo, 1, 1 }, { S::answerCommit, 1, completed } } },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
         WritesInFlight writes;
-        writes.open (record, 1, sentAt);
-        writes.open (c.second, c.secondConnection, sentAt + 100);
-        EXPECT_EQ (writes.size(), c.waiting);
-        const int connections[] = { 1, c.secondConnection };
-        for (size_t i = 0; i < c.answers.size(); ++i)
-            EXPECT_EQ (receive (writes, c.answers[i], connections[i]), c.outcomes[i]) << "answer " << i;
+        for (size_t i = 0; i < c.steps.size(); ++i)
+        {
+            const auto& step = c.steps[i];
+            SCOPED_TRACE ("step " + std::to_string (i));
+            switch (step.kind)
+            {
+                case S::sendBlock:
+                    writes.open (acknowledgementsOfSettingsWrite (Family::haldor), step.connection, sentAt);
+                    EXPECT_EQ (writes.size(), step.expected);
+                    break;
+                case S::sendCurve:
+                    writes.open ({ { 34, Family::haldor } }, step.connection, sentAt);
+                    EXPECT_EQ (writes.size(), step.expected);
+                    break;
+                case S::echo:
+                    EXPECT_EQ (writes.takeEcho (step.connection), step.expected == 1);
+                    break;
+                case S::answerCommit:
+                    EXPECT_EQ (int (receive (writes, commitAnswer, step.connection)), step.expected);
+                    break;
+                case S::answerCurve:
+                    EXPECT_EQ (int (receive (writes, curveAnswer, step.connection)), step.expected);
+                    break;
+            }
+        }
         EXPECT_TRUE (writes.isEmpty());
     }
 
-    // A keyboard that answers neither: one write is given up, when the newer one's time is out.
+    // A keyboard that answers neither of two blocks: one write is given up, when the newer
+    // one's time is out.
     WritesInFlight writes;
-    writes.open (record, 1, sentAt);
-    writes.open (record, 1, sentAt + 4000);
+    writes.open (acknowledgementsOfSettingsWrite (Family::haldor), 1, sentAt);
+    writes.open (acknowledgementsOfSettingsWrite (Family::haldor), 1, sentAt + 4000);
     EXPECT_EQ (writes.expire (sentAt + 5000), 0);
     EXPECT_EQ (writes.expire (sentAt + 9000), 1);
+    EXPECT_TRUE (writes.isEmpty());
+}
+
+// Every other family answers each write: two writes of the same kind wait for an answer each,
+// the oldest takes the first, and the one left unanswered runs out of time on its own.
+TEST (WritesInFlight, EveryOtherFamilyAnswersEachWriteOnItsOwn)
+{
+    const Bytes plexa25Accept { 0xF0, 0x00, 0x00, 0x5B, 0x04, 0x51, 0x58, 0x01, 0x00, 0x41, 0xF7 };
+    struct Case
+    {
+        Family family;
+        std::vector<Bytes> answersOfOneWrite;
+    };
+    const Case cases[] = {
+        { Family::plexa49, { { 0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 } } },
+        { Family::plexa25, { plexa25Accept, plexa25Accept } },
+        { Family::ksr,     { { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 } } },
+        { Family::lumo,    { { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
+        { Family::mote,    { { 0xF0, 0x21, 0x35, 0x10, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
+        { Family::moteTwo, { { 0xF0, 0x23, 0x35, 0x10, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
+        { Family::orvex,   { { 0xF0, 0x66, 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 } } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (int (c.family));
+        for (const bool bothAnswered : { false, true })
+        {
+            SCOPED_TRACE (bothAnswered ? "both answered" : "the first answered");
+            WritesInFlight writes;
+            writes.open (acknowledgementsOfSettingsWrite (c.family), 1, sentAt);
+            writes.open (acknowledgementsOfSettingsWrite (c.family), 1, sentAt + 100);
+            EXPECT_EQ (writes.size(), 2);
+            EXPECT_FALSE (writes.takeEcho (1));
+
+            for (int write = 0; write < (bothAnswered ? 2 : 1); ++write)
+            {
+                for (size_t i = 0; i < c.answersOfOneWrite.size(); ++i)
+                    EXPECT_EQ (receive (writes, c.answersOfOneWrite[i]),
+                               i + 1 < c.answersOfOneWrite.size() ? Outcome::progressed : Outcome::completed);
+                EXPECT_EQ (writes.size(), 1 - write);
+            }
+            EXPECT_EQ (writes.expire (sentAt + 100 + WritesInFlight::timeoutMs), bothAnswered ? 0 : 1);
+            EXPECT_TRUE (writes.isEmpty());
+        }
+    }
+
+    // A Plexa 49 curve write (the record and the velocity table) and a Send after it: each
+    // answer goes to the oldest write that waits for it.
+    WritesInFlight writes;
+    writes.open ({ { 18, Family::plexa49 }, { 8, Family::none } }, 1, sentAt);
+    writes.open (acknowledgementsOfSettingsWrite (Family::plexa49), 1, sentAt);
+    const Bytes recordAnswer { 0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 };
+    const Bytes tableAnswer { 0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x05, 0x10, 0x40, 0xF7 };
+    EXPECT_EQ (receive (writes, recordAnswer), Outcome::progressed);
+    EXPECT_EQ (receive (writes, tableAnswer), Outcome::completed);
+    EXPECT_EQ (receive (writes, recordAnswer), Outcome::completed);
     EXPECT_TRUE (writes.isEmpty());
 }

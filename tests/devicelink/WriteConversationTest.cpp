@@ -330,6 +330,124 @@ TEST_F (WriteConversation, TwoHaldorWritesCloseTogetherEndOnceAsTheKeyboardKeptT
     }
 }
 
+TEST_F (WriteConversation, AHaldorWriteSentWhileTheCommitIsOnItsWayIsCommittedToo)
+{
+    // The keyboard has echoed the first block and the program has sent the commit; before the
+    // commit's answer is read the user writes again. The commit takes the first block, the
+    // second block is echoed and committed in its turn: the keyboard ends with the second
+    // write's settings, and each write ends once, as it went.
+    const auto sendAgain = [this] { clickOnScreen (mc->sendButton); };
+    const auto applyFixedCurve = [this]
+    {
+        auto& dialog = openCurveDialog (mc->haldorPage->curvePictureButton);
+        clickOnScreen (dialog.curveButton4);
+        EXPECT_EQ (dialog.selectedCurve, 4);
+        clickOnScreen (dialog.applyButton);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> secondWrite;
+        int keptCurve;   // the second write's
+    };
+    const Case cases[] = { { "Send twice", sendAgain, 2 }, { "Send, then a Fixed curve", applyFixedCurve, 4 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SimulatedKeyboard haldor (platform.midi, Model::haldor8);
+        haldor.setSetting ("keyboard.velocityCurve", 2);
+        plugIn (haldor, "Haldor");
+        haldor.clearReceived();
+
+        haldor.pause();
+        clickOnScreen (mc->sendButton);
+        answerHeldMessages (haldor);
+        ASSERT_TRUE (pumpUntil ([&] { auto sent = hexAll (haldor.receivedSysEx());
+                                      return ! sent.empty() && sent.back() == "F0 01 00 02 00 03 00 00 F7"; }, 3000))
+            << "the commit of the echoed block\n" << mc->midiMonitorLog.getText();
+        c.secondWrite();
+        haldor.resume();
+
+        ASSERT_TRUE (pumpUntil ([&] { return noticesShown (sentText) >= 2; }, 3000)) << mc->midiMonitorLog.getText();
+        haldor.flush();
+        pumpMessages (200);
+        pastTheDeadline();
+
+        EXPECT_EQ (haldor.writesReceived(), 2) << "each block committed";
+        EXPECT_EQ (haldor.setting ("keyboard.velocityCurve"), c.keptCurve);
+        EXPECT_EQ (noticeTexts(), (std::vector<juce::String> { sentText, sentText })) << "one outcome for each write";
+        EXPECT_TRUE (mc->writesInFlight.isEmpty());
+
+        window_road::closeDialogWindows();
+        haldor.unplug();
+        poll();
+        platform.alerts.notices.clear();
+    }
+}
+
+TEST_F (WriteConversation, TwoWritesCloseTogetherEachEndAsTheKeyboardAnsweredThem)
+{
+    // Send twice while the keyboard is busy: both writes reach it before it answers either.
+    // A keyboard that answers each write confirms each one; one that answers only the first
+    // leaves the second unconfirmed, and the user is told so once. The Haldor keeps the newer
+    // of two blocks that wait for their commit, and answers the one commit that took it.
+    const juce::String sent = sentText, notConfirmed = notConfirmedText;
+    using SendOf = juce::Button& (*) (MainComponent&);
+    const SendOf windowSend = [] (MainComponent& m) -> juce::Button& { return m.sendButton; };
+    // The Lumo Series page has its own SEND in the window's place.
+    const SendOf lumoSend = [] (MainComponent& m) -> juce::Button& { return m.lumoSeriesPage->pageSendButton; };
+    struct Case
+    {
+        const char* name;
+        Model model;
+        const char* modelText;
+        const char* firmware;    // the Orvex's the first that takes a write
+        SendOf send;
+        int answersOfOneWrite;   // the answers to one SEND (the Haldor: the echo of its block)
+        std::vector<juce::String> bothAnswered, firstAnswered;
+    };
+    const Case cases[] = {
+        { "plexa49", Model::plexa49, "Plexa 49", "1.0.2.0", windowSend, 1, { sent, sent }, { sent, notConfirmed } },
+        { "plexa25", Model::plexa25, "Plexa 25", "1.0.2.0", windowSend, 2, { sent, sent }, { sent, notConfirmed } },
+        { "ks6", Model::ks6, "KS6", "1.0.2.0", windowSend, 1, { sent, sent }, { sent, notConfirmed } },
+        { "lumo", Model::lumo, "Lumo Series", "1.0.2.0", lumoSend, 1, { sent, sent }, { sent, notConfirmed } },
+        { "mote", Model::mote, "MOTE", "1.0.2.0", windowSend, 1, { sent, sent }, { sent, notConfirmed } },
+        { "moteTwo", Model::moteTwo, "MOTE+", "1.0.2.0", windowSend, 1, { sent, sent }, { sent, notConfirmed } },
+        { "orvex6", Model::orvex6, "Orvex", "1.0.4.0", windowSend, 1, { sent, sent }, { sent, notConfirmed } },
+        { "haldor8", Model::haldor8, "Haldor", "1.0.2.0", windowSend, 1, { sent }, { sent } },
+    };
+    for (const auto& c : cases)
+    {
+        for (const bool bothAnswered : { true, false })
+        {
+            SCOPED_TRACE (juce::String (c.name) + (bothAnswered ? ", both answered" : ", the first answered"));
+            SimulatedKeyboard::Options options;
+            options.firmwareVersion = c.firmware;
+            options.writeAnswers = bothAnswered ? -1 : c.answersOfOneWrite;
+            SimulatedKeyboard keyboard (platform.midi, c.model, options);
+            plugIn (keyboard, c.modelText);
+            keyboard.clearReceived();
+
+            keyboard.pause();
+            clickOnScreen (c.send (*mc));
+            clickOnScreen (c.send (*mc));
+            keyboard.resume();
+
+            ASSERT_TRUE (pumpUntil ([&] { return noticesShown (sentText) > 0; }, 3000)) << mc->midiMonitorLog.getText();
+            keyboard.flush();
+            pumpMessages (200);
+            pastTheDeadline();
+
+            EXPECT_EQ (noticeTexts(), bothAnswered ? c.bothAnswered : c.firstAnswered);
+            EXPECT_TRUE (mc->writesInFlight.isEmpty());
+
+            keyboard.unplug();
+            poll();
+            platform.alerts.notices.clear();
+        }
+    }
+}
+
 TEST_F (WriteConversation, AnAnswerThatArrivedBeforeTheUnplugStillConfirmsItsWrite)
 {
     // The keyboard's last answer is in the program's queue, not yet read, when the port
