@@ -15,13 +15,25 @@ namespace
 const char* const fontFileName = "TonmesaSans.otf";
 const char* const ownFamilyName = "Tonmesa Sans";
 
-// JUCE lists every font of the system the first time it loads one, even from
-// memory. The program draws only with its own face, so the list is pointed at the
-// program's own font folder ("fonts" beside it), which holds only that face, unless
-// the user chose another with JUCE_FONT_PATH.
+// Whether the file is the font the program was built with: one of another size is not.
+bool isOurFontFile (const juce::File& file)
+{
+    return file.getSize() == (juce::int64) tonmesaFontData_size;
+}
+
+// The program's own font folder: "fonts" beside the program (as the build lays it out),
+// else the one of the installed data, <prefix>/share/tonmesa/fonts for a program in
+// <prefix>/bin (where its other data is found too); the first that holds our font file.
+// With neither, the folder beside the program, which holds nothing to read.
 juce::File ownFontFolder()
 {
-    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("fonts");
+    const auto programFolder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+    const juce::File folders[] = { programFolder.getChildFile ("fonts"),
+                                   programFolder.getSiblingFile ("share").getChildFile ("tonmesa").getChildFile ("fonts") };
+    for (auto& folder : folders)
+        if (isOurFontFile (folder.getChildFile (fontFileName)))
+            return folder;
+    return folders[0];
 }
 
 // The face made from memory reads the font from a copy of its own. The program's bytes
@@ -40,16 +52,14 @@ void letGoOfEmbeddedBytes()
    #endif
 }
 
-// The same font from the file beside the program, when it is there: FreeType maps the
-// file and reads only what is drawn (the tables and the glyphs asked for), where the
-// face made from memory copies the whole 1.5 MiB first, page by page, at every start.
-// A file of another size is not the font the program was built with: not taken.
-juce::Typeface::Ptr typefaceFromOwnFile()
+// The same font from the file in the program's font folder, when it is there: FreeType
+// maps the file and reads only what is drawn (the tables and the glyphs asked for), where
+// the face made from memory copies the whole 1.5 MiB first, page by page, at every start.
+juce::Typeface::Ptr typefaceFromOwnFile (const juce::File& ownFolder)
 {
    #if JUCE_LINUX || JUCE_BSD
     const auto folder = juce::File (juce::SystemStats::getEnvironmentVariable ("JUCE_FONT_PATH", {}));
-    const auto file = folder.getChildFile (fontFileName);
-    if (folder != ownFontFolder() || file.getSize() != (juce::int64) tonmesaFontData_size)
+    if (folder != ownFolder || ! isOurFontFile (folder.getChildFile (fontFileName)))
         return nullptr;
     auto face = juce::Typeface::createSystemTypefaceFor (juce::Font (ownFamilyName, "Regular", 12.0f));
     if (face == nullptr || face->getName() != ownFamilyName || face->getStringWidth ("A") <= 0.0f)
@@ -62,11 +72,16 @@ juce::Typeface::Ptr typefaceFromOwnFile()
 
 bool fromOwnFile = false;
 
+// JUCE lists every font of the system the first time it loads one, even from memory.
+// The program draws only with its own face, so the list is pointed at the program's own
+// font folder, which holds only that face, unless the user chose another with
+// JUCE_FONT_PATH.
 juce::Typeface::Ptr loadEmbeddedTypeface()
 {
+    const auto ownFolder = ownFontFolder();
     if (juce::SystemStats::getEnvironmentVariable ("JUCE_FONT_PATH", {}).isEmpty())
-        ::setenv ("JUCE_FONT_PATH", ownFontFolder().getFullPathName().toRawUTF8(), 0);
-    if (auto face = typefaceFromOwnFile())
+        ::setenv ("JUCE_FONT_PATH", ownFolder.getFullPathName().toRawUTF8(), 0);
+    if (auto face = typefaceFromOwnFile (ownFolder))
     {
         fromOwnFile = true;
         return face;

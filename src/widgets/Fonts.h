@@ -18,7 +18,8 @@ juce::Font font (float height);
 
 juce::String familyName();
 
-// Whether the typeface reads the font file in the program's "fonts" folder (mapped, read
-// as drawn) rather than the copy the program carries inside itself.
+// Whether the typeface reads the font file in the program's font folder ("fonts" beside
+// it, or share/tonmesa/fonts of the prefix it is installed in), mapped and read as drawn,
+// rather than the copy the program carries inside itself.
 bool readFromItsFile();
 } // namespace Fonts
