@@ -62,11 +62,12 @@ void MainComponent::beginFirmwareUpgrade (const juce::String& modelText)
     for (const auto& ids : Bootloaders::idsForModel (modelText))
         target.bootloaders.push_back ({ ids.vendorId, ids.productId });
     // Besides the model's known bootloaders, the one its firmware text names: a keyboard
-    // may come back under ids that are none of the maker's (the Lumo's text names vendor 0x0001).
+    // may come back under ids that are none of the maker's (the Lumo's text names vendor
+    // 0x0001). A device under those is taken only under a bootloader's name.
     const std::pair<uint16_t, uint16_t> named { entry->textVendorId, entry->textProductId };
     if (named != std::pair<uint16_t, uint16_t> {}
         && std::find (target.bootloaders.begin(), target.bootloaders.end(), named) == target.bootloaders.end())
-        target.bootloaders.push_back (named);
+        target.namedBootloader = named;
 
     firmwareUpgrade = std::make_unique<FirmwareUpgrade> (HidBus::get(), Platform::get().clock, std::move (target));
     firmwareUpgrade->onProgress = [this]

@@ -116,6 +116,20 @@ bool isModelsKeyboard (const juce::String& modelText, uint16_t vendorId, uint16_
     return false;
 }
 
+juce::StringArray transferProductNames()
+{
+    // The display names of the table are the maker's name, one blank and the product.
+    juce::StringArray names;
+    for (const auto& c : candidates)
+    {
+        if (c.transfer == By::product)
+            names.addIfNotAlreadyThere (c.name);
+        else if (c.transfer == By::displayName)
+            names.addIfNotAlreadyThere (juce::String (c.name).fromFirstOccurrenceOf (" ", false, false));
+    }
+    return names;
+}
+
 bool isUpgradeCandidate (const juce::String& manufacturer, const juce::String& product, Search search)
 {
     const auto displayName = manufacturer + " " + product;

@@ -23,6 +23,13 @@ enum class Search
 // that search. Exact, case-sensitive comparisons.
 bool isUpgradeCandidate (const juce::String& manufacturer, const juce::String& product, Search search);
 
+// The USB product strings of the devices the transfer looks for: the product strings of
+// its names, and of its display names the product after the maker's name. A device under
+// the ids a firmware text names is taken only under one of these, so the udev rule
+// (resources/udev/70-tonmesa-keyboards.rules) lets the user open HID devices with these
+// product strings besides those of the maker's vendor id.
+juce::StringArray transferProductNames();
+
 // True when a HID device is the model's own keyboard running its firmware: the maker's
 // vendor id with one of the model's product ids. The Lumo Series keyboards show no
 // product id of their own: for them one of the maker's devices under a Lumo name.

@@ -1,5 +1,7 @@
 #include "FirmwareUpgrade.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "updates/FirmwareDevices.h"
 #include "updates/FirmwareReports.h"
@@ -135,10 +137,9 @@ void FirmwareUpgrade::findKeyboard()
     // ours) is never sent a command.
     auto isBootloader = [this] (const HidDeviceInfo& d)
     {
-        for (const auto& ids : target.bootloaders)
-            if (d.vendorId == ids.first && d.productId == ids.second)
-                return true;
-        return false;
+        const std::pair<uint16_t, uint16_t> ids { d.vendorId, d.productId };
+        return std::find (target.bootloaders.begin(), target.bootloaders.end(), ids) != target.bootloaders.end()
+            || ids == target.namedBootloader;
     };
     std::optional<HidDeviceInfo> keyboard;
     for (const auto& d : bus.enumerate())
@@ -204,25 +205,50 @@ void FirmwareUpgrade::findBootloader()
         if (isUpgradeCandidate (d.manufacturer, d.product, Search::transfer))
             foundProductId = d.productId;
 
-    std::optional<HidDeviceInfo> chosen;
-    auto listed = [&devices] (uint16_t vendorId, uint16_t productId) -> std::optional<HidDeviceInfo>
+    // The model's own bootloaders are taken under any name; under the pair its firmware
+    // text names only a device with a name the transfer looks for. Another device there is
+    // never opened.
+    struct Wanted
+    {
+        uint16_t vendorId, productId;
+        bool byNameOnly;
+    };
+    std::vector<Wanted> wanted;
+    for (const auto& ids : target.bootloaders)
+        wanted.push_back ({ ids.first, ids.second, false });
+    if (target.namedBootloader)
+        wanted.push_back ({ target.namedBootloader->first, target.namedBootloader->second, true });
+
+    std::optional<juce::String> foreignName;
+    auto listed = [&devices, &foreignName] (const Wanted& w) -> std::optional<HidDeviceInfo>
     {
         for (const auto& d : devices)
-            if (d.vendorId == vendorId && d.productId == productId)
-                return d;
+            if (d.vendorId == w.vendorId && d.productId == w.productId)
+            {
+                if (! w.byNameOnly || isUpgradeCandidate (d.manufacturer, d.product, Search::transfer))
+                    return d;
+                foreignName = d.product;
+            }
         return std::nullopt;
     };
-    for (const auto& ids : target.bootloaders)
-        if (foundProductId && ids.second == *foundProductId)
-            chosen = listed (ids.first, ids.second);
-    for (size_t i = 0; i < target.bootloaders.size() && ! chosen; ++i)
-        chosen = listed (target.bootloaders[i].first, target.bootloaders[i].second);
+
+    std::optional<HidDeviceInfo> chosen;
+    for (const auto& w : wanted)
+        if (foundProductId && w.productId == *foundProductId)
+            if (auto d = listed (w))
+                chosen = d;
+    for (size_t i = 0; i < wanted.size() && ! chosen; ++i)
+        chosen = listed (wanted[i]);
 
     if (! chosen)
     {
-        if (now() >= deadline)
-            return fail (NEEDS_TRANS ("The keyboard's bootloader was not found among the USB devices."));
-        return next (Step::findBootloader, bootloaderSearchIntervalMs);
+        if (now() < deadline)
+            return next (Step::findBootloader, bootloaderSearchIntervalMs);
+        if (foreignName)
+            return fail (juce::String (NEEDS_TRANS ("The device under the USB ids of the keyboard's bootloader does not "
+                                                    "carry a keyboard's name and was left alone:"))
+                         + " \"" + *foreignName + "\".");
+        return fail (NEEDS_TRANS ("The keyboard's bootloader was not found among the USB devices."));
     }
 
     device = bus.open (chosen->path);

@@ -35,6 +35,10 @@ public:
         Firmware::Image image;    // checked before the upgrade starts
         // The (vendor id, product id) pairs of the model's bootloaders, in order of preference.
         std::vector<std::pair<uint16_t, uint16_t>> bootloaders;
+        // The pair the firmware text names, when it is none of those: tried after them, and
+        // a device under it is taken only when it carries a name the transfer looks for
+        // (the pair may be another maker's).
+        std::optional<std::pair<uint16_t, uint16_t>> namedBootloader;
     };
 
     enum class State

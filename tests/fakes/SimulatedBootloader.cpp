@@ -91,6 +91,12 @@ int SimulatedBootloader::openCount() const
     return opens;
 }
 
+std::vector<HidDeviceInfo> SimulatedBootloader::opened() const
+{
+    std::lock_guard<std::mutex> g (lock);
+    return openedDevices;
+}
+
 int SimulatedBootloader::enumerateCount() const
 {
     std::lock_guard<std::mutex> g (lock);
@@ -127,6 +133,7 @@ std::unique_ptr<HidDevice> SimulatedBootloader::open (const juce::String& path)
                 return nullptr;
             }
             lastOpenError = {};
+            openedDevices.push_back (d.info);
             return std::make_unique<Device> (*this, d.info, d.generation);
         }
     lastOpenError = "No such device";

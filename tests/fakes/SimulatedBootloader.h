@@ -36,6 +36,8 @@ public:
 
     std::vector<Report> reports() const;
     int openCount() const;
+    // The devices opened so far, in order (refused opens not included).
+    std::vector<HidDeviceInfo> opened() const;
     int enumerateCount() const;
     // Paths refused by open (no access), as hidraw without a udev rule refuses them.
     void refuseOpen (const juce::String& path);
@@ -61,6 +63,7 @@ private:
     mutable std::mutex lock;
     std::vector<Plugged> devices;
     std::vector<Report> sent;
+    std::vector<HidDeviceInfo> openedDevices;
     juce::StringArray refused;
     juce::String lastOpenError;
     int nextNumber = 0, nextGeneration = 1, opens = 0, enumerations = 0;

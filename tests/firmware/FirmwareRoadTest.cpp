@@ -4,6 +4,9 @@
 // at the end. Time passes through the test's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "app/Application.h"
 #include "app/MainComponent.h"
 #include "fakes/FakeServices.h"
@@ -283,7 +286,9 @@ TEST_F (FirmwareRoad, FailuresRestoreThePanelAndSaySo)
 
 // The Lumo's firmware text names its bootloader under the vendor id 0x0001, none of the
 // maker's: the keyboard is switched and its bootloader, found under the text's pair, is
-// sent the firmware. A device under the same name with any other pair is left alone.
+// sent the firmware. A device under any other pair is left alone, and so is one under the
+// text's pair whose name is no keyboard's: another maker may use that pair. Under the
+// maker's own ids the bootloader is taken whatever its name.
 TEST_F (FirmwareRoad, TheBootloaderIsFoundUnderTheIdsItsFirmwareTextNames)
 {
     services.addFirmware ("Lumo", 12, "V0.1.0.9", firmwareText (part0, part1, "VID:0001\nPID:2b03"));
@@ -291,27 +296,50 @@ TEST_F (FirmwareRoad, TheBootloaderIsFoundUnderTheIdsItsFirmwareTextNames)
     {
         const char* name;
         uint16_t vendorId, productId;   // the bootloader's on the bus
+        const char* bootloaderProduct;
+        bool otherDeviceFirst;          // another device under the text's pair, listed before the bootloader
         bool flashed;
+        juce::String notice;
+        juce::StringArray opened;       // the products of the devices opened, in order
     };
+    const juce::String success ("Upgrade Success");
+    const juce::String notFound ("Upgrade failed\nThe keyboard's bootloader was not found among the USB devices.");
+    const juce::String leftAlone ("Upgrade failed\nThe device under the USB ids of the keyboard's bootloader does not carry "
+                                  "a keyboard's name and was left alone: \"USB Receiver\".");
     const Case cases[] = {
-        { "the text's pair", 0x0001, 0x2B03, true },
-        { "another vendor", 0x0002, 0x2B03, false },
-        { "another product", 0x0001, 0x2B04, false },
+        { "the text's pair", 0x0001, 0x2B03, "LUMO SERIES DFU", false, true, success, { "Lumo", "LUMO SERIES DFU" } },
+        { "another vendor", 0x0002, 0x2B03, "LUMO SERIES DFU", false, false, notFound, { "Lumo" } },
+        { "another product", 0x0001, 0x2B04, "LUMO SERIES DFU", false, false, notFound, { "Lumo" } },
+        { "the text's pair under a foreign name", 0x0001, 0x2B03, "USB Receiver", false, false, leftAlone, { "Lumo" } },
+        { "a foreign device first under the text's pair", 0x0001, 0x2B03, "LUMO SERIES DFU", true, true, success,
+          { "Lumo", "LUMO SERIES DFU" } },
+        { "the maker's ids under a foreign name", 0x7E51, 0x2B03, "USB Receiver", false, true, success,
+          { "Lumo", "USB Receiver" } },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
+        if (c.otherDeviceFirst)
+        {
+            HidDeviceInfo other;
+            other.vendorId = 0x0001;
+            other.productId = 0x2B03;
+            other.manufacturer = "Generic";
+            other.product = "USB Receiver";
+            bus.plug (other);
+        }
         SimulatedUpgradeKeyboard::Script script;
         script.expectedPartValues = { 0x1A2B, 0x000C };
         SimulatedUpgradeKeyboard::Names names;
         names.keyboardProduct = "Lumo";
         names.keyboardProductId = 0x2B02;
-        names.bootloaderProduct = "LUMO SERIES DFU";
+        names.bootloaderProduct = c.bootloaderProduct;
         names.bootloaderVendorId = c.vendorId;
         names.bootloaderProductId = c.productId;
         SimulatedUpgradeKeyboard keyboard (bus, script, names);
         platform.alerts.notices.clear();
         const auto reportsBefore = bus.reports().size();
+        const auto openedBefore = bus.opened().size();
 
         openPanelFor (lumoModelId);
         clickUpdateAndConfirm();
@@ -319,26 +347,24 @@ TEST_F (FirmwareRoad, TheBootloaderIsFoundUnderTheIdsItsFirmwareTextNames)
 
         EXPECT_EQ (keyboard.modeCommandsReceived(), 1) << "the keyboard is switched into its bootloader";
         EXPECT_TRUE (keyboard.isInBootloader());
-        const auto& notice = platform.alerts.notices.back();
-        if (c.flashed)
-        {
-            EXPECT_EQ (notice.message, "Upgrade Success");
-            EXPECT_TRUE (keyboard.faults().isEmpty()) << keyboard.faults().joinIntoString ("; ");
-            const auto received = keyboard.receivedParts();
-            ASSERT_EQ (received.size(), 2u);
-            EXPECT_TRUE (received.at (0) == part0);
-            EXPECT_TRUE (received.at (1) == part1);
-            EXPECT_TRUE (keyboard.toldToRunApplication());
-        }
-        else
-        {
-            EXPECT_TRUE (notice.message.startsWith ("Upgrade failed")) << notice.message;
-            EXPECT_TRUE (notice.message.contains ("bootloader was not found")) << notice.message;
-            EXPECT_TRUE (keyboard.receivedParts().empty());
-            const auto reports = bus.reports();
-            for (auto r = reports.begin() + (std::ptrdiff_t) reportsBefore; r != reports.end(); ++r)
-                EXPECT_TRUE (r->bytes.size() == 64 && r->bytes[1] == 0x01) << "nothing but the mode command to the keyboard";
-        }
+        EXPECT_EQ (platform.alerts.notices.back().message, c.notice);
+        EXPECT_TRUE (keyboard.faults().isEmpty()) << keyboard.faults().joinIntoString ("; ");
+        const std::map<int, std::vector<uint8_t>> sentParts = { { 0, part0 }, { 1, part1 } };
+        EXPECT_TRUE (keyboard.receivedParts() == (c.flashed ? sentParts : std::map<int, std::vector<uint8_t>> {}));
+        EXPECT_EQ (keyboard.toldToRunApplication(), c.flashed);
+
+        // Only the devices opened are sent anything, and the keyboard nothing but the mode command.
+        const auto opened = bus.opened();
+        juce::StringArray openedProducts;
+        for (auto d = opened.begin() + (std::ptrdiff_t) openedBefore; d != opened.end(); ++d)
+            openedProducts.add (d->product);
+        EXPECT_EQ (openedProducts.joinIntoString (", "), c.opened.joinIntoString (", "));
+        const auto reports = bus.reports();
+        const auto keyboardPath = opened.at (openedBefore).path;
+        EXPECT_EQ (std::count_if (reports.begin() + (std::ptrdiff_t) reportsBefore, reports.end(),
+                                  [&] (const SimulatedBootloader::Report& r)
+                                  { return r.path == keyboardPath && ! (r.bytes.size() == 64 && r.bytes[1] == 0x01); }),
+                   0);
         expectRestored();
 
         mc.reset();

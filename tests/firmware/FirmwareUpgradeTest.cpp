@@ -37,7 +37,7 @@ Run runUpgrade (SimulatedBootloader& bus, ManualClock& clock, const juce::String
                 std::vector<std::pair<uint16_t, uint16_t>> bootloaders = { { 0x7E51, 0x2B64 } })
 {
     Run run;
-    FirmwareUpgrade upgrade (bus, clock, { model, std::move (image), std::move (bootloaders) });
+    FirmwareUpgrade upgrade (bus, clock, { model, std::move (image), std::move (bootloaders), {} });
     upgrade.onProgress = [&] { run.progress.push_back ({ upgrade.getPartIndex(), upgrade.getPartPercent() }); };
     upgrade.onFinished = [&] (bool, const juce::String& reason)
     {
