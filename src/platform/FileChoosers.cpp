@@ -53,12 +53,38 @@ Type* findInside (juce::Component& parent)
     return nullptr;
 }
 
-// The dialog's list draws its rows' sizes and times in the current language.
+// JUCE's dialog takes the keyboard focus for itself, where typing does nothing. The user
+// types at once instead: when saving, into the file name field, whose proposed name is
+// selected so that the first key replaces it, and Return saves; when opening, where the
+// field only shows the files picked in the list, in the list, whose arrow keys pick a file
+// and Return opens it. The dialog no longer takes the focus itself, so the field or the
+// list keeps it when the window system hands the window its focus. The field keeps Escape
+// to itself, so there Escape closes the dialog as the Cancel button does.
 void prepareDialog (juce::FileChooserDialogBox& dialog)
 {
-    if (auto* browser = findInside<juce::FileBrowserComponent> (dialog))
-        if (auto* list = dynamic_cast<juce::Component*> (browser->getDisplayComponent()))
-            list->setLookAndFeel (ChooserListLook::getInstance());
+    auto* browser = findInside<juce::FileBrowserComponent> (dialog);
+    if (browser == nullptr)
+        return;
+    auto* list = dynamic_cast<juce::Component*> (browser->getDisplayComponent());
+    if (list != nullptr)
+        list->setLookAndFeel (ChooserListLook::getInstance());
+
+    juce::Component* typedInto = list;
+    for (auto* child : browser->getChildren())
+        if (auto* field = dynamic_cast<juce::TextEditor*> (child); field != nullptr && ! field->isReadOnly())
+        {
+            field->onEscapeKey = [safeDialog = juce::Component::SafePointer<juce::Component> (&dialog)]
+            {
+                if (safeDialog != nullptr)
+                    safeDialog->exitModalState (0);
+            };
+            typedInto = field;
+        }
+    if (typedInto == nullptr)
+        return;
+    typedInto->setExplicitFocusOrder (1);
+    dialog.setWantsKeyboardFocus (false);
+    typedInto->grabKeyboardFocus();
 }
 
 class SystemFileChoosers final : public FileChoosers

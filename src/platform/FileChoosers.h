@@ -6,8 +6,8 @@
 
 // File choosers for opening and saving. Asynchronous: choose() returns at once and the
 // answer arrives later on the message thread. The program uses JUCE's own file browser
-// dialog, in the current language; a test installs a replacement with ScopedOverride and
-// answers for the user.
+// dialog, in the current language and with the keyboard focus where the user types; a test
+// installs a replacement with ScopedOverride and answers for the user.
 struct FileChooserRequest
 {
     juce::String title;

@@ -652,6 +652,90 @@ TEST_F (PresetRoadTest, TheFileChooserIsInTheScreensLanguage)
     }
 }
 
+// Export's chooser opens with the keyboard focus in its file name field, the proposed
+// name selected: the letters typed at once are the name, Return saves the preset under
+// it and Escape cancels; a name that is taken is replaced after the question. Import's
+// chooser, whose field only shows the files picked in the list, opens with the focus in
+// the list: the arrow keys pick a file and Return loads it.
+TEST_F (PresetRoadTest, TheFileChooserTakesTheTypedNameAtOnce)
+{
+    FileChoosers::ScopedOverride realChoosers (FileChoosers::system());
+    ASSERT_TRUE (reopenWindow (true));
+    select (8);
+    setRecord (roadCases[0].record);
+    showWindow();
+    const auto file = platform.platform.folders.home.getChildFile ("Studio.MOTE");
+    auto fileRecord = [&]
+    {
+        const auto back = Presets::readPresetFile (file, *Presets::formatOf ("MOTE"));
+        EXPECT_TRUE (back.ok()) << back.error;
+        return back.bytes;
+    };
+
+    // The chooser that the button opens, with the component the keys go to.
+    auto open = [&] (juce::Button& button) -> juce::Component*
+    {
+        clickInWindow (button);
+        if (! pumpUntil ([] { return openChooser() != nullptr; }, 3000))
+            return nullptr;
+        EXPECT_TRUE (focusWindow (*openChooser()));
+        return juce::Component::getCurrentlyFocusedComponent();
+    };
+    auto exportAs = [&] (const char* name)
+    {
+        auto* focused = open (mc->exportButton);
+        ASSERT_NE (openChooser(), nullptr);
+        auto* field = dynamic_cast<juce::TextEditor*> (focused);
+        ASSERT_NE (field, nullptr) << "the focus is not in a text field";
+        EXPECT_EQ (field->getText(), "MyFile");
+        EXPECT_EQ (field->getHighlightedText(), "MyFile");
+        typeText (*openChooser(), name);
+        EXPECT_EQ (field->getText(), juce::String (name));
+        pressKeys (*openChooser(), { juce::KeyPress (juce::KeyPress::returnKey) });
+        ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+        pumpMessages (50);
+    };
+
+    exportAs ("Studio");
+    EXPECT_EQ (fileRecord(), roadCases[0].record);
+
+    // Escape closes the chooser, as its Cancel button does, and saves nothing.
+    open (mc->exportButton);
+    ASSERT_NE (openChooser(), nullptr);
+    typeText (*openChooser(), "Other");
+    pressKeys (*openChooser(), { juce::KeyPress (juce::KeyPress::escapeKey) });
+    ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+    pumpMessages (50);
+    EXPECT_EQ (platform.platform.folders.home.getNumberOfChildFiles (juce::File::findFiles), 1);
+
+    // Another record, saved over the file after the question.
+    clickPresetRow (0);
+    const auto factory = pageRecord();
+    ASSERT_NE (factory, roadCases[0].record);
+    exportAs ("Studio");
+    auto* question = openDialog();
+    ASSERT_NE (question, nullptr);
+    EXPECT_EQ (question->getName(), utf8 ("文件已存在，是否替换？"));
+    EXPECT_EQ (ownTextsOf (*question), texts ({ "文件已存在，是否替换？. Studio.MOTE", "确定", "取消" }));
+    EXPECT_EQ (fileRecord(), roadCases[0].record);
+    clickText (*question, utf8 ("确定"));
+    ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 3000));
+    EXPECT_EQ (fileRecord(), factory);
+
+    setRecord (roadCases[0].record);
+    auto* focused = open (mc->importButton);
+    ASSERT_NE (openChooser(), nullptr);
+    auto* list = findIn<juce::FileListComponent> (*openChooser());
+    ASSERT_NE (list, nullptr);
+    EXPECT_EQ (focused, list);
+    ASSERT_TRUE (pumpUntil ([&] { return rowsOf (*list) == 1; }, 3000));
+    pressKeys (*openChooser(), { juce::KeyPress (juce::KeyPress::downKey), juce::KeyPress (juce::KeyPress::returnKey) });
+    ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+    pumpMessages (50);
+    EXPECT_EQ (pageRecord(), factory);
+    EXPECT_TRUE (platform.alerts.notices.empty());
+}
+
 // Damaged and foreign files: the warning, and the record as it was.
 TEST_F (PresetRoadTest, ImportRefusesBadFilesAndLeavesTheRecordUnchanged)
 {
