@@ -6,7 +6,8 @@
 
 // File choosers for opening and saving. Asynchronous: choose() returns at once and the
 // answer arrives later on the message thread. The program uses JUCE's own file browser
-// dialog; a test installs a replacement with ScopedOverride and answers for the user.
+// dialog, in the current language and with the keyboard focus where the user types; a test
+// installs a replacement with ScopedOverride and answers for the user.
 struct FileChooserRequest
 {
     juce::String title;
@@ -26,7 +27,11 @@ public:
     virtual void choose (std::unique_ptr<juce::FileChooser>& holder, const FileChooserRequest& request,
                          std::function<void (const juce::Array<juce::File>&)> onChosen) = 0;
 
+    // The choosers in use: the program's own unless a test installed others.
     static FileChoosers& get();
+
+    // JUCE's own file browser dialog, the program's choosers.
+    static FileChoosers& system();
 
     class ScopedOverride
     {

@@ -426,6 +426,316 @@ TEST_F (PresetRoadTest, FileChoosersStartInAFolderThatExists)
     ASSERT_TRUE (choosers.answer ({}));
 }
 
+// ---- JUCE's own file chooser, as the program shows it -------------------------------------
+
+namespace
+{
+// The chooser dialog that is open, or nullptr.
+juce::FileChooserDialogBox* openChooser()
+{
+    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        if (auto* d = dynamic_cast<juce::FileChooserDialogBox*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+            if (d->isCurrentlyModal (false))
+                return d;
+    return nullptr;
+}
+
+template <typename Type>
+Type* findIn (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* found = dynamic_cast<Type*> (child))
+            return found;
+        if (auto* found = findIn<Type> (*child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The texts a window shows of its own: the visible labels and text buttons under it (an
+// alert window keeps its title and message in a label for screen readers, as "title.
+// message"). The chooser's folder path (in its path box) and the text of an editor are the
+// user's, not the program's, and are left out; so is the chooser's up button, which shows
+// only its arrow.
+void collectOwnTexts (juce::Component& parent, juce::StringArray& texts)
+{
+    for (auto* c : parent.getChildren())
+    {
+        if (! c->isVisible() || dynamic_cast<juce::ComboBox*> (c) != nullptr || dynamic_cast<juce::TextEditor*> (c) != nullptr)
+            continue;
+        if (auto* label = dynamic_cast<juce::Label*> (c))
+            texts.add (label->getText());
+        else if (auto* button = dynamic_cast<juce::TextButton*> (c))
+            texts.add (button->getButtonText());
+        collectOwnTexts (*c, texts);
+    }
+}
+
+// The texts in the order of the alphabet, one line.
+juce::String inOrder (juce::StringArray texts)
+{
+    texts.sort (false);
+    return texts.joinIntoString (" | ");
+}
+
+juce::String ownTextsOf (juce::Component& window)
+{
+    juce::StringArray texts;
+    collectOwnTexts (window, texts);
+    return inOrder (texts);
+}
+
+// Texts written here in UTF-8.
+juce::String utf8 (const char* text)
+{
+    return juce::String::fromUTF8 (text);
+}
+
+juce::String texts (std::initializer_list<const char*> list)
+{
+    juce::StringArray all;
+    for (auto* t : list)
+        all.add (utf8 (t));
+    return inOrder (all);
+}
+
+// The rows of the chooser's list (its folders and the files it offers).
+int rowsOf (juce::ListBox& list)
+{
+    return list.getModel()->getNumRows();
+}
+
+juce::TextButton* textButtonOf (juce::Component& parent, const juce::String& text)
+{
+    for (auto* c : parent.getChildren())
+    {
+        if (auto* b = dynamic_cast<juce::TextButton*> (c); b != nullptr && b->getButtonText() == text && b->isVisible())
+            return b;
+        if (auto* b = textButtonOf (*c, text))
+            return b;
+    }
+    return nullptr;
+}
+
+// A click through the window on the visible text button with this text.
+void clickText (juce::Component& window, const juce::String& text)
+{
+    auto* button = textButtonOf (window, text);
+    ASSERT_NE (button, nullptr) << "no button " << text;
+    Pointer pointer (window);
+    pointer.click (*button);
+    pumpMessages (60);
+}
+} // namespace
+
+// Export's chooser, JUCE's own dialog, in the screen's language: its title, file name
+// label and buttons, the folders its path box offers, the size and time of the files in
+// its list, and the dialog of its New Folder button with the message when a folder
+// cannot be made; Import's chooser with its Open button.
+TEST_F (PresetRoadTest, TheFileChooserIsInTheScreensLanguage)
+{
+    struct Case
+    {
+        bool chinese;
+        const char* exportTitle;
+        juce::String exportTexts;        // its labels and buttons
+        juce::String places;             // the folders its path box names
+        const char* size;                // of a file of 12 bytes
+        const char* time;                // of 21 March 2024, 10:05
+        const char* newFolder;
+        juce::String newFolderTexts;     // the message and buttons of New Folder's question
+        const char* createFolder;
+        juce::String cannotCreateTexts;  // and when the folder cannot be made
+        const char* ok;
+        const char* cancel;
+        const char* importTitle;
+        juce::String importTexts;
+    };
+    const Case cases[] = {
+        { true, "导出预设...", texts ({ "文件名", "保存", "取消", "新建文件夹" }), texts ({ "主文件夹", "桌面" }), "12 字节",
+          "2024/03/21 10:05", "新建文件夹", texts ({ "新建文件夹. 请输入文件夹名称", "创建文件夹", "取消" }), "创建文件夹",
+          texts ({ "新建文件夹. 无法创建文件夹！", "确定" }), "确定", "取消", "导入预设...", texts ({ "文件名", "打开", "取消" }) },
+        { false, "Export your preset...", texts ({ "file:", "Save", "Cancel", "New Folder" }), texts ({ "Desktop", "Home folder" }),
+          "12 bytes", "21 Mar '24 10:05", "New Folder", texts ({ "New Folder. Please enter the name for the folder", "Create Folder", "Cancel" }),
+          "Create Folder", texts ({ "New Folder. Couldn't create the folder!", "OK" }), "OK", "Cancel", "Import your preset...",
+          texts ({ "file:", "Open", "Cancel" }) },
+    };
+    FileChoosers::ScopedOverride realChoosers (FileChoosers::system());
+    const auto& home = platform.platform.folders.home;
+    const auto existing = home.getChildFile ("old.MOTE");
+    ASSERT_TRUE (existing.replaceWithText ("twelve bytes"));
+    ASSERT_TRUE (existing.setLastModificationTime (juce::Time (2024, 2, 21, 10, 5, 0, 0, true)));
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.chinese ? "Chinese screen" : "English screen");
+        ASSERT_TRUE (reopenWindow (c.chinese));
+        if (! c.chinese)
+        {
+            // English chosen in the side panel: the English table.
+            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate_ES.tnms")));
+        }
+        select (8);
+        showWindow();
+
+        clickInWindow (mc->exportButton);
+        ASSERT_TRUE (pumpUntil ([] { return openChooser() != nullptr; }, 3000));
+        auto& chooser = *openChooser();
+        EXPECT_EQ (chooser.getName(), utf8 (c.exportTitle));   // the title it draws above the list
+        EXPECT_EQ (ownTextsOf (chooser), c.exportTexts);
+        auto problems = findTextProblems (chooser, "the export chooser", c.chinese);
+        problems.erase (std::remove_if (problems.begin(), problems.end(), [] (auto& p) { return p.where.contains ("/path/"); }),
+                        problems.end());
+        EXPECT_EQ (describeTextProblems (problems), "");
+
+        auto* pathBox = findIn<juce::ComboBox> (chooser);
+        ASSERT_NE (pathBox, nullptr);
+        juce::StringArray places;
+        for (int i = 0; i < pathBox->getNumItems(); ++i)
+            if (! pathBox->getItemText (i).startsWith ("/"))
+                places.add (pathBox->getItemText (i));
+        EXPECT_EQ (inOrder (places), c.places);
+
+        // The list's one row is drawn as JUCE draws a row with the file's size and time in
+        // the screen's language.
+        auto* list = findIn<juce::FileListComponent> (chooser);
+        ASSERT_NE (list, nullptr);
+        ASSERT_TRUE (pumpUntil ([&] { return rowsOf (*list) == 1; }, 3000));
+        pumpMessages (100);
+        auto* row = list->getComponentForRowNumber (0);
+        ASSERT_NE (row, nullptr);
+        const auto shot = snapshot (*row);
+        juce::Image expected (shot.getFormat(), shot.getWidth(), shot.getHeight(), true);
+        {
+            juce::Graphics g (expected);
+            juce::LookAndFeel_V4 look;
+            look.drawFileBrowserRow (g, row->getWidth(), row->getHeight(), existing, "old.MOTE", nullptr, utf8 (c.size),
+                                     utf8 (c.time), false, false, 0, *list);
+        }
+        EXPECT_EQ (countPixelsDiffering (shot, expected, shot.getBounds()), 0);
+        writePng (shot, c.chinese ? "chooser-row-chinese.png" : "chooser-row-english.png");
+        writePng (snapshot (chooser), c.chinese ? "chooser-export-chinese.png" : "chooser-export-english.png");
+
+        // New Folder asks for a name; a name that is taken by a file cannot be a folder.
+        clickText (chooser, utf8 (c.newFolder));
+        auto* ask = openDialog();
+        ASSERT_NE (ask, nullptr);
+        EXPECT_EQ (ask->getName(), utf8 (c.newFolder));
+        EXPECT_EQ (ownTextsOf (*ask), c.newFolderTexts);
+        auto* folderName = findIn<juce::TextEditor> (*ask);
+        ASSERT_NE (folderName, nullptr);
+        {
+            Pointer pointer (*ask);
+            pointer.click (*folderName);
+        }
+        typeText (*ask, "old.MOTE");
+        clickText (*ask, utf8 (c.createFolder));
+        ASSERT_TRUE (pumpUntil ([&] { return openDialog() != nullptr && openDialog() != ask; }, 3000));
+        auto* cannot = openDialog();
+        EXPECT_EQ (cannot->getName(), utf8 (c.newFolder));
+        EXPECT_EQ (ownTextsOf (*cannot), c.cannotCreateTexts);
+        clickText (*cannot, utf8 (c.ok));
+        ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 3000));
+        EXPECT_TRUE (existing.existsAsFile());
+
+        clickText (chooser, utf8 (c.cancel));
+        ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+
+        clickInWindow (mc->importButton);
+        ASSERT_TRUE (pumpUntil ([] { return openChooser() != nullptr; }, 3000));
+        EXPECT_EQ (openChooser()->getName(), utf8 (c.importTitle));
+        EXPECT_EQ (ownTextsOf (*openChooser()), c.importTexts);
+        clickText (*openChooser(), utf8 (c.cancel));
+        ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+        EXPECT_EQ (home.getNumberOfChildFiles (juce::File::findFiles), 1);
+    }
+}
+
+// Export's chooser opens with the keyboard focus in its file name field, the proposed
+// name selected: the letters typed at once are the name, Return saves the preset under
+// it and Escape cancels; a name that is taken is replaced after the question. Import's
+// chooser, whose field only shows the files picked in the list, opens with the focus in
+// the list: the arrow keys pick a file and Return loads it.
+TEST_F (PresetRoadTest, TheFileChooserTakesTheTypedNameAtOnce)
+{
+    FileChoosers::ScopedOverride realChoosers (FileChoosers::system());
+    ASSERT_TRUE (reopenWindow (true));
+    select (8);
+    setRecord (roadCases[0].record);
+    showWindow();
+    const auto file = platform.platform.folders.home.getChildFile ("Studio.MOTE");
+    auto fileRecord = [&]
+    {
+        const auto back = Presets::readPresetFile (file, *Presets::formatOf ("MOTE"));
+        EXPECT_TRUE (back.ok()) << back.error;
+        return back.bytes;
+    };
+
+    // The chooser that the button opens, with the component the keys go to.
+    auto open = [&] (juce::Button& button) -> juce::Component*
+    {
+        clickInWindow (button);
+        if (! pumpUntil ([] { return openChooser() != nullptr; }, 3000))
+            return nullptr;
+        EXPECT_TRUE (focusWindow (*openChooser()));
+        return juce::Component::getCurrentlyFocusedComponent();
+    };
+    auto exportAs = [&] (const char* name)
+    {
+        auto* focused = open (mc->exportButton);
+        ASSERT_NE (openChooser(), nullptr);
+        auto* field = dynamic_cast<juce::TextEditor*> (focused);
+        ASSERT_NE (field, nullptr) << "the focus is not in a text field";
+        EXPECT_EQ (field->getText(), "MyFile");
+        EXPECT_EQ (field->getHighlightedText(), "MyFile");
+        typeText (*openChooser(), name);
+        EXPECT_EQ (field->getText(), juce::String (name));
+        pressKeys (*openChooser(), { juce::KeyPress (juce::KeyPress::returnKey) });
+        ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+        pumpMessages (50);
+    };
+
+    exportAs ("Studio");
+    EXPECT_EQ (fileRecord(), roadCases[0].record);
+
+    // Escape closes the chooser, as its Cancel button does, and saves nothing.
+    open (mc->exportButton);
+    ASSERT_NE (openChooser(), nullptr);
+    typeText (*openChooser(), "Other");
+    pressKeys (*openChooser(), { juce::KeyPress (juce::KeyPress::escapeKey) });
+    ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+    pumpMessages (50);
+    EXPECT_EQ (platform.platform.folders.home.getNumberOfChildFiles (juce::File::findFiles), 1);
+
+    // Another record, saved over the file after the question.
+    clickPresetRow (0);
+    const auto factory = pageRecord();
+    ASSERT_NE (factory, roadCases[0].record);
+    exportAs ("Studio");
+    auto* question = openDialog();
+    ASSERT_NE (question, nullptr);
+    EXPECT_EQ (question->getName(), utf8 ("文件已存在，是否替换？"));
+    EXPECT_EQ (ownTextsOf (*question), texts ({ "文件已存在，是否替换？. Studio.MOTE", "确定", "取消" }));
+    EXPECT_EQ (fileRecord(), roadCases[0].record);
+    clickText (*question, utf8 ("确定"));
+    ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 3000));
+    EXPECT_EQ (fileRecord(), factory);
+
+    setRecord (roadCases[0].record);
+    auto* focused = open (mc->importButton);
+    ASSERT_NE (openChooser(), nullptr);
+    auto* list = findIn<juce::FileListComponent> (*openChooser());
+    ASSERT_NE (list, nullptr);
+    EXPECT_EQ (focused, list);
+    ASSERT_TRUE (pumpUntil ([&] { return rowsOf (*list) == 1; }, 3000));
+    pressKeys (*openChooser(), { juce::KeyPress (juce::KeyPress::downKey), juce::KeyPress (juce::KeyPress::returnKey) });
+    ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+    pumpMessages (50);
+    EXPECT_EQ (pageRecord(), factory);
+    EXPECT_TRUE (platform.alerts.notices.empty());
+}
+
 // Damaged and foreign files: the warning, and the record as it was.
 TEST_F (PresetRoadTest, ImportRefusesBadFilesAndLeavesTheRecordUnchanged)
 {
@@ -1030,3 +1340,4 @@ TEST_F (PresetRoadTest, KsrCloudSaveThenListLoadGivesBackTheSameRecord)
     EXPECT_EQ (pageRecord(), edited);
     EXPECT_FALSE (mc->isPresetModified());
 }
+
