@@ -210,6 +210,7 @@ TEST_F (SidePanel, WithNoModelTheFirmwareRowClaimsNothingUntilAKeyboardConnects)
         { 9, Model::moteTwo, -1, "MOTE+", "V1.0.4.9", "Latest Firmware Version: V1.0.4.9" },
         { 10, Model::orvex8h, 0x2B49, "ORVX8H", "V1.0.5.0", "Latest Firmware Version: V1.0.5.0" },
         { 11, Model::haldor6, 0x2B56, "HALDOR6", "V1.0.5.1", "Latest Firmware Version: V1.0.5.1" },
+        { 11, Model::haldor8, 0x2B57, "HALDOR8", "V1.0.5.2", "Latest Firmware Version: V1.0.5.2" },
     };
     services.setLatestVersions ("", "1.0.3");   // the newest firmware comes from each model's list
     std::set<std::string> listed;
