@@ -249,6 +249,7 @@ public:
     const FirmwareList& modelFirmwareList() const override;
     bool firmwareListArrived() const override;
     bool firmwareListLoading() const override;
+    bool firmwareListAsked() const override;
     bool latestVersionsLoading() const override;
     juce::String latestProgramVersion() const override;
     juce::String keyboardFirmwareVersion() const override;

@@ -448,15 +448,24 @@ void MainComponent::connectionHandshake (int tag, const juce::String& portName)
         {
             if (modelText == "Haldor")
             {
+                const auto listAskedFor = VersionChecks::firmwareQuery (modelText, usbProductIdText);
                 if (! takeUsbIds())
                 {
                     auto product = port_matching::haldorProductIdForPortName (portName);
                     if (product.isNotEmpty())
                         usbProductIdText = product;
                 }
-                // The model switch chose the picture before the product id was known.
+                // The model switch chose the picture, and asked for the firmware list and the
+                // latest versions, before the product id was known: a Haldor 8 gets its own
+                // picture, and both are asked again for it, as the model switch asks.
                 applyHaldorKeyboardPicture();
                 resized();
+                if (listAskedFor && listAskedFor->model != VersionChecks::firmwareQuery (modelText, usbProductIdText)->model)
+                {
+                    firmwareListReady = 0;
+                    GetDeviceUpgradeVersion();
+                    doLongAction();
+                }
             }
             sendToDevice (SysEx::modelNameQuery());
         }

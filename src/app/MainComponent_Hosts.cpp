@@ -125,6 +125,11 @@ bool MainComponent::firmwareListLoading() const
     return firmwareListRunning;
 }
 
+bool MainComponent::firmwareListAsked() const
+{
+    return VersionChecks::firmwareQuery (modelSelector.getText(), usbProductIdText).has_value();
+}
+
 bool MainComponent::latestVersionsLoading() const
 {
     return versionCheckRunning;

@@ -33,6 +33,8 @@ public:
     // Whether the firmware list request, and the check of the latest versions, are on their
     // way; when one has ended without an answer the panel says its version is unavailable.
     virtual bool firmwareListLoading() const = 0;
+    // Whether a model is chosen whose firmware list is asked for; with no model nothing is.
+    virtual bool firmwareListAsked() const = 0;
     virtual bool latestVersionsLoading() const = 0;
     virtual juce::String latestProgramVersion() const = 0;
     virtual juce::String keyboardFirmwareVersion() const = 0;

@@ -72,7 +72,7 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
     firmwareUpgradeIcon.setPicture (PictureNames::infoIcon);
     addChildComponent (firmwareUpgradeIcon);
     addChildComponent (firmwareUpgradeLabel);
-    firmwareUpgradeLabel.setText ("Firmware Upgrade", juce::dontSendNotification);
+    firmwareUpgradeLabel.setText (TRANS ("Firmware Upgrade"), juce::dontSendNotification);
     styleLabel (firmwareUpgradeLabel, 16.0f, 0.01f, juce::Justification::centredLeft, grey);
 
     addChildComponent (firmwareSelector);
@@ -96,12 +96,12 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
     languageIcon.setPicture (PictureNames::languageIcon);
     addAndMakeVisible (languageIcon);
     addAndMakeVisible (languageLabel);
-    languageLabel.setText ("Language", juce::dontSendNotification);
+    languageLabel.setText (TRANS ("Language"), juce::dontSendNotification);
     styleLabel (languageLabel, 15.0f, 0.01f, juce::Justification::centredLeft, grey);
     versionIcon.setPicture (PictureNames::infoIcon);
     addAndMakeVisible (versionIcon);
     addAndMakeVisible (currentVersionLabel);
-    currentVersionLabel.setText ("Current Version", juce::dontSendNotification);
+    currentVersionLabel.setText (TRANS ("Current Version"), juce::dontSendNotification);
     styleLabel (currentVersionLabel, 15.0f, 0.01f, juce::Justification::centredLeft, grey);
     for (auto* b : { &englishButton, &chineseButton })
     {
@@ -110,16 +110,16 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
         b->setLookAndFeel (&buttonLookAndFeel);
         addAndMakeVisible (*b);
     }
-    englishButton.setButtonText ("English");
+    englishButton.setButtonText (TRANS ("English"));
     chineseButton.setButtonText (juce::String::fromUTF8 ("\xe4\xb8\xad\xe6\x96\x87"));
 
+    // Every text is built in the language chosen, so that the panel's first frame speaks it.
     const std::pair<juce::Label*, juce::String> rows[] = {
-        { &currentSoftwareVersionLabel, juce::String ("Current Software Version") + ": V" + currentProgramVersion },
+        { &currentSoftwareVersionLabel, TRANS ("Current Software Version") + ": V" + currentProgramVersion },
         { &latestSoftwareVersionLabel, {} },
-        { &currentFirmwareVersionLabel,
-          host.openOutput() != nullptr && host.openInput() != nullptr
-              ? "Current Firmware Version: V" + host.keyboardFirmwareVersion()
-              : juce::String ("Current Firmware Version: Not Connected") },
+        { &currentFirmwareVersionLabel, host.openOutput() != nullptr && host.openInput() != nullptr
+                                            ? currentFirmwareText()
+                                            : TRANS ("Current Firmware Version: Not Connected") },
         { &latestFirmwareVersionLabel, {} },   // the latest rows are filled once their buttons are there
     };
     for (auto& [label, text] : rows)
@@ -129,8 +129,11 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
         styleLabel (*label, 12.0f, 0.03f, juce::Justification::centredLeft, white);
     }
 
-    // The language button of the table in use turns on once the panel is in place.
-    (host.chineseChosen() ? chineseButton : englishButton).triggerClick();
+    // The language button of the table in use is on from the first frame; its click, once
+    // the panel is in place, sets the language again for the whole window.
+    auto& chosenLanguage = host.chineseChosen() ? chineseButton : englishButton;
+    chosenLanguage.setToggleState (true, juce::dontSendNotification);
+    chosenLanguage.triggerClick();
 
     addAndMakeVisible (websiteLink);
     websiteLink.setButtonText (websiteName);
@@ -144,7 +147,7 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
     for (auto* b : { &firmwareUpdateButton, &appUpdateButton })
     {
         addChildComponent (*b);
-        b->setButtonText ("Update");
+        b->setButtonText (TRANS ("Update"));
         b->addListener (this);
         b->setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
         b->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
@@ -160,7 +163,7 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
     for (auto* l : { &firmwareLoadingLabel, &appLoadingLabel })
     {
         addChildComponent (*l);
-        l->setText ("Loading...", juce::dontSendNotification);
+        l->setText (TRANS ("Loading..."), juce::dontSendNotification);
         styleLabel (*l, 15.0f, 0.02f, juce::Justification::centredLeft, grey);
     }
     addChildComponent (upgradeStatusLabel);
@@ -261,15 +264,20 @@ void SidePanelMain::refreshLatestRows()
                        const char* unknown) -> juce::String
     { return loading ? TRANS (waiting) : version.isNotEmpty() ? TRANS (withVersion) + version : TRANS (unknown); };
 
-    const bool firmwareReady = mc.firmwareListArrived();
-    const bool firmwareLoading = ! firmwareReady && mc.firmwareListLoading();
+    // With no model chosen no firmware list is asked for: the row has nothing to say.
+    const bool firmwareAsked = mc.firmwareListAsked();
+    const bool firmwareReady = firmwareAsked && mc.firmwareListArrived();
+    const bool firmwareLoading = firmwareAsked && ! firmwareReady && mc.firmwareListLoading();
     firmwareUpdateButton.setVisible (firmwareReady);
     firmwareLoadingLabel.setVisible (firmwareLoading);
-    latestFirmwareVersionLabel.setText (rowText (firmwareLoading, firmwareReady ? mc.latestFirmwareVersionText() : juce::String(),
-                                                 NEEDS_TRANS ("Latest Firmware Version: V"), NEEDS_TRANS ("Latest Firmware Version:"),
-                                                 NEEDS_TRANS ("Latest Firmware Version: unavailable")),
+    latestFirmwareVersionLabel.setText (firmwareAsked ? rowText (firmwareLoading, firmwareReady ? mc.latestFirmwareVersionText() : juce::String(),
+                                                                 NEEDS_TRANS ("Latest Firmware Version: V"),
+                                                                 NEEDS_TRANS ("Latest Firmware Version:"),
+                                                                 NEEDS_TRANS ("Latest Firmware Version: unavailable"))
+                                                      : TRANS ("Latest Firmware Version:"),
                                         juce::dontSendNotification);
 
+    // The program's own newest version is asked for with or without a model.
     const bool softwareLoading = appDownloadActive.load() != 0 || mc.latestVersionsLoading();
     appUpdateButton.setVisible (! softwareLoading);
     appLoadingLabel.setVisible (softwareLoading);

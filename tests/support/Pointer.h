@@ -123,6 +123,16 @@ public:
     }
     void click (juce::Component& c) { click (at (c)); }
 
+    // A click whose outcome is looked at the moment the button comes up: nothing that the
+    // click posted (a timer's tick, a posted click, an asynchronous call) has been delivered
+    // yet, so the test sees the first frame that the click brought.
+    void clickWithoutWaiting (juce::Component& c)
+    {
+        const auto p = at (c);
+        press (p);
+        send (p, {});
+    }
+
     // A press the user takes back: the button goes down on the point of the component (its
     // own coordinates) and, over a button, the pointer slides off it before it is let go, so
     // nothing is clicked.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/Application.h"
 #include "app/MainComponent.h"
 #include "fakes/FakeServices.h"
+#include "fakes/SimulatedKeyboard.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
 #include "support/Pointer.h"
@@ -22,10 +25,18 @@ const std::string twoBlocks = "name\nboard\nVID:7e51\nPID:2b20\nx\ny\nblocks:2\n
 class SidePanel : public ::testing::Test
 {
 protected:
-    explicit SidePanel (bool inlineWorkers = true) : platform ({}, inlineWorkers) {}
+    explicit SidePanel (bool inlineWorkers = true, juce::String countryCode = {})
+        : platform (std::move (countryCode), inlineWorkers)
+    {
+    }
 
     void SetUp() override
     {
+        // A Chinese screen finds its table beside the program, as an installed one does.
+        if (platform.platform.countryCode == "CN")
+            for (auto* name : { "translate.tnms", "translate_ES.tnms" })
+                testing_support::sourceFile (juce::String ("resources/translations/") + name)
+                    .copyFileTo (platform.platform.folders.executable.getChildFile (name));
         prepareProgramWideState();
         services.pointSettingsAt (platform.platform.folders.userConfig);
         services.setLatestVersions ("1.0.4.0", "1.0.3");
@@ -168,6 +179,95 @@ TEST_F (SidePanel, WithoutAFirmwareListTheRowSaysSo)
     EXPECT_TRUE (panel.appDownloadLink.isEmpty());
 }
 
+// With no keyboard and no model chosen, no firmware list is asked for, and the firmware row
+// claims nothing: its title with nothing after it, neither a version, nor "Loading...", nor
+// that one is unavailable. The program's own newest version is asked for all the same and
+// shows. Once a keyboard of any model connects, its model's list is asked for and the row
+// names the newest firmware the list holds; once the keyboard goes, the row is bare again.
+TEST_F (SidePanel, WithNoModelTheFirmwareRowClaimsNothingUntilAKeyboardConnects)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "the side panel slides in with the display's scale";
+    using Model = SimulatedKeyboard::Model;
+    struct Row
+    {
+        int modelId;
+        Model keyboard;
+        int usbProductId;        // the port's USB product id (vendor 7E51); -1: the port names none
+        const char* listModel;   // the "model" of the firmware list asked for
+        const char* listed;      // the newest firmware of that list
+        const char* shown;       // the row, once the list has come
+    };
+    const Row rows[] = {
+        { 1, Model::plexa49, -1, "Plexa 49", "V1.0.4.1", "Latest Firmware Version: V1.0.4.1" },
+        { 2, Model::plexa25, -1, "Plexa 25", "V1.0.4.2", "Latest Firmware Version: V1.0.4.2" },
+        { 3, Model::ks4, -1, "KS8", "V1.0.4.3", "Latest Firmware Version: V1.0.4.3" },
+        { 4, Model::ks6, -1, "KS8", "V1.0.4.3", "Latest Firmware Version: V1.0.4.3" },
+        { 5, Model::ks8, -1, "KS8", "V1.0.4.3", "Latest Firmware Version: V1.0.4.3" },
+        { 6, Model::ks8h, -1, "KS8H", "V1.0.4.6", "Latest Firmware Version: V1.0.4.6" },
+        { 7, Model::lumo, -1, "Lumo", "V0.1.0.9", "Latest Firmware Version: V0.1.0.9" },
+        { 8, Model::mote, -1, "MOTE", "V1.0.4.8", "Latest Firmware Version: V1.0.4.8" },
+        { 9, Model::moteTwo, -1, "MOTE+", "V1.0.4.9", "Latest Firmware Version: V1.0.4.9" },
+        { 10, Model::orvex8h, 0x2B49, "ORVX8H", "V1.0.5.0", "Latest Firmware Version: V1.0.5.0" },
+        { 11, Model::haldor6, 0x2B56, "HALDOR6", "V1.0.5.1", "Latest Firmware Version: V1.0.5.1" },
+        { 11, Model::haldor8, 0x2B57, "HALDOR8", "V1.0.5.2", "Latest Firmware Version: V1.0.5.2" },
+    };
+    services.setLatestVersions ("", "1.0.3");   // the newest firmware comes from each model's list
+    std::set<std::string> listed;
+    for (const auto& row : rows)
+        if (listed.insert (row.listModel).second)
+            services.addFirmware (row.listModel, row.modelId, row.listed, twoBlocks);
+
+    testing_support::Pointer pointer (*mc);
+    auto expectBareRow = [&] (const juce::String& when)
+    {
+        SCOPED_TRACE (when);
+        ASSERT_EQ (mc->modelSelector.getSelectedId(), 0);
+        const int listsAsked = services.requestCount ("/api/v2/firmwares");
+        auto& panel = open (pointer);
+        EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version:");
+        EXPECT_FALSE (panel.firmwareLoadingLabel.isVisible());
+        EXPECT_FALSE (panel.firmwareUpdateButton.isVisible());
+        EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V1.0.3");
+        EXPECT_TRUE (panel.appUpdateButton.isVisible());
+        EXPECT_FALSE (panel.appLoadingLabel.isVisible());
+        EXPECT_EQ (services.requestCount ("/api/v2/firmwares"), listsAsked) << "no firmware list without a model";
+    };
+
+    expectBareRow ("nothing connected since the start");
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.modelId);
+        SimulatedKeyboard::Options options;
+        if (row.usbProductId >= 0)
+        {
+            options.usbVendorId = 0x7E51;
+            options.usbProductId = row.usbProductId;
+        }
+        SimulatedKeyboard keyboard (platform.midi, row.keyboard, options);
+        keyboard.plug();
+        mc->timerCallback();   // the port poll finds it; the model switch closes the panel
+        ASSERT_TRUE (pumpUntil ([&] { return mc->modelSelector.getSelectedId() == row.modelId && mc->firmwareListReady == 1; }))
+            << mc->modelSelector.getText();
+        pumpMessages (400);   // the panel slides out
+        std::string asked;
+        for (const auto& request : services.requests())
+            if (request.path == "/api/v2/firmwares")
+                asked = request.param ("model");
+        EXPECT_EQ (asked, row.listModel) << "the list of the model connected";
+        auto& panel = open (pointer);
+        EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), row.shown);
+        EXPECT_TRUE (panel.firmwareUpdateButton.isVisible());
+        EXPECT_FALSE (panel.firmwareLoadingLabel.isVisible());
+
+        keyboard.unplug();
+        mc->timerCallback();
+        ASSERT_TRUE (pumpUntil ([&] { return mc->modelSelector.getSelectedId() == 0; }));
+        pumpMessages (400);
+        expectBareRow ("the keyboard went");
+    }
+}
+
 // Offline, or with services that answer nothing usable, both rows say that the latest
 // versions are unavailable instead of waiting for ever; the next model switch, or the
 // panel opened again, asks again, and the answer then shows.
@@ -278,7 +378,7 @@ TEST_F (SidePanel, TheConstructorSaysWhatIsNotConnectedAndTheRelabellingWhatIsUn
 {
     SidePanelMain panel (*mc);
     EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Not Connected");
-    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: unavailable") << "no model chosen";
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version:") << "no model chosen";
     EXPECT_FALSE (panel.firmwareUpdateButton.isVisible());
     EXPECT_FALSE (panel.appUpdateButton.isEnabled()) << "until the version check answers";
     EXPECT_TRUE (panel.upgradeProgressSlider.isVisible());
@@ -290,7 +390,7 @@ TEST_F (SidePanel, TheConstructorSaysWhatIsNotConnectedAndTheRelabellingWhatIsUn
     panel.retranslateSidePanel();
     EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Unknown");
     EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V1.0.3");
-    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version: unavailable");
+    EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version:");
 
     mc->deviceFirmwareVersion = "1.0.0.7";
     select (8);
@@ -394,4 +494,146 @@ TEST_F (SidePanel, TheLanguageButtonsSwitchTheWholeWindowAndBack)
     auto& again = open();
     EXPECT_TRUE (again.chineseButton.getToggleState());
     EXPECT_TRUE (Language::isChinese());
+}
+
+namespace
+{
+// The window on a Chinese screen (country code CN, its table beside the program), its
+// requests on worker threads.
+class SidePanelOnAChineseScreen : public SidePanel
+{
+protected:
+    SidePanelOnAChineseScreen() : SidePanel (false, "CN") {}
+};
+} // namespace
+
+// Every opening of the panel is in the chosen language from its very first frame: the
+// frame drawn the moment the menu button comes up under the pointer, before the panel's
+// timer has ticked or the language click it posts for itself has run. On a Chinese screen
+// with nothing connected, with a keyboard whose newest versions are known, after the
+// panel's own switch to English and back, and while the requests are on their way.
+TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFirstFrame)
+{
+    if (! testing_support::haveDisplay())
+        GTEST_SKIP() << "the side panel slides in with the display's scale";
+    ASSERT_TRUE (Language::isChinese());
+    services.addFirmware ("MOTE", 5, "V1.0.4.0", twoBlocks);
+    services.addFirmware ("MOTE+", 6, "V1.0.4.0", twoBlocks);
+    testing_support::Pointer pointer (*mc);
+    SimulatedKeyboard mote (platform.midi, SimulatedKeyboard::Model::mote);
+    SimulatedKeyboard moteTwo (platform.midi, SimulatedKeyboard::Model::moteTwo);
+    auto switchTo = [&] (juce::ToggleButton SidePanelMain::*button)
+    {
+        auto& panel = open (pointer);
+        pointer.click (panel.*button);
+        close (pointer);
+    };
+
+    using Label = juce::Label SidePanelMain::*;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> before;
+        bool chinese;
+        bool loading;   // both requests on their way: "Loading..." in place of the Update buttons
+        const char* update;
+        const char* loadingText;
+        std::vector<std::pair<Label, const char*>> texts;
+    };
+    const Case cases[] = {
+        { "nothing-connected",
+          [&] { ASSERT_TRUE (pumpUntil ([&] { return mc->latestSoftwareVersion == "1.0.3" && ! mc->latestVersionsLoading(); })); },
+          true, false, "更新", "加载中...",
+          { { &SidePanelMain::languageLabel, "语言" },
+            { &SidePanelMain::currentVersionLabel, "当前版本" },
+            { &SidePanelMain::currentSoftwareVersionLabel, "当前软件版本: V1.0.2.2" },
+            { &SidePanelMain::latestSoftwareVersionLabel, "最新软件版本：V1.0.3" },
+            { &SidePanelMain::currentFirmwareVersionLabel, "当前固件版本：未连接" },
+            { &SidePanelMain::latestFirmwareVersionLabel, "最新固件版本：" } } },
+        { "mote",
+          [&]
+          {
+              mote.plug();
+              ASSERT_TRUE (pumpUntil ([&] {
+                  return mc->modelSelector.getSelectedId() == 8 && mc->firmwareListReady == 1 && ! mc->latestVersionsLoading()
+                         && mc->deviceFirmwareVersion == "1.0.2.0";
+              }));
+          },
+          true, false, "更新", "加载中...",
+          { { &SidePanelMain::languageLabel, "语言" },
+            { &SidePanelMain::currentVersionLabel, "当前版本" },
+            { &SidePanelMain::currentSoftwareVersionLabel, "当前软件版本: V1.0.2.2" },
+            { &SidePanelMain::latestSoftwareVersionLabel, "最新软件版本：V1.0.3" },
+            { &SidePanelMain::currentFirmwareVersionLabel, "当前固件版本：V1.0.2.0" },
+            { &SidePanelMain::latestFirmwareVersionLabel, "最新固件版本：V1.0.4.0" } } },
+        { "mote-english", [&] { switchTo (&SidePanelMain::englishButton); }, false, false, "Update", "Loading...",
+          { { &SidePanelMain::languageLabel, "Language" },
+            { &SidePanelMain::currentVersionLabel, "Current Version" },
+            { &SidePanelMain::currentSoftwareVersionLabel, "Current Software Version: V1.0.2.2" },
+            { &SidePanelMain::latestSoftwareVersionLabel, "Latest Software Version: V1.0.3" },
+            { &SidePanelMain::currentFirmwareVersionLabel, "Current Firmware Version: V1.0.2.0" },
+            { &SidePanelMain::latestFirmwareVersionLabel, "Latest Firmware Version: V1.0.4.0" } } },
+        { "mote-chinese-again", [&] { switchTo (&SidePanelMain::chineseButton); }, true, false, "更新", "加载中...",
+          { { &SidePanelMain::languageLabel, "语言" },
+            { &SidePanelMain::currentVersionLabel, "当前版本" },
+            { &SidePanelMain::currentSoftwareVersionLabel, "当前软件版本: V1.0.2.2" },
+            { &SidePanelMain::latestSoftwareVersionLabel, "最新软件版本：V1.0.3" },
+            { &SidePanelMain::currentFirmwareVersionLabel, "当前固件版本：V1.0.2.0" },
+            { &SidePanelMain::latestFirmwareVersionLabel, "最新固件版本：V1.0.4.0" } } },
+        { "moteplus-loading",
+          [&]
+          {
+              services.setSlowDelayMs (3000);
+              services.setUpdatesMode (FakeServices::UpdatesMode::slow);
+              mote.unplug();
+              ASSERT_TRUE (pumpUntil ([&] { return mc->modelSelector.getSelectedId() == 0; }));
+              moteTwo.plug();
+              ASSERT_TRUE (pumpUntil ([&] {
+                  return mc->modelSelector.getSelectedId() == 9 && mc->deviceFirmwareVersion == "1.0.2.0";
+              }));
+              ASSERT_TRUE (mc->latestVersionsLoading() && mc->firmwareListLoading());
+          },
+          true, true, "更新", "加载中...",
+          { { &SidePanelMain::languageLabel, "语言" },
+            { &SidePanelMain::currentVersionLabel, "当前版本" },
+            { &SidePanelMain::currentSoftwareVersionLabel, "当前软件版本: V1.0.2.2" },
+            { &SidePanelMain::latestSoftwareVersionLabel, "最新软件版本：" },
+            { &SidePanelMain::currentFirmwareVersionLabel, "当前固件版本：V1.0.2.0" },
+            { &SidePanelMain::latestFirmwareVersionLabel, "最新固件版本：" } } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        c.before();
+        pumpMessages (400);   // a panel the model switch closed has slid out
+        auto* previous = mc->sidePanel.getContent();
+        pointer.clickWithoutWaiting (mc->menuButton);
+
+        // The first frame: nothing the click posted has run.
+        auto* panel = dynamic_cast<SidePanelMain*> (mc->sidePanel.getContent());
+        ASSERT_TRUE (panel != nullptr && panel != previous) << "the click built a new panel";
+        const auto frame = testing_support::snapshot (*panel);
+        testing_support::writePng (frame, juce::String ("sidepanel-first-frame-") + c.name + ".png");
+        for (const auto& [label, text] : c.texts)
+        {
+            auto& shown = (*panel).*label;
+            EXPECT_EQ (shown.getText(), juce::String::fromUTF8 (text));
+            testing_support::expectComponentShown (*panel, frame, shown, "the row \"" + shown.getText() + "\"");
+        }
+        EXPECT_TRUE ((c.chinese ? panel->chineseButton : panel->englishButton).getToggleState()) << "the language chosen";
+        for (auto* button : { &panel->appUpdateButton, &panel->firmwareUpdateButton })
+            EXPECT_EQ (button->getButtonText(), juce::String::fromUTF8 (c.update));
+        for (auto* loading : { &panel->appLoadingLabel, &panel->firmwareLoadingLabel })
+        {
+            EXPECT_EQ (loading->getText(), juce::String::fromUTF8 (c.loadingText));
+            EXPECT_EQ (loading->isVisible(), c.loading);
+        }
+        EXPECT_EQ (panel->appUpdateButton.isVisible(), ! c.loading);
+        testing_support::expectTextsReadable (*panel, juce::String ("the first frame of the side panel, ") + c.name, c.chinese);
+
+        // And so it stays once the panel has ticked and taken its language click.
+        pumpMessages (300);
+        testing_support::expectTextsReadable (*panel, juce::String ("the side panel, ") + c.name, c.chinese);
+        close (pointer);
+    }
 }
