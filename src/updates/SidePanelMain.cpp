@@ -117,9 +117,7 @@ SidePanelMain::SidePanelMain (SidePanelHost& owner)
     const std::pair<juce::Label*, juce::String> rows[] = {
         { &currentSoftwareVersionLabel, TRANS ("Current Software Version") + ": V" + currentProgramVersion },
         { &latestSoftwareVersionLabel, {} },
-        { &currentFirmwareVersionLabel, host.openOutput() != nullptr && host.openInput() != nullptr
-                                            ? currentFirmwareText()
-                                            : TRANS ("Current Firmware Version: Not Connected") },
+        { &currentFirmwareVersionLabel, currentFirmwareText() },
         { &latestFirmwareVersionLabel, {} },   // the latest rows are filled once their buttons are there
     };
     for (auto& [label, text] : rows)
@@ -290,6 +288,10 @@ void SidePanelMain::refreshLatestRows()
 
 juce::String SidePanelMain::currentFirmwareText() const
 {
+    // One rule for the panel's first frame and every relabelling after it: without a
+    // keyboard connected there is no version to know.
+    if (host.openOutput() == nullptr || host.openInput() == nullptr)
+        return TRANS ("Current Firmware Version: Not Connected");
     const auto& version = host.keyboardFirmwareVersion();
     return version.isNotEmpty() ? TRANS ("Current Firmware Version: V") + version
                                 : TRANS ("Current Firmware Version: Unknown");

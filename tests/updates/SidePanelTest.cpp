@@ -374,7 +374,7 @@ TEST_F (SidePanel, AFailedProgramCheckLeavesTheButtonDisabled)
     EXPECT_TRUE (panel.appDownloadLink.isEmpty());
 }
 
-TEST_F (SidePanel, TheConstructorSaysWhatIsNotConnectedAndTheRelabellingWhatIsUnknown)
+TEST_F (SidePanel, TheConstructorAndTheRelabellingSayTheSameOfTheKeyboardsFirmware)
 {
     SidePanelMain panel (*mc);
     EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Not Connected");
@@ -385,19 +385,38 @@ TEST_F (SidePanel, TheConstructorSaysWhatIsNotConnectedAndTheRelabellingWhatIsUn
     EXPECT_FALSE (panel.upgradeProgressSlider.isEnabled());
 
     // No keyboard, no HID device, no model: the relabelling names what is known and says
-    // what is not, never a bare "V".
+    // what is not, never a bare "V", in the same words as the first frame.
     mc->latestSoftwareVersion = "1.0.3";
     panel.retranslateSidePanel();
-    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Unknown");
+    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Not Connected");
     EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V1.0.3");
     EXPECT_EQ (panel.latestFirmwareVersionLabel.getText(), "Latest Firmware Version:");
 
-    mc->deviceFirmwareVersion = "1.0.0.7";
-    select (8);
-    pumpMessages (50);   // the model's version check answers
+    // A keyboard connected: its version once its identity answer told it, else "Unknown".
+    SimulatedKeyboard mote (platform.midi, SimulatedKeyboard::Model::mote);
+    mote.plug();
+    mc->timerCallback();
+    ASSERT_TRUE (pumpUntil ([&] { return mc->modelSelector.getSelectedId() == 8 && mc->deviceFirmwareVersion == "1.0.2.0"; }));
+    struct Case
+    {
+        const char* version;
+        const char* shown;
+    };
+    for (const auto& c : { Case { "1.0.2.0", "Current Firmware Version: V1.0.2.0" },
+                           Case { "", "Current Firmware Version: Unknown" } })
+    {
+        SCOPED_TRACE (c.shown);
+        mc->deviceFirmwareVersion = c.version;
+        SidePanelMain connected (*mc);
+        EXPECT_EQ (connected.currentFirmwareVersionLabel.getText(), c.shown);
+        connected.retranslateSidePanel();
+        EXPECT_EQ (connected.currentFirmwareVersionLabel.getText(), c.shown);
+    }
+    mote.unplug();
+    mc->timerCallback();
+    ASSERT_TRUE (pumpUntil ([&] { return mc->modelSelector.getSelectedId() == 0; }));
     panel.retranslateSidePanel();
-    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: V1.0.0.7");
-    EXPECT_EQ (panel.latestSoftwareVersionLabel.getText(), "Latest Software Version: V" + mc->latestSoftwareVersion);
+    EXPECT_EQ (panel.currentFirmwareVersionLabel.getText(), "Current Firmware Version: Not Connected");
 }
 
 TEST_F (SidePanel, EachOpeningBuildsANewPanel)
@@ -631,9 +650,11 @@ TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFir
         EXPECT_EQ (panel->appUpdateButton.isVisible(), ! c.loading);
         testing_support::expectTextsReadable (*panel, juce::String ("the first frame of the side panel, ") + c.name, c.chinese);
 
-        // And so it stays once the panel has ticked and taken its language click.
+        // And so it stays, the same texts, once the panel has ticked and taken its language click.
         pumpMessages (300);
         testing_support::expectTextsReadable (*panel, juce::String ("the side panel, ") + c.name, c.chinese);
+        for (const auto& [label, text] : c.texts)
+            EXPECT_EQ (((*panel).*label).getText(), juce::String::fromUTF8 (text)) << "after the language click";
         close (pointer);
     }
 }
