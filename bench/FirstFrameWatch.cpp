@@ -15,6 +15,7 @@
 
 #include <map>
 #include <poll.h>
+#include <utility>
 
 namespace bench
 {
@@ -53,6 +54,7 @@ struct Followed
     int x = 0, y = 0, width = 0, height = 0;
     unsigned long drawnAfter = 0;
     int made = 0;   // the order in which the windows were made
+    bool shown = false;
 
     // Takes in a change of the window; false when it was placed where it already was.
     bool changedBy (const XEvent& e)
@@ -76,6 +78,7 @@ struct FirstFrameWatch::Connection
     std::string problem;
     std::map<Window, Followed> followed;
     int windowsMade = 0, lastSeen = 0;   // the last window seen drawn, in the order made
+    int windowsShown = 0;
 };
 
 FirstFrameWatch::FirstFrameWatch() : connection (std::make_unique<Connection>())
@@ -142,10 +145,12 @@ FirstFrameWatch::Seen FirstFrameWatch::waitForDrawing (int timeoutMs, int madeAf
                 const auto& w = e.xcreatewindow;
                 XSelectInput (c.display, w.window, ExposureMask);
                 XDamageCreate (c.display, w.window, XDamageReportRawRectangles);
-                followed[w.window] = { w.x, w.y, w.width, w.height, markChange (c.display), ++c.windowsMade };
+                followed[w.window] = { w.x, w.y, w.width, w.height, markChange (c.display), ++c.windowsMade, false };
             }
             else if (auto changed = followed.find (changedWindow (e)); changed != followed.end())
             {
+                if (e.type == MapNotify && ! std::exchange (changed->second.shown, true))
+                    ++c.windowsShown;
                 if (changed->second.changedBy (e))
                     changed->second.drawnAfter = markChange (c.display);
             }
@@ -156,6 +161,7 @@ FirstFrameWatch::Seen FirstFrameWatch::waitForDrawing (int timeoutMs, int madeAf
                 if (window == followed.end() || damage.serial < window->second.drawnAfter || window->second.made <= madeAfter)
                     continue;
                 c.lastSeen = window->second.made;
+                seen.windowsShown = c.windowsShown;
                 timespec steady {};
                 clock_gettime (CLOCK_REALTIME, &seen.wall);
                 clock_gettime (CLOCK_MONOTONIC, &steady);

@@ -26,6 +26,7 @@ public:
     {
         timespec wall {};       // CLOCK_REALTIME
         double steadyMs = -1;   // CLOCK_MONOTONIC, ms; below zero when nothing was drawn in time
+        int windowsShown = 0;   // windows made since the watch began and shown (mapped) by then
     };
 
     // Waits up to timeoutMs for the first drawing.

@@ -47,6 +47,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
 #if defined(__GLIBC__)
  #include <malloc.h>
@@ -370,11 +371,13 @@ juce::StringArray runToEnd (juce::StringArray args)
 // starts it, timed to its first frame on screen, as the X server sees it drawn
 // (FirstFrameWatch.h), and to the moment it says it painted that frame: it writes that to
 // the file named in TONMESA_FIRST_FRAME_FILE. A window made again within 300 ms of the
-// first frame is timed to its own first frame as well. With `memory`, its resident memory is read
-// from outside it once it has settled. Then it is stopped.
+// first frame is timed to its own first frame as well, and the windows it showed (mapped) up
+// to its first frame are counted. With `memory`, its resident memory is read from outside it
+// once it has settled. Then it is stopped.
 struct Start
 {
     double ms = -1, paintedMs = -1, madeAgainMs = -1;
+    int windowsShown = -1;
     long rssKib = -1;
 };
 
@@ -396,6 +399,7 @@ Start startOnce (const juce::File& program, bool memory)
     if (seen.steadyMs >= 0)
     {
         s.ms = seen.steadyMs - t0;
+        s.windowsShown = seen.windowsShown;
         for (int waited = 0; waited < 2000 && ! stamp.getFile().loadFileAsString().endsWith ("\n"); waited += 5)
             pause (5);
         if (const auto text = stamp.getFile().loadFileAsString(); text.endsWith ("\n"))
@@ -517,7 +521,7 @@ bool drive()
     const auto loadAtStart = loadAverage();
     const auto startedAt = juce::Time::getCurrentTime();
 
-    std::vector<double> minStart, minRss, appStart, appRss, startRatio, minPainted, appPainted, paintedRatio, minAgain, appAgain, benchAppRss, sessionRss, sessionLargest;
+    std::vector<double> minStart, minRss, appStart, appRss, startRatio, minPainted, appPainted, paintedRatio, minAgain, appAgain, minShown, appShown, benchAppRss, sessionRss, sessionLargest;
     std::vector<double> outMin, outApp, outRatio;
     std::map<juce::String, std::vector<double>> parts;   // the memory's parts, by field
     std::map<int, std::vector<double>> switchMs, switchCpu, buildMs, pageRss, ownMs, paintMs, revisitMs, revisitCpu, sessionMost, laterMs;
@@ -551,6 +555,8 @@ bool drive()
             startRatio.push_back (m.ms > 0 && a.ms > 0 ? a.ms / m.ms : -1.0);
             minAgain.push_back (m.madeAgainMs);
             appAgain.push_back (a.madeAgainMs);
+            minShown.push_back (m.windowsShown);
+            appShown.push_back (a.windowsShown);
             minPainted.push_back (m.paintedMs);
             appPainted.push_back (a.paintedMs);
             paintedRatio.push_back (m.paintedMs > 0 && a.paintedMs > 0 ? a.paintedMs / m.paintedMs : -1.0);
@@ -660,6 +666,21 @@ bool drive()
         const auto n = std::count_if (v.begin(), v.end(), [] (double x) { return x >= 0; });
         return n == 0 ? juce::String ("none") : ms (median (v)) + " (" + juce::String ((int) n) + ")";
     };
+    // The fewest and the most windows shown before the first frame, over the starts.
+    const auto shown = [] (const std::vector<double>& v)
+    {
+        std::vector<double> counted;
+        std::copy_if (v.begin(), v.end(), std::back_inserter (counted), [] (double x) { return x >= 0; });
+        if (counted.empty())
+            return juce::String ("n/a");
+        const auto [least, most] = std::minmax_element (counted.begin(), counted.end());
+        return juce::String ((int) *least) + (*least == *most ? juce::String() : " to " + juce::String ((int) *most));
+    };
+    const auto appShownMost = appShown.empty() ? -1.0 : *std::max_element (appShown.begin(), appShown.end());
+    const auto appShownLeast = appShown.empty() ? -1.0 : *std::min_element (appShown.begin(), appShown.end());
+    say (col ("  windows shown before the first frame", 50) + col (shown (minShown), 12) + col (shown (appShown), 12)
+         + col ({}, 8) + "1 (in every start)");
+    goals.check (appShownLeast == 1 && appShownMost == 1, "windows shown before the first frame " + shown (appShown) + " (1)");
     say (col ("  window made again: its first frame", 50) + col (again (minAgain), 12) + col (again (appAgain), 12)
          + col ({}, 8) + "(in how many starts)");
     say (col ("  the same, from outside (shell, X server)", 50) + col (ms (median (outMin)), 12) + col (ms (median (outApp)), 12)

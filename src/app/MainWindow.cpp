@@ -34,10 +34,15 @@ void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displ
 }
 } // namespace WindowRules
 
+// The window is built off the screen, with everything that decides its native window
+// (the native title bar, resizable, its content and place), and put on the screen once:
+// JUCE makes a new native window for each such change of a window already on the screen
+// and shows it at once, so the X server saw a window at the screen's top-left taken down
+// a moment later, and then the real one shown there before it moved to the centre.
 MainWindow::MainWindow (juce::String name)
     : DocumentWindow (name,
                       juce::Desktop::getInstance().getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
-                      DocumentWindow::allButtons),
+                      DocumentWindow::allButtons, false),
       firstFrameFile (juce::SystemStats::getEnvironmentVariable ("TONMESA_FIRST_FRAME_FILE", {}))
 {
     setUsingNativeTitleBar (true);
@@ -51,7 +56,14 @@ MainWindow::MainWindow (juce::String name)
    #endif
     setContentOwned (new MainComponent(), true);
     setResizable (true, true);
+    // Installed now, filled in below: installing it changes the resizer, which on the
+    // screen would bring the window to the front, and on X11 show it.
+    setConstrainer (&constrainer);
+    centreWithSize (getWidth(), getHeight());
 
+    // The one native window, made where the window is and not shown yet: its frame (the
+    // title bar) is known from here on, where the window system tells it before showing.
+    addToDesktop();
     if (auto* peer = getPeer())
         if (auto frame = peer->getFrameSizeIfPresent())
             titleBarHeight = frame->getTop();
@@ -61,7 +73,6 @@ MainWindow::MainWindow (juce::String name)
                                 display->scale, titleBarHeight, getWidth(), getHeight());
     else
         WindowRules::configure (constrainer, 0, 0, 1.0, titleBarHeight, getWidth(), getHeight());
-    setConstrainer (&constrainer);
 
     centreWithSize (getWidth(), getHeight() - titleBarHeight);
     addComponentListener (this);

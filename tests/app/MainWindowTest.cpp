@@ -2,11 +2,20 @@
 #include "app/MainComponent.h"
 #include "app/MainWindow.h"
 #include "fakes/TestPlatform.h"
+#include "ProgramWindows.h"
 #include "resources/Language.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 using namespace testing_support;
 
@@ -31,6 +40,12 @@ TEST (MainWindow, OpensAt1050By580TitledTonmesa)
     EXPECT_EQ (window->constrainer.getMinimumWidth(), 1050);
     EXPECT_EQ (window->constrainer.getMinimumHeight(), 580);
     EXPECT_EQ (window->getConstrainer(), &window->constrainer);
+    // Its native window has its final style (native title bar, resizable) and the window's
+    // own size rules.
+    ASSERT_NE (window->getPeer(), nullptr);
+    EXPECT_NE (window->getPeer()->getStyleFlags() & juce::ComponentPeer::windowHasTitleBar, 0);
+    EXPECT_NE (window->getPeer()->getStyleFlags() & juce::ComponentPeer::windowIsResizable, 0);
+    EXPECT_EQ (window->getPeer()->getConstrainer(), &window->constrainer);
 
     // It comes up in front, and is an ordinary window from its first moments on. The
     // window the user saw appear is the one that stays: it is never taken down and made
@@ -77,4 +92,97 @@ TEST (MainWindow, WritesTheMomentOfItsFirstFrameToTheNamedFile)
     EXPECT_FALSE (stamp.getFile().exists()) << "a later frame wrote the file again";
     window.reset();
     Language::reset();
+}
+
+namespace
+{
+// The program `make run` starts, started as a shell starts it: a process of its own with
+// this one's environment, `extra` ("NAME=value") put over it, its output (what it and its
+// toolkit print) into the file `output`. It is stopped when this ends.
+class StartedProgram
+{
+public:
+    StartedProgram (const juce::File& program, const std::vector<std::string>& extra, const std::string& output)
+    {
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e)
+        {
+            const std::string entry (*e);
+            bool replaced = false;
+            for (auto& x : extra)
+                replaced = replaced || entry.compare (0, x.find ('=') + 1, x, 0, x.find ('=') + 1) == 0;
+            if (! replaced)
+                env.push_back (entry);
+        }
+        env.insert (env.end(), extra.begin(), extra.end());
+        std::vector<char*> envp;
+        for (auto& x : env)
+            envp.push_back (x.data());
+        envp.push_back (nullptr);
+        auto path = program.getFullPathName().toStdString();
+        char* argv[] = { path.data(), nullptr };
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init (&actions);
+        posix_spawn_file_actions_addopen (&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2 (&actions, 1, 2);
+        if (posix_spawn (&pid, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy (&actions);
+    }
+
+    ~StartedProgram()
+    {
+        if (pid <= 0)
+            return;
+        kill (pid, SIGTERM);
+        int status = 0;
+        waitpid (pid, &status, 0);
+    }
+
+    bool running() const
+    {
+        int status = 0;
+        return pid > 0 && waitpid (pid, &status, WNOHANG) == 0;
+    }
+
+    pid_t pid = -1;
+};
+} // namespace
+
+// The program started as a user starts it puts one window on the screen, once, with its
+// final style, at its centred place: an event watcher on the X server sees exactly one
+// window of the program made and shown from the start to well after its first frame, shown
+// once, centred on the screen at 1050 x 580, and never taken down. (A window put on the
+// screen and then given a title bar and made resizable is made anew by JUCE for each
+// change, and each new one is shown at the screen's top-left corner.)
+TEST (MainWindow, TheProgramShowsOneWindowFromItsStartAtItsCentredPlace)
+{
+    if (! haveDisplay())
+        GTEST_SKIP() << "no display";
+
+    ProgramWindows watch;
+    ASSERT_EQ (watch.error(), "");
+    const TempFolder home;
+    const auto stamp = home.get().getChildFile ("first-frame.txt");
+    const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
+    StartedProgram program (juce::File (TONMESA_PROGRAM_FILE),
+                            { "HOME=" + path (home.get()), "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")),
+                              "TONMESA_FIRST_FRAME_FILE=" + path (stamp) },
+                            path (home.get().getChildFile ("output.txt")));
+    ASSERT_GT (program.pid, 0) << TONMESA_PROGRAM_FILE;
+
+    // Up to its first frame (the program writes the moment it painted it), then a second on.
+    const auto painted = [&] { return stamp.loadFileAsString().endsWith ("\n"); };
+    const auto deadline = juce::Time::getMillisecondCounter() + 60000;
+    while (! painted() && program.running() && juce::Time::getMillisecondCounter() < deadline)
+        watch.follow (20);
+    ASSERT_TRUE (painted()) << "no first frame; the program printed:\n" << home.get().getChildFile ("output.txt").loadFileAsString();
+    watch.follow (1000);
+    ASSERT_TRUE (program.running());
+
+    const auto windows = watch.windowsOf (program.pid);
+    const Place centred { watch.screenWidth() / 2 - 1050 / 2, watch.screenHeight() / 2 - 580 / 2, 1050, 580 };
+    ASSERT_EQ (windows.size(), 1u) << describe (windows);
+    EXPECT_EQ (windows[0].shown, std::vector<Place> { centred }) << describe (windows);
+    EXPECT_FALSE (windows[0].destroyed) << describe (windows);
 }
