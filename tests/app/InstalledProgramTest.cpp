@@ -1,16 +1,10 @@
+#include "support/StartedProgram.h"
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace testing_support;
@@ -30,66 +24,17 @@ juce::String installInto (const juce::File& prefix)
     return {};
 }
 
-// A program started as a user's shell starts it: in the home folder, with the environment of
-// a session on the display and nothing else of this test's (among it the font folder this
-// test program set for itself). What it writes goes to a file. It is killed with the object.
-class StartedProgram
+// The environment of a session on the display, as a user's shell starts a program: the home
+// folder and nothing else of this test's (among it the font folder this test program set for
+// itself).
+std::vector<std::string> sessionEnvironment (const juce::File& home, const std::string& display,
+                                             const std::vector<std::string>& extra)
 {
-public:
-    StartedProgram (const juce::File& program, const juce::File& home, const juce::StringArray& extraEnvironment,
-                    const juce::File& output)
-    {
-        juce::StringArray environment { "HOME=" + home.getFullPathName(), "PATH=/usr/local/bin:/usr/bin:/bin",
-                                        "LC_ALL=C.UTF-8" };
-        for (auto* name : { "DISPLAY", "XAUTHORITY" })
-            if (const auto value = juce::SystemStats::getEnvironmentVariable (name, {}); value.isNotEmpty())
-                environment.add (juce::String (name) + "=" + value);
-        environment.addArray (extraEnvironment);
-
-        std::vector<std::string> argStore { program.getFullPathName().toStdString() }, envStore;
-        for (auto& e : environment)
-            envStore.push_back (e.toStdString());
-        auto pointers = [] (std::vector<std::string>& from)
-        {
-            std::vector<char*> to;
-            for (auto& x : from)
-                to.push_back (x.data());
-            to.push_back (nullptr);
-            return to;
-        };
-        auto argv = pointers (argStore), envp = pointers (envStore);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init (&actions);
-        posix_spawn_file_actions_addchdir_np (&actions, home.getFullPathName().toRawUTF8());
-        posix_spawn_file_actions_addopen (&actions, 1, output.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2 (&actions, 1, 2);
-        if (posix_spawn (&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            pid = -1;
-        posix_spawn_file_actions_destroy (&actions);
-    }
-
-    ~StartedProgram()
-    {
-        if (pid <= 0)
-            return;
-        ::kill (pid, SIGKILL);
-        int status = 0;
-        while (::waitpid (pid, &status, 0) < 0 && errno == EINTR)
-            continue;
-    }
-
-    pid_t id() const { return pid; }
-
-    bool isRunning() const
-    {
-        int status = 0;
-        return pid > 0 && ::waitpid (pid, &status, WNOHANG) == 0;
-    }
-
-private:
-    pid_t pid = -1;
-};
+    std::vector<std::string> environment { "HOME=" + home.getFullPathName().toStdString(),
+                                           "PATH=/usr/local/bin:/usr/bin:/bin", "LC_ALL=C.UTF-8", "DISPLAY=" + display };
+    environment.insert (environment.end(), extra.begin(), extra.end());
+    return environment;
+}
 } // namespace
 
 // Installed with `cmake --install` and started from the prefix's bin folder, the program
@@ -123,8 +68,12 @@ TEST (InstalledProgram, ReadsItsFontFromTheInstalledFileNotACopy)
     // The program tells when it has drawn its first frame, and so has its font and has drawn text.
     const auto firstFrame = homeFolder.get().getChildFile ("first-frame.txt");
     const auto output = homeFolder.get().getChildFile ("program-output.txt");
-    const StartedProgram program (prefix.getChildFile ("bin/Tonmesa"), homeFolder.get(),
-                                  { "TONMESA_FIRST_FRAME_FILE=" + firstFrame.getFullPathName() }, output);
+    const OwnDisplay display;
+    ASSERT_EQ (display.error(), "");
+    const StartedProgram program (prefix.getChildFile ("bin/Tonmesa").getFullPathName().toStdString(), {},
+                                  sessionEnvironment (homeFolder.get(), display.name(),
+                                                      { "TONMESA_FIRST_FRAME_FILE=" + firstFrame.getFullPathName().toStdString() }),
+                                  homeFolder.get().getFullPathName().toStdString(), output.getFullPathName().toStdString());
     ASSERT_GT (program.id(), 0) << "the installed program did not start";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (120);
     while (! firstFrame.loadFileAsString().endsWith ("\n") && program.isRunning()

@@ -4,18 +4,12 @@
 #include "fakes/TestPlatform.h"
 #include "ProgramWindows.h"
 #include "resources/Language.h"
+#include "support/StartedProgram.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <cstdlib>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 using namespace testing_support;
 
@@ -94,61 +88,6 @@ TEST (MainWindow, WritesTheMomentOfItsFirstFrameToTheNamedFile)
     Language::reset();
 }
 
-namespace
-{
-// The program `make run` starts, started as a shell starts it: a process of its own with
-// this one's environment, `extra` ("NAME=value") put over it, its output (what it and its
-// toolkit print) into the file `output`. It is stopped when this ends.
-class StartedProgram
-{
-public:
-    StartedProgram (const juce::File& program, const std::vector<std::string>& extra, const std::string& output)
-    {
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e)
-        {
-            const std::string entry (*e);
-            bool replaced = false;
-            for (auto& x : extra)
-                replaced = replaced || entry.compare (0, x.find ('=') + 1, x, 0, x.find ('=') + 1) == 0;
-            if (! replaced)
-                env.push_back (entry);
-        }
-        env.insert (env.end(), extra.begin(), extra.end());
-        std::vector<char*> envp;
-        for (auto& x : env)
-            envp.push_back (x.data());
-        envp.push_back (nullptr);
-        auto path = program.getFullPathName().toStdString();
-        char* argv[] = { path.data(), nullptr };
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init (&actions);
-        posix_spawn_file_actions_addopen (&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2 (&actions, 1, 2);
-        if (posix_spawn (&pid, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-            pid = -1;
-        posix_spawn_file_actions_destroy (&actions);
-    }
-
-    ~StartedProgram()
-    {
-        if (pid <= 0)
-            return;
-        kill (pid, SIGTERM);
-        int status = 0;
-        waitpid (pid, &status, 0);
-    }
-
-    bool running() const
-    {
-        int status = 0;
-        return pid > 0 && waitpid (pid, &status, WNOHANG) == 0;
-    }
-
-    pid_t pid = -1;
-};
-} // namespace
-
 // The program started as a user starts it puts one window on the screen, once, with its
 // final style, at its centred place: an event watcher on the X server sees exactly one
 // window of the program made and shown from the start to well after its first frame, shown
@@ -160,27 +99,31 @@ TEST (MainWindow, TheProgramShowsOneWindowFromItsStartAtItsCentredPlace)
     if (! haveDisplay())
         GTEST_SKIP() << "no display";
 
-    ProgramWindows watch;
+    // On a display of its own, where the program's window takes the focus from nobody.
+    const OwnDisplay display;
+    ASSERT_EQ (display.error(), "");
+    ProgramWindows watch (display.name());
     ASSERT_EQ (watch.error(), "");
     const TempFolder home;
     const auto stamp = home.get().getChildFile ("first-frame.txt");
     const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
-    StartedProgram program (juce::File (TONMESA_PROGRAM_FILE),
-                            { "HOME=" + path (home.get()), "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")),
-                              "TONMESA_FIRST_FRAME_FILE=" + path (stamp) },
-                            path (home.get().getChildFile ("output.txt")));
-    ASSERT_GT (program.pid, 0) << TONMESA_PROGRAM_FILE;
+    StartedProgram program (TONMESA_PROGRAM_FILE, {},
+                            environmentWith ({ "DISPLAY=" + display.name(), "HOME=" + path (home.get()),
+                                               "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")),
+                                               "TONMESA_FIRST_FRAME_FILE=" + path (stamp) }),
+                            {}, path (home.get().getChildFile ("output.txt")));
+    ASSERT_GT (program.id(), 0) << TONMESA_PROGRAM_FILE;
 
     // Up to its first frame (the program writes the moment it painted it), then a second on.
     const auto painted = [&] { return stamp.loadFileAsString().endsWith ("\n"); };
     const auto deadline = juce::Time::getMillisecondCounter() + 60000;
-    while (! painted() && program.running() && juce::Time::getMillisecondCounter() < deadline)
+    while (! painted() && program.isRunning() && juce::Time::getMillisecondCounter() < deadline)
         watch.follow (20);
     ASSERT_TRUE (painted()) << "no first frame; the program printed:\n" << home.get().getChildFile ("output.txt").loadFileAsString();
     watch.follow (1000);
-    ASSERT_TRUE (program.running());
+    ASSERT_TRUE (program.isRunning());
 
-    const auto windows = watch.windowsOf (program.pid);
+    const auto windows = watch.windowsOf (program.id());
     const Place centred { watch.screenWidth() / 2 - 1050 / 2, watch.screenHeight() / 2 - 580 / 2, 1050, 580 };
     ASSERT_EQ (windows.size(), 1u) << describe (windows);
     EXPECT_EQ (windows[0].shown, std::vector<Place> { centred }) << describe (windows);

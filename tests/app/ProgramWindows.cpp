@@ -123,10 +123,10 @@ struct ProgramWindows::Connection
     }
 };
 
-ProgramWindows::ProgramWindows() : connection (std::make_unique<Connection>())
+ProgramWindows::ProgramWindows (const std::string& displayName) : connection (std::make_unique<Connection>())
 {
     auto& c = *connection;
-    c.display = XOpenDisplay (nullptr);
+    c.display = XOpenDisplay (displayName.c_str());
     if (c.display == nullptr)
     {
         c.problem = "no X display";

@@ -31,9 +31,9 @@ std::string describe (const std::vector<SeenWindow>& windows);
 class ProgramWindows
 {
 public:
-    // Opens the display and follows the windows made on its screen from now on; error()
-    // says why it cannot.
-    ProgramWindows();
+    // Opens the display (":<n>") and follows the windows made on its screen from now on;
+    // error() says why it cannot.
+    explicit ProgramWindows (const std::string& displayName);
     ~ProgramWindows();
     ProgramWindows (const ProgramWindows&) = delete;
     ProgramWindows& operator= (const ProgramWindows&) = delete;

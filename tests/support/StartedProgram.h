@@ -1,0 +1,53 @@
+#pragma once
+
+// Programs a test starts as a user's shell starts them: a process of its own, spawned with
+// the environment it is given, its output (what it and its toolkit print) going to a file,
+// killed and reaped when the test lets go of it. And an X server of the test's own for such
+// a program: a window that comes to the front there takes the keyboard focus from no other
+// test's window (a test program that loses the focus sees its pop-up menus close).
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace testing_support
+{
+class StartedProgram
+{
+public:
+    // `environment` holds the whole environment, "NAME=value" each; `folder` is where it
+    // starts (empty: this process's own folder).
+    StartedProgram (const std::string& program, const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& environment, const std::string& folder, const std::string& output);
+    ~StartedProgram();
+    StartedProgram (const StartedProgram&) = delete;
+    StartedProgram& operator= (const StartedProgram&) = delete;
+
+    pid_t id() const { return pid; }
+    bool isRunning() const;
+
+private:
+    pid_t pid = -1;
+};
+
+// This process's environment with the entries of `replacements` ("NAME=value") put over it.
+std::vector<std::string> environmentWith (const std::vector<std::string>& replacements);
+
+// An Xvfb server with one 1920 x 1080 screen, running while the object lives.
+class OwnDisplay
+{
+public:
+    OwnDisplay();
+    ~OwnDisplay();
+    OwnDisplay (const OwnDisplay&) = delete;
+    OwnDisplay& operator= (const OwnDisplay&) = delete;
+
+    // ":<n>", the value of DISPLAY for a program to run on it; empty when it did not start,
+    // and then error() says why.
+    const std::string& name() const { return display; }
+    const std::string& error() const { return problem; }
+
+private:
+    pid_t pid = -1;
+    std::string display, problem;
+};
+} // namespace testing_support
