@@ -30,29 +30,32 @@ Outcome receive (WritesInFlight& writes, const Bytes& message, int connection = 
 }
 
 constexpr juce::int64 sentAt = 1'700'000'000'000;
+
+// Each family's answers to one settings write, as its keyboard sends them: all of them
+// needed, in this order (the Haldor's to the commit that follows its echo).
+struct SettingsWriteAnswers
+{
+    Family family;
+    std::vector<Bytes> answers;
+};
+const Bytes plexa25Accept { 0xF0, 0x00, 0x00, 0x5B, 0x04, 0x51, 0x58, 0x01, 0x00, 0x41, 0xF7 };
+const SettingsWriteAnswers settingsWriteAnswers[] = {
+    { Family::plexa49, { { 0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 } } },
+    { Family::plexa25, { plexa25Accept, plexa25Accept } },
+    { Family::ksr,     { { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 } } },
+    { Family::lumo,    { { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
+    { Family::mote,    { { 0xF0, 0x21, 0x35, 0x10, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
+    { Family::moteTwo, { { 0xF0, 0x23, 0x35, 0x10, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
+    { Family::orvex,   { { 0xF0, 0x66, 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 } } },
+    { Family::haldor,  { { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0xF7 } } },
+};
 } // namespace
 
 // Each family's settings write is confirmed by its keyboard's own answer, and by nothing
 // else: the answers as the keyboards send them.
 TEST (WritesInFlight, EachSettingsWriteEndsWithItsKeyboardsAcknowledgement)
 {
-    struct Case
-    {
-        Family family;
-        std::vector<Bytes> answers;   // all of them needed, in this order
-    };
-    const Bytes plexa25Accept { 0xF0, 0x00, 0x00, 0x5B, 0x04, 0x51, 0x58, 0x01, 0x00, 0x41, 0xF7 };
-    const Case cases[] = {
-        { Family::plexa49, { { 0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 } } },
-        { Family::plexa25, { plexa25Accept, plexa25Accept } },
-        { Family::ksr,     { { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 } } },
-        { Family::lumo,    { { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
-        { Family::mote,    { { 0xF0, 0x21, 0x35, 0x10, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
-        { Family::moteTwo, { { 0xF0, 0x23, 0x35, 0x10, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
-        { Family::orvex,   { { 0xF0, 0x66, 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 } } },
-        { Family::haldor,  { { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0xF7 } } },
-    };
-
+    const auto& cases = settingsWriteAnswers;
     for (const auto& c : cases)
     {
         SCOPED_TRACE (int (c.family));
@@ -201,23 +204,10 @@ TEST (WritesInFlight, AHaldorBlockIsTakenOverOnlyWhileItsCommitHasNotGoneOut)
 // the oldest takes the first, and the one left unanswered runs out of time on its own.
 TEST (WritesInFlight, EveryOtherFamilyAnswersEachWriteOnItsOwn)
 {
-    const Bytes plexa25Accept { 0xF0, 0x00, 0x00, 0x5B, 0x04, 0x51, 0x58, 0x01, 0x00, 0x41, 0xF7 };
-    struct Case
+    for (const auto& c : settingsWriteAnswers)
     {
-        Family family;
-        std::vector<Bytes> answersOfOneWrite;
-    };
-    const Case cases[] = {
-        { Family::plexa49, { { 0xF0, 0x00, 0x00, 0x5B, 0x03, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 } } },
-        { Family::plexa25, { plexa25Accept, plexa25Accept } },
-        { Family::ksr,     { { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x51, 0x58, 0x01, 0x00, 0x45, 0xF7 } } },
-        { Family::lumo,    { { 0xF0, 0x00, 0x00, 0x5B, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
-        { Family::mote,    { { 0xF0, 0x21, 0x35, 0x10, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
-        { Family::moteTwo, { { 0xF0, 0x23, 0x35, 0x10, 0x02, 0x00, 0x00, 0x00, 0xF7 } } },
-        { Family::orvex,   { { 0xF0, 0x66, 0x35, 0x10, 0x01, 0x00, 0x00, 0x00, 0xF7 } } },
-    };
-    for (const auto& c : cases)
-    {
+        if (c.family == Family::haldor)
+            continue;   // it answers the commit of the block it keeps (above)
         SCOPED_TRACE (int (c.family));
         for (const bool bothAnswered : { false, true })
         {
@@ -230,9 +220,9 @@ TEST (WritesInFlight, EveryOtherFamilyAnswersEachWriteOnItsOwn)
 
             for (int write = 0; write < (bothAnswered ? 2 : 1); ++write)
             {
-                for (size_t i = 0; i < c.answersOfOneWrite.size(); ++i)
-                    EXPECT_EQ (receive (writes, c.answersOfOneWrite[i]),
-                               i + 1 < c.answersOfOneWrite.size() ? Outcome::progressed : Outcome::completed);
+                for (size_t i = 0; i < c.answers.size(); ++i)
+                    EXPECT_EQ (receive (writes, c.answers[i]),
+                               i + 1 < c.answers.size() ? Outcome::progressed : Outcome::completed);
                 EXPECT_EQ (writes.size(), 1 - write);
             }
             EXPECT_EQ (writes.expire (sentAt + 100 + WritesInFlight::timeoutMs), bothAnswered ? 0 : 1);

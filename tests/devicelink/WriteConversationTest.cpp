@@ -280,11 +280,16 @@ TEST_F (WriteConversation, AWriteNotConfirmedWithinFiveSecondsIsReported)
     }
 }
 
-TEST_F (WriteConversation, TwoHaldorWritesCloseTogetherEndOnceAsTheKeyboardKeptThem)
+TEST_F (WriteConversation, TwoHaldorWritesCloseTogetherEndAsTheKeyboardKeptThem)
 {
-    // The Haldor keeps the newest write block it was sent and takes it with the next commit;
-    // the second commit finds nothing left and gets no answer. The keyboard is busy while
-    // the user writes twice, so both writes reach it before either is committed.
+    // The Haldor echoes a write block, keeps the newest one it was sent, and takes it with the
+    // next commit. The keyboard is busy while the user writes twice:
+    // - both writes reach it before either is committed: the first commit takes the newest
+    //   block, the second finds nothing left and gets no answer; one outcome for both;
+    // - the first block was echoed and its commit is on its way when the user writes again:
+    //   the commit takes the first block, the second block is echoed and committed in its
+    //   turn; each write ends once, as it went.
+    // Either way the keyboard ends with the second write's settings.
     const auto sendAgain = [this] { clickOnScreen (mc->sendButton); };
     const auto applyFixedCurve = [this]
     {
@@ -293,89 +298,53 @@ TEST_F (WriteConversation, TwoHaldorWritesCloseTogetherEndOnceAsTheKeyboardKeptT
         EXPECT_EQ (dialog.selectedCurve, 4);
         clickOnScreen (dialog.applyButton);
     };
-    struct Case
+    // The paused keyboard echoes the first block; the program's commit then waits at the keyboard.
+    const auto echoFirstBlockAndHoldItsCommit = [this] (SimulatedKeyboard& haldor)
     {
-        const char* name;
-        std::function<void()> secondWrite;
-        int keptCurve;   // the second write's
-    };
-    const Case cases[] = { { "Send twice", sendAgain, 2 }, { "Send, then a Fixed curve", applyFixedCurve, 4 } };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        SimulatedKeyboard haldor (platform.midi, Model::haldor8);
-        haldor.setSetting ("keyboard.velocityCurve", 2);
-        plugIn (haldor, "Haldor");
-        haldor.clearReceived();
-
-        haldor.pause();
-        clickOnScreen (mc->sendButton);
-        c.secondWrite();
-        haldor.resume();
-
-        ASSERT_TRUE (pumpUntil ([&] { return noticesShown (sentText) > 0; }, 3000)) << mc->midiMonitorLog.getText();
-        haldor.flush();
-        pumpMessages (200);
-        pastTheDeadline();
-
-        EXPECT_EQ (haldor.writesReceived(), 1) << "one commit took the newest write";
-        EXPECT_EQ (haldor.setting ("keyboard.velocityCurve"), c.keptCurve);
-        EXPECT_EQ (noticeTexts(), std::vector<juce::String> { sentText }) << "one outcome for both writes";
-        EXPECT_TRUE (mc->writesInFlight.isEmpty());
-
-        window_road::closeDialogWindows();
-        haldor.unplug();
-        poll();
-        platform.alerts.notices.clear();
-    }
-}
-
-TEST_F (WriteConversation, AHaldorWriteSentWhileTheCommitIsOnItsWayIsCommittedToo)
-{
-    // The keyboard has echoed the first block and the program has sent the commit; before the
-    // commit's answer is read the user writes again. The commit takes the first block, the
-    // second block is echoed and committed in its turn: the keyboard ends with the second
-    // write's settings, and each write ends once, as it went.
-    const auto sendAgain = [this] { clickOnScreen (mc->sendButton); };
-    const auto applyFixedCurve = [this]
-    {
-        auto& dialog = openCurveDialog (mc->haldorPage->curvePictureButton);
-        clickOnScreen (dialog.curveButton4);
-        EXPECT_EQ (dialog.selectedCurve, 4);
-        clickOnScreen (dialog.applyButton);
-    };
-    struct Case
-    {
-        const char* name;
-        std::function<void()> secondWrite;
-        int keptCurve;   // the second write's
-    };
-    const Case cases[] = { { "Send twice", sendAgain, 2 }, { "Send, then a Fixed curve", applyFixedCurve, 4 } };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        SimulatedKeyboard haldor (platform.midi, Model::haldor8);
-        haldor.setSetting ("keyboard.velocityCurve", 2);
-        plugIn (haldor, "Haldor");
-        haldor.clearReceived();
-
-        haldor.pause();
-        clickOnScreen (mc->sendButton);
         answerHeldMessages (haldor);
-        ASSERT_TRUE (pumpUntil ([&] { auto sent = hexAll (haldor.receivedSysEx());
-                                      return ! sent.empty() && sent.back() == "F0 01 00 02 00 03 00 00 F7"; }, 3000))
-            << "the commit of the echoed block\n" << mc->midiMonitorLog.getText();
+        return pumpUntil ([&] { auto out = hexAll (haldor.receivedSysEx());
+                                return ! out.empty() && out.back() == "F0 01 00 02 00 03 00 00 F7"; }, 3000);
+    };
+    const juce::String sent = sentText;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> secondWrite;
+        bool firstCommitOnItsWay;          // when the second write goes out
+        int keptCurve;                     // the second write's
+        int blocksCommitted;
+        std::vector<juce::String> notices;
+    };
+    const Case cases[] = {
+        { "Send twice", sendAgain, false, 2, 1, { sent } },
+        { "Send, then a Fixed curve", applyFixedCurve, false, 4, 1, { sent } },
+        { "Send twice, the first commit on its way", sendAgain, true, 2, 2, { sent, sent } },
+        { "Send, then a Fixed curve, the first commit on its way", applyFixedCurve, true, 4, 2, { sent, sent } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SimulatedKeyboard haldor (platform.midi, Model::haldor8);
+        haldor.setSetting ("keyboard.velocityCurve", 2);
+        plugIn (haldor, "Haldor");
+        haldor.clearReceived();
+
+        haldor.pause();
+        clickOnScreen (mc->sendButton);
+        const bool commitOnItsWay = c.firstCommitOnItsWay && echoFirstBlockAndHoldItsCommit (haldor);
+        ASSERT_EQ (commitOnItsWay, c.firstCommitOnItsWay) << mc->midiMonitorLog.getText();
         c.secondWrite();
         haldor.resume();
 
-        ASSERT_TRUE (pumpUntil ([&] { return noticesShown (sentText) >= 2; }, 3000)) << mc->midiMonitorLog.getText();
+        ASSERT_TRUE (pumpUntil ([&] { return noticesShown (sentText) == (int) c.notices.size(); }, 3000))
+            << mc->midiMonitorLog.getText();
         haldor.flush();
         pumpMessages (200);
         pastTheDeadline();
 
-        EXPECT_EQ (haldor.writesReceived(), 2) << "each block committed";
+        EXPECT_EQ (haldor.writesReceived(), c.blocksCommitted);
         EXPECT_EQ (haldor.setting ("keyboard.velocityCurve"), c.keptCurve);
-        EXPECT_EQ (noticeTexts(), (std::vector<juce::String> { sentText, sentText })) << "one outcome for each write";
+        EXPECT_EQ (noticeTexts(), c.notices) << "one outcome for each write the keyboard answered";
         EXPECT_TRUE (mc->writesInFlight.isEmpty());
 
         window_road::closeDialogWindows();
