@@ -549,6 +549,23 @@ TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFir
     };
 
     using Label = juce::Label SidePanelMain::*;
+    using Rows = std::vector<std::pair<Label, juce::String>>;
+    // The panel's rows in Chinese or English, with what follows the three version titles.
+    const auto rows = [] (bool chinese, const char* latestSoftware, const char* currentFirmware, const char* latestFirmware)
+    {
+        const auto text = [chinese] (const char* zh, const char* en) { return chinese ? juce::String::fromUTF8 (zh) : juce::String (en); };
+        // A version title, then what follows it (Chinese: after a full-width colon, no blank).
+        const auto titled = [&] (const char* zh, const char* en, const char* value)
+        {
+            return text (zh, en) + (chinese || *value == 0 ? "" : " ") + juce::String::fromUTF8 (value);
+        };
+        return Rows { { &SidePanelMain::languageLabel, text ("语言", "Language") },
+                      { &SidePanelMain::currentVersionLabel, text ("当前版本", "Current Version") },
+                      { &SidePanelMain::currentSoftwareVersionLabel, text ("当前软件版本: V1.0.2.2", "Current Software Version: V1.0.2.2") },
+                      { &SidePanelMain::latestSoftwareVersionLabel, titled ("最新软件版本：", "Latest Software Version:", latestSoftware) },
+                      { &SidePanelMain::currentFirmwareVersionLabel, titled ("当前固件版本：", "Current Firmware Version:", currentFirmware) },
+                      { &SidePanelMain::latestFirmwareVersionLabel, titled ("最新固件版本：", "Latest Firmware Version:", latestFirmware) } };
+    };
     struct Case
     {
         const char* name;
@@ -557,18 +574,12 @@ TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFir
         bool loading;   // both requests on their way: "Loading..." in place of the Update buttons
         const char* update;
         const char* loadingText;
-        std::vector<std::pair<Label, const char*>> texts;
+        Rows texts;
     };
     const Case cases[] = {
         { "nothing-connected",
           [&] { ASSERT_TRUE (pumpUntil ([&] { return mc->latestSoftwareVersion == "1.0.3" && ! mc->latestVersionsLoading(); })); },
-          true, false, "更新", "加载中...",
-          { { &SidePanelMain::languageLabel, "语言" },
-            { &SidePanelMain::currentVersionLabel, "当前版本" },
-            { &SidePanelMain::currentSoftwareVersionLabel, "当前软件版本: V1.0.2.2" },
-            { &SidePanelMain::latestSoftwareVersionLabel, "最新软件版本：V1.0.3" },
-            { &SidePanelMain::currentFirmwareVersionLabel, "当前固件版本：未连接" },
-            { &SidePanelMain::latestFirmwareVersionLabel, "最新固件版本：" } } },
+          true, false, "更新", "加载中...", rows (true, "V1.0.3", "未连接", "") },
         { "mote",
           [&]
           {
@@ -578,27 +589,11 @@ TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFir
                          && mc->deviceFirmwareVersion == "1.0.2.0";
               }));
           },
-          true, false, "更新", "加载中...",
-          { { &SidePanelMain::languageLabel, "语言" },
-            { &SidePanelMain::currentVersionLabel, "当前版本" },
-            { &SidePanelMain::currentSoftwareVersionLabel, "当前软件版本: V1.0.2.2" },
-            { &SidePanelMain::latestSoftwareVersionLabel, "最新软件版本：V1.0.3" },
-            { &SidePanelMain::currentFirmwareVersionLabel, "当前固件版本：V1.0.2.0" },
-            { &SidePanelMain::latestFirmwareVersionLabel, "最新固件版本：V1.0.4.0" } } },
+          true, false, "更新", "加载中...", rows (true, "V1.0.3", "V1.0.2.0", "V1.0.4.0") },
         { "mote-english", [&] { switchTo (&SidePanelMain::englishButton); }, false, false, "Update", "Loading...",
-          { { &SidePanelMain::languageLabel, "Language" },
-            { &SidePanelMain::currentVersionLabel, "Current Version" },
-            { &SidePanelMain::currentSoftwareVersionLabel, "Current Software Version: V1.0.2.2" },
-            { &SidePanelMain::latestSoftwareVersionLabel, "Latest Software Version: V1.0.3" },
-            { &SidePanelMain::currentFirmwareVersionLabel, "Current Firmware Version: V1.0.2.0" },
-            { &SidePanelMain::latestFirmwareVersionLabel, "Latest Firmware Version: V1.0.4.0" } } },
+          rows (false, "V1.0.3", "V1.0.2.0", "V1.0.4.0") },
         { "mote-chinese-again", [&] { switchTo (&SidePanelMain::chineseButton); }, true, false, "更新", "加载中...",
-          { { &SidePanelMain::languageLabel, "语言" },
-            { &SidePanelMain::currentVersionLabel, "当前版本" },
-            { &SidePanelMain::currentSoftwareVersionLabel, "当前软件版本: V1.0.2.2" },
-            { &SidePanelMain::latestSoftwareVersionLabel, "最新软件版本：V1.0.3" },
-            { &SidePanelMain::currentFirmwareVersionLabel, "当前固件版本：V1.0.2.0" },
-            { &SidePanelMain::latestFirmwareVersionLabel, "最新固件版本：V1.0.4.0" } } },
+          rows (true, "V1.0.3", "V1.0.2.0", "V1.0.4.0") },
         { "moteplus-loading",
           [&]
           {
@@ -612,13 +607,7 @@ TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFir
               }));
               ASSERT_TRUE (mc->latestVersionsLoading() && mc->firmwareListLoading());
           },
-          true, true, "更新", "加载中...",
-          { { &SidePanelMain::languageLabel, "语言" },
-            { &SidePanelMain::currentVersionLabel, "当前版本" },
-            { &SidePanelMain::currentSoftwareVersionLabel, "当前软件版本: V1.0.2.2" },
-            { &SidePanelMain::latestSoftwareVersionLabel, "最新软件版本：" },
-            { &SidePanelMain::currentFirmwareVersionLabel, "当前固件版本：V1.0.2.0" },
-            { &SidePanelMain::latestFirmwareVersionLabel, "最新固件版本：" } } },
+          true, true, "更新", "加载中...", rows (true, "", "V1.0.2.0", "") },
     };
     for (const auto& c : cases)
     {
@@ -636,7 +625,7 @@ TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFir
         for (const auto& [label, text] : c.texts)
         {
             auto& shown = (*panel).*label;
-            EXPECT_EQ (shown.getText(), juce::String::fromUTF8 (text));
+            EXPECT_EQ (shown.getText(), text);
             testing_support::expectComponentShown (*panel, frame, shown, "the row \"" + shown.getText() + "\"");
         }
         EXPECT_TRUE ((c.chinese ? panel->chineseButton : panel->englishButton).getToggleState()) << "the language chosen";
@@ -654,7 +643,7 @@ TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFir
         pumpMessages (300);
         testing_support::expectTextsReadable (*panel, juce::String ("the side panel, ") + c.name, c.chinese);
         for (const auto& [label, text] : c.texts)
-            EXPECT_EQ (((*panel).*label).getText(), juce::String::fromUTF8 (text)) << "after the language click";
+            EXPECT_EQ (((*panel).*label).getText(), text) << "after the language click";
         close (pointer);
     }
 }
