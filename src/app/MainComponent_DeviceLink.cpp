@@ -460,7 +460,8 @@ void MainComponent::connectionHandshake (int tag, const juce::String& portName)
                 // picture, and both are asked again for it, as the model switch asks.
                 applyHaldorKeyboardPicture();
                 resized();
-                if (listAskedFor && listAskedFor->model != VersionChecks::firmwareQuery (modelText, usbProductIdText)->model)
+                const auto listNow = VersionChecks::firmwareQuery (modelText, usbProductIdText);
+                if (listAskedFor && listNow && listAskedFor->model != listNow->model)
                 {
                     firmwareListReady = 0;
                     GetDeviceUpgradeVersion();
