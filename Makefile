@@ -9,7 +9,8 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := time_macros
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
-# Tests that need a window run under a virtual X server when there is no display.
+# Every test program starts a virtual X server of its own (Xvfb) for its windows; the
+# benchmark runs under one when there is no display.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
 .PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder-seeds FORCE
@@ -66,7 +67,7 @@ run: $(DEPS_STAMP) $(RUN_BUILD)/build.ninja
 	$(RUN_BUILD)/bin/Tonmesa
 
 test: build
-	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS) --timeout 900
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # The whole test suite under AddressSanitizer + UndefinedBehaviorSanitizer, then the
 # whole test suite again under ThreadSanitizer (an optimised debug build, see
@@ -79,10 +80,10 @@ TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(C
 sanitize: $(DEPS_STAMP)
 	cmake -S . -B $(BUILD)-asan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=address,undefined
 	cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && $(ASAN_ENV) $(XVFB) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
+	cd $(BUILD)-asan && $(ASAN_ENV) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
 	cmake -S . -B $(BUILD)-tsan $(CMAKE_FLAGS) -DTONMESA_SANITIZER=thread
 	cmake --build $(BUILD)-tsan -j $(JOBS)
-	cd $(BUILD)-tsan && $(TSAN_ENV) $(XVFB) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
+	cd $(BUILD)-tsan && $(TSAN_ENV) ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1800
 
 # Fuzzers: a clang build in build-fuzz. Every fuzzer runs for FUZZ_SECONDS (60 by
 # default), or until FUZZ_RUNS inputs when that is set (make fuzz FUZZ_RUNS=1000000: no
