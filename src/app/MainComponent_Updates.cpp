@@ -18,8 +18,7 @@ void MainComponent::openSidePanel()
     // asked for again.
     if (! versionCheckRunning && latestSoftwareVersion.isEmpty())
         doLongAction();
-    if (! firmwareListRunning && firmwareListReady != 1
-        && VersionChecks::firmwareQuery (modelSelector.getText(), usbProductIdText).has_value())
+    if (! firmwareListRunning && firmwareListReady != 1 && firmwareListAsked())
         GetDeviceUpgradeVersion();
 
     sidePanel.setTitleBarComponent (new SidePanelHeader (sidePanel), false, true);

@@ -70,9 +70,9 @@ WritesInFlight::Outcome WritesInFlight::acknowledge (const Acknowledgement& ackn
     {
         if (w->connection != connection)
             continue;
-        // A Haldor block is answered through its commit: before the commit went out, an
+        // A Haldor block is answered through its commit: while it waits for its echo, an
         // answer is another block's.
-        if (isHaldorBlock (w->expected) && ! w->commitSent)
+        if (w->blocksToEcho > 0 && ! w->commitSent)
             continue;
         auto owed = std::find (w->waitingFor.begin(), w->waitingFor.end(), acknowledgement);
         if (owed == w->waitingFor.end())
