@@ -8,7 +8,10 @@ AppFolders AppFolders::system()
                           ? juce::File (xdg)
                           : juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
     f.userConfig = configRoot.getChildFile ("Tonmesa");
-    f.executable = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+    // The folder of the file the system ran (on Linux /proc/self/exe): JUCE's executable file
+    // is there the name the program was started under, resolved against the current folder,
+    // so a program started by its name through PATH looked for its data wherever the user was.
+    f.executable = juce::File::getSpecialLocation (juce::File::hostApplicationPath).getParentDirectory();
     f.installData = f.executable.getParentDirectory().getChildFile ("share").getChildFile ("tonmesa");
     f.home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
     f.documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);

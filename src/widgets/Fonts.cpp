@@ -27,7 +27,8 @@ bool isOurFontFile (const juce::File& file)
 // With neither, the folder beside the program, which holds nothing to read.
 juce::File ownFontFolder()
 {
-    const auto programFolder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+    // The file the system ran, however the program was started (see AppFolders).
+    const auto programFolder = juce::File::getSpecialLocation (juce::File::hostApplicationPath).getParentDirectory();
     const juce::File folders[] = { programFolder.getChildFile ("fonts"),
                                    programFolder.getSiblingFile ("share").getChildFile ("tonmesa").getChildFile ("fonts") };
     for (auto& folder : folders)

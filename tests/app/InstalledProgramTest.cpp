@@ -1,8 +1,11 @@
+#include "ProgramWindows.h"
 #include "support/StartedProgram.h"
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,34 +27,162 @@ juce::String installInto (const juce::File& prefix)
     return {};
 }
 
+std::string path (const juce::File& f) { return f.getFullPathName().toStdString(); }
+
 // The environment of a session on the display, as a user's shell starts a program: the home
-// folder and nothing else of this test's (among it the font folder this test program set for
-// itself).
-std::vector<std::string> sessionEnvironment (const juce::File& home, const std::string& display,
-                                             const std::vector<std::string>& extra)
+// folder, the PATH and the language it is given, and nothing else of this test's (among it
+// the font folder this test program set for itself).
+std::vector<std::string> sessionEnvironment (const juce::File& home, const std::string& display, const std::string& searchPath,
+                                             const std::string& language, const std::vector<std::string>& extra)
 {
-    std::vector<std::string> environment { "HOME=" + home.getFullPathName().toStdString(),
-                                           "PATH=/usr/local/bin:/usr/bin:/bin", "LC_ALL=C.UTF-8", "DISPLAY=" + display };
+    std::vector<std::string> environment { "HOME=" + path (home), "PATH=" + searchPath, "LC_ALL=" + language,
+                                           "DISPLAY=" + display };
     environment.insert (environment.end(), extra.begin(), extra.end());
     return environment;
 }
+
+// What a shell runs for a command without a slash: the first file of that name on the PATH
+// that it may execute (the file itself, not what a symlink points at).
+juce::File foundOnPath (const juce::String& name, const juce::String& searchPath)
+{
+    for (auto& folder : juce::StringArray::fromTokens (searchPath, ":", {}))
+        if (auto f = juce::File (folder).getChildFile (name); f.existsAsFile() && ::access (path (f).c_str(), X_OK) == 0)
+            return f;
+    return {};
+}
+
+// The screen's pixels of an area, as the shot compares them.
+juce::Image imageOf (const ScreenPixels& pixels)
+{
+    juce::Image image (juce::Image::RGB, juce::jmax (1, pixels.width), juce::jmax (1, pixels.height), true);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            image.setPixelAt (x, y, juce::Colour ((juce::uint32) (0xff000000u | pixels.at (x, y))));
+    return image;
+}
+
+// The installed program, started as a shell starts it, on an X server of the test's own.
+class RunningProgram
+{
+public:
+    RunningProgram (const juce::File& file, const std::string& startedAs, const juce::File& folder, const juce::File& home,
+                    const std::string& searchPath, const std::string& language)
+        : firstFrame (home.getChildFile ("first-frame.txt")), output (home.getChildFile ("program-output.txt"))
+    {
+        firstFrame.deleteFile();
+        if (! display.error().empty())
+        {
+            problem = "no X server: " + display.error();
+            return;
+        }
+        watch = std::make_unique<ProgramWindows> (display.name());
+        if (! watch->error().empty())
+        {
+            problem = "cannot watch the X server: " + watch->error();
+            return;
+        }
+        program = std::make_unique<StartedProgram> (
+            path (file), std::vector<std::string> {},
+            sessionEnvironment (home, display.name(), searchPath, language,
+                                { "TONMESA_FIRST_FRAME_FILE=" + path (firstFrame) }),
+            path (folder), path (output), startedAs);
+        if (program->id() <= 0)
+        {
+            problem = "the installed program did not start";
+            return;
+        }
+
+        // The program tells when it has drawn its first frame, and so has its font and has drawn text.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (120);
+        while (! firstFrame.loadFileAsString().endsWith ("\n") && program->isRunning()
+               && std::chrono::steady_clock::now() < deadline)
+            watch->follow (20);
+        if (! firstFrame.loadFileAsString().endsWith ("\n"))
+        {
+            problem = "the installed program drew no frame; it wrote:\n" + output.loadFileAsString().toStdString();
+            return;
+        }
+        const auto windows = watch->windowsOf (program->id());
+        if (windows.empty() || windows.back().shown.empty())
+        {
+            problem = "the program shows no window:\n" + describe (windows);
+            return;
+        }
+        window = windows.back().shown.back();
+    }
+
+    const std::string& error() const { return problem; }
+    pid_t id() const { return program->id(); }
+
+    // What the window shows in an area of it, in the window's own coordinates.
+    juce::Image shot (juce::Rectangle<int> area)
+    {
+        watch->follow (0);
+        return imageOf (watch->pixels ({ window.x + area.getX(), window.y + area.getY(), area.getWidth(), area.getHeight() }));
+    }
+
+    // The files below the folder that the program has mapped (FreeType keeps the font file it
+    // reads from mapped for as long as the face lives).
+    juce::StringArray filesMappedBelow (const juce::File& folder) const
+    {
+        const auto maps = juce::StringArray::fromLines (juce::File ("/proc/" + juce::String (program->id()) + "/maps").loadFileAsString());
+        juce::StringArray mapped;
+        for (auto& line : maps)
+            if (line.contains (folder.getFullPathName()))
+                mapped.addIfNotAlreadyThere (line.fromFirstOccurrenceOf (folder.getFullPathName(), true, false));
+        return mapped;
+    }
+
+private:
+    const juce::File firstFrame, output;
+    const OwnDisplay display;
+    std::unique_ptr<ProgramWindows> watch;
+    std::unique_ptr<StartedProgram> program;
+    Place window;
+    std::string problem;
+};
+
+// The window's areas that say something in words on the screen shown with no keyboard: the
+// model selector's "Not Connected" and the "NO DEVICE CONNECTED" below the status picture;
+// and the square of the status picture itself.
+const juce::Rectangle<int> selectorText { 207, 28, 205, 20 };
+const juce::Rectangle<int> noDeviceText { 375, 410, 300, 30 };
+const juce::Rectangle<int> statusPicture { 375, 100, 300, 300 };
 } // namespace
+
+// The program installed once with `cmake --install` into a prefix of the test's own, for
+// every test here.
+class InstalledProgram : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        prefixFolder = new TempFolder();
+        installError = new juce::String (installInto (prefixFolder->get()));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete installError;
+        delete prefixFolder;
+    }
+
+    void SetUp() override { ASSERT_TRUE (installError->isEmpty()) << *installError; }
+
+    static const juce::File& prefix() { return prefixFolder->get(); }
+    static juce::File installedProgram() { return prefix().getChildFile ("bin/Tonmesa"); }
+
+    static inline TempFolder* prefixFolder = nullptr;
+    static inline juce::String* installError = nullptr;
+};
 
 // Installed with `cmake --install` and started from the prefix's bin folder, the program
 // finds its font in the installed data folder (share/tonmesa/fonts, its licence beside it)
 // and maps that file, reading only what it draws, as the program in the build tree does with
 // the font folder beside it; it does not copy the whole font built into it into memory at
 // each start. The rest of its data is installed as well.
-TEST (InstalledProgram, ReadsItsFontFromTheInstalledFileNotACopy)
+TEST_F (InstalledProgram, ReadsItsFontFromTheInstalledFileNotACopy)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display";
-
-    const TempFolder prefixFolder, homeFolder;
-    const auto& prefix = prefixFolder.get();
-    const auto installError = installInto (prefix);
-    ASSERT_TRUE (installError.isEmpty()) << installError;
-
     const char* const installed[] = { "bin/Tonmesa",
                                       "share/tonmesa/fonts/TonmesaSans.otf",
                                       "share/tonmesa/fonts/NOTO-COPYRIGHT",
@@ -59,36 +190,86 @@ TEST (InstalledProgram, ReadsItsFontFromTheInstalledFileNotACopy)
                                       "share/tonmesa/translate_ES.tnms",
                                       "share/tonmesa/DeviceStatus.gif",
                                       "lib/udev/rules.d/70-tonmesa-keyboards.rules" };
-    for (auto* path : installed)
-        EXPECT_TRUE (prefix.getChildFile (path).existsAsFile()) << path << " is not installed";
-    const auto font = prefix.getChildFile ("share/tonmesa/fonts/TonmesaSans.otf");
+    for (auto* file : installed)
+        EXPECT_TRUE (prefix().getChildFile (file).existsAsFile()) << file << " is not installed";
+    const auto font = prefix().getChildFile ("share/tonmesa/fonts/TonmesaSans.otf");
     ASSERT_TRUE (font.hasIdenticalContentTo (sourceFile ("resources/font/TonmesaSans.otf")));
-    ASSERT_FALSE (prefix.getChildFile ("bin/fonts").exists()) << "the installed program has no font folder beside it";
+    ASSERT_FALSE (prefix().getChildFile ("bin/fonts").exists()) << "the installed program has no font folder beside it";
 
-    // The program tells when it has drawn its first frame, and so has its font and has drawn text.
-    const auto firstFrame = homeFolder.get().getChildFile ("first-frame.txt");
-    const auto output = homeFolder.get().getChildFile ("program-output.txt");
-    const OwnDisplay display;
-    ASSERT_EQ (display.error(), "");
-    const StartedProgram program (prefix.getChildFile ("bin/Tonmesa").getFullPathName().toStdString(), {},
-                                  sessionEnvironment (homeFolder.get(), display.name(),
-                                                      { "TONMESA_FIRST_FRAME_FILE=" + firstFrame.getFullPathName().toStdString() }),
-                                  homeFolder.get().getFullPathName().toStdString(), output.getFullPathName().toStdString());
-    ASSERT_GT (program.id(), 0) << "the installed program did not start";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (120);
-    while (! firstFrame.loadFileAsString().endsWith ("\n") && program.isRunning()
-           && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for (std::chrono::milliseconds (20));
-    ASSERT_TRUE (firstFrame.loadFileAsString().endsWith ("\n"))
-        << "the installed program drew no frame; it wrote:\n" << output.loadFileAsString();
+    const TempFolder home;
+    RunningProgram program (installedProgram(), {}, home.get(), home.get(), "/usr/local/bin:/usr/bin:/bin", "C.UTF-8");
+    ASSERT_EQ (program.error(), "");
+    const auto mapped = program.filesMappedBelow (prefix());
+    EXPECT_TRUE (mapped.contains (font.getFullPathName())) << "the installed files it maps: " << mapped.joinIntoString (", ");
+}
 
-    // The program makes its face either from a font file or from the copy built into it:
-    // FreeType keeps the file it reads from mapped for as long as the face lives.
-    const auto maps = juce::StringArray::fromLines (juce::File ("/proc/" + juce::String (program.id()) + "/maps").loadFileAsString());
-    juce::StringArray installedFilesMapped;
-    for (auto& line : maps)
-        if (line.contains (prefix.getFullPathName()))
-            installedFilesMapped.addIfNotAlreadyThere (line.fromFirstOccurrenceOf (prefix.getFullPathName(), true, false));
-    EXPECT_TRUE (installedFilesMapped.contains (font.getFullPathName()))
-        << "the installed files it maps: " << installedFilesMapped.joinIntoString (", ");
+// However a user's shell starts the installed program, from whatever folder, it reads the
+// data installed with it: on a Chinese screen its language table (the window speaks
+// Chinese), its status animation (the picture moves) and its font file (mapped). Started by
+// its name, the program is told only that name: it finds its own folder from the file the
+// system ran, not from the name resolved against the folder the user is in.
+TEST_F (InstalledProgram, FindsItsDataHoweverItIsStarted)
+{
+    const TempFolder home, elsewhere;
+    const auto systemPath = std::string ("/usr/local/bin:/usr/bin:/bin");
+    const auto installedBin = path (installedProgram().getParentDirectory());
+    const auto linkFolder = elsewhere.get().getChildFile ("bin");
+    ASSERT_TRUE (linkFolder.createDirectory());
+    const auto link = linkFolder.getChildFile ("Tonmesa");
+    ASSERT_TRUE (installedProgram().createSymbolicLink (link, true));
+
+    // The same program on an English screen, started by its full path: what the window says
+    // in English, to tell the Chinese from.
+    RunningProgram english (installedProgram(), {}, home.get(), home.get(), systemPath, "C.UTF-8");
+    ASSERT_EQ (english.error(), "");
+    const auto englishSelector = english.shot (selectorText), englishNoDevice = english.shot (noDeviceText);
+
+    struct Start
+    {
+        const char* how;
+        juce::File folder;         // where the user is
+        std::string typed;         // what the user typed
+        std::string searchPath;    // the PATH of the session
+    };
+    const Start starts[] = {
+        { "by its name through PATH", home.get(), "Tonmesa", installedBin + ":" + systemPath },
+        { "by its name through a symlink on PATH", home.get(), "Tonmesa", path (linkFolder) + ":" + systemPath },
+        { "by a relative path", home.get(), installedProgram().getRelativePathFrom (home.get()).toStdString(), systemPath },
+        { "by its full path", home.get(), path (installedProgram()), systemPath },
+    };
+    for (auto& start : starts)
+    {
+        SCOPED_TRACE (start.how);
+        // The file the shell runs for what was typed.
+        const auto file = juce::String (start.typed).containsChar ('/')
+                              ? start.folder.getChildFile (start.typed)
+                              : foundOnPath (start.typed, start.searchPath);
+        ASSERT_TRUE (file.existsAsFile()) << start.typed;
+
+        RunningProgram program (file, start.typed, start.folder, home.get(), start.searchPath, "zh_CN.UTF-8");
+        ASSERT_EQ (program.error(), "");
+
+        EXPECT_GT (countPixelsDiffering (program.shot (selectorText), englishSelector, { 0, 0, selectorText.getWidth(), selectorText.getHeight() }), 20)
+            << "the model selector reads as on the English screen: the language table was not read";
+        EXPECT_GT (countPixelsDiffering (program.shot (noDeviceText), englishNoDevice, { 0, 0, noDeviceText.getWidth(), noDeviceText.getHeight() }), 20)
+            << "\"NO DEVICE CONNECTED\" reads as on the English screen: the language table was not read";
+
+        // The animation moves: shots of its square a moment apart show several pictures
+        // (a still picture, or an empty animation in its place, shows at most two).
+        std::vector<juce::Image> seen;
+        const juce::Rectangle<int> square { 0, 0, statusPicture.getWidth(), statusPicture.getHeight() };
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+        while (seen.size() < 3 && std::chrono::steady_clock::now() < until)
+        {
+            const auto picture = program.shot (statusPicture);
+            if (std::none_of (seen.begin(), seen.end(), [&] (const juce::Image& s) { return countPixelsDiffering (s, picture, square) == 0; }))
+                seen.push_back (picture);
+            std::this_thread::sleep_for (std::chrono::milliseconds (60));
+        }
+        EXPECT_GE (seen.size(), 3u) << "the status picture does not move: the animation was not read";
+
+        const auto mapped = program.filesMappedBelow (prefix());
+        EXPECT_TRUE (mapped.contains (path (prefix().getChildFile ("share/tonmesa/fonts/TonmesaSans.otf"))))
+            << "the installed files it maps: " << mapped.joinIntoString (", ");
+    }
 }

@@ -9,6 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>   // the connection's resource mask (it defines min and max)
+#include <X11/Xutil.h>
 #undef min
 #undef max
 
@@ -157,6 +158,26 @@ int ProgramWindows::screenWidth() const
 int ProgramWindows::screenHeight() const
 {
     return connection->display == nullptr ? 0 : DisplayHeight (connection->display, DefaultScreen (connection->display));
+}
+
+ScreenPixels ProgramWindows::pixels (const Place& area)
+{
+    auto& c = *connection;
+    ScreenPixels out;
+    if (c.display == nullptr || area.width <= 0 || area.height <= 0)
+        return out;
+    XSync (c.display, False);
+    auto* image = XGetImage (c.display, c.root, area.x, area.y, (unsigned) area.width, (unsigned) area.height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return out;
+    out.width = area.width;
+    out.height = area.height;
+    out.rgb.reserve ((size_t) (area.width * area.height));
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            out.rgb.push_back ((unsigned) (XGetPixel (image, x, y) & 0xffffff));
+    XDestroyImage (image);
+    return out;
 }
 
 void ProgramWindows::follow (int ms)

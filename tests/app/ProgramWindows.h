@@ -17,6 +17,15 @@ struct Place
     bool operator== (const Place& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };
 
+// Pixels read off the screen, row by row from the top-left, each 0xRRGGBB.
+struct ScreenPixels
+{
+    int width = 0, height = 0;
+    std::vector<unsigned> rgb;
+
+    unsigned at (int x, int y) const { return rgb[(size_t) (y * width + x)]; }
+};
+
 struct SeenWindow
 {
     unsigned long id = 0;
@@ -43,6 +52,9 @@ public:
     // The screen's size.
     int screenWidth() const;
     int screenHeight() const;
+
+    // What the screen shows in the area now (empty where it cannot be read).
+    ScreenPixels pixels (const Place& area);
 
     // Takes in what the server reports for the next `ms` milliseconds.
     void follow (int ms);

@@ -37,9 +37,9 @@ void stopAndReap (pid_t pid, int signal)
 
 StartedProgram::StartedProgram (const std::string& program, const std::vector<std::string>& arguments,
                                 const std::vector<std::string>& environment, const std::string& folder,
-                                const std::string& output)
+                                const std::string& output, const std::string& startedAs)
 {
-    std::vector<std::string> argStore { program }, envStore (environment);
+    std::vector<std::string> argStore { startedAs.empty() ? program : startedAs }, envStore (environment);
     argStore.insert (argStore.end(), arguments.begin(), arguments.end());
     auto argv = pointersTo (argStore), envp = pointersTo (envStore);
 

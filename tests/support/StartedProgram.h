@@ -15,9 +15,12 @@ class StartedProgram
 {
 public:
     // `environment` holds the whole environment, "NAME=value" each; `folder` is where it
-    // starts (empty: this process's own folder).
+    // starts (empty: this process's own folder). The program's first argument, the name it is
+    // told it was started under, is `startedAs`, or the program's file where that is empty:
+    // a shell that finds a name on PATH runs the file it found under the name that was typed.
     StartedProgram (const std::string& program, const std::vector<std::string>& arguments,
-                    const std::vector<std::string>& environment, const std::string& folder, const std::string& output);
+                    const std::vector<std::string>& environment, const std::string& folder, const std::string& output,
+                    const std::string& startedAs = {});
     ~StartedProgram();
     StartedProgram (const StartedProgram&) = delete;
     StartedProgram& operator= (const StartedProgram&) = delete;
