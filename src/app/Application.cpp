@@ -4,9 +4,26 @@
  #include <malloc.h>
 #endif
 
+#include "platform/DesktopScale.h"
 #include "platform/Platform.h"
 #include "widgets/Fonts.h"
 #include "resources/Language.h"
+
+// JUCE scales its windows only where the desktop publishes GNOME's window scale; a desktop
+// that says its scale with the Xft.dpi resource (KDE Plasma, a window manager set up
+// through ~/.Xresources) got a window drawn at 1x, its smallest labels a few pixels tall
+// on a 4K screen. There the program takes Xft.dpi / 96 as its global scale, which JUCE
+// multiplies into every display's scale, so the windows are drawn at the screen's own
+// pixels. Where JUCE found a scale itself it is kept: GNOME's factor 2 comes with an
+// Xft.dpi of 192, and both together would draw the window four times as large.
+static void takeTheDesktopsScale()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    const auto* main = desktop.getDisplays().getPrimaryDisplay();
+    const auto scale = DesktopScale::scaleToAdd (main != nullptr ? main->scale : 1.0, DesktopScale::xftDpiOfDisplay());
+    if (scale != 1.0)
+        desktop.setGlobalScaleFactor ((float) scale);
+}
 
 void prepareProgramWideState()
 {
@@ -55,6 +72,7 @@ void ZorvankaControllerEditorApplication::initialise (const juce::String&)
         return;
     }
 
+    takeTheDesktopsScale();
     prepareProgramWideState();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
     mainWindow->setResizable (true, true);

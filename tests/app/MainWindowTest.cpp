@@ -129,3 +129,102 @@ TEST (MainWindow, TheProgramShowsOneWindowFromItsStartAtItsCentredPlace)
     EXPECT_EQ (windows[0].shown, std::vector<Place> { centred }) << describe (windows);
     EXPECT_FALSE (windows[0].destroyed) << describe (windows);
 }
+
+namespace
+{
+// Of the window's 2 x 2 blocks of pixels (counted from its top-left corner) that have
+// detail, in them or against the blocks right of and below them, the share that are not
+// of one colour. A window drawn at 1x and enlarged twice has none: each of its pixels is
+// a block of one colour.
+double shareOfMixedBlocks (const WindowPixels& p)
+{
+    int detailed = 0, mixed = 0;
+    for (int y = 0; y + 3 < p.height; y += 2)
+        for (int x = 0; x + 3 < p.width; x += 2)
+        {
+            const auto c = p.at (x, y);
+            const bool oneColour = p.at (x + 1, y) == c && p.at (x, y + 1) == c && p.at (x + 1, y + 1) == c;
+            const bool edge = p.at (x + 2, y) != c || p.at (x, y + 2) != c;
+            detailed += (! oneColour || edge) ? 1 : 0;
+            mixed += oneColour ? 0 : 1;
+        }
+    return detailed == 0 ? 0.0 : (double) mixed / (double) detailed;
+}
+
+juce::Image imageOf (const WindowPixels& p)
+{
+    juce::Image image (juce::Image::RGB, juce::jmax (1, p.width), juce::jmax (1, p.height), true);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            image.setPixelAt (x, y, juce::Colour ((juce::uint32) (0xff000000u | p.at (x, y))));
+    return image;
+}
+} // namespace
+
+// The program started on a 3840 x 2160 screen takes the desktop's scale before it makes
+// its window: the one GNOME's settings daemon publishes (Gdk/WindowScalingFactor, which
+// JUCE reads itself), or else the one the desktop's Xft.dpi resource says (dpi / 96, as
+// KDE Plasma and a window manager set up through ~/.Xresources say it), never both. Its
+// window is shown at 1050 x 580 times that scale, centred in the work area, and drawn at
+// the scale: its pictures and texts are not a 1x window enlarged (at 2x, the blocks of 2 x 2
+// pixels where the picture has detail are often of more than one colour).
+TEST (MainWindow, TheProgramTakesTheDesktopsScaleOnA4KScreen)
+{
+    const std::string otherResources = "Xcursor.size:\t24\nXcursor.theme:\tbreeze_cursors\nXft.antialias:\t1\n";
+    struct Case { const char* desktop; std::string resources; int gnomeWindowScale; int width, height; };
+    const Case cases[] = {
+        { "no scale said", otherResources, 0, 1050, 580 },
+        { "Xft.dpi 144", otherResources + "Xft.dpi:\t144\nXft.hinting:\t1\n", 0, 1575, 870 },
+        { "Xft.dpi 192", otherResources + "Xft.dpi:\t192\nXft.hinting:\t1\n", 0, 2100, 1160 },
+        { "GNOME's scale 2 and its Xft.dpi 192", otherResources + "Xft.dpi:\t192\n", 2, 2100, 1160 },
+    };
+    const Place workArea { 0, 0, 3840, 2160 };
+    const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
+
+    int n = 0;
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.desktop);
+        const OwnDisplay display (3840, 2160);
+        ASSERT_EQ (display.error(), "");
+        // What the desktop says is there before the program starts, as it is at a log-in.
+        DesktopSettings desktop (display.name());
+        ASSERT_EQ (desktop.error(), "");
+        desktop.setResources (c.resources);
+        desktop.setWorkArea (workArea);
+        if (c.gnomeWindowScale != 0)
+            desktop.publishIntegerSetting ("Gdk/WindowScalingFactor", c.gnomeWindowScale);
+
+        ProgramWindows watch (display.name());
+        ASSERT_EQ (watch.error(), "");
+        const TempFolder home;
+        const auto stamp = home.get().getChildFile ("first-frame.txt");
+        StartedProgram program (TONMESA_PROGRAM_FILE, {},
+                                environmentWith ({ "DISPLAY=" + display.name(), "HOME=" + path (home.get()),
+                                                   "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")),
+                                                   "TONMESA_FIRST_FRAME_FILE=" + path (stamp) }),
+                                {}, path (home.get().getChildFile ("output.txt")));
+        ASSERT_GT (program.id(), 0) << TONMESA_PROGRAM_FILE;
+        const auto painted = [&] { return stamp.loadFileAsString().endsWith ("\n"); };
+        const auto deadline = juce::Time::getMillisecondCounter() + 60000;
+        while (! painted() && program.isRunning() && juce::Time::getMillisecondCounter() < deadline)
+            watch.follow (20);
+        ASSERT_TRUE (painted()) << "no first frame; the program printed:\n" << home.get().getChildFile ("output.txt").loadFileAsString();
+        watch.follow (1500);
+        ASSERT_TRUE (program.isRunning());
+
+        const auto windows = watch.windowsOf (program.id());
+        ASSERT_EQ (windows.size(), 1u) << describe (windows);
+        ASSERT_EQ (windows[0].shown.size(), 1u) << describe (windows);
+        const auto shown = windows[0].shown[0];
+        EXPECT_EQ (shown.width, c.width) << describe (windows);
+        EXPECT_EQ (shown.height, c.height) << describe (windows);
+        // Centred within a pixel: at 1.5 the centre of an odd margin falls between two.
+        EXPECT_NEAR (shown.x - workArea.x, workArea.width - shown.x - shown.width, 1) << describe (windows);
+        EXPECT_NEAR (shown.y - workArea.y, workArea.height - shown.y - shown.height, 1) << describe (windows);
+
+        const auto pixels = watch.pixelsOf (windows[0].id);
+        writePng (imageOf (pixels), "desktop-scale-" + juce::String (++n) + ".png");
+        EXPECT_GT (shareOfMixedBlocks (pixels), 0.4);
+    }
+}

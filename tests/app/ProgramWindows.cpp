@@ -8,6 +8,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/Xlibint.h>   // the connection's resource mask (it defines min and max)
 #include <X11/Xutil.h>
 #undef min
@@ -229,5 +230,100 @@ std::vector<SeenWindow> ProgramWindows::windowsOf (int pid)
         found.push_back (w);
     }
     return found;
+}
+WindowPixels ProgramWindows::pixelsOf (unsigned long window)
+{
+    auto& c = *connection;
+    WindowPixels pixels;
+    XWindowAttributes attributes {};
+    if (c.display == nullptr || XGetWindowAttributes (c.display, window, &attributes) == 0)
+        return pixels;
+    XImage* image = XGetImage (c.display, window, 0, 0, (unsigned) attributes.width, (unsigned) attributes.height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return pixels;
+    pixels.width = attributes.width;
+    pixels.height = attributes.height;
+    pixels.rgb.reserve ((size_t) pixels.width * (size_t) pixels.height);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.rgb.push_back ((uint32_t) XGetPixel (image, x, y) & 0xffffffu);
+    XDestroyImage (image);
+    return pixels;
+}
+
+struct DesktopSettings::Connection
+{
+    Display* display = nullptr;
+    Window root = None;
+    std::string problem;
+};
+
+DesktopSettings::DesktopSettings (const std::string& displayName) : connection (std::make_unique<Connection>())
+{
+    auto& c = *connection;
+    c.display = XOpenDisplay (displayName.c_str());
+    if (c.display == nullptr)
+    {
+        c.problem = "no X display";
+        return;
+    }
+    c.root = DefaultRootWindow (c.display);
+}
+
+DesktopSettings::~DesktopSettings()
+{
+    if (connection->display != nullptr)
+        XCloseDisplay (connection->display);
+}
+
+const std::string& DesktopSettings::error() const { return connection->problem; }
+
+void DesktopSettings::setResources (const std::string& text)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    XChangeProperty (c.display, c.root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                     reinterpret_cast<const unsigned char*> (text.data()), (int) text.size());
+    XSync (c.display, False);
+}
+
+void DesktopSettings::setWorkArea (const Place& area)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    const long values[] = { area.x, area.y, area.width, area.height };
+    XChangeProperty (c.display, c.root, XInternAtom (c.display, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
+                     reinterpret_cast<const unsigned char*> (values), 4);
+    XSync (c.display, False);
+}
+
+// The XSETTINGS property: a header (byte order, serial, number of settings), then each
+// setting as its type (0 for an integer), its name padded to four bytes, the serial it
+// last changed at, and its value; numbers in the byte order the header names.
+void DesktopSettings::publishIntegerSetting (const std::string& name, int value)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    std::vector<unsigned char> bytes;
+    const auto card16 = [&] (uint16_t v) { bytes.push_back ((unsigned char) (v & 0xff)); bytes.push_back ((unsigned char) (v >> 8)); };
+    const auto card32 = [&] (uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back ((unsigned char) ((v >> (8 * i)) & 0xff)); };
+    bytes.insert (bytes.end(), { LSBFirst, 0, 0, 0 });
+    card32 (1);                             // the settings' serial
+    card32 (1);                             // one setting
+    bytes.insert (bytes.end(), { 0, 0 });   // an integer
+    card16 ((uint16_t) name.size());
+    bytes.insert (bytes.end(), name.begin(), name.end());
+    bytes.resize ((bytes.size() + 3) & ~(size_t) 3, 0);
+    card32 (1);                             // changed at serial 1
+    card32 ((uint32_t) value);
+
+    const auto settingsAtom = XInternAtom (c.display, "_XSETTINGS_SETTINGS", False);
+    const auto manager = XCreateSimpleWindow (c.display, c.root, -1, -1, 1, 1, 0, 0, 0);
+    XChangeProperty (c.display, manager, settingsAtom, settingsAtom, 8, PropModeReplace, bytes.data(), (int) bytes.size());
+    XSetSelectionOwner (c.display, XInternAtom (c.display, "_XSETTINGS_S0", False), manager, CurrentTime);
+    XSync (c.display, False);
 }
 } // namespace testing_support

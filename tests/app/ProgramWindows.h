@@ -5,6 +5,7 @@
 // made and each time it was shown, and whether it was taken down. It needs nothing from
 // the program watched. The X side is kept in ProgramWindows.cpp: Xlib's names would
 // clash with JUCE's.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ struct SeenWindow
     Place made;                 // where the server made it
     std::vector<Place> shown;   // where it was each time it was mapped
     bool destroyed = false;
+};
+
+// A window's pixels as the X server holds them, 0xRRGGBB each, row by row.
+struct WindowPixels
+{
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb;
+    uint32_t at (int x, int y) const { return rgb[(size_t) y * (size_t) width + (size_t) x]; }
 };
 
 // "made at (0,0) 1x1, shown at (435,250) 1050x580, destroyed", one window a line.
@@ -66,6 +75,37 @@ public:
     // client's part of the window id). The input-only window of a client that receives
     // messages but is never shown is left out: it is no window on the screen.
     std::vector<SeenWindow> windowsOf (int pid);
+
+    // What the window shows now; empty when it cannot be read.
+    WindowPixels pixelsOf (unsigned long window);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection;
+};
+
+// What a desktop tells the programs on its X display, put there as its own programs do:
+// xrdb's resources, the work area a window manager sets, and GNOME's settings daemon as
+// the XSETTINGS manager. The settings stay while the object lives.
+class DesktopSettings
+{
+public:
+    explicit DesktopSettings (const std::string& displayName);
+    ~DesktopSettings();
+    DesktopSettings (const DesktopSettings&) = delete;
+    DesktopSettings& operator= (const DesktopSettings&) = delete;
+
+    const std::string& error() const;
+
+    // The root window's resource text (RESOURCE_MANAGER), as `xrdb` leaves it: "Xft.dpi:\t192\n".
+    void setResources (const std::string& text);
+
+    // The work area of the screen (_NET_WORKAREA on the root window).
+    void setWorkArea (const Place& area);
+
+    // Becomes the XSETTINGS manager of screen 0 holding one integer setting
+    // ("Gdk/WindowScalingFactor", 2).
+    void publishIntegerSetting (const std::string& name, int value);
 
 private:
     struct Connection;

@@ -79,7 +79,7 @@ std::vector<std::string> environmentWith (const std::vector<std::string>& replac
     return out;
 }
 
-OwnDisplay::OwnDisplay()
+OwnDisplay::OwnDisplay (int screenWidth, int screenHeight)
 {
     // Xvfb picks a free display number and writes it to the descriptor it is given once it
     // takes connections.
@@ -91,7 +91,8 @@ OwnDisplay::OwnDisplay()
     }
     constexpr int childEnd = 3;
     std::vector<std::string> argStore { "/usr/bin/Xvfb", "-displayfd", std::to_string (childEnd), "-screen", "0",
-                                        "1920x1080x24", "-nolisten", "tcp" };
+                                        std::to_string (screenWidth) + "x" + std::to_string (screenHeight) + "x24",
+                                        "-nolisten", "tcp" };
     auto argv = pointersTo (argStore);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init (&actions);

@@ -35,11 +35,11 @@ private:
 // This process's environment with the entries of `replacements` ("NAME=value") put over it.
 std::vector<std::string> environmentWith (const std::vector<std::string>& replacements);
 
-// An Xvfb server with one 1920 x 1080 screen, running while the object lives.
+// An Xvfb server with one screen of the size given, running while the object lives.
 class OwnDisplay
 {
 public:
-    OwnDisplay();
+    explicit OwnDisplay (int screenWidth = 1920, int screenHeight = 1080);
     ~OwnDisplay();
     OwnDisplay (const OwnDisplay&) = delete;
     OwnDisplay& operator= (const OwnDisplay&) = delete;

@@ -1,0 +1,25 @@
+#pragma once
+
+// The scale an X desktop asks its programs to draw at, where it says it with the Xft.dpi
+// X resource (KDE Plasma; a window manager set up through ~/.Xresources) rather than with
+// GNOME's window scale, which JUCE reads itself. No X11 header here: Xlib's names clash
+// with JUCE's.
+#include <optional>
+#include <string>
+
+namespace DesktopScale
+{
+// The value of the Xft.dpi resource in the resource text xrdb leaves on the root window
+// (RESOURCE_MANAGER: "Xft.dpi:\t192", one resource a line), as a number; nothing when no
+// line names it or its value is not a number. The last such line holds, as in xrdb.
+std::optional<double> xftDpiOfResources (const std::string& resources);
+
+// The global scale to add to the one JUCE found for the main display (its scale, 1 where
+// it found none): Xft.dpi / 96 where JUCE found none and the desktop's dpi lies in the
+// range taken, otherwise 1 (leave the scale as it is).
+double scaleToAdd (double foundScale, std::optional<double> xftDpi);
+
+// The Xft.dpi resource of the X display the program draws on (DISPLAY, as JUCE opens it);
+// nothing when it cannot be opened or has none.
+std::optional<double> xftDpiOfDisplay();
+} // namespace DesktopScale
