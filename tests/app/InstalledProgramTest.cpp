@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "ScreenImages.h"
 #include "support/StartedProgram.h"
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
@@ -49,16 +49,6 @@ juce::File foundOnPath (const juce::String& name, const juce::String& searchPath
         if (auto f = juce::File (folder).getChildFile (name); f.existsAsFile() && ::access (path (f).c_str(), X_OK) == 0)
             return f;
     return {};
-}
-
-// The screen's pixels of an area, as the shot compares them.
-juce::Image imageOf (const ScreenPixels& pixels)
-{
-    juce::Image image (juce::Image::RGB, juce::jmax (1, pixels.width), juce::jmax (1, pixels.height), true);
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
-            image.setPixelAt (x, y, juce::Colour ((juce::uint32) (0xff000000u | pixels.at (x, y))));
-    return image;
 }
 
 // The installed program, started as a shell starts it, on an X server of the test's own.

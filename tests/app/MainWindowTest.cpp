@@ -2,7 +2,7 @@
 #include "app/MainComponent.h"
 #include "app/MainWindow.h"
 #include "fakes/TestPlatform.h"
-#include "ProgramWindows.h"
+#include "ScreenImages.h"
 #include "resources/Language.h"
 #include "support/StartedProgram.h"
 #include <gtest/gtest.h>
@@ -136,7 +136,7 @@ namespace
 // detail, in them or against the blocks right of and below them, the share that are not
 // of one colour. A window drawn at 1x and enlarged twice has none: each of its pixels is
 // a block of one colour.
-double shareOfMixedBlocks (const WindowPixels& p)
+double shareOfMixedBlocks (const ScreenPixels& p)
 {
     int detailed = 0, mixed = 0;
     for (int y = 0; y + 3 < p.height; y += 2)
@@ -151,14 +151,6 @@ double shareOfMixedBlocks (const WindowPixels& p)
     return detailed == 0 ? 0.0 : (double) mixed / (double) detailed;
 }
 
-juce::Image imageOf (const WindowPixels& p)
-{
-    juce::Image image (juce::Image::RGB, juce::jmax (1, p.width), juce::jmax (1, p.height), true);
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x)
-            image.setPixelAt (x, y, juce::Colour ((juce::uint32) (0xff000000u | p.at (x, y))));
-    return image;
-}
 } // namespace
 
 // The program started on a 3840 x 2160 screen takes the desktop's scale before it makes
@@ -223,7 +215,7 @@ TEST (MainWindow, TheProgramTakesTheDesktopsScaleOnA4KScreen)
         EXPECT_NEAR (shown.x - workArea.x, workArea.width - shown.x - shown.width, 1) << describe (windows);
         EXPECT_NEAR (shown.y - workArea.y, workArea.height - shown.y - shown.height, 1) << describe (windows);
 
-        const auto pixels = watch.pixelsOf (windows[0].id);
+        const auto pixels = watch.pixels (shown);
         writePng (imageOf (pixels), "desktop-scale-" + juce::String (++n) + ".png");
         EXPECT_GT (shareOfMixedBlocks (pixels), 0.4);
     }

@@ -231,26 +231,6 @@ std::vector<SeenWindow> ProgramWindows::windowsOf (int pid)
     }
     return found;
 }
-WindowPixels ProgramWindows::pixelsOf (unsigned long window)
-{
-    auto& c = *connection;
-    WindowPixels pixels;
-    XWindowAttributes attributes {};
-    if (c.display == nullptr || XGetWindowAttributes (c.display, window, &attributes) == 0)
-        return pixels;
-    XImage* image = XGetImage (c.display, window, 0, 0, (unsigned) attributes.width, (unsigned) attributes.height, AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return pixels;
-    pixels.width = attributes.width;
-    pixels.height = attributes.height;
-    pixels.rgb.reserve ((size_t) pixels.width * (size_t) pixels.height);
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
-            pixels.rgb.push_back ((uint32_t) XGetPixel (image, x, y) & 0xffffffu);
-    XDestroyImage (image);
-    return pixels;
-}
-
 struct DesktopSettings::Connection
 {
     Display* display = nullptr;

@@ -5,7 +5,6 @@
 // made and each time it was shown, and whether it was taken down. It needs nothing from
 // the program watched. The X side is kept in ProgramWindows.cpp: Xlib's names would
 // clash with JUCE's.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,14 +32,6 @@ struct SeenWindow
     Place made;                 // where the server made it
     std::vector<Place> shown;   // where it was each time it was mapped
     bool destroyed = false;
-};
-
-// A window's pixels as the X server holds them, 0xRRGGBB each, row by row.
-struct WindowPixels
-{
-    int width = 0, height = 0;
-    std::vector<uint32_t> rgb;
-    uint32_t at (int x, int y) const { return rgb[(size_t) y * (size_t) width + (size_t) x]; }
 };
 
 // "made at (0,0) 1x1, shown at (435,250) 1050x580, destroyed", one window a line.
@@ -75,9 +66,6 @@ public:
     // client's part of the window id). The input-only window of a client that receives
     // messages but is never shown is left out: it is no window on the screen.
     std::vector<SeenWindow> windowsOf (int pid);
-
-    // What the window shows now; empty when it cannot be read.
-    WindowPixels pixelsOf (unsigned long window);
 
 private:
     struct Connection;
