@@ -679,10 +679,15 @@ void MainComponent::applyReply (const SysEx::Reply& reply, int connection)
     else if (std::holds_alternative<HaldorWriteEcho> (reply.data))
     {
         // The echo of a write block we sent is answered with the commit, on the connection it
-        // came from; an echo that no write waits for commits nothing.
-        if (connection == connectionTag && midiOutput != nullptr && isModelKnown (Family::haldor, usbProductIdText)
-            && writesInFlight.takeEcho (connection))
+        // came from; an echo that no write waits for commits nothing. A commit that cannot go
+        // out (the echo came from a keyboard unplugged since) leaves its write waiting.
+        writesInFlight.takeEcho (connection, [&]
+        {
+            if (connection != connectionTag || midiOutput == nullptr || ! isModelKnown (Family::haldor, usbProductIdText))
+                return false;
             sendToDevice (haldorCommitRequest (haldorModel (usbProductIdText)));
+            return true;
+        });
     }
     else if (auto* curve = std::get_if<VelocityCurveReply> (&reply.data))
     {

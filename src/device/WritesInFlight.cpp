@@ -86,12 +86,15 @@ WritesInFlight::Outcome WritesInFlight::acknowledge (const Acknowledgement& ackn
     return Outcome::none;
 }
 
-bool WritesInFlight::takeEcho (int connection)
+bool WritesInFlight::takeEcho (int connection, const std::function<bool()>& sendCommit)
 {
     for (auto& w : writes)
     {
         if (w.connection != connection || w.blocksToEcho == 0)
             continue;
+        // Marked only once the commit is out: the answer to a commit never sent is another's.
+        if (! sendCommit())
+            return false;
         --w.blocksToEcho;
         w.commitSent = true;
         return true;

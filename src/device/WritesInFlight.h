@@ -2,6 +2,7 @@
 
 #include "device/ReplyDecoder.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,10 +66,12 @@ public:
     // answer to a Haldor commit: the oldest write whose commit went out).
     Outcome acknowledge (const Acknowledgement& acknowledgement, int connection);
 
-    // The Haldor echoed a write block on this connection: true when a write waits for that
-    // echo, which the program then answers with the commit (the write now waits for the
-    // commit's answer); false for an echo that no write waits for, which commits nothing.
-    bool takeEcho (int connection);
+    // The Haldor echoed a write block on this connection. When a write waits for that echo,
+    // sendCommit is called to answer it with the commit; only a commit it sent (it returns
+    // true) counts, and the write then waits for the commit's answer. True when a commit went
+    // out. An echo that no write waits for asks for no commit; one whose commit could not go
+    // out (the keyboard gone, its model unknown) leaves the write waiting for its echo.
+    bool takeEcho (int connection, const std::function<bool()>& sendCommit);
 
     // Gives up every write whose deadline has passed; how many there were.
     int expire (juce::int64 now);

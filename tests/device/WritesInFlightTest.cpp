@@ -31,6 +31,13 @@ Outcome receive (WritesInFlight& writes, const Bytes& message, int connection = 
 
 constexpr juce::int64 sentAt = 1'700'000'000'000;
 
+// The Haldor's echo on the connection, its commit sent whenever a write waits for it: true when
+// the commit went out.
+bool echo (WritesInFlight& writes, int connection = 1)
+{
+    return writes.takeEcho (connection, [] { return true; });
+}
+
 // Each family's answers to one settings write, as its keyboard sends them: all of them
 // needed, in this order (the Haldor's to the commit that follows its echo).
 struct SettingsWriteAnswers
@@ -73,7 +80,7 @@ TEST (WritesInFlight, EachSettingsWriteEndsWithItsKeyboardsAcknowledgement)
         }
 
         // Only the Haldor echoes its block and waits for the commit the program then sends.
-        EXPECT_EQ (writes.takeEcho (1), c.family == Family::haldor);
+        EXPECT_EQ (echo (writes), c.family == Family::haldor);
 
         for (size_t i = 0; i < c.answers.size(); ++i)
             EXPECT_EQ (receive (writes, c.answers[i]), i + 1 < c.answers.size() ? Outcome::progressed : Outcome::completed);
@@ -131,9 +138,11 @@ TEST (WritesInFlight, AHaldorBlockIsTakenOverOnlyWhileItsCommitHasNotGoneOut)
     const Bytes curveAnswer { 0xF0, 0x41, 0x00, 0x02, 0x00, 0x05, 0x00, 0x00, 0xF7 };
     struct Step
     {
-        enum Kind { sendBlock, sendCurve, echo, answerCommit, answerCurve } kind;
+        // echo: a write's commit is sent when one waits for the echo; echoUnsent: the program
+        // cannot send it (the keyboard was unplugged before the echo was read, say).
+        enum Kind { sendBlock, sendCurve, echo, echoUnsent, answerCommit, answerCurve } kind;
         int connection;
-        int expected;   // writes waiting after a send; 1 or 0 for an echo that gets a commit; an Outcome
+        int expected;   // writes waiting after a send; 1 or 0 for an echo a write waits for; an Outcome
     };
     using S = Step;
     constexpr int completed = int (Outcome::completed), none = int (Outcome::none);
@@ -154,6 +163,9 @@ TEST (WritesInFlight, AHaldorBlockIsTakenOverOnlyWhileItsCommitHasNotGoneOut)
         { "the record, then a curve",
           { { S::sendBlock, 1, 1 }, { S::sendCurve, 1, 2 }, { S::echo, 1, 1 },
             { S::answerCurve, 1, completed }, { S::answerCommit, 1, completed } } },
+        { "an echo whose commit could not go out",
+          { { S::sendBlock, 1, 1 }, { S::echoUnsent, 1, 1 }, { S::answerCommit, 1, none }, { S::echoUnsent, 1, 1 },
+            { S::echo, 1, 1 }, { S::answerCommit, 1, completed } } },
         { "to two keyboards",
           { { S::sendBlock, 1, 1 }, { S::sendBlock, 2, 2 }, { S::echo, 2, 1 }, { S::answerCommit, 1, none },
             { S::answerCommit, 2, completed }, { S::echo, 1, 1 }, { S::answerCommit, 1, completed } } },
@@ -177,8 +189,20 @@ TEST (WritesInFlight, AHaldorBlockIsTakenOverOnlyWhileItsCommitHasNotGoneOut)
                     EXPECT_EQ (writes.size(), step.expected);
                     break;
                 case S::echo:
-                    EXPECT_EQ (writes.takeEcho (step.connection), step.expected == 1);
+                case S::echoUnsent:
+                {
+                    // The commit is asked for only when a write waits for the echo, and counts
+                    // only when it went out.
+                    bool commitAsked = false;
+                    const bool committed = writes.takeEcho (step.connection, [&]
+                    {
+                        commitAsked = true;
+                        return step.kind == S::echo;
+                    });
+                    EXPECT_EQ (commitAsked, step.expected == 1);
+                    EXPECT_EQ (committed, step.expected == 1 && step.kind == S::echo);
                     break;
+                }
                 case S::answerCommit:
                     EXPECT_EQ (int (receive (writes, commitAnswer, step.connection)), step.expected);
                     break;
@@ -216,7 +240,7 @@ TEST (WritesInFlight, EveryOtherFamilyAnswersEachWriteOnItsOwn)
             writes.open (acknowledgementsOfSettingsWrite (c.family), 1, sentAt);
             writes.open (acknowledgementsOfSettingsWrite (c.family), 1, sentAt + 100);
             EXPECT_EQ (writes.size(), 2);
-            EXPECT_FALSE (writes.takeEcho (1));
+            EXPECT_FALSE (echo (writes));
 
             for (int write = 0; write < (bothAnswered ? 2 : 1); ++write)
             {
