@@ -764,9 +764,9 @@ void MainComponent::acknowledgementArrived (const SysEx::Acknowledgement& acknow
 //==============================================================================
 // Writes in flight
 
-void MainComponent::beginWrite (std::vector<SysEx::Acknowledgement> expected)
+void MainComponent::beginWrite (SysEx::WriteKind kind, std::vector<SysEx::Acknowledgement> expected)
 {
-    writesInFlight.open (std::move (expected), connectionTag, Platform::get().clock.nowMillis());
+    writesInFlight.open (kind, std::move (expected), connectionTag, Platform::get().clock.nowMillis());
     if (! writesInFlight.isEmpty() && ! writeWatch.isTimerRunning())
         writeWatch.startTimer (100);
 }
@@ -852,7 +852,7 @@ void MainComponent::sendPageRecord()
         return;
     }
 
-    beginWrite (acknowledgementsOfSettingsWrite (family));
+    beginWrite (kindOfSettingsWrite (family), acknowledgementsOfSettingsWrite (family));
     sendToDevice (write);
     if (family == Family::plexa25 && midiOutput != nullptr)
         sendToDevice (powerOffBlockOf (px25Page.get()));
