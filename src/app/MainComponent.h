@@ -148,10 +148,11 @@ public:
     void applyHaldorKeyboardPicture();
 
     // ---- Writes to the keyboard (MainComponent_DeviceLink.cpp) ----
-    // A write just sent on the open connection, waiting for these acknowledgements of the
-    // keyboard: the last of them brings the one success notice; when they have not all come
-    // within 5 s (the program's clock) the user is told the settings were not confirmed.
-    void beginWrite (std::vector<SysEx::Acknowledgement> expected) override;
+    // A write of this kind just sent on the open connection, waiting for these acknowledgements
+    // of the keyboard (a Haldor block once its commit went out): the last of them brings the one
+    // success notice; when they have not all come within 5 s (the program's clock) the user is
+    // told the settings were not confirmed.
+    void beginWrite (SysEx::WriteKind kind, std::vector<SysEx::Acknowledgement> expected) override;
     // True, and the user told that nothing was sent, when the family is an Orvex or a
     // Haldor whose model the product id does not tell: no message may go to it.
     bool refuseUnknownModel (SysEx::Family family) override;

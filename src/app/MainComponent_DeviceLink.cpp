@@ -679,10 +679,15 @@ void MainComponent::applyReply (const SysEx::Reply& reply, int connection)
     else if (std::holds_alternative<HaldorWriteEcho> (reply.data))
     {
         // The echo of a write block we sent is answered with the commit, on the connection it
-        // came from; an echo that no write waits for commits nothing.
-        if (connection == connectionTag && midiOutput != nullptr && isModelKnown (Family::haldor, usbProductIdText)
-            && writesInFlight.takeEcho (connection))
+        // came from; an echo that no write waits for commits nothing. A commit that cannot go
+        // out (the echo came from a keyboard unplugged since) leaves its write waiting.
+        writesInFlight.takeEcho (connection, [&]
+        {
+            if (connection != connectionTag || midiOutput == nullptr || ! isModelKnown (Family::haldor, usbProductIdText))
+                return false;
             sendToDevice (haldorCommitRequest (haldorModel (usbProductIdText)));
+            return true;
+        });
     }
     else if (auto* curve = std::get_if<VelocityCurveReply> (&reply.data))
     {
@@ -759,9 +764,9 @@ void MainComponent::acknowledgementArrived (const SysEx::Acknowledgement& acknow
 //==============================================================================
 // Writes in flight
 
-void MainComponent::beginWrite (std::vector<SysEx::Acknowledgement> expected)
+void MainComponent::beginWrite (SysEx::WriteKind kind, std::vector<SysEx::Acknowledgement> expected)
 {
-    writesInFlight.open (std::move (expected), connectionTag, Platform::get().clock.nowMillis());
+    writesInFlight.open (kind, std::move (expected), connectionTag, Platform::get().clock.nowMillis());
     if (! writesInFlight.isEmpty() && ! writeWatch.isTimerRunning())
         writeWatch.startTimer (100);
 }
@@ -847,7 +852,7 @@ void MainComponent::sendPageRecord()
         return;
     }
 
-    beginWrite (acknowledgementsOfSettingsWrite (family));
+    beginWrite (kindOfSettingsWrite (family), acknowledgementsOfSettingsWrite (family));
     sendToDevice (write);
     if (family == Family::plexa25 && midiOutput != nullptr)
         sendToDevice (powerOffBlockOf (px25Page.get()));

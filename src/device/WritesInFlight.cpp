@@ -4,6 +4,11 @@
 
 namespace SysEx
 {
+WriteKind kindOfSettingsWrite (Family family)
+{
+    return family == Family::haldor ? WriteKind::haldorBlock : WriteKind::answered;
+}
+
 std::vector<Acknowledgement> acknowledgementsOfSettingsWrite (Family family)
 {
     switch (family)
@@ -30,23 +35,13 @@ std::optional<Acknowledgement> acknowledgementOf (const Reply& reply)
     return std::nullopt;
 }
 
-namespace
-{
-// A Haldor write block: the Send command's record, or the Fixed curve's, which goes out as the
-// record too. Both end with the answer to their commit.
-bool isHaldorBlock (const std::vector<Acknowledgement>& expected)
-{
-    return expected == acknowledgementsOfSettingsWrite (Family::haldor);
-}
-} // namespace
-
-void WritesInFlight::open (std::vector<Acknowledgement> expected, int connection, juce::int64 now)
+void WritesInFlight::open (WriteKind kind, std::vector<Acknowledgement> expected, int connection, juce::int64 now)
 {
     if (expected.empty())
         return;
 
     int blocksToEcho = 0;
-    if (isHaldorBlock (expected))
+    if (kind == WriteKind::haldorBlock)
     {
         blocksToEcho = 1;
         // The keyboard will keep this block in place of any older one still held uncommitted:
@@ -86,12 +81,15 @@ WritesInFlight::Outcome WritesInFlight::acknowledge (const Acknowledgement& ackn
     return Outcome::none;
 }
 
-bool WritesInFlight::takeEcho (int connection)
+bool WritesInFlight::takeEcho (int connection, const std::function<bool()>& sendCommit)
 {
     for (auto& w : writes)
     {
         if (w.connection != connection || w.blocksToEcho == 0)
             continue;
+        // Marked only once the commit is out: the answer to a commit never sent is another's.
+        if (! sendCommit())
+            return false;
         --w.blocksToEcho;
         w.commitSent = true;
         return true;

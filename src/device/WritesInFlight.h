@@ -2,6 +2,7 @@
 
 #include "device/ReplyDecoder.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,20 @@ struct Acknowledgement
     bool operator== (const Acknowledgement& o) const noexcept { return pattern == o.pattern && family == o.family; }
 };
 
+// How a write ends, said where it is opened. An answered write is confirmed by the keyboard's
+// answers to what was sent (every family's writes, the Haldor's curve writes among them). A
+// Haldor block (the settings record, as Send and the Fixed curve send it) is first echoed; the
+// program answers the echo with the commit, and the keyboard answers the commit.
+enum class WriteKind
+{
+    answered,
+    haldorBlock
+};
+
+// The kind of a family's settings write (the Send command): a Haldor block for the Haldor,
+// answered for every other family.
+WriteKind kindOfSettingsWrite (Family family);
+
 // The acknowledgements of a family's settings write (the Send command): Plexa 49 "E" (18),
 // Plexa 25 one acceptance per block (19, 19), KSR "E" (17), Lumo (12), MOTE and MOTE+ (7),
 // Orvex (25), Haldor the answer to the commit (32). Empty for Family::none.
@@ -57,18 +72,21 @@ public:
         completed   // it was the last one a write waited for: the write is confirmed
     };
 
-    // A write sent on this connection at `now`, waiting for these acknowledgements. A Haldor
-    // write block takes over an older block of the connection whose commit has not gone out.
-    void open (std::vector<Acknowledgement> expected, int connection, juce::int64 now);
+    // A write of this kind sent on this connection at `now`, waiting for these
+    // acknowledgements. A Haldor block waits for its echo first, and takes over an older block
+    // of the connection whose commit has not gone out.
+    void open (WriteKind kind, std::vector<Acknowledgement> expected, int connection, juce::int64 now);
 
     // The oldest write of the connection that waits for the acknowledgement takes it (the
     // answer to a Haldor commit: the oldest write whose commit went out).
     Outcome acknowledge (const Acknowledgement& acknowledgement, int connection);
 
-    // The Haldor echoed a write block on this connection: true when a write waits for that
-    // echo, which the program then answers with the commit (the write now waits for the
-    // commit's answer); false for an echo that no write waits for, which commits nothing.
-    bool takeEcho (int connection);
+    // The Haldor echoed a write block on this connection. When a write waits for that echo,
+    // sendCommit is called to answer it with the commit; only a commit it sent (it returns
+    // true) counts, and the write then waits for the commit's answer. True when a commit went
+    // out. An echo that no write waits for asks for no commit; one whose commit could not go
+    // out (the keyboard gone, its model unknown) leaves the write waiting for its echo.
+    bool takeEcho (int connection, const std::function<bool()>& sendCommit);
 
     // Gives up every write whose deadline has passed; how many there were.
     int expire (juce::int64 now);

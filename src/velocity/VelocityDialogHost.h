@@ -41,9 +41,9 @@ public:
     virtual MOTETwo_MainControl* builtMoteTwoPage() = 0;
     virtual HALDOR_MainControl* builtHaldorPage() = 0;
     virtual ORVX_MainControl& orvexPage() = 0;
-    // A write just sent, waiting for these acknowledgements of the keyboard: the last of
-    // them brings the one success notice, or the user is told they did not all come.
-    virtual void beginWrite (std::vector<SysEx::Acknowledgement> expected) = 0;
+    // A write of this kind just sent, waiting for these acknowledgements of the keyboard: the
+    // last of them brings the one success notice, or the user is told they did not all come.
+    virtual void beginWrite (SysEx::WriteKind kind, std::vector<SysEx::Acknowledgement> expected) = 0;
     // True, and the user told that nothing was sent, for an Orvex or Haldor whose model
     // the product id does not tell.
     virtual bool refuseUnknownModel (SysEx::Family family) = 0;

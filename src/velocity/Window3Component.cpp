@@ -388,7 +388,7 @@ bool Window3Component::writeCurve (int curve)
         const int value = ksrRecordValue (curve, model == "KS8H");
         owner.builtKsrPage()->settingsRecord[KsrRules::velocityCurveByte] = (uint8_t) value;
         startInput();
-        owner.beginWrite ({ { 1, SysEx::Family::ksr } });
+        owner.beginWrite (SysEx::WriteKind::answered, { { 1, SysEx::Family::ksr } });
         const auto points = pointsOf (curveGraph);
         send (ksrCurveWrite (value - 1, fixed || custom ? &points : nullptr,
                              fixed ? &fixedValues : custom ? &customValues : nullptr));
@@ -411,7 +411,7 @@ bool Window3Component::writeCurve (int curve)
                                                             : SysEx::Acknowledgement { 19, SysEx::Family::plexa25 } };
         if (fixed || custom)
             expected.push_back ({ 8, SysEx::Family::none });
-        owner.beginWrite (std::move (expected));
+        owner.beginWrite (SysEx::WriteKind::answered, std::move (expected));
         sendPlexaRecord();
         if (fixed || custom)
         {
@@ -437,7 +437,7 @@ bool Window3Component::writeCurve (int curve)
         curveByte = custom ? 1 : 0;
         startInput();
         const auto family = moteTwo ? SysEx::Family::moteTwo : SysEx::Family::mote;
-        owner.beginWrite ({ { custom ? 5 : 7, family } });
+        owner.beginWrite (SysEx::WriteKind::answered, { { custom ? 5 : 7, family } });
         if (custom)
             send (moteCurveWrite (moteTwo ? 0x23 : 0x21, pointsOf (px25CurveGraph),
                                   moteTwo ? moteTwoCustomValues : moteCustomValues));
@@ -453,7 +453,7 @@ bool Window3Component::writeCurve (int curve)
         const int code = orvexCode (curve);
         owner.orvexPage().settingsRecord[orvexCurveByte] = (uint8_t) code;
         startInput();
-        owner.beginWrite ({ { 29, SysEx::Family::orvex } });
+        owner.beginWrite (SysEx::WriteKind::answered, { { 29, SysEx::Family::orvex } });
         const auto points = pointsOf (curveGraph);
         send (orvexCurveWrite (SysEx::orvexModelByte (owner.productIdText()), code, fixed || custom ? &points : nullptr,
                                fixed ? &fixedValues : custom ? &customValues : nullptr));
@@ -470,8 +470,9 @@ bool Window3Component::writeCurve (int curve)
         if (fixed)
             record[haldorFixedVelocityByte] = (uint8_t) fixedVelocity (curveGraph.storedPoints[1]);
         startInput();
-        // Fixed goes out as the settings record, confirmed after its commit.
-        owner.beginWrite ({ { fixed ? 32 : 34, SysEx::Family::haldor } });
+        // Fixed goes out as the settings record: a Haldor block, confirmed after its commit.
+        owner.beginWrite (fixed ? SysEx::WriteKind::haldorBlock : SysEx::WriteKind::answered,
+                          { { fixed ? 32 : 34, SysEx::Family::haldor } });
         const auto model8 = SysEx::haldorModel (owner.productIdText());
         if (fixed)
             send (SysEx::frameWriteBlock (record, model8));

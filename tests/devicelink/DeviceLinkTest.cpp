@@ -686,7 +686,7 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
     EXPECT_TRUE (ks6.receivedSysEx().empty()) << "no re-read";
 
     // KSR curve write acknowledged: the alert, then a silent re-read.
-    mc->beginWrite ({ { 1, SysEx::Family::ksr } });
+    mc->beginWrite (SysEx::WriteKind::answered, { { 1, SysEx::Family::ksr } });
     inject (ksrCurveAck);
     ASSERT_EQ (notices.size(), 1u);
     EXPECT_EQ (notices[0].title, "Data has been sent to device successfully");
@@ -697,14 +697,14 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
 
     // A MOTE curve acknowledgement is one acknowledgement: one alert for its write.
     notices.clear();
-    mc->beginWrite ({ { 5, SysEx::Family::mote } });
+    mc->beginWrite (SysEx::WriteKind::answered, { { 5, SysEx::Family::mote } });
     inject ({ 0xF0, 0x21, 0x35, 0x10, 4, 0, 0, 0, 0xF7 });
     EXPECT_EQ (notices.size(), 1u);
 
     // Plexa 25 acceptances: the write's two blocks make one alert; the third acceptance
     // finds no write.
     notices.clear();
-    mc->beginWrite (SysEx::acknowledgementsOfSettingsWrite (SysEx::Family::plexa25));
+    mc->beginWrite (SysEx::WriteKind::answered, SysEx::acknowledgementsOfSettingsWrite (SysEx::Family::plexa25));
     for (int i = 0; i < 3; ++i)
         inject ({ 0xF0, 0, 0, 0x5B, 4, 0x51, 0x58, 1, 0, 0x41, 0xF7 });
     EXPECT_EQ (notices.size(), 1u);
@@ -721,7 +721,7 @@ TEST_F (DeviceLinkTest, RepliesThatActOnTheirOwn)
     mc->usbProductIdText = "2b57";
     inject ({ 0xF0, 0x41, 0, 2, 0, 1, 0, 0, 0xF7 });
     EXPECT_TRUE (ks6.receivedSysEx().empty());
-    mc->beginWrite (SysEx::acknowledgementsOfSettingsWrite (SysEx::Family::haldor));
+    mc->beginWrite (SysEx::WriteKind::haldorBlock, SysEx::acknowledgementsOfSettingsWrite (SysEx::Family::haldor));
     inject ({ 0xF0, 0x41, 0, 2, 0, 1, 0, 0, 0xF7 });
     EXPECT_EQ (hexAll (ks6.receivedSysEx()), (std::vector<juce::String> { "F0 01 00 02 00 03 00 00 F7" }));
     inject ({ 0xF0, 0x41, 0, 2, 0, 3, 0, 0, 0xF7 });

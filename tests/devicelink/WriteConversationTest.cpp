@@ -462,3 +462,38 @@ TEST_F (WriteConversation, AnAnswerThatArrivedBeforeTheUnplugStillConfirmsItsWri
         platform.alerts.notices.clear();
     }
 }
+
+TEST_F (WriteConversation, AnEchoReadAfterItsKeyboardWasReplacedCommitsNothing)
+{
+    // The keyboard echoes the block, and the echo is still in the program's queue, not yet
+    // read, when the port poll finds it gone and another Haldor in its place. The echo came
+    // from the keyboard that went: the one plugged in since holds no block of this write and
+    // is sent no commit, and the write ends unconfirmed.
+    SimulatedKeyboard first (platform.midi, Model::haldor8);
+    plugIn (first, "Haldor");
+    first.clearReceived();
+
+    first.pause();
+    clickOnScreen (mc->sendButton);
+    answerHeldMessages (first);
+    ASSERT_TRUE (platform.alerts.notices.empty()) << "the echo waits in the queue";
+
+    first.unplug();
+    SimulatedKeyboard second (platform.midi, Model::haldor8);
+    second.plug();
+    poll();
+    ASSERT_TRUE (pumpUntil ([&] { return second.readsReceived() > 0 && mc->readNotifyState == 2; }, 15000))
+        << mc->midiMonitorLog.getText();
+    second.flush();
+    pumpMessages (200);
+    pastTheDeadline();
+
+    // The handshake (identity request, model-name request) and the automatic read of the
+    // Haldor 8 (model byte 02): no commit (F0 01 00 02 00 03 00 00 F7).
+    EXPECT_EQ (hexAll (second.receivedSysEx()), (std::vector<juce::String> { "F0 7E 7F 06 01 F7", "F0 00 01 3C 7F F7",
+                                                                             "F0 01 00 02 00 00 00 00 F7" }));
+    EXPECT_EQ (second.writesReceived(), 0);
+    EXPECT_EQ (noticeTexts(), std::vector<juce::String> { notConfirmedText });
+    EXPECT_TRUE (mc->writesInFlight.isEmpty());
+    first.resume();
+}
