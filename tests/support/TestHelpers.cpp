@@ -113,6 +113,37 @@ DrawingInShot compareDrawingWithShot (const juce::Image& shot, const juce::Image
 
 // Test binaries run in parallel: the folder name carries the process id and a
 // random part, and the folder is made with mkdir, which fails if it exists.
+ScaledDesktop::ScaledDesktop (float globalScale, double gnomeWindowScale)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    desktop.setGlobalScaleFactor (globalScale);
+    if (gnomeWindowScale == 1.0)
+        return;
+    // JUCE reads GNOME's window scale once, when it opens the display, and this test
+    // program's X server published none then: each display takes it here as JUCE would
+    // have, in its scale and in its size in logical units.
+    for (auto& d : const_cast<juce::Displays&> (desktop.getDisplays()).displays)
+    {
+        d.scale *= gnomeWindowScale;
+        d.totalArea = (d.totalArea.toDouble() / gnomeWindowScale).toNearestInt();
+        d.userArea = (d.userArea.toDouble() / gnomeWindowScale).toNearestInt();
+    }
+}
+
+ScaledDesktop::~ScaledDesktop()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    desktop.setGlobalScaleFactor (1.0f);
+    const_cast<juce::Displays&> (desktop.getDisplays()).refresh();
+}
+
+bool PaintedWindow::paintNow (int timeoutMilliseconds)
+{
+    const auto before = paints;
+    repaint();
+    return pumpUntil ([&] { return paints > before; }, timeoutMilliseconds);
+}
+
 TempFolder::TempFolder()
 {
     static std::atomic<int> counter { 0 };

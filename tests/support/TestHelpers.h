@@ -47,6 +47,37 @@ struct DrawingInShot
 DrawingInShot compareDrawingWithShot (const juce::Image& shot, const juce::Image& drawing, juce::Point<int> at,
                                       juce::Rectangle<int> within = {}, const juce::RectangleList<int>& leftOut = {});
 
+// The scale the desktop asks windows to be drawn at, as JUCE takes it, for the object's
+// life: the program's global scale (what it takes from Xft.dpi, which JUCE multiplies into
+// every display's scale) and GNOME's window scale (a display's own scale). Windows put on
+// the desktop meanwhile are drawn at both; the object restores the unscaled desktop.
+class ScaledDesktop
+{
+public:
+    ScaledDesktop (float globalScale, double gnomeWindowScale);
+    ~ScaledDesktop();
+    ScaledDesktop (const ScaledDesktop&) = delete;
+    ScaledDesktop& operator= (const ScaledDesktop&) = delete;
+};
+
+// A window that tells when the desktop painted it, and at how many physical pixels a unit.
+class PaintedWindow : public juce::Component
+{
+public:
+    void paint (juce::Graphics& g) override
+    {
+        ++paints;
+        paintedAt = g.getInternalContext().getPhysicalPixelScaleFactor();
+    }
+
+    // Repaints the window on the desktop as the desktop paints it (through its peer, in
+    // its pixels on the screen) and waits for that paint; false if none came in time.
+    bool paintNow (int timeoutMilliseconds = 5000);
+
+    int paints = 0;
+    float paintedAt = 0.0f;
+};
+
 // A fresh temporary folder, deleted with the object.
 class TempFolder
 {
