@@ -739,7 +739,7 @@ void drawShownAhead (std::vector<std::function<void()>> alsoRun, std::function<v
         if (holder->getName().isEmpty() || ! inSightInItsWindow (owner))
             continue;
         const auto area = holder->areaShown();
-        const auto scale = juce::Component::getApproximateScaleFactorForComponent (&owner);
+        const auto scale = InSight::pixelsPerUnit (owner);
         const int w = juce::roundToInt (area.getWidth() * scale), h = juce::roundToInt (area.getHeight() * scale);
         if (w <= 0 || h <= 0 || (holder->current().getWidth() == w && holder->current().getHeight() == h))
             continue;

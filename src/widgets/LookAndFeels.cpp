@@ -1031,7 +1031,7 @@ std::vector<KnobPlacement> shownKnobs (const std::vector<juce::Slider*>& sliders
         const auto rotary = slider->getRotaryParameters();
         const auto pos = (float) slider->valueToProportionOfLength (slider->getValue());
         const float r = juce::jmin ((float) juce::jmax (box.getWidth() - 20, 0), (float) juce::jmax (box.getHeight() - 20, 0)) / 2.0f;
-        const auto scale = juce::Component::getApproximateScaleFactorForComponent (slider);
+        const auto scale = InSight::pixelsPerUnit (*slider);
         auto placed = placeKnob (box.getX(), box.getY(), box.getWidth(), box.getHeight(), pos, rotary.startAngleRadians,
                                  rotary.endAngleRadians, slider->isEnabled(), scale, skin->ringStyle (r));
         if (! placed || placed->drawn.isEmpty()
@@ -1148,7 +1148,7 @@ std::function<void()> labelTextsFor (const std::vector<juce::Label*>& labels)
         if (place.area.isEmpty() || place.font.getTypefacePtr() != embedded || keptLayout (*label, place.font, place.area, place.lines) != nullptr)
             continue;
         wanted.push_back ({ newLayout (*label, place.font, place.area, place.lines),
-                            juce::Component::getApproximateScaleFactorForComponent (label),
+                            InSight::pixelsPerUnit (*label),
                             jux::findColour (*label, juce::Label::textColourId).withMultipliedAlpha (label->isEnabled() ? 1.0f : 0.5f),
                             label->getLocalBounds() });
     }

@@ -394,69 +394,83 @@ TEST_F (PictureComponentTest, AnOpaquePictureDrawnAheadIsKeptWithoutAlpha)
     window.removeFromDesktop();
 }
 
-// The model switch draws the shown pictures ahead, on several threads; the frame
-// then paints exactly those drawings. Hidden ones and ones scrolled out of their
-// viewport are not drawn.
+// The model switch draws the shown pictures ahead, on several threads, at the pixels
+// they take on the screen; the window's paint then takes exactly those drawings, on a
+// scaled desktop too. Hidden ones and ones scrolled out of their viewport are not drawn.
 TEST_F (PictureComponentTest, ShownPicturesAreDrawnAheadAndPaintedAsDrawn)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
-    juce::Component window;
-    window.setBounds (0, 0, 400, 300);
-    PictureComponent keyboard ("px49_keyboard"), hidden ("mote_plus");
-    PictureButton button ("button_send_en");
-    juce::Viewport view;
-    juce::Component page;
-    PictureComponent inSight ("mote_minus"), outOfSight ("ksr_dashed_frame");
-    window.addAndMakeVisible (keyboard);
-    window.addAndMakeVisible (hidden);
-    window.addAndMakeVisible (button);
-    window.addAndMakeVisible (view);
-    keyboard.setBounds (0, 0, 360, 60);
-    hidden.setBounds (0, 60, 50, 50);
-    hidden.setVisible (false);
-    button.setBounds (0, 120, 100, 60); // the picture keeps its aspect ratio inside
-    view.setBounds (200, 120, 100, 100);
-    view.setViewedComponent (&page, false);
-    page.setBounds (0, 0, 100, 400);
-    page.addAndMakeVisible (inSight);
-    page.addAndMakeVisible (outOfSight);
-    inSight.setBounds (0, 10, 40, 30);
-    outOfSight.setBounds (0, 300, 80, 40);
-    window.addToDesktop (0);
-    window.setVisible (true);
-
-    Pictures::drawShownAhead();
-
-    auto drawn = [] (const juce::String& name, int w, int h)
-    {
-        for (auto& d : Pictures::drawnPictures())
-            if (d.name == name && d.width == w && d.height == h)
-                return true;
-        return false;
+    ASSERT_TRUE (testing_support::haveDisplay()) << "the test program's X server did not start";
+    struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
+    const Case cases[] = {
+        { "no scale", 1.0f, 1.0, 1 },
+        { "Xft.dpi 192: global scale 2", 2.0f, 1.0, 2 },
+        { "GNOME's window scale 2", 1.0f, 2.0, 2 },
     };
-    const auto buttonArea = button.pictureArea();
-    EXPECT_TRUE (drawn ("px49_keyboard", 360, 60));
-    EXPECT_TRUE (drawn ("button_send_en", buttonArea.getWidth(), buttonArea.getHeight()));
-    EXPECT_TRUE (drawn ("mote_minus", 40, 30));
-    EXPECT_EQ (Pictures::drawnCount(), 3) << "neither the hidden picture nor the one out of sight";
-
-    // The paint takes the drawing made ahead, and it is the picture at that size.
-    const auto ahead = Pictures::drawnAt ("px49_keyboard", 360, 60);
-    testing_support::snapshot (keyboard);
-    EXPECT_EQ (keyboard.getDrawnImage().getPixelData(), ahead.getPixelData());
-    juce::Image whole (juce::Image::ARGB, 360, 60, true, juce::SoftwareImageType());
+    for (auto& c : cases)
     {
-        juce::Graphics g (whole);
-        Pictures::draw (g, "px49_keyboard", { 0.0f, 0.0f, 360.0f, 60.0f });
+        SCOPED_TRACE (c.desktop);
+        Pictures::clearCache();
+        const testing_support::ScaledDesktop desktop (c.globalScale, c.gnomeWindowScale);
+        testing_support::PaintedWindow window;
+        window.setBounds (0, 0, 400, 300);
+        PictureComponent keyboard ("px49_keyboard"), hidden ("mote_plus");
+        PictureButton button ("button_send_en");
+        juce::Viewport view;
+        juce::Component page;
+        PictureComponent inSight ("mote_minus"), outOfSight ("ksr_dashed_frame");
+        window.addAndMakeVisible (keyboard);
+        window.addAndMakeVisible (hidden);
+        window.addAndMakeVisible (button);
+        window.addAndMakeVisible (view);
+        keyboard.setBounds (0, 0, 360, 60);
+        hidden.setBounds (0, 60, 50, 50);
+        hidden.setVisible (false);
+        button.setBounds (0, 120, 100, 60); // the picture keeps its aspect ratio inside
+        view.setBounds (200, 120, 100, 100);
+        view.setViewedComponent (&page, false);
+        page.setBounds (0, 0, 100, 400);
+        page.addAndMakeVisible (inSight);
+        page.addAndMakeVisible (outOfSight);
+        inSight.setBounds (0, 10, 40, 30);
+        outOfSight.setBounds (0, 300, 80, 40);
+        window.addToDesktop (0);
+        window.setVisible (true);
+
+        Pictures::drawShownAhead();
+
+        auto drawn = [] (const juce::String& name, int w, int h)
+        {
+            for (auto& d : Pictures::drawnPictures())
+                if (d.name == name && d.width == w && d.height == h)
+                    return true;
+            return false;
+        };
+        const int px = c.pixels;
+        const auto buttonArea = button.pictureArea();
+        EXPECT_TRUE (drawn ("px49_keyboard", 360 * px, 60 * px));
+        EXPECT_TRUE (drawn ("button_send_en", buttonArea.getWidth() * px, buttonArea.getHeight() * px));
+        EXPECT_TRUE (drawn ("mote_minus", 40 * px, 30 * px));
+        EXPECT_EQ (Pictures::drawnCount(), 3) << "neither the hidden picture nor the one out of sight";
+
+        // The window's paint takes the drawings made ahead and draws none of its own,
+        // and each is the picture at that size.
+        const auto ahead = Pictures::drawnAt ("px49_keyboard", 360 * px, 60 * px);
+        ASSERT_TRUE (window.paintNow()) << "the window was not painted";
+        ASSERT_EQ (window.paintedAt, (float) px);
+        EXPECT_EQ (keyboard.getDrawnImage().getPixelData(), ahead.getPixelData());
+        EXPECT_EQ (Pictures::drawnCount(), 3) << "the paint drew pictures of its own";
+        juce::Image whole (juce::Image::ARGB, 360 * px, 60 * px, true, juce::SoftwareImageType());
+        {
+            juce::Graphics g (whole);
+            Pictures::draw (g, "px49_keyboard", { 0.0f, 0.0f, 360.0f * (float) px, 60.0f * (float) px });
+        }
+        int differing = 0;
+        for (int y = 0; y < whole.getHeight(); ++y)
+            for (int x = 0; x < whole.getWidth(); ++x)
+                differing += ahead.getPixelAt (x, y) != whole.getPixelAt (x, y) ? 1 : 0;
+        EXPECT_LE (differing, whole.getWidth() * whole.getHeight() / 1000);
+        window.removeFromDesktop();
     }
-    int differing = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 360; ++x)
-            differing += ahead.getPixelAt (x, y) != whole.getPixelAt (x, y) ? 1 : 0;
-    EXPECT_LE (differing, 360 * 60 / 1000);
-    window.removeFromDesktop();
 }
 
 // The model switch hands the shown pictures to the picture threads and returns at

@@ -562,65 +562,79 @@ TEST_F (LookAndFeels, AKnobPaintedAgainFollowsItsValueStateAndScale)
 }
 
 // A model switch paints the kept pictures of the shown knobs ahead, on other
-// threads; the frame then copies them rather than painting any knob itself.
+// threads, at the pixels they take on the screen; the window's paint then copies
+// them rather than painting any knob itself, on a scaled desktop too.
 TEST_F (LookAndFeels, KnobsShownArePaintedAheadAndTheFrameUsesThosePictures)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
-    ORVXSliderLookAndFeel lf;
-    juce::Component window;
-    window.setBounds (0, 0, 500, 200);
-    juce::Slider same1, same2, other, hidden, linear;
-    for (auto* s : { &same1, &same2, &other, &hidden })
-    {
-        s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        s->setRange (0.0, 1.0);
-    }
-    same1.setValue (0.25, juce::dontSendNotification);
-    same2.setValue (0.25, juce::dontSendNotification);
-    other.setValue (0.75, juce::dontSendNotification);
-    hidden.setValue (0.5, juce::dontSendNotification);
-    linear.setSliderStyle (juce::Slider::LinearHorizontal);
-    int x = 0;
-    for (auto* s : { &same1, &same2, &other, &hidden, &linear })
-    {
-        s->setLookAndFeel (&lf);
-        window.addAndMakeVisible (*s);
-        s->setBounds (x, 0, 100, 100);
-        x += 100;
-    }
-    hidden.setVisible (false);
-    window.addToDesktop (0);
-    window.setVisible (true);
-
-    auto jobs = knobPaintingsAhead (window);
-    // One picture for the two knobs alike (same size, place within the knob and
-    // value: a kept knob is keyed by its box in the knob's own coordinates).
-    EXPECT_EQ (jobs.size(), 2u);
-    std::vector<std::thread> threads;
-    for (auto& job : jobs)
-        threads.emplace_back (job);
-    for (auto& t : threads)
-        t.join();
-    const auto kept = keptKnobPictures();
-    EXPECT_TRUE (knobPaintingsAhead (window).empty()) << "nothing left to paint";
-
-    const auto shot = testing_support::snapshot (window);
-    EXPECT_EQ (keptKnobPictures(), kept) << "the frame painted no knob of its own";
-    auto ringAt = [&shot] (int left, double angle)
-    {
-        return shot.getPixelAt (left + (int) std::floor (50.0 + 40.0 * std::sin (angle)),
-                                (int) std::floor (50.0 - 40.0 * std::cos (angle)));
+    ASSERT_TRUE (testing_support::haveDisplay()) << "the test program's X server did not start";
+    struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
+    const Case cases[] = {
+        { "no scale", 1.0f, 1.0, 1 },
+        { "Xft.dpi 192: global scale 2", 2.0f, 1.0, 2 },
+        { "GNOME's window scale 2", 1.0f, 2.0, 2 },
     };
-    EXPECT_TRUE (near (ringAt (0, 1.4 * pi), 0xFFFF7300)) << "value part of the knob at 0.25";
-    EXPECT_TRUE (near (ringAt (0, 2.4 * pi), 0xFF555555));
-    EXPECT_TRUE (near (ringAt (200, 2.4 * pi), 0xFFFF7300)) << "value part of the knob at 0.75";
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.desktop);
+        const ScaledDesktop desktop (c.globalScale, c.gnomeWindowScale);
+        ORVXSliderLookAndFeel lf;
+        PaintedWindow window;
+        window.setBounds (0, 0, 500, 200);
+        juce::Slider same1, same2, other, hidden, linear;
+        for (auto* s : { &same1, &same2, &other, &hidden })
+        {
+            s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+            s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+            s->setRange (0.0, 1.0);
+        }
+        same1.setValue (0.25, juce::dontSendNotification);
+        same2.setValue (0.25, juce::dontSendNotification);
+        other.setValue (0.75, juce::dontSendNotification);
+        hidden.setValue (0.5, juce::dontSendNotification);
+        linear.setSliderStyle (juce::Slider::LinearHorizontal);
+        int x = 0;
+        for (auto* s : { &same1, &same2, &other, &hidden, &linear })
+        {
+            s->setLookAndFeel (&lf);
+            window.addAndMakeVisible (*s);
+            s->setBounds (x, 0, 100, 100);
+            x += 100;
+        }
+        hidden.setVisible (false);
+        window.addToDesktop (0);
+        window.setVisible (true);
 
-    for (auto* s : { &same1, &same2, &other, &hidden, &linear })
-        s->setLookAndFeel (nullptr);
-    window.removeFromDesktop();
+        auto jobs = knobPaintingsAhead (window);
+        // One picture for the two knobs alike (same size, place within the knob and
+        // value: a kept knob is keyed by its box in the knob's own coordinates).
+        EXPECT_EQ (jobs.size(), 2u);
+        std::vector<std::thread> threads;
+        for (auto& job : jobs)
+            threads.emplace_back (job);
+        for (auto& t : threads)
+            t.join();
+        const auto kept = keptKnobPictures();
+        EXPECT_TRUE (knobPaintingsAhead (window).empty()) << "nothing left to paint";
+
+        ASSERT_TRUE (window.paintNow()) << "the window was not painted";
+        ASSERT_EQ (window.paintedAt, (float) c.pixels);
+        EXPECT_EQ (keptKnobPictures(), kept) << "the window's paint painted a knob of its own";
+        const auto shot = snapshot (window, (float) c.pixels);
+        EXPECT_EQ (keptKnobPictures(), kept) << "the frame painted no knob of its own";
+        auto ringAt = [&shot, &c] (int left, double angle)
+        {
+            return shot.getPixelAt (c.pixels * left + (int) std::floor (c.pixels * (50.0 + 40.0 * std::sin (angle))),
+                                    (int) std::floor (c.pixels * (50.0 - 40.0 * std::cos (angle))));
+        };
+        EXPECT_TRUE (near (ringAt (0, 1.4 * pi), 0xFFFF7300)) << "value part of the knob at 0.25";
+        EXPECT_TRUE (near (ringAt (0, 2.4 * pi), 0xFF555555));
+        EXPECT_TRUE (near (ringAt (200, 2.4 * pi), 0xFFFF7300)) << "value part of the knob at 0.75";
+
+        window.removeFromDesktop();
+        EXPECT_TRUE (knobPaintingsAhead (window).empty()); // a window left keeps no knob pictures
+        for (auto* s : { &same1, &same2, &other, &hidden, &linear })
+            s->setLookAndFeel (nullptr);
+    }
 }
 
 // The kept picture of a wide knob covers its ring, not the whole box: the ring
@@ -843,58 +857,73 @@ TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)
 // The model switch lays out the texts of the labels shown ahead, and keeps as a
 // picture a text that costs more to draw glyph by glyph than to copy: the label then
 // looks as its text drawn straight, but for rounding at the glyphs' edges; a picture
-// goes with its label's layout when the label is no longer shown.
+// goes with its label's layout when the label is no longer shown. On a scaled desktop
+// the texts are drawn ahead at the screen's pixels, where the paint draws them glyph by
+// glyph: a picture at one pixel a unit would be of no use to it.
 TEST_F (LookAndFeels, ALabelTextKeptAsAPictureLooksAsItsTextDrawnStraight)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
-    SliderLookAndFeel34 lf;   // the background, the text, the outline
-    juce::Component window;
-    window.setBounds (0, 0, 400, 40);
-    juce::Label longText ({}, "CC Number Channel Velocity"), shortText ({}, "7");
-    const auto font = juce::Font (Fonts::embeddedTypeface()).withHeight (15.0f);
-    for (auto* l : { &longText, &shortText })
+    ASSERT_TRUE (testing_support::haveDisplay()) << "the test program's X server did not start";
+    struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
+    const Case cases[] = {
+        { "no scale", 1.0f, 1.0, 1 },
+        { "Xft.dpi 192: global scale 2", 2.0f, 1.0, 2 },
+        { "GNOME's window scale 2", 1.0f, 2.0, 2 },
+    };
+    for (auto& c : cases)
     {
-        l->setFont (font);
-        l->setColour (juce::Label::backgroundColourId, Colour (0xFF202020));
-        l->setColour (juce::Label::textColourId, Colour (0xFFDE7200));
-        l->setColour (juce::Label::outlineColourId, Colour (0xFF505050));
-        l->setLookAndFeel (&lf);
-        window.addAndMakeVisible (*l);
-    }
-    longText.setBounds (7, 3, 300, 30);
-    shortText.setBounds (320, 3, 40, 30);
-    window.addToDesktop (0);
-    window.setVisible (true);
-
-    auto ahead = paintingsAhead (window);
-    ASSERT_TRUE (ahead.labelTexts != nullptr);
-    ahead.labelTexts();
-    EXPECT_TRUE (keepsTextPicture (longText));
-    EXPECT_FALSE (keepsTextPicture (shortText)) << "one glyph is drawn as a glyph";
-
-    const auto shot = snapshot (window);
-    for (auto* l : { &longText, &shortText })
-    {
-        juce::Image straight (juce::Image::ARGB, l->getWidth(), l->getHeight(), true);
+        SCOPED_TRACE (c.desktop);
+        const ScaledDesktop desktop (c.globalScale, c.gnomeWindowScale);
+        SliderLookAndFeel34 lf;   // the background, the text, the outline
+        PaintedWindow window;
+        window.setBounds (0, 0, 400, 40);
+        juce::Label longText ({}, "CC Number Channel Velocity"), shortText ({}, "7");
+        const auto font = juce::Font (Fonts::embeddedTypeface()).withHeight (15.0f);
+        for (auto* l : { &longText, &shortText })
         {
-            juce::Graphics g (straight);
-            g.fillAll (Colour (0xFF202020));
-            g.setColour (Colour (0xFFDE7200));
-            g.setFont (font);
-            g.drawFittedText (l->getText(), lf.getLabelBorderSize (*l).subtractedFrom (l->getLocalBounds()),
-                              l->getJustificationType(), 1, l->getMinimumHorizontalScale());
-            g.setColour (Colour (0xFF505050));
-            g.drawRect (l->getLocalBounds());
+            l->setFont (font);
+            l->setColour (juce::Label::backgroundColourId, Colour (0xFF202020));
+            l->setColour (juce::Label::textColourId, Colour (0xFFDE7200));
+            l->setColour (juce::Label::outlineColourId, Colour (0xFF505050));
+            l->setLookAndFeel (&lf);
+            window.addAndMakeVisible (*l);
         }
-        EXPECT_LE (largestDifference (shot.getClippedImage (l->getBounds()), straight), 2) << l->getText();
-    }
+        longText.setBounds (7, 3, 300, 30);
+        shortText.setBounds (320, 3, 40, 30);
+        window.addToDesktop (0);
+        window.setVisible (true);
 
-    longText.setVisible (false);
-    releaseHiddenLabelTexts();
-    EXPECT_FALSE (keepsTextPicture (longText));
-    for (auto* l : { &longText, &shortText })
-        l->setLookAndFeel (nullptr);
-    window.removeFromDesktop();
+        auto ahead = paintingsAhead (window);
+        ASSERT_TRUE (ahead.labelTexts != nullptr);
+        ahead.labelTexts();
+        EXPECT_EQ (keepsTextPicture (longText), c.pixels == 1);
+        EXPECT_FALSE (keepsTextPicture (shortText)) << "one glyph is drawn as a glyph";
+
+        ASSERT_TRUE (window.paintNow()) << "the window was not painted";
+        ASSERT_EQ (window.paintedAt, (float) c.pixels);
+        const auto px = (float) c.pixels;
+        const auto shot = snapshot (window, px);
+        for (auto* l : { &longText, &shortText })
+        {
+            juce::Image straight (juce::Image::ARGB, l->getWidth() * c.pixels, l->getHeight() * c.pixels, true);
+            {
+                juce::Graphics g (straight);
+                g.addTransform (juce::AffineTransform::scale (px));
+                g.fillAll (Colour (0xFF202020));
+                g.setColour (Colour (0xFFDE7200));
+                g.setFont (font);
+                g.drawFittedText (l->getText(), lf.getLabelBorderSize (*l).subtractedFrom (l->getLocalBounds()),
+                                  l->getJustificationType(), 1, l->getMinimumHorizontalScale());
+                g.setColour (Colour (0xFF505050));
+                g.drawRect (l->getLocalBounds());
+            }
+            EXPECT_LE (largestDifference (shot.getClippedImage (l->getBounds() * c.pixels), straight), 2) << l->getText();
+        }
+
+        longText.setVisible (false);
+        releaseHiddenLabelTexts();
+        EXPECT_FALSE (keepsTextPicture (longText));
+        for (auto* l : { &longText, &shortText })
+            l->setLookAndFeel (nullptr);
+        window.removeFromDesktop();
+    }
 }
