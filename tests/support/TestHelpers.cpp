@@ -111,8 +111,6 @@ DrawingInShot compareDrawingWithShot (const juce::Image& shot, const juce::Image
     return result;
 }
 
-// Test binaries run in parallel: the folder name carries the process id and a
-// random part, and the folder is made with mkdir, which fails if it exists.
 ScaledDesktop::ScaledDesktop (float globalScale, double gnomeWindowScale)
 {
     auto& desktop = juce::Desktop::getInstance();
@@ -144,6 +142,8 @@ bool PaintedWindow::paintNow (int timeoutMilliseconds)
     return pumpUntil ([&] { return paints > before; }, timeoutMilliseconds);
 }
 
+// Test binaries run in parallel: the folder name carries the process id and a
+// random part, and the folder is made with mkdir, which fails if it exists.
 TempFolder::TempFolder()
 {
     static std::atomic<int> counter { 0 };
