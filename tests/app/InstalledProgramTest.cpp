@@ -44,9 +44,6 @@ std::vector<std::string> sessionEnvironment (const juce::File& home, const std::
 // each start. The rest of its data is installed as well.
 TEST (InstalledProgram, ReadsItsFontFromTheInstalledFileNotACopy)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display";
-
     const TempFolder prefixFolder, homeFolder;
     const auto& prefix = prefixFolder.get();
     const auto installError = installInto (prefix);

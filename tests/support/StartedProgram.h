@@ -27,12 +27,16 @@ public:
 
 private:
     pid_t pid = -1;
+    mutable bool ended = false; // reaped: its id may be another process's by now
 };
 
 // This process's environment with the entries of `replacements` ("NAME=value") put over it.
 std::vector<std::string> environmentWith (const std::vector<std::string>& replacements);
 
-// An Xvfb server with one 1920 x 1080 screen, running while the object lives.
+// An Xvfb server with one 1920 x 1080 screen, running while the object lives. The program
+// started is TONMESA_TEST_XVFB when that is set (a test of the test support gives one that
+// fails), /usr/bin/Xvfb otherwise; it has TONMESA_TEST_XVFB_SECONDS (30 by default) to say
+// its display.
 class OwnDisplay
 {
 public:
@@ -42,7 +46,8 @@ public:
     OwnDisplay& operator= (const OwnDisplay&) = delete;
 
     // ":<n>", the value of DISPLAY for a program to run on it; empty when it did not start,
-    // and then error() says why.
+    // and then error() says why in a few words, starting with the program's path
+    // ("/usr/bin/Xvfb is missing").
     const std::string& name() const { return display; }
     const std::string& error() const { return problem; }
 

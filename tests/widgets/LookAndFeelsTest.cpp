@@ -565,9 +565,6 @@ TEST_F (LookAndFeels, AKnobPaintedAgainFollowsItsValueStateAndScale)
 // threads; the frame then copies them rather than painting any knob itself.
 TEST_F (LookAndFeels, KnobsShownArePaintedAheadAndTheFrameUsesThosePictures)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
     ORVXSliderLookAndFeel lf;
     juce::Component window;
     window.setBounds (0, 0, 500, 200);
@@ -794,9 +791,6 @@ TEST_F (LookAndFeels, ALabelDrawnAtEverySizeOfAWindowDragKeepsABoundedNumberOfPi
 // alike, and lets go of the pictures of labels no longer shown.
 TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
     KeptShapes::keepOnly ({});
     ScaleSliderLookAndFeel lf;
     juce::Component window;
@@ -846,9 +840,6 @@ TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)
 // goes with its label's layout when the label is no longer shown.
 TEST_F (LookAndFeels, ALabelTextKeptAsAPictureLooksAsItsTextDrawnStraight)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
     SliderLookAndFeel34 lf;   // the background, the text, the outline
     juce::Component window;
     window.setBounds (0, 0, 400, 40);
