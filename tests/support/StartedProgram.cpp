@@ -8,7 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -41,20 +41,67 @@ int outOfTheWay (int fd)
 // Starts `arguments[0]` with those arguments and the environment given, in `folder` (empty:
 // this process's), each descriptor `{ from, to }` of `descriptors` put at `to` in it (the
 // `from` ones are 10 or above). 0, or why it did not start (an errno value).
+//
+// The child is told to take `deathSignal` when this process ends, however it ends (killed,
+// crashed, aborted by a sanitizer, stopped by ctest's time-out), so nothing a test program
+// started outlives it. The signal comes when the thread that forked ends: programs are
+// started from the main thread, on which main and every test run. Between fork and exec the
+// child makes only async-signal-safe calls, as a fork of a program with threads must; what
+// it needs is made before the fork.
 int start (pid_t& pid, std::vector<std::string> arguments, std::vector<std::string> environment,
-           const std::string& folder, const std::vector<std::pair<int, int>>& descriptors)
+           const std::string& folder, const std::vector<std::pair<int, int>>& descriptors, int deathSignal)
 {
     auto argv = pointersTo (arguments), envp = pointersTo (environment);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init (&actions);
-    if (! folder.empty())
-        posix_spawn_file_actions_addchdir_np (&actions, folder.c_str());
-    for (auto [from, to] : descriptors)
-        posix_spawn_file_actions_adddup2 (&actions, from, to);
-    const auto error = posix_spawn (&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy (&actions);
-    if (error != 0)
-        pid = -1;
+    // Why exec failed, written by the child; closed on a successful exec.
+    int failed[2];
+    if (::pipe2 (failed, O_CLOEXEC) != 0)
+        return errno;
+    failed[1] = outOfTheWay (failed[1]);
+    sigset_t none;
+    sigemptyset (&none);
+    const auto parent = ::getpid();
+
+    pid = ::fork();
+    if (pid == 0)
+    {
+        int error = 0;
+        // Should this process have ended before the signal was asked for, the child has
+        // another parent already, and goes.
+        if (::prctl (PR_SET_PDEATHSIG, deathSignal) != 0 || ::getppid() != parent)
+            ::_exit (127);
+        for (auto [from, to] : descriptors)
+            if (error == 0 && ::dup2 (from, to) < 0)
+                error = errno;
+        if (error == 0 && ! folder.empty() && ::chdir (folder.c_str()) != 0)
+            error = errno;
+        if (error == 0)
+        {
+            // A signal this thread blocks would stay blocked in the program.
+            ::sigprocmask (SIG_SETMASK, &none, nullptr);
+            ::execve (argv[0], argv.data(), envp.data());
+            error = errno;
+        }
+        [[maybe_unused]] const auto written = ::write (failed[1], &error, sizeof error);
+        ::_exit (127);
+    }
+    const auto forkError = errno;
+    ::close (failed[1]);
+    if (pid < 0)
+    {
+        ::close (failed[0]);
+        return forkError;
+    }
+    int error = 0;
+    ssize_t n;
+    while ((n = ::read (failed[0], &error, sizeof error)) < 0 && errno == EINTR)
+        continue;
+    ::close (failed[0]);
+    if (n != (ssize_t) sizeof error)
+        return 0;
+    int status = 0;
+    while (::waitpid (pid, &status, 0) < 0 && errno == EINTR)
+        continue;
+    pid = -1;
     return error;
 }
 
@@ -84,7 +131,7 @@ StartedProgram::StartedProgram (const std::string& program, const std::vector<st
     const auto out = outOfTheWay (::open (output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (out < 0)
         return;
-    start (pid, argStore, environment, folder, { { out, 1 }, { out, 2 } });
+    start (pid, argStore, environment, folder, { { out, 1 }, { out, 2 } }, SIGKILL);
     ::close (out);
 }
 
@@ -139,7 +186,8 @@ OwnDisplay::OwnDisplay()
     const auto error = start (pid,
                               { program, "-displayfd", std::to_string (childEnd), "-screen", "0", "1920x1080x24",
                                 "-nolisten", "tcp" },
-                              environmentWith ({}), {}, { { nothing, 1 }, { nothing, 2 }, { ready[1], childEnd } });
+                              environmentWith ({}), {}, { { nothing, 1 }, { nothing, 2 }, { ready[1], childEnd } },
+                              SIGTERM);
     ::close (ready[1]);
     ::close (nothing);
     if (error != 0)

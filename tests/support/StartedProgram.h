@@ -5,6 +5,10 @@
 // killed and reaped when the test lets go of it. And an X server of the test's own for such
 // a program: a window that comes to the front there takes the keyboard focus from no other
 // test's window (a test program that loses the focus sees its pop-up menus close).
+//
+// Both end with the test program however it ends, killed or crashed too: the system sends
+// them a signal when the thread that started them ends. Make them on the main thread (where
+// main and every test run), never on a thread that ends before the test lets go of them.
 #include <string>
 #include <sys/types.h>
 #include <vector>

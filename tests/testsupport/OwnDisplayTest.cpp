@@ -1,5 +1,6 @@
 // A test program that needs a display puts its windows on an X server it starts for itself.
-// When it cannot start one it stops at once, says why in one line and runs no test.
+// When it cannot start one it stops at once, says why in one line and runs no test; and
+// however it ends, killed too, that X server and the programs its tests started end with it.
 // The program run here is this test program itself, started anew with the X server program
 // it is given (TONMESA_TEST_XVFB) replaced.
 #include "support/StartedProgram.h"
@@ -32,6 +33,35 @@ juce::File writeScript (const juce::File& file, const juce::String& text, bool r
     ::chmod (file.getFullPathName().toRawUTF8(), runnable ? 0755 : 0644);
     return file;
 }
+
+// Still running: there and not a zombie waiting to be reaped (an orphan's reaper may be slow,
+// or absent in a container).
+bool running (pid_t pid)
+{
+    const auto stat = juce::File ("/proc/" + juce::String (pid) + "/stat").loadFileAsString();
+    const auto state = stat.fromLastOccurrenceOf (") ", false, false).substring (0, 1);
+    return state.isNotEmpty() && state != "Z";
+}
+
+bool stopsWithin (pid_t pid, std::chrono::seconds time)
+{
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    while (running (pid) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
+    return ! running (pid);
+}
+
+// Processes killed when the object goes, those still running.
+struct TakenDown
+{
+    std::vector<pid_t> ids;
+    ~TakenDown()
+    {
+        for (auto pid : ids)
+            if (pid > 0 && running (pid))
+                ::kill (pid, SIGKILL);
+    }
+};
 
 // How this test program ended, run anew with the environment and arguments given.
 struct Ended
@@ -158,3 +188,51 @@ TEST_P (WithoutItsXServer, TheTestProgramStopsAtOnceSayingWhyInOneLine)
 
 INSTANTIATE_TEST_SUITE_P (EveryWay, WithoutItsXServer, ::testing::ValuesIn (unusable),
                           [] (const ::testing::TestParamInfo<Unusable>& p) { return std::string (p.param.name); });
+
+// Run only by the test below, in a test program started anew: starts a program as a test
+// does, says its process id in the file TONMESA_TEST_STARTED_FILE names, and waits to be
+// killed.
+TEST (OwnDisplay, DISABLED_StartsAProgramAndWaits)
+{
+    const char* file = ::getenv ("TONMESA_TEST_STARTED_FILE");
+    ASSERT_NE (file, nullptr);
+    const StartedProgram program ("/bin/sleep", { "120" }, environmentWith ({}), {}, "/dev/null");
+    ASSERT_GT (program.id(), 0);
+    juce::File (file).replaceWithText (juce::String (program.id()) + "\n");
+    std::this_thread::sleep_for (std::chrono::seconds (60));
+}
+
+// A test program killed with SIGKILL, as a time-out or a sanitizer's abort ends it, leaves
+// neither its X server nor a program one of its tests started running.
+TEST (OwnDisplay, AKilledTestProgramLeavesNeitherItsXServerNorAProgramItStartedRunning)
+{
+    const TempFolder folder;
+    const auto serverFile = folder.get().getChildFile ("xserver.pid"), startedFile = folder.get().getChildFile ("started.pid");
+    // The X server program it is given says its process id, then becomes the real Xvfb.
+    const auto server = writeScript (folder.get().getChildFile ("xserver"),
+                                     "#!/bin/sh\necho $$ > '" + serverFile.getFullPathName() + "'\nexec /usr/bin/Xvfb \"$@\"\n",
+                                     true);
+    StartedProgram testProgram (thisProgram,
+                                { "--gtest_also_run_disabled_tests", "--gtest_filter=OwnDisplay.DISABLED_StartsAProgramAndWaits" },
+                                environmentWith ({ "TONMESA_TEST_XVFB=" + path (server),
+                                                   "TONMESA_TEST_STARTED_FILE=" + path (startedFile) }),
+                                {}, path (folder.get().getChildFile ("output.txt")));
+    ASSERT_GT (testProgram.id(), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (60);
+    while (! startedFile.loadFileAsString().endsWith ("\n") && testProgram.isRunning()
+           && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
+    const auto serverId = (pid_t) serverFile.loadFileAsString().getIntValue();
+    const auto startedId = (pid_t) startedFile.loadFileAsString().getIntValue();
+    // What a failed run leaves running is taken down at the end, not left to the machine.
+    const TakenDown takenDown { { serverId, startedId } };
+    ASSERT_TRUE (startedFile.loadFileAsString().endsWith ("\n"))
+        << "its test started nothing; it printed:\n" << folder.get().getChildFile ("output.txt").loadFileAsString();
+    ASSERT_GT (serverId, 0) << "the X server program given was not started";
+    ASSERT_TRUE (running (serverId));
+    ASSERT_TRUE (running (startedId));
+
+    ::kill (testProgram.id(), SIGKILL);
+    EXPECT_TRUE (stopsWithin (serverId, std::chrono::seconds (5))) << "its X server still runs";
+    EXPECT_TRUE (stopsWithin (startedId, std::chrono::seconds (5))) << "the program its test started still runs";
+}
