@@ -9,8 +9,9 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := time_macros
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
-# Every test program starts a virtual X server of its own (Xvfb) for its windows; the
-# benchmark runs under one when there is no display.
+# Every test program that puts windows on the screen starts a virtual X server of its own
+# (Xvfb; without one it fails at once, saying why); the benchmark runs under one when there
+# is no display.
 XVFB = $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1920x1080x24")
 
 .PHONY: all deps configure build run test sanitize fuzz bench clean fuzz-configure fuzz-decoder-seeds FORCE

@@ -48,3 +48,7 @@ target_compile_definitions(tonmesa_juce PUBLIC
     JUCE_USE_MP3AUDIOFORMAT=0 JUCE_MODAL_LOOPS_PERMITTED=1 JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1 JUCE_STANDALONE_APPLICATION=1
     JUCE_STRICT_REFCOUNTEDPOINTER=1 JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
+# JUCE's debug build prints its version on the error output before main; what a program
+# prints is its own (a test program that cannot start says why in one line, and nothing else).
+set_property(SOURCE ${JUCE_MODULES_DIR}/juce_core/juce_core.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS JUCE_DISABLE_JUCE_VERSION_PRINTING=1)

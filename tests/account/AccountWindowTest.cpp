@@ -582,8 +582,6 @@ TEST_F (AccountWindowTest, EyeButtonsAndReturnKey)
 
 TEST_F (AccountWindowTest, SignInButtonOpensTheTrackedWindowAndAModelSwitchClosesIt)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display";
     window.reset();
     mc->signInButton.setVisible (true);
     click (mc->signInButton);

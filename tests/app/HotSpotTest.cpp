@@ -2,10 +2,6 @@
 
 using testing_support::Pointer;
 
-#define NEEDS_DISPLAY() \
-    if (! Pointer::canRun()) \
-    GTEST_SKIP() << "no display"
-
 namespace
 {
 juce::Array<juce::Component*> named (juce::Component& root, const juce::String& name)
@@ -55,7 +51,6 @@ bool allVisible (juce::OwnedArray<PictureComponent>& group, bool visible)
 
 TEST_F (HotSpotTest, Plexa49HoverAndPress)
 {
-    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 1);
@@ -100,7 +95,6 @@ TEST_F (HotSpotTest, Plexa49HoverAndPress)
 
 TEST_F (HotSpotTest, Plexa25GlowsOnlyWhileHovered)
 {
-    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 2);
@@ -128,7 +122,6 @@ TEST_F (HotSpotTest, Plexa25GlowsOnlyWhileHovered)
 
 TEST_F (HotSpotTest, KsrPressShowsHoverAndSelectedGlows)
 {
-    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 4);
@@ -166,7 +159,6 @@ TEST_F (HotSpotTest, KsrPressShowsHoverAndSelectedGlows)
 
 TEST_F (HotSpotTest, MotePressSelectsOnTheMotePageOnly)
 {
-    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 8);
@@ -197,7 +189,6 @@ TEST_F (HotSpotTest, MotePressSelectsOnTheMotePageOnly)
 
 TEST_F (HotSpotTest, MoteTwoSectionsActOnBothPages)
 {
-    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 8);
@@ -225,7 +216,6 @@ TEST_F (HotSpotTest, MoteTwoSectionsActOnBothPages)
 
 TEST_F (HotSpotTest, OrvexHoverAndPressShowTheWholeGroup)
 {
-    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 10);
@@ -256,7 +246,6 @@ TEST_F (HotSpotTest, OrvexHoverAndPressShowTheWholeGroup)
 
 TEST_F (HotSpotTest, HaldorLightsUpOnlyWhileHovered)
 {
-    NEEDS_DISPLAY();
     TestPlatform platform;
     MainComponent mc;
     select (mc, 11);
@@ -274,7 +263,6 @@ TEST_F (HotSpotTest, HaldorLightsUpOnlyWhileHovered)
 // registration and through the nested one; without the first it hears it once.
 TEST_F (HotSpotTest, DoubleDeliveryChangesNothing)
 {
-    NEEDS_DISPLAY();
     struct Case { int model; juce::Label MainComponent::*line; };
     const Case cases[] = { { 1, &MainComponent::TouchLine },        { 2, &MainComponent::PX25_KnobsLine },
                            { 5, &MainComponent::KSR_WheelsLine },    { 8, &MainComponent::mote_TransportLine },
@@ -331,8 +319,6 @@ TEST_F (HotSpotTest, DoubleDeliveryChangesNothing)
 
 TEST_F (HotSpotTest, PressOutsideClosesTheSidePanel)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "the side panel slides in with the display's scale";
     TestPlatform platform;
     MainComponent mc;
     select (mc, 1);

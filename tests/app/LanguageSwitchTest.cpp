@@ -238,8 +238,6 @@ TEST_F (LanguageSwitch, TheOrvexPagesTabsCaptionsModeButtonsAndSectionFramesChan
 // pads' number row, the Orvex pads', buttons' and first pedal's.
 TEST_F (LanguageSwitch, AModeSwitchClickedInChineseNamesItsRowInChinese)
 {
-    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
-        GTEST_SKIP() << "no display";
     using Get = std::function<juce::Component& (MainComponent&)>;
     struct Case
     {

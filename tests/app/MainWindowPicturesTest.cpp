@@ -68,8 +68,6 @@ void shootAll (MainComponent& mc, bool chinese)
 
 TEST_F (MainWindowTest, PicturesInEnglish)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     TestPlatform platform;
     MainComponent mc;
     shootAll (mc, false);
@@ -77,8 +75,6 @@ TEST_F (MainWindowTest, PicturesInEnglish)
 
 TEST_F (MainWindowTest, PicturesInChinese)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     TestPlatform platform ("CN");
     useChinese (platform);
     MainComponent mc;

@@ -13,12 +13,9 @@
 
 using namespace testing_support;
 
-// A real window: needs a display (the test command runs under xvfb-run).
+// A real window, on the test program's own X server.
 TEST (MainWindow, OpensAt1050By580TitledTonmesa)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display";
-
     TestPlatform platform;
     prepareProgramWideState();
     auto window = std::make_unique<MainWindow> ("Tonmesa");
@@ -59,9 +56,6 @@ TEST (MainWindow, OpensAt1050By580TitledTonmesa)
 // first painted frame there (the monotonic clock, in ms), and only once.
 TEST (MainWindow, WritesTheMomentOfItsFirstFrameToTheNamedFile)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display";
-
     TestPlatform platform;
     prepareProgramWideState();
     const juce::TemporaryFile stamp (".txt");
@@ -96,9 +90,6 @@ TEST (MainWindow, WritesTheMomentOfItsFirstFrameToTheNamedFile)
 // change, and each new one is shown at the screen's top-left corner.)
 TEST (MainWindow, TheProgramShowsOneWindowFromItsStartAtItsCentredPlace)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display";
-
     // On a display of its own, where the program's window takes the focus from nobody.
     const OwnDisplay display;
     ASSERT_EQ (display.error(), "");

@@ -570,8 +570,6 @@ struct PlacesTaken final : juce::ComponentListener
 // slides its knob to the other end.
 TEST_F (MainWindowTest, APageBuiltAnewShowsItsSwitchKnobsAtTheirPlaces)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
     TestPlatform platform;
     MainComponent mc;
     mc.setSize (1050, 580);

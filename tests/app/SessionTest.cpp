@@ -68,8 +68,6 @@ bool sameImages (const juce::Image& a, const juce::Image& b)
 
 TEST_F (MainWindowTest, APageLeftKeepsNoLaidOutTextsNorKnobPicturesAndLooksTheSameShownAgain)
 {
-    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
-        GTEST_SKIP() << "needs a display";
     TestPlatform platform;
     MainComponent mc;
     mc.setSize (1050, 580);

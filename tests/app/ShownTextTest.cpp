@@ -85,9 +85,6 @@ protected:
 // text, legibly, in the chosen language.
 TEST_F (ShownText, EveryVisibleTextFitsIsLegibleAndInTheChosenLanguage)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "the dialogs need a display";
-
     {
         TestPlatform platform;
         window_road::installTranslationTables (platform);

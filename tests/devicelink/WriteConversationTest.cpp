@@ -34,13 +34,6 @@ std::vector<juce::String> hexAll (const std::vector<std::vector<uint8_t>>& messa
 class WriteConversation : public MainWindowRoad<>
 {
 protected:
-    void SetUp() override
-    {
-        if (! haveDisplay())
-            GTEST_SKIP() << "the windows are clicked through the window system: no display";
-        MainWindowRoad::SetUp();
-    }
-
     void TearDown() override
     {
         window_road::closeDialogWindows();

@@ -64,14 +64,10 @@ struct PagePointer : public ::testing::Test
     std::unique_ptr<Pointer> pointer;
 };
 
-#define NEEDS_DISPLAY() \
-    if (! Pointer::canRun()) \
-    GTEST_SKIP() << "no display"
 } // namespace
 
 TEST_F (PagePointer, Mote)
 {
-    NEEDS_DISPLAY();
     show (8);
     auto& p = *mc->motePage;
     using S = MoteRules::Section;
@@ -93,7 +89,6 @@ TEST_F (PagePointer, Mote)
 
 TEST_F (PagePointer, MoteTwo)
 {
-    NEEDS_DISPLAY();
     show (9);
     auto& p = *mc->moteTwoPage;
     using S = MoteTwoRules::Section;
@@ -120,7 +115,6 @@ TEST_F (PagePointer, MoteTwo)
 
 TEST_F (PagePointer, Ksr)
 {
-    NEEDS_DISPLAY();
     show (4);
     auto& p = *mc->ksrPage;
     using S = KsrRules::Section;
@@ -156,7 +150,6 @@ TEST_F (PagePointer, Ksr)
 
 TEST_F (PagePointer, Plexa49)
 {
-    NEEDS_DISPLAY();
     show (1);
     auto& p = *mc->px49Page;
     using S = Px49Rules::Section;
@@ -179,7 +172,6 @@ TEST_F (PagePointer, Plexa49)
 
 TEST_F (PagePointer, Plexa25)
 {
-    NEEDS_DISPLAY();
     show (2);
     auto& p = *mc->px25Page;
     using R = PX25Rules::Control;
@@ -202,7 +194,6 @@ TEST_F (PagePointer, Plexa25)
 
 TEST_F (PagePointer, Orvex)
 {
-    NEEDS_DISPLAY();
     show (10);
     auto& p = *mc->orvxPage;
     p.sceneSelector.setSelectedId (12, juce::sendNotificationSync); // a scene of the user's own: editable
@@ -226,7 +217,6 @@ TEST_F (PagePointer, Orvex)
 
 TEST_F (PagePointer, Haldor)
 {
-    NEEDS_DISPLAY();
     show (11);
     auto& p = *mc->haldorPage;
     using S = HaldorRules::Panel;
@@ -247,7 +237,6 @@ TEST_F (PagePointer, Haldor)
 
 TEST_F (PagePointer, Lumo)
 {
-    NEEDS_DISPLAY();
     show (7);
     ASSERT_NE (mc->lumoSeriesPage, nullptr);
     auto& p = *mc->lumoSeriesPage;

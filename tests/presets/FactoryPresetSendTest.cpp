@@ -71,8 +71,6 @@ using FactoryPresetSend = MainWindowRoad<::testing::TestWithParam<Row>>;
 TEST_P (FactoryPresetSend, AChosenFactoryPresetIsUnchangedAndSendsWhatThePageShows)
 {
     const auto& row = GetParam();
-    if (! haveDisplay())
-        GTEST_SKIP() << "the rows and SEND are clicked through the window: no display";
 
     // Plug in: the handshake selects the model, the automatic read fills the page.
     SimulatedKeyboard::Options options;

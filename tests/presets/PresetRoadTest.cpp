@@ -831,9 +831,6 @@ TEST_F (PresetRoadTest, LoadChangeAndChangeBack)
 
 TEST_F (PresetRoadTest, Plexa25BuiltInPresetsChooseThePadsMode)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "needs a window on a (virtual) screen";
-
     select (2);
     ASSERT_NE (mc->px25Page, nullptr);
     auto& page = *mc->px25Page;

@@ -104,9 +104,6 @@ TEST_F (PictureComponentTest, ComponentsOfOneSizeShareOneDrawing)
 
 TEST_F (PictureComponentTest, ReleaseHiddenKeepsOnlyWhatIsShown)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
     juce::Component window;
     window.setBounds (0, 0, 400, 200);
     PictureComponent shown (wide), hidden ("px49_keyboard"), other ("mote_plus");
@@ -376,9 +373,6 @@ TEST_F (PictureComponentTest, APicturesMiddleIsFilledOrCopiedAndLandsAsBlended)
 // Drawn ahead on the picture threads, in bands, an opaque picture is kept without alpha too.
 TEST_F (PictureComponentTest, AnOpaquePictureDrawnAheadIsKeptWithoutAlpha)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
     juce::Component window;
     window.setBounds (0, 0, 700, 500);
     PictureComponent surface ("lumo_full_surface");
@@ -399,7 +393,6 @@ TEST_F (PictureComponentTest, AnOpaquePictureDrawnAheadIsKeptWithoutAlpha)
 // scaled desktop too. Hidden ones and ones scrolled out of their viewport are not drawn.
 TEST_F (PictureComponentTest, ShownPicturesAreDrawnAheadAndPaintedAsDrawn)
 {
-    ASSERT_TRUE (testing_support::haveDisplay()) << "the test program's X server did not start";
     struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
     const Case cases[] = {
         { "no scale", 1.0f, 1.0, 1 },
@@ -478,8 +471,6 @@ TEST_F (PictureComponentTest, ShownPicturesAreDrawnAheadAndPaintedAsDrawn)
 // drew is pixel for pixel what a paint draws when nothing was drawn ahead.
 TEST_F (PictureComponentTest, TheSwitchHandsThePicturesToThePictureThreadsAndThePaintWaitsForThem)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
     if (juce::SystemStats::getNumCpus() < 2)
         GTEST_SKIP() << "one processor: the pictures are drawn on the message thread";
 

@@ -212,8 +212,6 @@ TEST_P (ModelRoad, PlugReadEditSendExportImportCurveLanguageUnplug)
 {
     const auto& row = GetParam();
     std::unique_ptr<LumoUser> user;
-    if (row.model == Model::lumo && ! LumoUser::canRun())
-        GTEST_SKIP() << "the Lumo page is clicked through the window: no display";
 
     // Plug in: the handshake selects the model, the automatic read fills the page.
     SimulatedKeyboard::Options options;

@@ -52,8 +52,6 @@ public:
     Pointer (const Pointer&) = delete;
     Pointer& operator= (const Pointer&) = delete;
 
-    static bool canRun() { return ! juce::Desktop::getInstance().getDisplays().displays.isEmpty(); }
-
     // Where the pointer lies over a point of the component (its own coordinates; its
     // centre when none is given). Fails the test when something else is hit there.
     Point at (juce::Component& c, std::optional<juce::Point<int>> where = {})

@@ -5,6 +5,10 @@
 // killed and reaped when the test lets go of it. And an X server of the test's own for such
 // a program: a window that comes to the front there takes the keyboard focus from no other
 // test's window (a test program that loses the focus sees its pop-up menus close).
+//
+// Both end with the test program however it ends, killed or crashed too: the system sends
+// them a signal when the thread that started them ends. Make them on the main thread (where
+// main and every test run), never on a thread that ends before the test lets go of them.
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -30,12 +34,16 @@ public:
 
 private:
     pid_t pid = -1;
+    mutable bool ended = false; // reaped: its id may be another process's by now
 };
 
 // This process's environment with the entries of `replacements` ("NAME=value") put over it.
 std::vector<std::string> environmentWith (const std::vector<std::string>& replacements);
 
-// An Xvfb server with one screen of the size given, running while the object lives.
+// An Xvfb server with one screen of the size given, running while the object lives. The
+// program started is TONMESA_TEST_XVFB when that is set (a test of the test support gives
+// one that fails), /usr/bin/Xvfb otherwise; it has TONMESA_TEST_XVFB_SECONDS (30 by default)
+// to say its display.
 class OwnDisplay
 {
 public:
@@ -45,7 +53,8 @@ public:
     OwnDisplay& operator= (const OwnDisplay&) = delete;
 
     // ":<n>", the value of DISPLAY for a program to run on it; empty when it did not start,
-    // and then error() says why.
+    // and then error() says why in a few words, starting with the program's path
+    // ("/usr/bin/Xvfb is missing").
     const std::string& name() const { return display; }
     const std::string& error() const { return problem; }
 

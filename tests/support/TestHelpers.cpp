@@ -50,11 +50,6 @@ juce::File writePng (const juce::Image& image, const juce::String& fileName)
     return file;
 }
 
-bool haveDisplay()
-{
-    return ! juce::Desktop::getInstance().getDisplays().displays.isEmpty();
-}
-
 juce::File sourceFile (const juce::String& relativePath)
 {
     return juce::File (TONMESA_SOURCE_DIR).getChildFile (relativePath);

@@ -24,9 +24,6 @@ juce::Image snapshot (juce::Component& component, float scale = 1.0f);
 // Writes a PNG into the build's test-output folder and returns the file.
 juce::File writePng (const juce::Image& image, const juce::String& fileName);
 
-// True when a real window can be shown (an X display is there).
-bool haveDisplay();
-
 // A file of the source tree.
 juce::File sourceFile (const juce::String& relativePath);
 

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
+#include <memory>
+
+// TONMESA_TEST_NEEDS_DISPLAY: this main is that of a test program that puts windows on the
+// screen (tonmesa_add_test's NEEDS_DISPLAY).
+#ifndef TONMESA_TEST_NEEDS_DISPLAY
+    #define TONMESA_TEST_NEEDS_DISPLAY 0
+#endif
 
 namespace
 {
@@ -23,20 +30,22 @@ private:
 
 int main (int argc, char** argv)
 {
-    // Each test program puts its windows on an X server of its own: the test programs that
-    // ctest runs side by side never take the keyboard focus from one another's windows (a
-    // program that loses it sees its pop-up menus close and its keys go elsewhere). Without
-    // Xvfb, the display this process was given, if any.
-    std::unique_ptr<testing_support::OwnDisplay> display;
-    if (::access ("/usr/bin/Xvfb", X_OK) == 0)
+#if TONMESA_TEST_NEEDS_DISPLAY
+    // A test program that puts windows on the screen puts them on an X server of its own,
+    // started here before any thread: the test programs that ctest runs side by side never
+    // take the keyboard focus from one another's windows (a program that loses it sees its
+    // pop-up menus close and its keys go elsewhere). Without one it runs no test: it says
+    // why and ends, rather than crash at its first window or use a display it was not
+    // meant to.
+    const testing_support::OwnDisplay display;
+    if (display.name().empty())
     {
-        display = std::make_unique<testing_support::OwnDisplay>();
-        if (! display->name().empty())
-        {
-            ::setenv ("DISPLAY", display->name().c_str(), 1);
-            ::unsetenv ("XAUTHORITY");
-        }
+        std::fprintf (stderr, "cannot start the X server this test program needs: %s\n", display.error().c_str());
+        return EXIT_FAILURE;
     }
+    ::setenv ("DISPLAY", display.name().c_str(), 1);
+    ::unsetenv ("XAUTHORITY");
+#endif
 
     // Without an application instance JUCE does not install its X error handler,
     // and a window under a bare Xvfb dies on a harmless error.

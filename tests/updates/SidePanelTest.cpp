@@ -186,8 +186,6 @@ TEST_F (SidePanel, WithoutAFirmwareListTheRowSaysSo)
 // names the newest firmware the list holds; once the keyboard goes, the row is bare again.
 TEST_F (SidePanel, WithNoModelTheFirmwareRowClaimsNothingUntilAKeyboardConnects)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "the side panel slides in with the display's scale";
     using Model = SimulatedKeyboard::Model;
     struct Row
     {
@@ -273,8 +271,6 @@ TEST_F (SidePanel, WithNoModelTheFirmwareRowClaimsNothingUntilAKeyboardConnects)
 // panel opened again, asks again, and the answer then shows.
 TEST_F (SidePanel, RowsSayUnavailableUntilALaterAnswer)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "the side panel slides in with the display's scale";
     services.addFirmware ("MOTE", 5, "V1.0.4.0", twoBlocks);
     services.addFirmware ("MOTE+", 6, "V1.0.4.0", twoBlocks);
     FakeServices gone;   // its port takes no connection any more
@@ -328,8 +324,6 @@ TEST_F (SidePanel, RowsSayUnavailableUntilALaterAnswer)
 // whose version is unknown, not even until the panel's next tick.
 TEST_F (SidePanel, ALanguageSwitchKeepsSayingTheVersionsAreUnavailable)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "the side panel slides in with the display's scale";
     for (auto* name : { "translate.tnms", "translate_ES.tnms" })
         testing_support::sourceFile (juce::String ("resources/translations/") + name)
             .copyFileTo (platform.platform.folders.executable.getChildFile (name));
@@ -454,8 +448,6 @@ protected:
 // rows say so.
 TEST_F (SidePanelOnWorkers, LoadingShowsOnlyWhileTheRequestsRun)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "the side panel slides in with the display's scale";
     services.setSlowDelayMs (3000);
     services.setUpdatesMode (FakeServices::UpdatesMode::slow);
     testing_support::Pointer pointer (*mc);
@@ -533,8 +525,6 @@ protected:
 // panel's own switch to English and back, and while the requests are on their way.
 TEST_F (SidePanelOnAChineseScreen, EveryOpeningSpeaksTheChosenLanguageFromItsFirstFrame)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "the side panel slides in with the display's scale";
     ASSERT_TRUE (Language::isChinese());
     services.addFirmware ("MOTE", 5, "V1.0.4.0", twoBlocks);
     services.addFirmware ("MOTE+", 6, "V1.0.4.0", twoBlocks);

@@ -251,8 +251,6 @@ TEST_F (DeviceStatusAnimation, SidePanelHeaderLayoutAndClose)
     EXPECT_EQ (image.getPixelAt (5, 5), mc.sidePanel.findColour (juce::SidePanel::backgroundColour).withAlpha (1.0f));
 
     // The panel slides with a proxy component, which needs a display.
-    if (! haveDisplay())
-        GTEST_SKIP() << "no display for the sliding panel";
     mc.sidePanel.showOrHide (true);
     EXPECT_TRUE (mc.sidePanel.isPanelShowing());
     header->closeButton.triggerClick();

@@ -7,7 +7,6 @@
 // screen: the physical pixel scale its paint in its window finds, at every desktop scale.
 TEST (InSight, PixelsPerUnitAreThoseThePaintInTheWindowFinds)
 {
-    ASSERT_TRUE (testing_support::haveDisplay()) << "the test program's X server did not start";
     struct Case { const char* desktop; float globalScale; double gnomeWindowScale; float pixels; };
     const Case cases[] = {
         { "no scale", 1.0f, 1.0, 1.0f },

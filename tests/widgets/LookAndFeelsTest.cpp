@@ -566,7 +566,6 @@ TEST_F (LookAndFeels, AKnobPaintedAgainFollowsItsValueStateAndScale)
 // them rather than painting any knob itself, on a scaled desktop too.
 TEST_F (LookAndFeels, KnobsShownArePaintedAheadAndTheFrameUsesThosePictures)
 {
-    ASSERT_TRUE (testing_support::haveDisplay()) << "the test program's X server did not start";
     struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
     const Case cases[] = {
         { "no scale", 1.0f, 1.0, 1 },
@@ -808,9 +807,6 @@ TEST_F (LookAndFeels, ALabelDrawnAtEverySizeOfAWindowDragKeepsABoundedNumberOfPi
 // alike, and lets go of the pictures of labels no longer shown.
 TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)
 {
-    if (! testing_support::haveDisplay())
-        GTEST_SKIP() << "needs a display";
-
     KeptShapes::keepOnly ({});
     ScaleSliderLookAndFeel lf;
     juce::Component window;
@@ -862,7 +858,6 @@ TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)
 // glyph: a picture at one pixel a unit would be of no use to it.
 TEST_F (LookAndFeels, ALabelTextKeptAsAPictureLooksAsItsTextDrawnStraight)
 {
-    ASSERT_TRUE (testing_support::haveDisplay()) << "the test program's X server did not start";
     struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
     const Case cases[] = {
         { "no scale", 1.0f, 1.0, 1 },

@@ -284,8 +284,6 @@ TEST_F (HaldorPage, TypeSwitchesWriteOnlyTheSelectedItem)
 
 TEST_F (HaldorPage, PresetsAndDumpsSurviveRefreshAndSelection)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = page();
     auto withCurve = presetBytes ("Preset 1(Read only)");
     withCurve[74] = 3; // Hard: the scale mode keeps its own byte
@@ -331,8 +329,6 @@ TEST_F (HaldorPage, PresetsAndDumpsSurviveRefreshAndSelection)
 
 TEST_F (HaldorPage, PressingASectionSelectsItsPanel)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = page();
     struct Case { juce::Component& component; Panel panel; };
     Case cases[] = {
@@ -364,8 +360,6 @@ TEST_F (HaldorPage, PressingASectionSelectsItsPanel)
 
 TEST_F (HaldorPage, DragWheelAndPageScrolling)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     Pointer pointer (*mc);
     settle();
     auto& p = page();

@@ -227,8 +227,6 @@ struct KsrPointerFixture : public KsrPageFixture
 
 TEST_F (KsrPointerFixture, WheelAndDragOnValueLabels)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = *page;
     auto& number = label ("Transport_Numberfont");
     pointer->notch (pointer->at (number), 0.2f);
@@ -268,8 +266,6 @@ TEST_F (KsrPointerFixture, WheelAndDragOnValueLabels)
 
 TEST_F (KsrPointerFixture, WheelOverASectionScrollsThePage)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = *page;
     auto& view = mc->pedalViewKSV;
     ASSERT_EQ (view.getViewedComponent(), &p);
@@ -300,8 +296,6 @@ TEST_F (KsrPointerFixture, WheelOverASectionScrollsThePage)
 // the scroll brings value labels under the pointer: no value changes, nothing is sent later.
 TEST_F (KsrPointerFixture, AWheelTurnBegunOverAFrameScrollsAndNeverEdits)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = *page;
     auto& view = mc->pedalViewKSV;
     auto& b4Number = label ("Transport_Numberfont3");
@@ -462,8 +456,6 @@ TEST_F (KsrPageFixture, LayoutAndFontSets)
 
 TEST_F (KsrPointerFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = *page;
     int curveClicks = 0;
     mc->velocityCurveButton.removeListener (mc.get()); // counted here: no dialog opens
@@ -516,8 +508,6 @@ TEST_F (KsrPointerFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 
 TEST_F (KsrPointerFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     mc->velocityCurveButton.removeListener (mc.get()); // no dialog opens
     auto& page = *this->page;
 

@@ -64,8 +64,6 @@ struct LumoEditing : public ::testing::Test
 {
     void SetUp() override
     {
-        if (! LumoUser::canRun())
-            GTEST_SKIP() << "no display";
         prepareProgramWideState();
         mc = std::make_unique<MainComponent>();
         mc->stopTimer();
@@ -108,8 +106,6 @@ struct LumoEditing : public ::testing::Test
 
 TEST_F (LumoEditing, ClickingEveryControlOfBothPicturesChangesNoByte)
 {
-    if (! LumoUser::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = page();
     load (oddRecord());
     ASSERT_EQ (record(), oddRecord());
@@ -193,8 +189,6 @@ TEST_F (LumoEditing, ClickingEveryControlOfBothPicturesChangesNoByte)
 
 TEST_F (LumoEditing, TheRefreshShowsTheSelectedControlsNewValues)
 {
-    if (! LumoUser::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = page();
     load (plainRecord());
 
@@ -248,8 +242,6 @@ TEST_F (LumoEditing, TheRefreshShowsTheSelectedControlsNewValues)
 
 TEST_F (LumoEditing, NoteAndOctaveListsNarrowEachOther)
 {
-    if (! LumoUser::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = page();
     load (plainRecord());
 
@@ -294,8 +286,6 @@ TEST_F (LumoEditing, NoteAndOctaveListsNarrowEachOther)
 
 TEST_F (LumoEditing, EditorsAndChannelSelectors)
 {
-    if (! LumoUser::canRun())
-        GTEST_SKIP() << "no display";
     auto& p = page();
     auto odd = oddRecord();
     load (odd);
@@ -392,8 +382,6 @@ TEST_F (LumoEditing, TheTypeListOfAFaderTouchAndOfAKey)
 
 TEST (LumoEditingScreenshots, EveryPanelAndTypeInBothLanguagesAtTwoSizes)
 {
-    if (! LumoUser::canRun())
-        GTEST_SKIP() << "no display";
     prepareProgramWideState();
     TestPlatform platform;
     for (bool chinese : { false, true })

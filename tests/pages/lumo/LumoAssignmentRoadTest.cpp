@@ -87,8 +87,6 @@ struct LumoRoad : public MainWindowRoad<>
 
 TEST_F (LumoRoad, EditAssignmentsThroughThePageThenSend)
 {
-    if (! LumoUser::canRun())
-        GTEST_SKIP() << "no display";
     SimulatedKeyboard lumo (platform.midi, Model::lumo); // names itself "TRV09": the channel strips show
     connect (lumo);
     auto& page = *mc->lumoSeriesPage;

@@ -122,9 +122,6 @@ struct LumoPage : public ::testing::Test
     std::unique_ptr<Pointer> pointer;
 };
 
-#define NEEDS_DISPLAY() \
-    if (! Pointer::canRun()) \
-    GTEST_SKIP() << "no display"
 } // namespace
 
 TEST_F (LumoPage, FirstStateIsSetWithoutPostingAnything)
@@ -254,7 +251,6 @@ TEST_F (LumoPage, LayoutAndFontsAtTwoWindowSizes)
 
 TEST_F (LumoPage, HoverLightsTheControlUnderTheMouse)
 {
-    NEEDS_DISPLAY();
     auto& p = page();
     auto& pointer = showWindow();
     // The pointer over a control's label on a picture, then off the window.
@@ -429,7 +425,6 @@ TEST_F (LumoPage, ANumberEditorBuiltWhenItsRowFirstShowsLooksAsIfBuiltWithThePag
 
 TEST_F (LumoPage, DumpsAndPresetsSurviveRefreshHoverAndPictureSwitch)
 {
-    NEEDS_DISPLAY();
     auto& p = page();
     auto& pointer = showWindow();
 

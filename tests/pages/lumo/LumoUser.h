@@ -15,8 +15,6 @@ struct LumoUser
 {
     explicit LumoUser (MainComponent& m) : mc (m), pointer (m) {}
 
-    static bool canRun() { return testing_support::Pointer::canRun(); }
-
     LumoSeries_MainControl& page() { return *mc.lumoSeriesPage; }
 
     static void settle() { testing_support::pumpMessages (40); }

@@ -129,8 +129,6 @@ TEST_F (PageFixture, CommandNeverStaysAtZero)
 
 TEST_F (PageFixture, WheelAndDragOnValueLabels)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     MOTE_MainControl page (mc);
     page.setSize (1260, 370);
@@ -183,9 +181,6 @@ TEST_F (PageFixture, WheelAndDragOnValueLabels)
 // the label under the mouse and tells the page, as it does for a user.
 TEST_F (PageFixture, WheelAndDragReachTheValueLabelThroughTheWindow)
 {
-    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
-        GTEST_SKIP() << "no display";
-
     MainComponent mc;
     MOTE_MainControl page (mc);
     page.setSize (1260, 370);
@@ -253,8 +248,6 @@ TEST_F (PageFixture, ModeAndToggleSwitches)
 
 TEST_F (PageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     int curveClicks = 0;
     mc.velocityCurveButton.removeListener (&mc); // counted here: no dialog opens
@@ -301,8 +294,6 @@ TEST_F (PageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 
 TEST_F (PageFixture, DumpRefreshShowsTheRecordAndViewingNeverWrites)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     mc.velocityCurveButton.removeListener (&mc); // no dialog opens
     MOTE_MainControl page (mc);

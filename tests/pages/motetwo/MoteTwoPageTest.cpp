@@ -300,8 +300,6 @@ TEST_F (MoteTwoPageTest, RefreshShowsThePadOfSelectorAndBank)
 
 TEST_F (MoteTwoPageTest, SelectingASectionShowsItsFrameAndTheOwnersHighlight)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     int curveClicks = 0;
     mc.velocityCurveButton.removeListener (&mc); // counted here: no dialog opens
@@ -334,8 +332,6 @@ TEST_F (MoteTwoPageTest, SelectingASectionShowsItsFrameAndTheOwnersHighlight)
 
 TEST_F (MoteTwoPageTest, WheelAndDrag)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     MOTETwo_MainControl page (mc);
     page.setSize (1512, 592);
@@ -383,8 +379,6 @@ TEST_F (MoteTwoPageTest, WheelAndDrag)
 
 TEST_F (MoteTwoPageTest, WheelScrollsThePageInItsViewport)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     mc.stopTimer(); // no port poll selects "no device" under the test
     mc.setSize (1050, 580);

@@ -116,9 +116,6 @@ struct OrvexPage : public ::testing::Test
     std::unique_ptr<Pointer> pointer;
 };
 
-#define NEEDS_DISPLAY() \
-    if (! Pointer::canRun()) \
-    GTEST_SKIP() << "no display"
 } // namespace
 
 TEST (OrvexPageFirstState, SettledRightAfterConstructionAndNothingPending)
@@ -429,7 +426,6 @@ TEST_F (OrvexPage, LayoutAtDesignSizeAndTwiceTheWidth)
 
 TEST_F (OrvexPage, SelectionByNamesTabsAndHotSpots)
 {
-    NEEDS_DISPLAY();
     auto& p = page();
     auto& pointer = showWindow();
 
@@ -480,7 +476,6 @@ TEST_F (OrvexPage, SelectionByNamesTabsAndHotSpots)
 
 TEST_F (OrvexPage, WheelScrollsOverNamedSurfacesOnly)
 {
-    NEEDS_DISPLAY();
     auto& view = mc->pedalViewORVX;
     ASSERT_GT (page().getHeight(), view.getHeight());
     auto& pointer = showWindow();

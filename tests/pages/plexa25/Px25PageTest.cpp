@@ -253,8 +253,6 @@ TEST_F (Px25PageTest, ZeroVoltOctaveLimitBothWays)
 
 TEST_F (Px25PageTest, RefreshKeepsTheRecordAndViewingNeverWrites)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     mc.setSize (1600, 884);
     mc.modelSelector.setSelectedId (2, juce::sendNotificationSync);
@@ -312,8 +310,6 @@ TEST_F (Px25PageTest, RefreshKeepsTheRecordAndViewingNeverWrites)
 
 TEST_F (Px25PageTest, SectionSelectionAndTheOwnersHighlights)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     mc.setSize (1600, 884);
     mc.modelSelector.setSelectedId (2, juce::sendNotificationSync);
@@ -340,8 +336,6 @@ TEST_F (Px25PageTest, SectionSelectionAndTheOwnersHighlights)
 
 TEST_F (Px25PageTest, WheelAndDrag)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     mc.setSize (1050, 580);
     mc.modelSelector.setSelectedId (2, juce::sendNotificationSync);

@@ -196,8 +196,6 @@ TEST_F (Px49PageFixture, RefreshShowsCommandCodesTempoAndSwitches)
 
 TEST_F (Px49PageFixture, DumpPresetsAndExportSurviveRefreshAndSelectingEverySection)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     // The dump's STOP is in CC on channel 9: its command byte holds the 9 as well, a
     // code that is no command, shown as "Stop" and held as Stop's code.
@@ -310,8 +308,6 @@ TEST_F (Px49PageFixture, TypedTempo)
 
 TEST_F (Px49PageFixture, SteppingByButtonsWheelAndDrag)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     PX49_MainControl page (mc);
     page.setSize (1400, 560);
@@ -415,8 +411,6 @@ TEST_F (Px49PageFixture, Switches)
 
 TEST_F (Px49PageFixture, PressesSelectSectionsOnThePageAndTheDevicePicture)
 {
-    if (! Pointer::canRun())
-        GTEST_SKIP() << "no display";
     MainComponent mc;
     PX49_MainControl page (mc);
     page.setSize (1400, 560);

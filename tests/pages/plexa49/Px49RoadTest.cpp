@@ -170,9 +170,6 @@ TEST_F (Px49RoadTest, ReadEditSendAcknowledge)
 
 TEST_F (Px49RoadTest, ACommandCodeThePageDoesNotKnowIsSentAsTheStopItShows)
 {
-    if (! haveDisplay())
-        GTEST_SKIP() << "needs a window on a (virtual) screen";
-
     // STOP is in CC on channel 9: the read brings 9 into the command byte as well.
     SimulatedKeyboard plexa (platform.midi, Model::plexa49);
     plugKeyboard (plexa);
