@@ -183,7 +183,12 @@ OwnDisplay::OwnDisplay (int screenWidth, int screenHeight)
     ready[1] = outOfTheWay (ready[1]);
     const auto nothing = outOfTheWay (::open ("/dev/null", O_WRONLY | O_CLOEXEC));
     constexpr int childEnd = 3;
-    std::vector<std::string> argStore { startedAs.empty() ? program : startedAs };
+    const auto error = start (pid, program,
+                              { program, "-displayfd", std::to_string (childEnd), "-screen", "0",
+                                std::to_string (screenWidth) + "x" + std::to_string (screenHeight) + "x24",
+                                "-nolisten", "tcp" },
+                              environmentWith ({}), {}, { { nothing, 1 }, { nothing, 2 }, { ready[1], childEnd } },
+                              SIGTERM);
     ::close (ready[1]);
     ::close (nothing);
     if (error != 0)
