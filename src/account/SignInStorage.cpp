@@ -38,32 +38,71 @@ bool writeAll (int fd, const void* data, size_t size)
     }
     return true;
 }
+
+// The cause of a failed step in a few words, as the user is told it: the usual ones in
+// the program's own words (translated where they are shown), any other as the system
+// names it.
+juce::String causeOfFailure (int error)
+{
+    switch (error)
+    {
+        case EACCES:
+        case EPERM:
+            return NEEDS_TRANS ("permission denied");
+        case EROFS:
+            return NEEDS_TRANS ("the disk is read-only");
+        case ENOSPC:
+        case EDQUOT:
+            return NEEDS_TRANS ("the disk is full");
+        default:
+            return juce::String (std::strerror (error));
+    }
+}
 } // namespace
 
-bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data)
+bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data, juce::String* problem)
 {
+    auto fail = [problem] (int error)
+    {
+        if (problem != nullptr)
+            *problem = causeOfFailure (error);
+        return false;
+    };
+    if (problem != nullptr)
+        problem->clear();
+
     const auto folder = file.getParentDirectory();
     if (! folder.isDirectory())
     {
-        if (! folder.getParentDirectory().createDirectory())
-            return false;
+        errno = 0;
+        if (folder.getParentDirectory().createDirectory().failed())
+            return fail (errno != 0 ? errno : EACCES);
         if (::mkdir (folder.getFullPathName().toRawUTF8(), 0700) != 0 && errno != EEXIST)
-            return false;
+            return fail (errno);
     }
 
     auto pattern = folder.getChildFile ("." + file.getFileName() + ".XXXXXX").getFullPathName().toStdString();
     const int fd = ::mkstemp (pattern.data());   // created 0600
     if (fd < 0)
-        return false;
+        return fail (errno);
 
-    bool ok = ::fchmod (fd, 0600) == 0 && writeAll (fd, data.getData(), data.getSize()) && ::fsync (fd) == 0;
-    ok = (::close (fd) == 0) && ok;
+    int error = 0;
+    auto step = [&error] (bool done)
+    {
+        if (! done && error == 0)
+            error = errno != 0 ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = step (::fchmod (fd, 0600) == 0) && step (writeAll (fd, data.getData(), data.getSize()))
+              && step (::fsync (fd) == 0);
+    ok = step (::close (fd) == 0) && ok;
     if (ok)
-        ok = std::rename (pattern.c_str(), file.getFullPathName().toRawUTF8()) == 0;
+        ok = step (std::rename (pattern.c_str(), file.getFullPathName().toRawUTF8()) == 0);
     if (! ok)
     {
         ::unlink (pattern.c_str());
-        return false;
+        return fail (error);
     }
 
     // The rename itself reaches the disk only with the folder.
@@ -197,6 +236,7 @@ SignInProperties::SignInProperties (const juce::File& f, bool leaveFileAlone)
 {
     if (fileLeftAlone)
         return;
+    inFile = getAllProperties();
     // A file from elsewhere may hold more than it should, or be readable by others:
     // the keys are cleaned and the mode narrowed to the owner (never widened).
     if (dropForeignKeys())
@@ -263,6 +303,7 @@ void SignInProperties::propertyChanged()
 bool SignInProperties::writeNow()
 {
     juce::MemoryBlock data;
+    juce::StringPairArray written (false);
     {
         const juce::ScopedLock sl (getLock());
         auto& props = getAllProperties();
@@ -272,13 +313,22 @@ bool SignInProperties::writeNow()
             {
                 keys.add (k);
                 values.add (props[k]);
+                written.set (k, props[k]);
             }
 
         data = binaryForm (keys, values);
     }
     // A file left alone at the start stays as it is for the whole run: the values live
     // in memory only.
-    lastWriteOk = ! fileLeftAlone && writePrivateFileAtomically (storedFile, data);
+    if (fileLeftAlone)
+    {
+        lastWriteOk = false;
+        lastProblem = NEEDS_TRANS ("the file could not be read at the start and is left as it is");
+        return false;
+    }
+    lastWriteOk = writePrivateFileAtomically (storedFile, data, &lastProblem);
+    if (lastWriteOk)
+        inFile = written;
     return lastWriteOk;
 }
 

@@ -35,6 +35,12 @@ public:
 
     // False when the last write failed (the values are kept in memory for this run).
     bool lastWriteSucceeded() const noexcept { return lastWriteOk; }
+    // Why the last write failed, in a few words ("permission denied"); empty after one
+    // that succeeded.
+    const juce::String& lastWriteProblem() const noexcept { return lastProblem; }
+    // What the file holds, as far as this run knows: the values read at the start, then
+    // those of each write that succeeded. Empty for a file left alone, which was never read.
+    const juce::StringPairArray& valuesInFile() const noexcept { return inFile; }
 
     const juce::File& storedFileName() const noexcept { return storedFile; }
     // True when the file could not be read or is no regular file: it is not written.
@@ -51,6 +57,8 @@ private:
     const juce::File storedFile;
     const bool fileLeftAlone;
     bool lastWriteOk = true;
+    juce::String lastProblem;
+    juce::StringPairArray inFile { false };
     bool dropping = false;
     bool batching = false;
 };
@@ -58,8 +66,10 @@ private:
 // Writes the bytes to the file through a temporary file in the same folder that is
 // renamed over it; the file is created with mode 0600, and the file and then the
 // folder are synced to disk. Creates the folder (0700) when it is missing. False on
-// failure, leaving the old file as it was.
-bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data);
+// failure, leaving the old file as it was, with the cause in a few words in `problem`
+// ("permission denied", "the disk is full") when one is given.
+bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data,
+                                 juce::String* problem = nullptr);
 
 namespace SignIn
 {

@@ -213,6 +213,11 @@ public:
 
     // Opens "user.properties" and restores the stored sign-in, refreshing an expired token.
     void restoreSignInState();
+    // When "user.properties" did not take the change just made to the sign-in, a notice
+    // says what the next start will find, with the file and the cause: after a sign-in
+    // (or a refreshed token), that it will not be signed in with it; after a sign-out,
+    // that the sign-in the file still holds signs it in again.
+    void tellWhenSignInNotStored (bool signedOut);
 
     // ---- Account (MainComponent_Account.cpp) ----
     // Opens the "User Center" account window (Window2Component), tracked as our dialog.

@@ -67,6 +67,7 @@ bool MainComponent::completeSignIn (const juce::String& user, const juce::String
             for (int i = 0; i < values.size(); ++i)
                 userProperties->setValue (values.getAllKeys()[i], values.getAllValues()[i]);
         userProperties->saveIfNeeded();
+        tellWhenSignInNotStored (false);
     }
 
     signInButton.setVisible (false);

@@ -730,6 +730,7 @@ void MainComponent::askToSignOut()
                                             {
                                                 mc.userProperties->clear();
                                                 mc.userProperties->saveIfNeeded();
+                                                mc.tellWhenSignInNotStored (true);
                                             }
                                             Account::forgetRememberedPassword();
                                         });

@@ -53,15 +53,51 @@ Type* findInside (juce::Component& parent)
     return nullptr;
 }
 
+// The text button under the component with this text, or nullptr.
+juce::TextButton* findTextButton (juce::Component& parent, const juce::String& text)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == text)
+            return button;
+        if (auto* found = findTextButton (*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// JUCE's box that asks New Folder's name gives the keyboard focus to its first button,
+// where typing does nothing. The name field takes it instead, and comes first in the
+// box's focus order, so that it keeps it when the window system hands the box its focus.
+// The field passes Return and Escape on to the box, whose buttons take them: Return
+// makes the folder, Escape cancels.
+void focusNewFolderName()
+{
+    if (auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()))
+        if (auto* field = box->getTextEditor ("Folder Name"))
+        {
+            field->setExplicitFocusOrder (1);
+            field->grabKeyboardFocus();
+        }
+}
+
 // JUCE's dialog takes the keyboard focus for itself, where typing does nothing. The user
 // types at once instead: when saving, into the file name field, whose proposed name is
 // selected so that the first key replaces it, and Return saves; when opening, where the
 // field only shows the files picked in the list, in the list, whose arrow keys pick a file
 // and Return opens it. The dialog no longer takes the focus itself, so the field or the
 // list keeps it when the window system hands the window its focus. The field keeps Escape
-// to itself, so there Escape closes the dialog as the Cancel button does.
+// to itself, so there Escape closes the dialog as the Cancel button does. The New Folder
+// button's box, which the button opens at once, takes the typed name too.
 void prepareDialog (juce::FileChooserDialogBox& dialog)
 {
+    if (auto* newFolder = findTextButton (dialog, TRANS ("New Folder")))
+        newFolder->onClick = [openBox = newFolder->onClick]
+        {
+            openBox();
+            focusNewFolderName();
+        };
+
     auto* browser = findInside<juce::FileBrowserComponent> (dialog);
     if (browser == nullptr)
         return;

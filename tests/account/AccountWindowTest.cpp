@@ -9,7 +9,10 @@
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
 #include "resources/Language.h"
+#include "support/Keys.h"
+#include "support/Pointer.h"
 #include "support/ShownTextChecks.h"
+#include "support/UnwritableFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -617,6 +620,214 @@ TEST_F (AccountWindowTest, LogOutClearsTheTokenAndTheRememberedPassword)
     EXPECT_TRUE (mc->accessToken.isEmpty());
     EXPECT_FALSE (SignInProperties (config().getChildFile ("user.properties")).containsKey ("token"));
     EXPECT_EQ (bytesOf (config().getChildFile ("tnms.md")), juce::MemoryBlock ("alice", 6));
+}
+
+// ---- A sign-in file that cannot be written ------------------------------------------------
+
+namespace
+{
+// The window in each language, with the notices that the stored sign-in's file did not
+// take the change, as the user reads them.
+struct NoticeCase
+{
+    bool chinese;
+    const char* signedOut;   // after Log out, before the file and the cause
+    const char* signedIn;    // after a sign-in
+    const char* cause;       // a folder that cannot be written
+};
+const NoticeCase noticeCases[] = {
+    { false, "Signed out for now, but the sign-in stays stored, so the next start signs in again:",
+      "Signed in for now, but the sign-in cannot be stored, so you will not stay signed in:", "permission denied" },
+    { true, "暂时已退出登录，但登录信息仍保存着，下次启动时会再次登录：", "暂时已登录，但登录信息无法保存，下次启动时不会保持登录：",
+      "权限不足" },
+};
+
+// The pop-up menu that is open (the newest modal component), or nullptr.
+juce::Component* openMenu()
+{
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    for (int i = 0; i < modal.getNumModalComponents(); ++i)
+        if (auto* c = modal.getModalComponent (i); c != nullptr && dynamic_cast<juce::TopLevelWindow*> (c) == nullptr)
+            return c;
+    return nullptr;
+}
+
+// The item of the open menu that reads the text, as a screen reader reads it; nullptr
+// when there is none.
+juce::Component* menuItem (juce::Component& menu, const juce::String& text)
+{
+    for (auto* c : menu.getChildren())
+        if (auto* reader = c->getAccessibilityHandler(); reader != nullptr && reader->getTitle() == text)
+            return c;
+    return nullptr;
+}
+
+// The open account window, or nullptr.
+juce::DialogWindow* accountDialog()
+{
+    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        if (auto* d = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+            if (dynamic_cast<Window2Component*> (d->getContentComponent()) != nullptr && d->isShowing())
+                return d;
+    return nullptr;
+}
+
+class SignInFileRoadTest : public AccountWindowTest
+{
+protected:
+    // A new window in the case's language with a model shown, on the screen.
+    void startIn (bool chinese)
+    {
+        window.reset();
+        mc.reset();
+        pumpMessages (10);
+        Language::reset();
+        ASSERT_TRUE (! chinese || Language::load (sourceFile ("resources/translations/translate.tnms")));
+        mc = std::make_unique<MainComponent>();
+        mc->stopTimer();
+        mc->setSize (1050, 580);
+        mc->cloudRequestTimeoutMs = 1000;
+        mc->modelSelector.setSelectedId (8, juce::sendNotificationSync);
+        pumpMessages (20);
+        Pointer::showOnScreen (*mc);
+        // The window system's focus, which an open menu needs to stay open.
+        ASSERT_TRUE (giveWindowFocus (*mc));
+    }
+
+    // A click on the field through the window, then the keys that select what it holds
+    // (a remembered user name) and type the text over it. The window has the window
+    // system's focus first, as the window a user types in has it.
+    static void typeInto (juce::Component& dialog, juce::TextEditor& field, const juce::String& text)
+    {
+        Pointer pointer (dialog);
+        ASSERT_TRUE (giveWindowFocus (dialog));
+        pointer.click (field);
+        auto keys = keysOf (text);
+        keys.insert (0, juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
+        pressKeys (dialog, keys);
+        EXPECT_EQ (field.getText(), text) << field.getName();
+    }
+
+    // The window's Sign in button, then the account window's fields and its sign-in button,
+    // each through its window.
+    void signInThroughTheWindow (const juce::String& user, const juce::String& pass)
+    {
+        {
+            Pointer pointer (*mc);
+            pointer.click (mc->signInButton);
+        }
+        ASSERT_TRUE (pumpUntil ([] { return accountDialog() != nullptr; }, 3000));
+        auto& dialog = *accountDialog();
+        auto& content = *dynamic_cast<Window2Component*> (dialog.getContentComponent());
+        // The password sign-in screen comes a moment after the window, with its link to
+        // the code sign-in, which the window hides until then.
+        ASSERT_TRUE (pumpUntil ([&] { return content.codeSignInLink.isVisible(); }, 3000)) << "the first screen did not come";
+        ASSERT_TRUE (pumpPostedMessages());
+        typeInto (dialog, content.userField, user);
+        typeInto (dialog, content.passwordField, pass);
+        Pointer pointer (dialog);
+        pointer.click (content.signInConfirmButton);
+        ASSERT_TRUE (pumpUntil ([] { return accountDialog() == nullptr; }, 5000)) << "the account window stays";
+    }
+
+    // Log out picked from the user menu through the window, and the question answered OK.
+    void logOutThroughTheWindow()
+    {
+        ASSERT_TRUE (mc->userMenu.isShowing());
+        {
+            Pointer pointer (*mc);
+            pointer.click (mc->userMenu);
+        }
+        ASSERT_TRUE (pumpUntil ([] { return openMenu() != nullptr; }, 3000)) << "no menu";
+        auto& menu = *openMenu();
+        pumpMessages (300);   // a menu takes no click in its first quarter of a second
+        auto* item = menuItem (menu, TRANS ("Log out"));
+        ASSERT_NE (item, nullptr);
+        {
+            Pointer pointer (menu);
+            pointer.click (*item);
+        }
+        ASSERT_TRUE (pumpUntil ([] { return openMenu() == nullptr; }, 3000)) << "the menu stays";
+        ASSERT_EQ (platform.alerts.questions.size(), 1u);
+        EXPECT_EQ (platform.alerts.questions[0].title, TRANS ("Are you sure you want to sign out your account?"));
+        ASSERT_TRUE (platform.alerts.answer (true));
+        pumpMessages (30);
+    }
+
+    juce::File storedFile() const { return config().getChildFile ("user.properties"); }
+
+    juce::String notice (const char* sentence, const char* cause) const
+    {
+        return juce::String::fromUTF8 (sentence) + "\n" + storedFile().getFullPathName() + "\n(" + juce::String::fromUTF8 (cause) + ")";
+    }
+};
+} // namespace
+
+// Log out with the sign-in file's folder read-only (a managed home): the window is signed
+// out for this run, and a notice says that the sign-in stays stored in that file, and why;
+// the file keeps the token, and the next start is signed in with it.
+TEST_F (SignInFileRoadTest, ALogOutThatCannotBeStoredSaysTheSignInStaysStored)
+{
+    for (auto& c : noticeCases)
+    {
+        SCOPED_TRACE (c.chinese ? "Chinese screen" : "English screen");
+        startIn (c.chinese);
+        signInThroughTheWindow ("alice", password);
+        ASSERT_EQ (mc->signedIn, 1);
+        ASSERT_TRUE (contains (bytesOf (storedFile()), token));
+        EXPECT_TRUE (platform.alerts.notices.empty()) << lastNotice();
+
+        {
+            UnwritableFolder readOnly (config());
+            logOutThroughTheWindow();
+
+            EXPECT_EQ (mc->signedIn, 0);
+            EXPECT_TRUE (mc->accessToken.isEmpty());
+            EXPECT_TRUE (mc->signInButton.isShowing());
+            EXPECT_EQ (mc->signInButton.getButtonText(), TRANS ("Sign in"));
+            EXPECT_FALSE (mc->userMenu.isVisible());
+            ASSERT_EQ (platform.alerts.notices.size(), 1u);
+            EXPECT_EQ (platform.alerts.notices[0].message, notice (c.signedOut, c.cause));
+            EXPECT_TRUE (contains (bytesOf (storedFile()), token));
+
+            // The next start, on the same folder, is signed in, as the notice said.
+            mc.reset();
+            MainComponent restarted;
+            EXPECT_EQ (restarted.signedIn, 1);
+            EXPECT_EQ (restarted.accessToken, token);
+            EXPECT_EQ (restarted.userName, "alice");
+        }
+        // The next case starts with no stored sign-in.
+        ASSERT_TRUE (storedFile().deleteFile());
+        platform.alerts.notices.clear();
+    }
+}
+
+// A sign-in with the sign-in file's folder read-only: signed in for this run, and a notice
+// says that the sign-in cannot be stored in that file, and why; the next start is signed out.
+TEST_F (SignInFileRoadTest, ASignInThatCannotBeStoredSaysSo)
+{
+    for (auto& c : noticeCases)
+    {
+        SCOPED_TRACE (c.chinese ? "Chinese screen" : "English screen");
+        startIn (c.chinese);
+        UnwritableFolder readOnly (config());
+        signInThroughTheWindow ("alice", password);
+
+        EXPECT_EQ (mc->signedIn, 1);
+        EXPECT_EQ (mc->accessToken, token);
+        EXPECT_FALSE (mc->signInButton.isVisible());
+        EXPECT_TRUE (mc->userMenu.isShowing());
+        EXPECT_EQ (mc->userMenu.getText(), "alice");
+        ASSERT_EQ (platform.alerts.notices.size(), 1u);
+        EXPECT_EQ (platform.alerts.notices[0].message, notice (c.signedIn, c.cause));
+        EXPECT_FALSE (storedFile().exists());
+
+        mc.reset();
+        MainComponent restarted;
+        EXPECT_EQ (restarted.signedIn, 0);
+        platform.alerts.notices.clear();
+    }
 }
 
 // ---- Screenshots -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "account/SignInStorage.h"
 #include "fakes/FakeServices.h"
 #include "fakes/TestPlatform.h"
+#include "support/UnwritableFolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +55,30 @@ TEST (SignInRestore, AnExpiredTokenIsRefreshedFromTheConfiguredService)
     EXPECT_EQ (services.requestCount ("/api/v2/auth/refresh"), 1);
     EXPECT_EQ (SignInProperties (SignInProperties::defaultFile()).getValue ("expirationTime"),
                juce::String (tp.clock.now + 518400000));
+    pumpMessages (50);
+}
+
+// The sign-in file's folder is read-only (a managed home): the new token is used for this
+// run, and a notice says that it cannot be stored in that file, and why; the file keeps
+// the old token.
+TEST (SignInRestore, ARefreshedTokenThatCannotBeStoredSaysSo)
+{
+    TestPlatform tp;
+    FakeServices services;
+    services.pointSettingsAt (tp.platform.folders.userConfig);
+    services.setRefreshToken ("tok-fresh");
+    storeSignIn ("tok-old", "alice", tp.clock.now - 1);
+    const auto file = SignInProperties::defaultFile();
+    testing_support::UnwritableFolder readOnly (file.getParentDirectory());
+
+    MainComponent mc;
+    EXPECT_EQ (mc.signedIn, 1);
+    EXPECT_EQ (mc.accessToken, "tok-fresh");
+    EXPECT_EQ (mc.userMenu.getText(), "alice");
+    ASSERT_EQ (tp.alerts.notices.size(), 1u);
+    EXPECT_EQ (tp.alerts.notices[0].message, "Signed in for now, but the sign-in cannot be stored, so you will not stay signed in:\n"
+                                                 + file.getFullPathName() + "\n(permission denied)");
+    EXPECT_EQ (SignInProperties (file).getValue ("token"), "tok-old");
     pumpMessages (50);
 }
 

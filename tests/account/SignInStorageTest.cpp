@@ -2,6 +2,7 @@
 
 #include "account/SignInStorage.h"
 #include "fakes/TestPlatform.h"
+#include "support/UnwritableFolder.h"
 #include "platform/WebClient.h"
 
 #include <sys/stat.h>
@@ -111,15 +112,17 @@ TEST (SignInStorage, AFailedWriteKeepsTheOldFileAndTheValuesInMemory)
     const auto file = SignInProperties::defaultFile();
     SignInProperties p (file);
     p.setValue ("user", "alice");
-    ::chmod (file.getParentDirectory().getFullPathName().toRawUTF8(), 0500);   // no new files in the folder
-    p.setValue ("token", "tok-2");
-    ::chmod (file.getParentDirectory().getFullPathName().toRawUTF8(), 0700);
-
-    if (::geteuid() != 0)   // root writes anyway
+    EXPECT_TRUE (p.lastWriteProblem().isEmpty());
     {
-        EXPECT_FALSE (p.lastWriteSucceeded());
-        EXPECT_FALSE (fileText (file).contains ("tok-2"));
+        testing_support::UnwritableFolder readOnly (file.getParentDirectory());   // no new files in the folder
+        p.setValue ("token", "tok-2");
     }
+
+    EXPECT_FALSE (p.lastWriteSucceeded());
+    EXPECT_EQ (p.lastWriteProblem(), "permission denied");
+    EXPECT_FALSE (fileText (file).contains ("tok-2"));
+    EXPECT_EQ (p.valuesInFile()["user"], "alice");
+    EXPECT_FALSE (p.valuesInFile().containsKey ("token"));
     EXPECT_EQ (p.getValue ("token"), "tok-2");
     EXPECT_EQ (SignInProperties (file).getValue ("user"), "alice");
 }

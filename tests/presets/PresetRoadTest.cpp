@@ -4,6 +4,7 @@
 // cloud presets against the fake services on 127.0.0.1.
 #include "fakes/FakeServices.h"
 #include "resources/pictures/PictureNames.h"
+#include "support/Keys.h"
 #include "support/MainWindowRoad.h"
 #include "support/WindowShotChecks.h"
 
@@ -208,42 +209,6 @@ protected:
     {
         auto& mcm = *juce::ModalComponentManager::getInstance();
         return mcm.getNumModalComponents() > 0 ? mcm.getModalComponent (0) : nullptr;
-    }
-
-    // The window has the window system's keyboard focus, as the window a user types in has
-    // it. Test programs beside this one on the same display open windows and take the
-    // focus; here the window gets it back, and JUCE gives it to the component that had it
-    // in the window, or to the window's first one.
-    static bool focusWindow (juce::Component& window)
-    {
-        auto* peer = window.getPeer();
-        return peer != nullptr && pumpUntil ([&]
-                                             {
-                                                 if (! peer->isFocused())
-                                                     peer->grabFocus();
-                                                 return window.hasKeyboardFocus (true);
-                                             },
-                                             3000);
-    }
-
-    // Keys as the window system delivers them: to the focused window, which hands them to
-    // its focused component. They come one after the other, with no window event between
-    // them (the focus coming back to a dialog selects its name, which the next key would
-    // replace).
-    static void pressKeys (juce::Component& window, const juce::Array<juce::KeyPress>& keys)
-    {
-        ASSERT_TRUE (focusWindow (window)) << "the window does not get the keyboard focus";
-        for (auto& key : keys)
-            window.getPeer()->handleKeyPress (key);
-        pumpMessages (10);
-    }
-
-    static void typeText (juce::Component& window, const juce::String& text)
-    {
-        juce::Array<juce::KeyPress> keys;
-        for (auto ch : text)
-            keys.add (juce::KeyPress ((int) ch, {}, ch));
-        pressKeys (window, keys);
     }
 
     static void closeDialogs()
@@ -532,7 +497,8 @@ void clickText (juce::Component& window, const juce::String& text)
 // Export's chooser, JUCE's own dialog, in the screen's language: its title, file name
 // label and buttons, the folders its path box offers, the size and time of the files in
 // its list, and the dialog of its New Folder button with the message when a folder
-// cannot be made; Import's chooser with its Open button.
+// cannot be made; Import's chooser with its Open button. New Folder's dialog takes the
+// typed name at once: Return makes the folder, Escape makes none, and the chooser stays.
 TEST_F (PresetRoadTest, TheFileChooserIsInTheScreensLanguage)
 {
     struct Case
@@ -551,15 +517,16 @@ TEST_F (PresetRoadTest, TheFileChooserIsInTheScreensLanguage)
         const char* cancel;
         const char* importTitle;
         juce::String importTexts;
+        const char* folderName;          // typed into New Folder's dialog
     };
     const Case cases[] = {
         { true, "导出预设...", texts ({ "文件名", "保存", "取消", "新建文件夹" }), texts ({ "主文件夹", "桌面" }), "12 字节",
           "2024/03/21 10:05", "新建文件夹", texts ({ "新建文件夹. 请输入文件夹名称", "创建文件夹", "取消" }), "创建文件夹",
-          texts ({ "新建文件夹. 无法创建文件夹！", "确定" }), "确定", "取消", "导入预设...", texts ({ "文件名", "打开", "取消" }) },
+          texts ({ "新建文件夹. 无法创建文件夹！", "确定" }), "确定", "取消", "导入预设...", texts ({ "文件名", "打开", "取消" }), "现场演出" },
         { false, "Export your preset...", texts ({ "file:", "Save", "Cancel", "New Folder" }), texts ({ "Desktop", "Home folder" }),
           "12 bytes", "21 Mar '24 10:05", "New Folder", texts ({ "New Folder. Please enter the name for the folder", "Create Folder", "Cancel" }),
           "Create Folder", texts ({ "New Folder. Couldn't create the folder!", "OK" }), "OK", "Cancel", "Import your preset...",
-          texts ({ "file:", "Open", "Cancel" }) },
+          texts ({ "file:", "Open", "Cancel" }), "Live Sets" },
     };
     FileChoosers::ScopedOverride realChoosers (FileChoosers::system());
     const auto& home = platform.platform.folders.home;
@@ -638,6 +605,28 @@ TEST_F (PresetRoadTest, TheFileChooserIsInTheScreensLanguage)
         clickText (*cannot, utf8 (c.ok));
         ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 3000));
         EXPECT_TRUE (existing.existsAsFile());
+
+        // The name typed the moment the dialog opens, then Return or Escape, as the window
+        // system delivers keys to the focused window.
+        const auto folder = home.getChildFile (utf8 (c.folderName));
+        for (const auto key : { juce::KeyPress::returnKey, juce::KeyPress::escapeKey })
+        {
+            const bool made = key == juce::KeyPress::returnKey;
+            SCOPED_TRACE (made ? "Return" : "Escape");
+            clickText (chooser, utf8 (c.newFolder));
+            auto* named = openDialog();
+            ASSERT_NE (named, nullptr);
+            ASSERT_TRUE (focusWindow (*named));
+            EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), findIn<juce::TextEditor> (*named));
+            auto keys = keysOf (utf8 (c.folderName));
+            keys.add (juce::KeyPress (key));
+            pressKeys (*named, keys);
+            ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 3000));
+            pumpMessages (50);
+            EXPECT_EQ (folder.isDirectory(), made) << folder.getFullPathName();
+            EXPECT_EQ (openChooser(), &chooser);
+            folder.deleteRecursively();
+        }
 
         clickText (chooser, utf8 (c.cancel));
         ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
