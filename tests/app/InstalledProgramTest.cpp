@@ -1,11 +1,12 @@
+#include "ProgramOnScreen.h"
 #include "ScreenImages.h"
 #include "support/StartedProgram.h"
 #include "support/TestHelpers.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
-#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,12 +34,9 @@ std::string path (const juce::File& f) { return f.getFullPathName().toStdString(
 // folder, the PATH and the language it is given, and nothing else of this test's (among it
 // the font folder this test program set for itself).
 std::vector<std::string> sessionEnvironment (const juce::File& home, const std::string& display, const std::string& searchPath,
-                                             const std::string& language, const std::vector<std::string>& extra)
+                                             const std::string& language)
 {
-    std::vector<std::string> environment { "HOME=" + path (home), "PATH=" + searchPath, "LC_ALL=" + language,
-                                           "DISPLAY=" + display };
-    environment.insert (environment.end(), extra.begin(), extra.end());
-    return environment;
+    return { "HOME=" + path (home), "PATH=" + searchPath, "LC_ALL=" + language, "DISPLAY=" + display };
 }
 
 // What a shell runs for a command without a slash: the first file of that name on the PATH
@@ -51,71 +49,47 @@ juce::File foundOnPath (const juce::String& name, const juce::String& searchPath
     return {};
 }
 
-// The installed program, started as a shell starts it, on an X server of the test's own.
+// The installed program, started as a shell starts it, on an X server of the test's own,
+// up to its first frame.
 class RunningProgram
 {
 public:
     RunningProgram (const juce::File& file, const std::string& startedAs, const juce::File& folder, const juce::File& home,
                     const std::string& searchPath, const std::string& language)
-        : firstFrame (home.getChildFile ("first-frame.txt")), output (home.getChildFile ("program-output.txt"))
     {
-        firstFrame.deleteFile();
         if (! display.error().empty())
         {
             problem = "no X server: " + display.error();
             return;
         }
-        watch = std::make_unique<ProgramWindows> (display.name());
-        if (! watch->error().empty())
-        {
-            problem = "cannot watch the X server: " + watch->error();
+        shown = std::make_unique<ProgramOnScreen> (display.name(), path (file),
+                                                   sessionEnvironment (home, display.name(), searchPath, language), home,
+                                                   path (folder), startedAs);
+        problem = shown->error();
+        if (! problem.empty())
             return;
-        }
-        program = std::make_unique<StartedProgram> (
-            path (file), std::vector<std::string> {},
-            sessionEnvironment (home, display.name(), searchPath, language,
-                                { "TONMESA_FIRST_FRAME_FILE=" + path (firstFrame) }),
-            path (folder), path (output), startedAs);
-        if (program->id() <= 0)
-        {
-            problem = "the installed program did not start";
-            return;
-        }
-
-        // The program tells when it has drawn its first frame, and so has its font and has drawn text.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (120);
-        while (! firstFrame.loadFileAsString().endsWith ("\n") && program->isRunning()
-               && std::chrono::steady_clock::now() < deadline)
-            watch->follow (20);
-        if (! firstFrame.loadFileAsString().endsWith ("\n"))
-        {
-            problem = "the installed program drew no frame; it wrote:\n" + output.loadFileAsString().toStdString();
-            return;
-        }
-        const auto windows = watch->windowsOf (program->id());
+        const auto windows = shown->watch().windowsOf (shown->program().id());
         if (windows.empty() || windows.back().shown.empty())
-        {
             problem = "the program shows no window:\n" + describe (windows);
-            return;
-        }
-        window = windows.back().shown.back();
+        else
+            window = windows.back().shown.back();
     }
 
     const std::string& error() const { return problem; }
-    pid_t id() const { return program->id(); }
 
     // What the window shows in an area of it, in the window's own coordinates.
     juce::Image shot (juce::Rectangle<int> area)
     {
-        watch->follow (0);
-        return imageOf (watch->pixels ({ window.x + area.getX(), window.y + area.getY(), area.getWidth(), area.getHeight() }));
+        shown->watch().follow (0);
+        return imageOf (shown->watch().pixels ({ window.x + area.getX(), window.y + area.getY(), area.getWidth(), area.getHeight() }));
     }
 
     // The files below the folder that the program has mapped (FreeType keeps the font file it
     // reads from mapped for as long as the face lives).
     juce::StringArray filesMappedBelow (const juce::File& folder) const
     {
-        const auto maps = juce::StringArray::fromLines (juce::File ("/proc/" + juce::String (program->id()) + "/maps").loadFileAsString());
+        const auto maps = juce::StringArray::fromLines (
+            juce::File ("/proc/" + juce::String (shown->program().id()) + "/maps").loadFileAsString());
         juce::StringArray mapped;
         for (auto& line : maps)
             if (line.contains (folder.getFullPathName()))
@@ -124,10 +98,8 @@ public:
     }
 
 private:
-    const juce::File firstFrame, output;
     const OwnDisplay display;
-    std::unique_ptr<ProgramWindows> watch;
-    std::unique_ptr<StartedProgram> program;
+    std::unique_ptr<ProgramOnScreen> shown;
     Place window;
     std::string problem;
 };

@@ -2,6 +2,7 @@
 #include "app/MainComponent.h"
 #include "app/MainWindow.h"
 #include "fakes/TestPlatform.h"
+#include "ProgramOnScreen.h"
 #include "ScreenImages.h"
 #include "resources/Language.h"
 #include "support/StartedProgram.h"
@@ -12,6 +13,17 @@
 #include <vector>
 
 using namespace testing_support;
+
+namespace
+{
+// The environment of a user's session on the display, with a home folder of its own.
+std::vector<std::string> environmentOfAUser (const OwnDisplay& display, const TempFolder& home)
+{
+    const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
+    return environmentWith ({ "DISPLAY=" + display.name(), "HOME=" + path (home.get()),
+                              "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")) });
+}
+} // namespace
 
 // A real window, on the test program's own X server.
 TEST (MainWindow, OpensAt1050By580TitledTonmesa)
@@ -93,28 +105,15 @@ TEST (MainWindow, TheProgramShowsOneWindowFromItsStartAtItsCentredPlace)
     // On a display of its own, where the program's window takes the focus from nobody.
     const OwnDisplay display;
     ASSERT_EQ (display.error(), "");
-    ProgramWindows watch (display.name());
-    ASSERT_EQ (watch.error(), "");
     const TempFolder home;
-    const auto stamp = home.get().getChildFile ("first-frame.txt");
-    const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
-    StartedProgram program (TONMESA_PROGRAM_FILE, {},
-                            environmentWith ({ "DISPLAY=" + display.name(), "HOME=" + path (home.get()),
-                                               "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")),
-                                               "TONMESA_FIRST_FRAME_FILE=" + path (stamp) }),
-                            {}, path (home.get().getChildFile ("output.txt")));
-    ASSERT_GT (program.id(), 0) << TONMESA_PROGRAM_FILE;
-
-    // Up to its first frame (the program writes the moment it painted it), then a second on.
-    const auto painted = [&] { return stamp.loadFileAsString().endsWith ("\n"); };
-    const auto deadline = juce::Time::getMillisecondCounter() + 60000;
-    while (! painted() && program.isRunning() && juce::Time::getMillisecondCounter() < deadline)
-        watch.follow (20);
-    ASSERT_TRUE (painted()) << "no first frame; the program printed:\n" << home.get().getChildFile ("output.txt").loadFileAsString();
+    ProgramOnScreen shown (display.name(), TONMESA_PROGRAM_FILE, environmentOfAUser (display, home), home.get());
+    ASSERT_EQ (shown.error(), "");
+    // Up to its first frame, then a second on.
+    auto& watch = shown.watch();
     watch.follow (1000);
-    ASSERT_TRUE (program.isRunning());
+    ASSERT_TRUE (shown.program().isRunning());
 
-    const auto windows = watch.windowsOf (program.id());
+    const auto windows = watch.windowsOf (shown.program().id());
     const Place centred { watch.screenWidth() / 2 - 1050 / 2, watch.screenHeight() / 2 - 580 / 2, 1050, 580 };
     ASSERT_EQ (windows.size(), 1u) << describe (windows);
     EXPECT_EQ (windows[0].shown, std::vector<Place> { centred }) << describe (windows);
@@ -162,8 +161,6 @@ TEST (MainWindow, TheProgramTakesTheDesktopsScaleOnA4KScreen)
         { "GNOME's scale 2 and its Xft.dpi 192", otherResources + "Xft.dpi:\t192\n", 2, 2100, 1160 },
     };
     const Place workArea { 0, 0, 3840, 2160 };
-    const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
-
     int n = 0;
     for (auto& c : cases)
     {
@@ -178,25 +175,14 @@ TEST (MainWindow, TheProgramTakesTheDesktopsScaleOnA4KScreen)
         if (c.gnomeWindowScale != 0)
             desktop.publishIntegerSetting ("Gdk/WindowScalingFactor", c.gnomeWindowScale);
 
-        ProgramWindows watch (display.name());
-        ASSERT_EQ (watch.error(), "");
         const TempFolder home;
-        const auto stamp = home.get().getChildFile ("first-frame.txt");
-        StartedProgram program (TONMESA_PROGRAM_FILE, {},
-                                environmentWith ({ "DISPLAY=" + display.name(), "HOME=" + path (home.get()),
-                                                   "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")),
-                                                   "TONMESA_FIRST_FRAME_FILE=" + path (stamp) }),
-                                {}, path (home.get().getChildFile ("output.txt")));
-        ASSERT_GT (program.id(), 0) << TONMESA_PROGRAM_FILE;
-        const auto painted = [&] { return stamp.loadFileAsString().endsWith ("\n"); };
-        const auto deadline = juce::Time::getMillisecondCounter() + 60000;
-        while (! painted() && program.isRunning() && juce::Time::getMillisecondCounter() < deadline)
-            watch.follow (20);
-        ASSERT_TRUE (painted()) << "no first frame; the program printed:\n" << home.get().getChildFile ("output.txt").loadFileAsString();
+        ProgramOnScreen program (display.name(), TONMESA_PROGRAM_FILE, environmentOfAUser (display, home), home.get());
+        ASSERT_EQ (program.error(), "");
+        auto& watch = program.watch();
         watch.follow (1500);
-        ASSERT_TRUE (program.isRunning());
+        ASSERT_TRUE (program.program().isRunning());
 
-        const auto windows = watch.windowsOf (program.id());
+        const auto windows = watch.windowsOf (program.program().id());
         ASSERT_EQ (windows.size(), 1u) << describe (windows);
         ASSERT_EQ (windows[0].shown.size(), 1u) << describe (windows);
         const auto shown = windows[0].shown[0];

@@ -393,17 +393,11 @@ TEST_F (PictureComponentTest, AnOpaquePictureDrawnAheadIsKeptWithoutAlpha)
 // scaled desktop too. Hidden ones and ones scrolled out of their viewport are not drawn.
 TEST_F (PictureComponentTest, ShownPicturesAreDrawnAheadAndPaintedAsDrawn)
 {
-    struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
-    const Case cases[] = {
-        { "no scale", 1.0f, 1.0, 1 },
-        { "Xft.dpi 192: global scale 2", 2.0f, 1.0, 2 },
-        { "GNOME's window scale 2", 1.0f, 2.0, 2 },
-    };
-    for (auto& c : cases)
+    for (auto& c : testing_support::scaledDesktops)
     {
         SCOPED_TRACE (c.desktop);
         Pictures::clearCache();
-        const testing_support::ScaledDesktop desktop (c.globalScale, c.gnomeWindowScale);
+        const testing_support::ScaledDesktop desktop (c);
         testing_support::PaintedWindow window;
         window.setBounds (0, 0, 400, 300);
         PictureComponent keyboard ("px49_keyboard"), hidden ("mote_plus");

@@ -123,6 +123,8 @@ ScaledDesktop::ScaledDesktop (float globalScale, double gnomeWindowScale)
     }
 }
 
+ScaledDesktop::ScaledDesktop (const DesktopScaleCase& c) : ScaledDesktop (c.globalScale, c.gnomeWindowScale) {}
+
 ScaledDesktop::~ScaledDesktop()
 {
     auto& desktop = juce::Desktop::getInstance();

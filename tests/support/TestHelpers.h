@@ -44,6 +44,22 @@ struct DrawingInShot
 DrawingInShot compareDrawingWithShot (const juce::Image& shot, const juce::Image& drawing, juce::Point<int> at,
                                       juce::Rectangle<int> within = {}, const juce::RectangleList<int>& leftOut = {});
 
+// The desktops on which what is drawn ahead is checked: unscaled, scaled by the program
+// from an Xft.dpi of 192 (its global scale), and by GNOME's window scale; a unit of a
+// window takes `pixels` pixels of the screen on each.
+struct DesktopScaleCase
+{
+    const char* desktop;
+    float globalScale;
+    double gnomeWindowScale;
+    int pixels;
+};
+inline constexpr DesktopScaleCase scaledDesktops[] = {
+    { "no scale", 1.0f, 1.0, 1 },
+    { "Xft.dpi 192: global scale 2", 2.0f, 1.0, 2 },
+    { "GNOME's window scale 2", 1.0f, 2.0, 2 },
+};
+
 // The scale the desktop asks windows to be drawn at, as JUCE takes it, for the object's
 // life: the program's global scale (what it takes from Xft.dpi, which JUCE multiplies into
 // every display's scale) and GNOME's window scale (a display's own scale). Windows put on
@@ -52,6 +68,7 @@ class ScaledDesktop
 {
 public:
     ScaledDesktop (float globalScale, double gnomeWindowScale);
+    explicit ScaledDesktop (const DesktopScaleCase& c);
     ~ScaledDesktop();
     ScaledDesktop (const ScaledDesktop&) = delete;
     ScaledDesktop& operator= (const ScaledDesktop&) = delete;

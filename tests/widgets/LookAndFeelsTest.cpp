@@ -566,16 +566,10 @@ TEST_F (LookAndFeels, AKnobPaintedAgainFollowsItsValueStateAndScale)
 // them rather than painting any knob itself, on a scaled desktop too.
 TEST_F (LookAndFeels, KnobsShownArePaintedAheadAndTheFrameUsesThosePictures)
 {
-    struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
-    const Case cases[] = {
-        { "no scale", 1.0f, 1.0, 1 },
-        { "Xft.dpi 192: global scale 2", 2.0f, 1.0, 2 },
-        { "GNOME's window scale 2", 1.0f, 2.0, 2 },
-    };
-    for (auto& c : cases)
+    for (auto& c : scaledDesktops)
     {
         SCOPED_TRACE (c.desktop);
-        const ScaledDesktop desktop (c.globalScale, c.gnomeWindowScale);
+        const ScaledDesktop desktop (c);
         ORVXSliderLookAndFeel lf;
         PaintedWindow window;
         window.setBounds (0, 0, 500, 200);
@@ -858,16 +852,10 @@ TEST_F (LookAndFeels, KeptLabelShapesAreSharedAndLetGoWhenTheirLabelsGo)
 // glyph: a picture at one pixel a unit would be of no use to it.
 TEST_F (LookAndFeels, ALabelTextKeptAsAPictureLooksAsItsTextDrawnStraight)
 {
-    struct Case { const char* desktop; float globalScale; double gnomeWindowScale; int pixels; };
-    const Case cases[] = {
-        { "no scale", 1.0f, 1.0, 1 },
-        { "Xft.dpi 192: global scale 2", 2.0f, 1.0, 2 },
-        { "GNOME's window scale 2", 1.0f, 2.0, 2 },
-    };
-    for (auto& c : cases)
+    for (auto& c : scaledDesktops)
     {
         SCOPED_TRACE (c.desktop);
-        const ScaledDesktop desktop (c.globalScale, c.gnomeWindowScale);
+        const ScaledDesktop desktop (c);
         SliderLookAndFeel34 lf;   // the background, the text, the outline
         PaintedWindow window;
         window.setBounds (0, 0, 400, 40);
