@@ -39,8 +39,9 @@ int outOfTheWay (int fd)
 }
 
 // Starts the program's file with those arguments (the first one the name it is told it was
-// started under) and the environment given, in `folder` (empty: this process's), each descriptor `{ from, to }` of `descriptors` put at `to` in it (the
-// `from` ones are 10 or above). 0, or why it did not start (an errno value).
+// started under) and the environment given, in `folder` (empty: this process's), each
+// descriptor `{ from, to }` of `descriptors` put at `to` in it (the `from` ones are 10 or
+// above). 0, or why it did not start (an errno value).
 //
 // The child is told to take `deathSignal` when this process ends, however it ends (killed,
 // crashed, aborted by a sanitizer, stopped by ctest's time-out), so nothing a test program
