@@ -60,32 +60,49 @@ juce::String causeOfFailure (int error)
 }
 } // namespace
 
-bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data, juce::String* problem)
+bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data, juce::String* problem,
+                                 FolderRefusal* refusal)
 {
-    auto fail = [problem] (int error)
+    auto fail = [problem, refusal] (int error, FolderRefusal byFolder)
     {
         if (problem != nullptr)
             *problem = causeOfFailure (error);
+        if (refusal != nullptr)
+            *refusal = byFolder;
         return false;
+    };
+    // A step that makes a name in a folder is refused by that folder when it is denied:
+    // EACCES is the folder's mode (or a folder above it), EPERM a folder that takes no new
+    // name at all. A read-only disk and a full one are the disk's, whatever the step.
+    auto refusedBy = [] (int error, FolderRefusal folder)
+    {
+        return error == EACCES || error == EPERM ? folder : FolderRefusal::none;
     };
     if (problem != nullptr)
         problem->clear();
+    if (refusal != nullptr)
+        *refusal = FolderRefusal::none;
 
     const auto folder = file.getParentDirectory();
     if (! folder.isDirectory())
     {
         errno = 0;
         if (folder.getParentDirectory().createDirectory().failed())
-            return fail (errno != 0 ? errno : EACCES);
+        {
+            const int error = errno != 0 ? errno : EACCES;
+            return fail (error, refusedBy (error, FolderRefusal::notCreated));
+        }
         if (::mkdir (folder.getFullPathName().toRawUTF8(), 0700) != 0 && errno != EEXIST)
-            return fail (errno);
+            return fail (errno, refusedBy (errno, FolderRefusal::notCreated));
     }
 
     auto pattern = folder.getChildFile ("." + file.getFileName() + ".XXXXXX").getFullPathName().toStdString();
     const int fd = ::mkstemp (pattern.data());   // created 0600
     if (fd < 0)
-        return fail (errno);
+        return fail (errno, refusedBy (errno, FolderRefusal::notWritable));
 
+    // From here on the folder has taken the temporary file: a failing write, sync or
+    // close is the disk's or the system's.
     int error = 0;
     auto step = [&error] (bool done)
     {
@@ -97,12 +114,19 @@ bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock
     bool ok = step (::fchmod (fd, 0600) == 0) && step (writeAll (fd, data.getData(), data.getSize()))
               && step (::fsync (fd) == 0);
     ok = step (::close (fd) == 0) && ok;
-    if (ok)
-        ok = step (std::rename (pattern.c_str(), file.getFullPathName().toRawUTF8()) == 0);
     if (! ok)
     {
         ::unlink (pattern.c_str());
-        return fail (error);
+        return fail (error, FolderRefusal::none);
+    }
+    if (std::rename (pattern.c_str(), file.getFullPathName().toRawUTF8()) != 0)
+    {
+        error = errno;
+        ::unlink (pattern.c_str());
+        // EACCES is the folder refusing the name. EPERM is the file in the way: another
+        // user's in a folder with the sticky bit, or one made immutable; it is named as
+        // the file's own, as any other cause is.
+        return fail (error, error == EACCES ? FolderRefusal::notWritable : FolderRefusal::none);
     }
 
     // The rename itself reaches the disk only with the folder.
@@ -324,9 +348,10 @@ bool SignInProperties::writeNow()
     {
         lastWriteOk = false;
         lastProblem = NEEDS_TRANS ("the file could not be read at the start and is left as it is");
+        lastRefusal = FolderRefusal::none;
         return false;
     }
-    lastWriteOk = writePrivateFileAtomically (storedFile, data, &lastProblem);
+    lastWriteOk = writePrivateFileAtomically (storedFile, data, &lastProblem, &lastRefusal);
     if (lastWriteOk)
         inFile = written;
     return lastWriteOk;

@@ -5,6 +5,16 @@
 #include "platform/Clock.h"
 #include "platform/WebClient.h"
 
+// Whether a failed write was refused by the file's folder (the folder holds the temporary
+// file and takes the rename, so a read-only folder refuses even a file that is writable
+// itself), and how.
+enum class FolderRefusal
+{
+    none,          // the folder was not what refused: the disk, the file, anything else
+    notCreated,    // the folder was missing and could not be made (its parent refused)
+    notWritable    // the folder takes no new file, or no rename into it
+};
+
 // "user.properties": the stored sign-in, in the per-user config folder.
 //
 // It keeps only "token", "expirationTime" and "user". Nothing derived from the
@@ -38,6 +48,9 @@ public:
     // Why the last write failed, in a few words ("permission denied"); empty after one
     // that succeeded.
     const juce::String& lastWriteProblem() const noexcept { return lastProblem; }
+    // Whether the file's folder (storedFileName()'s parent) is what refused the last
+    // write; none after one that succeeded, and for a file left alone.
+    FolderRefusal lastWriteFolderRefusal() const noexcept { return lastRefusal; }
     // What the file holds, as far as this run knows: the values read at the start, then
     // those of each write that succeeded. Empty for a file left alone, which was never read.
     const juce::StringPairArray& valuesInFile() const noexcept { return inFile; }
@@ -58,6 +71,7 @@ private:
     const bool fileLeftAlone;
     bool lastWriteOk = true;
     juce::String lastProblem;
+    FolderRefusal lastRefusal = FolderRefusal::none;
     juce::StringPairArray inFile { false };
     bool dropping = false;
     bool batching = false;
@@ -67,9 +81,10 @@ private:
 // renamed over it; the file is created with mode 0600, and the file and then the
 // folder are synced to disk. Creates the folder (0700) when it is missing. False on
 // failure, leaving the old file as it was, with the cause in a few words in `problem`
-// ("permission denied", "the disk is full") when one is given.
+// ("permission denied", "the disk is full") and whether the file's folder is what
+// refused in `refusal`, each when one is given.
 bool writePrivateFileAtomically (const juce::File& file, const juce::MemoryBlock& data,
-                                 juce::String* problem = nullptr);
+                                 juce::String* problem = nullptr, FolderRefusal* refusal = nullptr);
 
 namespace SignIn
 {

@@ -633,13 +633,17 @@ struct NoticeCase
     bool chinese;
     const char* signedOut;   // after Log out, before the file and the cause
     const char* signedIn;    // after a sign-in
-    const char* cause;       // a folder that cannot be written
+    // The cause, on the line after the file: the file's folder, which cannot be written,
+    // comes between these two.
+    const char* beforeFolder;
+    const char* afterFolder;
 };
 const NoticeCase noticeCases[] = {
     { false, "Signed out for now, but the sign-in stays stored, so the next start signs in again:",
-      "Signed in for now, but the sign-in cannot be stored, so you will not stay signed in:", "permission denied" },
+      "Signed in for now, but the sign-in cannot be stored, so you will not stay signed in:",
+      "(its folder ", " cannot be written to: permission denied)" },
     { true, "暂时已退出登录，但登录信息仍保存着，下次启动时会再次登录：", "暂时已登录，但登录信息无法保存，下次启动时不会保持登录：",
-      "权限不足" },
+      "（所在文件夹 ", " 无法写入：权限不足）" },
 };
 
 // The pop-up menu that is open (the newest modal component), or nullptr.
@@ -756,16 +760,18 @@ protected:
 
     juce::File storedFile() const { return config().getChildFile ("user.properties"); }
 
-    juce::String notice (const char* sentence, const char* cause) const
+    juce::String notice (const char* sentence, const NoticeCase& c) const
     {
-        return juce::String::fromUTF8 (sentence) + "\n" + storedFile().getFullPathName() + "\n(" + juce::String::fromUTF8 (cause) + ")";
+        return juce::String::fromUTF8 (sentence) + "\n" + storedFile().getFullPathName() + "\n"
+               + juce::String::fromUTF8 (c.beforeFolder) + config().getFullPathName() + juce::String::fromUTF8 (c.afterFolder);
     }
 };
 } // namespace
 
 // Log out with the sign-in file's folder read-only (a managed home): the window is signed
-// out for this run, and a notice says that the sign-in stays stored in that file, and why;
-// the file keeps the token, and the next start is signed in with it.
+// out for this run, and a notice says that the sign-in stays stored in that file, and why:
+// its folder, named, cannot be written to (the file itself could be); the file keeps the
+// token, and the next start is signed in with it.
 TEST_F (SignInFileRoadTest, ALogOutThatCannotBeStoredSaysTheSignInStaysStored)
 {
     for (auto& c : noticeCases)
@@ -787,7 +793,7 @@ TEST_F (SignInFileRoadTest, ALogOutThatCannotBeStoredSaysTheSignInStaysStored)
             EXPECT_EQ (mc->signInButton.getButtonText(), TRANS ("Sign in"));
             EXPECT_FALSE (mc->userMenu.isVisible());
             ASSERT_EQ (platform.alerts.notices.size(), 1u);
-            EXPECT_EQ (platform.alerts.notices[0].message, notice (c.signedOut, c.cause));
+            EXPECT_EQ (platform.alerts.notices[0].message, notice (c.signedOut, c));
             EXPECT_TRUE (contains (bytesOf (storedFile()), token));
 
             // The next start, on the same folder, is signed in, as the notice said.
@@ -804,7 +810,8 @@ TEST_F (SignInFileRoadTest, ALogOutThatCannotBeStoredSaysTheSignInStaysStored)
 }
 
 // A sign-in with the sign-in file's folder read-only: signed in for this run, and a notice
-// says that the sign-in cannot be stored in that file, and why; the next start is signed out.
+// says that the sign-in cannot be stored in that file, and why: its folder, named, cannot
+// be written to; the next start is signed out.
 TEST_F (SignInFileRoadTest, ASignInThatCannotBeStoredSaysSo)
 {
     for (auto& c : noticeCases)
@@ -820,7 +827,7 @@ TEST_F (SignInFileRoadTest, ASignInThatCannotBeStoredSaysSo)
         EXPECT_TRUE (mc->userMenu.isShowing());
         EXPECT_EQ (mc->userMenu.getText(), "alice");
         ASSERT_EQ (platform.alerts.notices.size(), 1u);
-        EXPECT_EQ (platform.alerts.notices[0].message, notice (c.signedIn, c.cause));
+        EXPECT_EQ (platform.alerts.notices[0].message, notice (c.signedIn, c));
         EXPECT_FALSE (storedFile().exists());
 
         mc.reset();

@@ -59,8 +59,8 @@ TEST (SignInRestore, AnExpiredTokenIsRefreshedFromTheConfiguredService)
 }
 
 // The sign-in file's folder is read-only (a managed home): the new token is used for this
-// run, and a notice says that it cannot be stored in that file, and why; the file keeps
-// the old token.
+// run, and a notice says that it cannot be stored in that file, and why (its folder cannot
+// be written to); the file keeps the old token.
 TEST (SignInRestore, ARefreshedTokenThatCannotBeStoredSaysSo)
 {
     TestPlatform tp;
@@ -77,7 +77,8 @@ TEST (SignInRestore, ARefreshedTokenThatCannotBeStoredSaysSo)
     EXPECT_EQ (mc.userMenu.getText(), "alice");
     ASSERT_EQ (tp.alerts.notices.size(), 1u);
     EXPECT_EQ (tp.alerts.notices[0].message, "Signed in for now, but the sign-in cannot be stored, so you will not stay signed in:\n"
-                                                 + file.getFullPathName() + "\n(permission denied)");
+                                                 + file.getFullPathName() + "\n(its folder " + file.getParentDirectory().getFullPathName()
+                                                 + " cannot be written to: permission denied)");
     EXPECT_EQ (SignInProperties (file).getValue ("token"), "tok-old");
     pumpMessages (50);
 }

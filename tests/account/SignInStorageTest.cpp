@@ -5,7 +5,13 @@
 #include "support/UnwritableFolder.h"
 #include "platform/WebClient.h"
 
+#include <csignal>
+#include <linux/capability.h>
+#include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace
 {
@@ -120,11 +126,158 @@ TEST (SignInStorage, AFailedWriteKeepsTheOldFileAndTheValuesInMemory)
 
     EXPECT_FALSE (p.lastWriteSucceeded());
     EXPECT_EQ (p.lastWriteProblem(), "permission denied");
+    EXPECT_EQ (p.lastWriteFolderRefusal(), FolderRefusal::notWritable);
     EXPECT_FALSE (fileText (file).contains ("tok-2"));
     EXPECT_EQ (p.valuesInFile()["user"], "alice");
     EXPECT_FALSE (p.valuesInFile().containsKey ("token"));
     EXPECT_EQ (p.getValue ("token"), "tok-2");
     EXPECT_EQ (SignInProperties (file).getValue ("user"), "alice");
+}
+
+// A refusal in a failure message: its name.
+inline void PrintTo (FolderRefusal refusal, std::ostream* out)
+{
+    *out << (refusal == FolderRefusal::none ? "none" : refusal == FolderRefusal::notCreated ? "notCreated" : "notWritable");
+}
+
+namespace
+{
+// For the object's life this thread writes as an ordinary user does: root gives up what
+// lets it write past a file's mode and owner.
+class WritingAsAnOrdinaryUser
+{
+public:
+    WritingAsAnOrdinaryUser()
+    {
+        EXPECT_EQ (::syscall (SYS_capget, &header, saved), 0);
+        __user_cap_data_struct lowered[2] = { saved[0], saved[1] };
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        EXPECT_EQ (::syscall (SYS_capset, &header, lowered), 0);
+    }
+    ~WritingAsAnOrdinaryUser() { ::syscall (SYS_capset, &header, saved); }
+
+private:
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct saved[2] {};
+};
+
+// For the object's life no file of this process grows past a few bytes: a write beyond
+// them is refused with EFBIG (the signal that would end the process is ignored), as a
+// full disk refuses one with ENOSPC.
+class FilesKeptTiny
+{
+public:
+    FilesKeptTiny()
+    {
+        ::getrlimit (RLIMIT_FSIZE, &saved);
+        oldHandler = std::signal (SIGXFSZ, SIG_IGN);
+        rlimit tiny = saved;
+        tiny.rlim_cur = 4;
+        EXPECT_EQ (::setrlimit (RLIMIT_FSIZE, &tiny), 0);
+    }
+    ~FilesKeptTiny()
+    {
+        ::setrlimit (RLIMIT_FSIZE, &saved);
+        std::signal (SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit saved {};
+    void (*oldHandler) (int) = SIG_DFL;
+};
+} // namespace
+
+// A failed write says whether the file's folder is what refused it: a folder that takes no
+// new file refuses even a file that is writable itself (the write goes through a temporary
+// file beside it), and then the folder is what the user is told of. Anything else that
+// refuses (the file in the way, the disk) leaves the cause alone. Whatever refused, the old
+// file stays as it was and no temporary file is left behind.
+TEST (SignInStorage, AFailedWriteSaysWhetherItsFolderRefusedIt)
+{
+    using Arrangement = std::shared_ptr<void> (*) (const juce::File& folder, const juce::File& file);
+    struct Case
+    {
+        const char* what;
+        Arrangement arrange;   // what holds while the file is written; the folder exists
+        const char* cause;
+        FolderRefusal refusal;
+        bool asRootOnly;       // gives files away to another user
+    };
+    const Case cases[] = {
+        { "a read-only folder",
+          [] (const juce::File& folder, const juce::File&) -> std::shared_ptr<void>
+          { return std::make_shared<testing_support::UnwritableFolder> (folder); },
+          "permission denied", FolderRefusal::notWritable, false },
+        { "a missing folder in a read-only one",
+          [] (const juce::File& folder, const juce::File&) -> std::shared_ptr<void>
+          {
+              EXPECT_TRUE (folder.deleteRecursively());
+              return std::make_shared<testing_support::UnwritableFolder> (folder.getParentDirectory());
+          },
+          "permission denied", FolderRefusal::notCreated, false },
+        { "another user's file in a shared folder with the sticky bit",
+          [] (const juce::File& folder, const juce::File& file) -> std::shared_ptr<void>
+          {
+              EXPECT_EQ (::chown (file.getFullPathName().toRawUTF8(), 65534, 65534), 0);
+              EXPECT_EQ (::chown (folder.getFullPathName().toRawUTF8(), 65534, 65534), 0);
+              EXPECT_EQ (::chmod (folder.getFullPathName().toRawUTF8(), 01777), 0);
+              return std::make_shared<WritingAsAnOrdinaryUser>();
+          },
+          "permission denied", FolderRefusal::none, true },
+        { "a folder in the file's place",
+          [] (const juce::File&, const juce::File& file) -> std::shared_ptr<void>
+          {
+              EXPECT_TRUE (file.deleteFile());
+              EXPECT_TRUE (file.createDirectory().wasOk());
+              return {};
+          },
+          "Is a directory", FolderRefusal::none, false },
+        { "no room for the bytes",
+          [] (const juce::File&, const juce::File&) -> std::shared_ptr<void> { return std::make_shared<FilesKeptTiny>(); },
+          "File too large", FolderRefusal::none, false },
+    };
+
+    const juce::MemoryBlock old ("PROP\0\0\0\0", 8);
+    const juce::MemoryBlock fresh ("PROP\x01\0\0\0user\0alice\0", 19);
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        if (c.asRootOnly && ::geteuid() != 0)
+            continue;
+        testing_support::TempFolder temp;
+        const auto folder = temp.get().getChildFile ("config");
+        const auto file = folder.getChildFile ("user.properties");
+        ASSERT_TRUE (writePrivateFileAtomically (file, old));
+
+        juce::String cause = "unset";
+        auto refusal = FolderRefusal::notCreated;
+        bool written = true;
+        {
+            const auto held = c.arrange (folder, file);
+            written = writePrivateFileAtomically (file, fresh, &cause, &refusal);
+        }
+        EXPECT_FALSE (written);
+        EXPECT_EQ (cause, c.cause);
+        EXPECT_EQ (refusal, c.refusal);
+
+        if (folder.isDirectory())
+        {
+            EXPECT_EQ (folder.findChildFiles (juce::File::findFilesAndDirectories, false, ".*").size(), 0);
+        }
+        if (folder.isDirectory() && ! file.isDirectory())   // the old file, where there was one
+        {
+            juce::MemoryBlock now;
+            EXPECT_TRUE (file.loadFileAsData (now));
+            EXPECT_EQ (now, old);
+        }
+
+        // Once nothing stands in the way, the same call writes and says nothing refused.
+        file.deleteRecursively();
+        ::chmod (folder.getFullPathName().toRawUTF8(), 0700);
+        EXPECT_TRUE (writePrivateFileAtomically (file, fresh, &cause, &refusal));
+        EXPECT_EQ (cause, "");
+        EXPECT_EQ (refusal, FolderRefusal::none);
+    }
 }
 
 TEST (SignInStorage, UnreadableOrMissingFileGivesAnEmptySet)
