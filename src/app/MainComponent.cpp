@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "pages/BlackBeneath.h"
+#include "platform/DialogWindows.h"
 #include "platform/Platform.h"
 #include "widgets/Fonts.h"
 #include "resources/Language.h"
@@ -589,6 +590,18 @@ void MainComponent::trackDialog (juce::Component* dialogWindow)
     trackedDialogs.removeIf ([] (auto& d) { return d == nullptr; });
     if (dialogWindow != nullptr)
         trackedDialogs.add (dialogWindow);
+}
+
+void MainComponent::showDialog (juce::DialogWindow* window, int width, int height)
+{
+    if (window == nullptr)
+        return;
+    // JUCE sizes a new dialog for its own title bar and border before it takes the native
+    // title bar, and keeps that size.
+    window->setContentComponentSize (width, height);
+    DialogWindows::prepare (*window);
+    window->enterModalState (true, nullptr, true);
+    trackDialog (window);
 }
 
 int MainComponent::getNumTrackedDialogs() const

@@ -23,6 +23,7 @@
 #include "app/Layout.h"
 #include "app/ReadOnlyPresets.h"
 #include "device/WritesInFlight.h"
+#include "platform/FileChoosers.h"
 #include "platform/MidiPorts.h"
 #include "platform/Platform.h"
 #include "platform/Workers.h"
@@ -164,6 +165,10 @@ public:
     // registered here; a model switch closes the ones still open. Windows that
     // are not ours (alerts, other programs' windows) are never touched.
     void trackDialog (juce::Component* dialogWindow);
+    // Shows a dialog window made from dialogLaunchOptions (on the desktop, not shown yet):
+    // given its final size (width x height inside its frame), placed over the main window
+    // and marked as its dialog first, then modal, deleted when dismissed, and tracked as ours.
+    void showDialog (juce::DialogWindow* window, int width, int height);
     // Opens the velocity-curve dialog (Window3Component) with both curve views, tracked as our dialog.
     void openVelocityCurveDialog();
     int getNumTrackedDialogs() const;
@@ -344,7 +349,7 @@ public:
     int matchedInputIndex = 0, matchedOutputIndex = 0, inputPortCount = 0;
     juce::ComboBox modelSelector;
     PopupLF popupLookAndFeel;
-    std::unique_ptr<juce::FileChooser> presetFileChooser;
+    std::unique_ptr<ShownFileChooser> presetFileChooser;
     juce::File lastPresetFolder;   // the folder of the file last chosen for export or import
     PictureButton sendButton, readButton, exportButton, importButton, cloudNewButton, cloudSaveButton;
     juce::ListBox sourceListBox { "D+D source", nullptr };

@@ -10,7 +10,7 @@
 void MainComponent::openAccountWindow()
 {
     auto* content = new Window2Component (*this);
-    content->setSize (500, 500);
+    content->setSize (730, 440);
     dialogLaunchOptions.content.setOwned (content);
     dialogLaunchOptions.dialogTitle = TRANS ("User Center");
     dialogLaunchOptions.dialogBackgroundColour = juce::Colour (0x00ffffff);
@@ -18,13 +18,9 @@ void MainComponent::openAccountWindow()
     dialogLaunchOptions.useNativeTitleBar = true;
     dialogLaunchOptions.resizable = false;
 
-    if (auto* window = dialogLaunchOptions.launchAsync())
-    {
-        // The window keeps JUCE's own look: it may outlive this component by a moment
-        // (a dismissed modal window is deleted later), so it holds nothing of ours.
-        window->centreWithSize (730, 440);
-        trackDialog (window);
-    }
+    // The window keeps JUCE's own look: it may outlive this component by a moment (a
+    // dismissed modal window is deleted later), so it holds nothing of ours.
+    showDialog (dialogLaunchOptions.create(), 730, 440);
 }
 
 bool MainComponent::completeSignIn (const juce::String& user, const juce::String& token,

@@ -17,7 +17,7 @@ void MainComponent::openVelocityCurveDialog()
         return;
     }
 
-    content->setSize (500, 500);
+    content->setSize (730, 510);
     dialogLaunchOptions.content.setOwned (content.release());
     dialogLaunchOptions.dialogTitle = TRANS ("Velocity Curve");
     dialogLaunchOptions.dialogBackgroundColour = juce::Colour (0x42424242);
@@ -25,10 +25,6 @@ void MainComponent::openVelocityCurveDialog()
     dialogLaunchOptions.useNativeTitleBar = true;
     dialogLaunchOptions.resizable = false;
 
-    if (auto* window = dialogLaunchOptions.launchAsync())
-    {
-        // The window keeps JUCE's own look: it may outlive this component by a moment.
-        window->centreWithSize (730, 510);
-        trackDialog (window);
-    }
+    // The window keeps JUCE's own look: it may outlive this component by a moment.
+    showDialog (dialogLaunchOptions.create(), 730, 510);
 }

@@ -1,4 +1,5 @@
 #include "FileChoosers.h"
+#include "DialogWindows.h"
 
 namespace
 {
@@ -40,19 +41,6 @@ private:
 };
 JUCE_IMPLEMENT_SINGLETON (ChooserListLook)
 
-template <typename Type>
-Type* findInside (juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* found = dynamic_cast<Type*> (child))
-            return found;
-        if (auto* found = findInside<Type> (*child))
-            return found;
-    }
-    return nullptr;
-}
-
 // The text button under the component with this text, or nullptr.
 juce::TextButton* findTextButton (juce::Component& parent, const juce::String& text)
 {
@@ -66,85 +54,194 @@ juce::TextButton* findTextButton (juce::Component& parent, const juce::String& t
     return nullptr;
 }
 
-// JUCE's box that asks New Folder's name gives the keyboard focus to its first button,
-// where typing does nothing. The name field takes it instead, and comes first in the
-// box's focus order, so that it keeps it when the window system hands the box its focus.
-// The field passes Return and Escape on to the box, whose buttons take them: Return
-// makes the folder, Escape cancels.
-void focusNewFolderName()
-{
-    if (auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()))
-        if (auto* field = box->getTextEditor ("Folder Name"))
-        {
-            field->setExplicitFocusOrder (1);
-            field->grabKeyboardFocus();
-        }
-}
-
-// JUCE's dialog takes the keyboard focus for itself, where typing does nothing. The user
-// types at once instead: when saving, into the file name field, whose proposed name is
-// selected so that the first key replaces it, and Return saves; when opening, where the
-// field only shows the files picked in the list, in the list, whose arrow keys pick a file
-// and Return opens it. The dialog no longer takes the focus itself, so the field or the
-// list keeps it when the window system hands the window its focus. The field keeps Escape
-// to itself, so there Escape closes the dialog as the Cancel button does. The New Folder
-// button's box, which the button opens at once, takes the typed name too.
-void prepareDialog (juce::FileChooserDialogBox& dialog)
-{
-    if (auto* newFolder = findTextButton (dialog, TRANS ("New Folder")))
-        newFolder->onClick = [openBox = newFolder->onClick]
-        {
-            openBox();
-            focusNewFolderName();
-        };
-
-    auto* browser = findInside<juce::FileBrowserComponent> (dialog);
-    if (browser == nullptr)
-        return;
-    auto* list = dynamic_cast<juce::Component*> (browser->getDisplayComponent());
-    if (list != nullptr)
-        list->setLookAndFeel (ChooserListLook::getInstance());
-
-    juce::Component* typedInto = list;
-    for (auto* child : browser->getChildren())
-        if (auto* field = dynamic_cast<juce::TextEditor*> (child); field != nullptr && ! field->isReadOnly())
-        {
-            field->onEscapeKey = [safeDialog = juce::Component::SafePointer<juce::Component> (&dialog)]
-            {
-                if (safeDialog != nullptr)
-                    safeDialog->exitModalState (0);
-            };
-            typedInto = field;
-        }
-    if (typedInto == nullptr)
-        return;
-    typedInto->setExplicitFocusOrder (1);
-    dialog.setWantsKeyboardFocus (false);
-    typedInto->grabKeyboardFocus();
-}
-
-class SystemFileChoosers final : public FileChoosers
+// The chooser: JUCE's file browser in JUCE's own dialog box, made and shown as the program's
+// other dialogs are (over the window it belongs to, as that window's dialog). The user types
+// at once: its name field has the keyboard focus when it opens, whenever it shows another
+// folder (a folder opened in the list, the up button, the path box, a new folder) and when
+// the New Folder box closes; a typed name and Return save into the folder shown or open
+// that file. Escape in the field closes it as Cancel does.
+class ChooserDialog final : public ShownFileChooser, private juce::FileBrowserListener
 {
 public:
-    void choose (std::unique_ptr<juce::FileChooser>& holder, const FileChooserRequest& request,
-                 std::function<void (const juce::Array<juce::File>&)> onChosen) override
+    ChooserDialog (const FileChooserRequest& request, std::function<void (const juce::Array<juce::File>&)> chosen)
+        : onChosen (std::move (chosen)),
+          filter (request.patterns, {}, {}),
+          browser (flagsOf (request), request.initialFile, &filter, nullptr),
+          box (request.title, {}, browser, false, browser.findColour (juce::AlertWindow::backgroundColourId), nullptr)
     {
-        holder = std::make_unique<juce::FileChooser> (request.title, request.initialFile, request.patterns, false);
+        // Called before the box, which enables its OK button for what the field names.
+        browser.addListener (this);
+        nameField = findNameField();
+        if (auto* list = dynamic_cast<juce::Component*> (browser.getDisplayComponent()))
+            list->setLookAndFeel (ChooserListLook::getInstance());
+
+        if (nameField != nullptr)
+        {
+            // Typed names are taken in both modes; several files picked in the list of an
+            // open chooser are shown there as a list of names, not typed over.
+            nameField->setReadOnly (false);
+            nameField->onEscapeKey = [this] { box.exitModalState (0); };
+            nameField->setExplicitFocusOrder (1);
+            box.setWantsKeyboardFocus (false);
+        }
+        if (auto* newFolder = findTextButton (box, TRANS ("New Folder")))
+            newFolder->onClick = [this] { askNewFolder(); };
+
+        // JUCE's default size for a chooser without a preview.
+        box.setSize (600, 500);
+        DialogWindows::prepare (box);
+        box.enterModalState (true, juce::ModalCallbackFunction::create ([safe = juce::Component::SafePointer<juce::Component> (&box),
+                                                                         this] (int result)
+                                                                        {
+                                                                            if (safe != nullptr)
+                                                                                finished (result);
+                                                                        }),
+                             false);
+        focusNameField();
+    }
+
+    ~ChooserDialog() override
+    {
+        browser.removeListener (this);
+        if (auto* list = dynamic_cast<juce::Component*> (browser.getDisplayComponent()))
+            list->setLookAndFeel (nullptr);
+        box.exitModalState (0);
+    }
+
+private:
+    static int flagsOf (const FileChooserRequest& request)
+    {
         int flags = juce::FileBrowserComponent::canSelectFiles;
         flags |= request.save ? juce::FileBrowserComponent::saveMode : juce::FileBrowserComponent::openMode;
         if (! request.save && request.several)
             flags |= juce::FileBrowserComponent::canSelectMultipleItems;
-        holder->launchAsync (flags, [onChosen = std::move (onChosen)] (const juce::FileChooser& chooser)
-                             {
-                                 juce::Array<juce::File> files;
-                                 for (auto& f : chooser.getResults())
-                                     if (f != juce::File())
-                                         files.add (f);
-                                 onChosen (files);
-                             });
-        // The dialog is shown and modal now, the newest modal component.
-        if (auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()))
-            prepareDialog (*dialog);
+        return flags;
+    }
+
+    juce::TextEditor* findNameField()
+    {
+        for (auto* child : browser.getChildren())
+            if (auto* field = dynamic_cast<juce::TextEditor*> (child))
+                return field;
+        return nullptr;
+    }
+
+    void focusNameField()
+    {
+        if (nameField != nullptr && box.isShowing())
+            nameField->grabKeyboardFocus();
+    }
+
+    // After whatever took the focus with the click or key that showed another folder.
+    void focusNameFieldSoon()
+    {
+        juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<juce::Component> (&box), this]
+                                         {
+                                             if (safe != nullptr)
+                                                 focusNameField();
+                                         });
+    }
+
+    // The box is no longer modal: it goes from the screen, then the answer is given (which
+    // may delete this chooser).
+    void finished (int result)
+    {
+        box.setVisible (false);
+        juce::Array<juce::File> files;
+        if (result != 0)
+            for (int i = 0; i < browser.getNumSelectedFiles(); ++i)
+                if (auto f = browser.getSelectedFile (i); f != juce::File())
+                    files.add (f);
+        if (auto chosen = std::move (onChosen))
+            chosen (files);
+    }
+
+    // The name field names one file: where several are picked in the list it shows them
+    // and cannot be typed in (the OK button then takes the picked files).
+    void selectionChanged() override
+    {
+        if (nameField == nullptr)
+            return;
+        auto* list = browser.getDisplayComponent();
+        nameField->setReadOnly (list != nullptr && list->getNumSelectedFiles() > 1);
+    }
+
+    void fileClicked (const juce::File&, const juce::MouseEvent&) override {}
+    void fileDoubleClicked (const juce::File&) override {}
+    void browserRootChanged (const juce::File&) override { focusNameFieldSoon(); }
+
+    // JUCE's New Folder box, made here so that it is shown as the chooser's dialog and
+    // takes the typed name at once; a folder made becomes the folder shown, so that the
+    // name typed next is saved into it.
+    void askNewFolder()
+    {
+        auto* ask = new juce::AlertWindow (TRANS ("New Folder"), TRANS ("Please enter the name for the folder"),
+                                           juce::MessageBoxIconType::NoIcon, &box);
+        ask->addTextEditor ("Folder Name", {}, {}, false);
+        ask->addButton (TRANS ("Create Folder"), 1, juce::KeyPress (juce::KeyPress::returnKey));
+        ask->addButton (TRANS ("Cancel"), 0, juce::KeyPress (juce::KeyPress::escapeKey));
+        // The name field comes first in the box's focus order, so that it keeps the focus
+        // when the window system hands the box its focus; it passes Return and Escape on to
+        // the box's buttons.
+        auto* folderName = ask->getTextEditor ("Folder Name");
+        folderName->setExplicitFocusOrder (1);
+        DialogWindows::prepare (*ask, &box);
+        ask->enterModalState (true,
+                              juce::ModalCallbackFunction::create (
+                                  [safe = juce::Component::SafePointer<juce::Component> (&box),
+                                   safeAsk = juce::Component::SafePointer<juce::AlertWindow> (ask), this] (int result)
+                                  {
+                                      if (safe == nullptr)
+                                          return;
+                                      if (result != 0 && safeAsk != nullptr)
+                                          makeFolder (safeAsk->getTextEditorContents ("Folder Name"));
+                                      focusNameFieldSoon();
+                                  }),
+                              true);
+        folderName->grabKeyboardFocus();
+    }
+
+    void makeFolder (const juce::String& typed)
+    {
+        const auto name = juce::File::createLegalFileName (typed);
+        if (name.isEmpty())
+            return;
+        const auto folder = browser.getRoot().getChildFile (name);
+        if (folder.createDirectory().failed() || ! folder.isDirectory())
+        {
+            auto* cannot = new juce::AlertWindow (TRANS ("New Folder"), TRANS ("Couldn't create the folder!"),
+                                                  juce::MessageBoxIconType::WarningIcon, &box);
+            cannot->addButton (TRANS ("OK"), 0, juce::KeyPress (juce::KeyPress::escapeKey), juce::KeyPress (juce::KeyPress::returnKey));
+            DialogWindows::prepare (*cannot, &box);
+            cannot->enterModalState (true,
+                                     juce::ModalCallbackFunction::create (
+                                         [safe = juce::Component::SafePointer<juce::Component> (&box), this] (int)
+                                         {
+                                             if (safe != nullptr)
+                                                 focusNameFieldSoon();
+                                         }),
+                                     true);
+            return;
+        }
+        browser.setRoot (folder);
+    }
+
+    std::function<void (const juce::Array<juce::File>&)> onChosen;
+    juce::WildcardFileFilter filter;
+    juce::FileBrowserComponent browser;
+    juce::FileChooserDialogBox box;
+    juce::TextEditor* nameField = nullptr;
+};
+
+class SystemFileChoosers final : public FileChoosers
+{
+public:
+    void choose (std::unique_ptr<ShownFileChooser>& holder, const FileChooserRequest& request,
+                 std::function<void (const juce::Array<juce::File>&)> onChosen) override
+    {
+        // The earlier chooser closes before the new one is shown.
+        holder.reset();
+        holder = std::make_unique<ChooserDialog> (request, std::move (onChosen));
     }
 };
 

@@ -6,8 +6,9 @@
 
 // File choosers for opening and saving. Asynchronous: choose() returns at once and the
 // answer arrives later on the message thread. The program uses JUCE's own file browser
-// dialog, in the current language and with the keyboard focus where the user types; a test
-// installs a replacement with ScopedOverride and answers for the user.
+// dialog, in the current language, shown over the window it belongs to as that window's
+// dialog, and with the keyboard focus in its name field; a test installs a replacement with
+// ScopedOverride and answers for the user.
 struct FileChooserRequest
 {
     juce::String title;
@@ -17,6 +18,13 @@ struct FileChooserRequest
     bool several = false;       // open mode: several files may be chosen
 };
 
+// A chooser on the screen: deleting it closes it, and its answer then never comes.
+class ShownFileChooser
+{
+public:
+    virtual ~ShownFileChooser() = default;
+};
+
 class FileChoosers
 {
 public:
@@ -24,7 +32,7 @@ public:
 
     // Shows a chooser kept alive by holder (the caller owns it; a new choice replaces
     // the earlier chooser). onChosen gets the chosen files, none when the user cancelled.
-    virtual void choose (std::unique_ptr<juce::FileChooser>& holder, const FileChooserRequest& request,
+    virtual void choose (std::unique_ptr<ShownFileChooser>& holder, const FileChooserRequest& request,
                          std::function<void (const juce::Array<juce::File>&)> onChosen) = 0;
 
     // The choosers in use: the program's own unless a test installed others.

@@ -14,7 +14,7 @@ public:
         juce::File startFolder;   // the folder the chooser showed first, as it was then
     };
 
-    void choose (std::unique_ptr<juce::FileChooser>&, const FileChooserRequest& request,
+    void choose (std::unique_ptr<ShownFileChooser>&, const FileChooserRequest& request,
                  std::function<void (const juce::Array<juce::File>&)> onChosen) override
     {
         // A chooser given a folder shows it; given a file, it shows the file's folder.

@@ -644,8 +644,8 @@ TEST_F (PresetRoadTest, TheFileChooserIsInTheScreensLanguage)
 // Export's chooser opens with the keyboard focus in its file name field, the proposed
 // name selected: the letters typed at once are the name, Return saves the preset under
 // it and Escape cancels; a name that is taken is replaced after the question. Import's
-// chooser, whose field only shows the files picked in the list, opens with the focus in
-// the list: the arrow keys pick a file and Return loads it.
+// chooser opens with the focus in its name field too: the name typed and Return load
+// that file.
 TEST_F (PresetRoadTest, TheFileChooserTakesTheTypedNameAtOnce)
 {
     FileChoosers::ScopedOverride realChoosers (FileChoosers::system());
@@ -714,15 +714,151 @@ TEST_F (PresetRoadTest, TheFileChooserTakesTheTypedNameAtOnce)
     setRecord (roadCases[0].record);
     auto* focused = open (mc->importButton);
     ASSERT_NE (openChooser(), nullptr);
-    auto* list = findIn<juce::FileListComponent> (*openChooser());
-    ASSERT_NE (list, nullptr);
-    EXPECT_EQ (focused, list);
-    ASSERT_TRUE (pumpUntil ([&] { return rowsOf (*list) == 1; }, 3000));
-    pressKeys (*openChooser(), { juce::KeyPress (juce::KeyPress::downKey), juce::KeyPress (juce::KeyPress::returnKey) });
+    auto* field = dynamic_cast<juce::TextEditor*> (focused);
+    ASSERT_NE (field, nullptr) << "the focus is not in a text field";
+    EXPECT_EQ (field->getText(), "");
+    typeText (*openChooser(), "Studio.MOTE");
+    pressKeys (*openChooser(), { juce::KeyPress (juce::KeyPress::returnKey) });
     ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
     pumpMessages (50);
     EXPECT_EQ (pageRecord(), factory);
     EXPECT_TRUE (platform.alerts.notices.empty());
+}
+
+// The chooser keeps the keyboard in its name field, on a Chinese screen and an English one:
+// after New Folder makes a folder, which becomes the folder shown, so that the name typed
+// next and Return save into it; after a folder is opened in the list, by a double click or
+// by Return on the row picked; and in Import's chooser, where the name typed and Return load
+// that file from the folder shown.
+TEST_F (PresetRoadTest, TheChooserKeepsTheKeyboardInItsNameField)
+{
+    struct Case
+    {
+        bool chinese;
+        const char* newFolder;      // the button's text
+        const char* folderName;     // typed into New Folder's box
+    };
+    const Case cases[] = { { true, "新建文件夹", "现场演出" }, { false, "New Folder", "Live Sets" } };
+    FileChoosers::ScopedOverride realChoosers (FileChoosers::system());
+    const auto& home = platform.platform.folders.home;
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.chinese ? "Chinese screen" : "English screen");
+        ASSERT_TRUE (reopenWindow (c.chinese));
+        if (! c.chinese)
+            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate_ES.tnms")));
+        select (8);
+        setRecord (roadCases[0].record);
+        showWindow();
+        ASSERT_TRUE (home.getChildFile ("Band").createDirectory());
+
+        // The chooser the button opens, its name field, and where the keyboard is.
+        auto open = [&] (juce::Button& button) -> juce::FileChooserDialogBox*
+        {
+            clickInWindow (button);
+            if (! pumpUntil ([] { return openChooser() != nullptr; }, 3000))
+                return nullptr;
+            EXPECT_TRUE (focusWindow (*openChooser()));
+            return openChooser();
+        };
+        auto nameField = [] (juce::Component& chooser) { return findIn<juce::TextEditor> (chooser); };
+        auto shownFolder = [] (juce::Component& chooser) { return findIn<juce::FileBrowserComponent> (chooser)->getRoot(); };
+        auto typingGoesToTheNameField = [&] (juce::Component& chooser)
+        {
+            return pumpUntil ([&] { return juce::Component::getCurrentlyFocusedComponent() == nameField (chooser); }, 2000);
+        };
+        auto saveAs = [&] (juce::Component& chooser, const char* name)
+        {
+            typeText (chooser, name);
+            pressKeys (chooser, { juce::KeyPress (juce::KeyPress::returnKey) });
+            ASSERT_TRUE (pumpUntil ([] { return openChooser() == nullptr; }, 3000));
+            pumpMessages (50);
+        };
+        auto savedIn = [&] (const juce::File& file)
+        {
+            const auto back = Presets::readPresetFile (file, *Presets::formatOf ("MOTE"));
+            EXPECT_TRUE (back.ok()) << file.getFullPathName() << ": " << back.error;
+            return back.ok() && back.bytes == roadCases[0].record;
+        };
+
+        // New Folder, its name typed and Return: the chooser shows the new folder, with the
+        // keyboard in its name field; the name typed next is saved in the new folder.
+        auto* chooser = open (mc->exportButton);
+        ASSERT_NE (chooser, nullptr);
+        ASSERT_EQ (shownFolder (*chooser), home);
+        clickText (*chooser, utf8 (c.newFolder));
+        auto* named = openDialog();
+        ASSERT_NE (named, nullptr);
+        ASSERT_TRUE (focusWindow (*named));
+        auto keys = keysOf (utf8 (c.folderName));
+        keys.add (juce::KeyPress (juce::KeyPress::returnKey));
+        pressKeys (*named, keys);
+        ASSERT_TRUE (pumpUntil ([] { return openDialog() == nullptr; }, 3000));
+        const auto made = home.getChildFile (utf8 (c.folderName));
+        ASSERT_TRUE (made.isDirectory());
+        EXPECT_EQ (shownFolder (*chooser), made);
+        ASSERT_TRUE (focusWindow (*chooser));
+        EXPECT_TRUE (typingGoesToTheNameField (*chooser)) << "after New Folder";
+        saveAs (*chooser, "set");
+        EXPECT_TRUE (savedIn (made.getChildFile ("set.MOTE")));
+        EXPECT_FALSE (home.getChildFile ("set.MOTE").exists());
+
+        // A folder opened in the list with a double click, then with Return on its row: the
+        // keyboard is back in the name field each time, and the name is saved there.
+        for (const bool byReturn : { false, true })
+        {
+            SCOPED_TRACE (byReturn ? "Return on the row" : "double click");
+            chooser = open (mc->exportButton);
+            ASSERT_NE (chooser, nullptr);
+            auto* up = findIn<juce::DrawableButton> (*chooser);
+            ASSERT_NE (up, nullptr);
+            if (shownFolder (*chooser) != home)
+            {
+                Pointer pointer (*chooser);
+                pointer.click (*up);
+                ASSERT_TRUE (pumpUntil ([&] { return shownFolder (*chooser) == home; }, 3000));
+            }
+            auto* list = findIn<juce::FileListComponent> (*chooser);
+            ASSERT_NE (list, nullptr);
+            ASSERT_TRUE (pumpUntil ([&] { return rowsOf (*list) >= 2; }, 3000));
+            int bandRow = -1;
+            for (int r = 0; r < rowsOf (*list); ++r)
+                if (list->directoryContentsList.getFile (r) == home.getChildFile ("Band"))
+                    bandRow = r;
+            auto* row = list->getComponentForRowNumber (bandRow);
+            ASSERT_NE (row, nullptr);
+            {
+                Pointer pointer (*chooser);
+                pointer.click (*row);
+                ASSERT_EQ (list->getSelectedFile (0), home.getChildFile ("Band"));
+                if (byReturn)
+                    pressKeys (*chooser, { juce::KeyPress (juce::KeyPress::returnKey) });
+                else
+                    pointer.click (*row);
+            }
+            ASSERT_TRUE (pumpUntil ([&] { return shownFolder (*chooser) == home.getChildFile ("Band"); }, 3000));
+            EXPECT_TRUE (typingGoesToTheNameField (*chooser));
+            const auto name = byReturn ? "byReturn" : "byDoubleClick";
+            saveAs (*chooser, name);
+            EXPECT_TRUE (savedIn (home.getChildFile ("Band").getChildFile (juce::String (name) + ".MOTE")));
+        }
+
+        // Import's chooser starts with the keyboard in its name field: the name typed and
+        // Return load that file from the folder shown (Band, where the last file was saved).
+        clickPresetRow (0);
+        ASSERT_NE (pageRecord(), roadCases[0].record);
+        chooser = open (mc->importButton);
+        ASSERT_NE (chooser, nullptr);
+        EXPECT_EQ (shownFolder (*chooser), home.getChildFile ("Band"));
+        EXPECT_TRUE (typingGoesToTheNameField (*chooser)) << "when Import's chooser opens";
+        saveAs (*chooser, "byReturn.MOTE");
+        EXPECT_EQ (pageRecord(), roadCases[0].record);
+        EXPECT_TRUE (platform.alerts.notices.empty()) << platform.alerts.notices[0].message;
+
+        ASSERT_TRUE (made.deleteRecursively());
+        ASSERT_TRUE (home.getChildFile ("Band").deleteRecursively());
+    }
 }
 
 // Damaged and foreign files: the warning, and the record as it was.
