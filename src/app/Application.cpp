@@ -1,11 +1,14 @@
 #include "Application.h"
 
+#include <cmath>
+
 #if defined(__GLIBC__)
  #include <malloc.h>
 #endif
 
 #include "platform/DesktopScale.h"
 #include "platform/Platform.h"
+#include "platform/X11Windows.h"
 #include "widgets/Fonts.h"
 #include "resources/Language.h"
 
@@ -16,13 +19,39 @@
 // multiplies into every display's scale, so the windows are drawn at the screen's own
 // pixels. Where JUCE found a scale itself it is kept: GNOME's factor 2 comes with an
 // Xft.dpi of 192, and both together would draw the window four times as large.
-static void takeTheDesktopsScale()
+//
+// A window that would not fit its screen at that scale (2100 x 1160 on a 1920 x 1080
+// screen at Xft.dpi 192) ran off every edge, its title bar out of reach. There the scale is
+// the largest at which the whole window, with the frame the window manager puts around it,
+// fits the screen's work area, and never below 1.
+//
+// What the desktop said (its work area and the frame of a window) is handed on to the
+// main window, which places itself whole in that area.
+static X11Windows::Desktop takeTheDesktopsScale()
 {
     auto& desktop = juce::Desktop::getInstance();
     const auto* main = desktop.getDisplays().getPrimaryDisplay();
-    const auto scale = DesktopScale::scaleToAdd (main != nullptr ? main->scale : 1.0, DesktopScale::xftDpiOfDisplay());
-    if (scale != 1.0)
-        desktop.setGlobalScaleFactor ((float) scale);
+    const double found = main != nullptr ? main->scale : 1.0;
+    auto seen = X11Windows::readDesktop (true);
+    auto scale = found * DesktopScale::scaleToAdd (found, DesktopScale::xftDpiOfResources (seen.resources));
+    if (main != nullptr && scale > 1.0)
+    {
+        // The main display and its work area in the screen's pixels.
+        const auto size = (main->totalArea.toDouble() * found).getSmallestIntegerContainer();
+        auto area = juce::Rectangle<int> (main->topLeftPhysical.x, main->topLeftPhysical.y, size.getWidth(), size.getHeight());
+        if (seen.workArea)
+        {
+            const auto& w = *seen.workArea;
+            if (auto inside = area.getIntersection ({ w.x, w.y, w.width, w.height }); ! inside.isEmpty())
+                area = inside;
+        }
+        const auto frame = seen.frameOfNewWindow.value_or (X11Windows::Frame {});
+        scale = DesktopScale::fittingScale (scale, 1050, 580, area.getWidth(), area.getHeight(), frame.left + frame.right,
+                                            frame.top + frame.bottom);
+    }
+    if (std::abs (scale / found - 1.0) > 1.0e-6)
+        desktop.setGlobalScaleFactor ((float) (scale / found));
+    return seen;
 }
 
 void prepareProgramWideState()
@@ -72,9 +101,9 @@ void ZorvankaControllerEditorApplication::initialise (const juce::String&)
         return;
     }
 
-    takeTheDesktopsScale();
+    const auto desktop = takeTheDesktopsScale();
     prepareProgramWideState();
-    mainWindow = std::make_unique<MainWindow> (getApplicationName());
+    mainWindow = std::make_unique<MainWindow> (getApplicationName(), desktop);
     mainWindow->setResizable (true, true);
     mainWindow->setBounds (mainWindow->getX(), mainWindow->getY(), 1050, 580);
 }

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 #include "MainComponent.h"
 
+#include "platform/DialogWindows.h"
+
 #include <chrono>
 #include <utility>
 
@@ -25,21 +27,53 @@ bool isLargeDisplay (int logicalWidth, int logicalHeight, double scale)
 }
 
 void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displayHeight, double scale,
-                int titleBar, int windowWidth, int windowHeight)
+                int titleBar, int windowWidth, int windowHeight, bool limitsCoverTheFrame)
 {
     c.setMinimumSize (1050, 580);
     if (isLargeDisplay (displayWidth, displayHeight, scale))
-        c.setMaximumSize (displayWidth, displayHeight - titleBar);
+        c.setMaximumSize (displayWidth, displayHeight - (limitsCoverTheFrame ? 0 : titleBar));
     c.setFixedAspectRatio ((double) ((float) windowWidth / (float) (windowHeight + titleBar)));
 }
+
+juce::Point<int> placeInside (juce::Rectangle<int> area, int width, int height, juce::BorderSize<int> frame)
+{
+    const auto whole = juce::Rectangle<int> (width + frame.getLeftAndRight(), height + frame.getTopAndBottom())
+                           .withCentre (area.getCentre());
+    return { whole.getX() + frame.getLeft(), whole.getY() + frame.getTop() };
+}
 } // namespace WindowRules
+
+void WindowLimits::set (const juce::ComponentBoundsConstrainer& inWindowUnits, double scale)
+{
+    addedScale = scale > 0.0 ? scale : 1.0;
+    const auto native = [this] (int size) { return juce::roundToInt (size * addedScale); };
+    setSizeLimits (native (inWindowUnits.getMinimumWidth()), native (inWindowUnits.getMinimumHeight()),
+                   inWindowUnits.getMaximumWidth() >= 0x3fffffff ? inWindowUnits.getMaximumWidth() : native (inWindowUnits.getMaximumWidth()),
+                   inWindowUnits.getMaximumHeight() >= 0x3fffffff ? inWindowUnits.getMaximumHeight() : native (inWindowUnits.getMaximumHeight()));
+    setFixedAspectRatio (inWindowUnits.getFixedAspectRatio());
+}
+
+void WindowLimits::checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previousBounds,
+                                const juce::Rectangle<int>& limits, bool isStretchingTop, bool isStretchingLeft,
+                                bool isStretchingBottom, bool isStretchingRight)
+{
+    // The same rules (JUCE's default amounts that must stay on the screen) in the window's units.
+    juce::ComponentBoundsConstrainer inWindowUnits;
+    inWindowUnits.setFixedAspectRatio (getFixedAspectRatio());
+    const auto own = [this] (int size) { return juce::roundToInt (size / addedScale); };
+    inWindowUnits.setSizeLimits (own (getMinimumWidth()), own (getMinimumHeight()),
+                                 getMaximumWidth() >= 0x3fffffff ? getMaximumWidth() : own (getMaximumWidth()),
+                                 getMaximumHeight() >= 0x3fffffff ? getMaximumHeight() : own (getMaximumHeight()));
+    inWindowUnits.checkBounds (bounds, previousBounds, limits, isStretchingTop, isStretchingLeft, isStretchingBottom,
+                               isStretchingRight);
+}
 
 // The window is built off the screen, with everything that decides its native window
 // (the native title bar, resizable, its content and place), and put on the screen once:
 // JUCE makes a new native window for each such change of a window already on the screen
 // and shows it at once, so the X server saw a window at the screen's top-left taken down
 // a moment later, and then the real one shown there before it moved to the centre.
-MainWindow::MainWindow (juce::String name)
+MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     : DocumentWindow (name,
                       juce::Desktop::getInstance().getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
                       DocumentWindow::allButtons, false),
@@ -51,7 +85,7 @@ MainWindow::MainWindow (juce::String name)
     // place, it is on top for its first 60 ms. An X11 window cannot: JUCE would take the
     // window down and make a new one, which the user saw vanish and come back a moment
     // after it first appeared. There it is brought to the front once shown.
-   #if ! (JUCE_LINUX || JUCE_BSD)
+   #if ! JUCE_LINUX
     setAlwaysOnTop (true);
    #endif
     setContentOwned (new MainComponent(), true);
@@ -62,22 +96,76 @@ MainWindow::MainWindow (juce::String name)
     centreWithSize (getWidth(), getHeight());
 
     // The one native window, made where the window is and not shown yet: its frame (the
-    // title bar) is known from here on, where the window system tells it before showing.
+    // title bar) is known from here on where the window system tells it before showing;
+    // under an X window manager it is the frame the manager said it puts around a window.
     addToDesktop();
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    const auto addedScale = (double) juce::Desktop::getInstance().getGlobalScaleFactor();
+    auto* display = mainDisplay();
+    // Screen pixels in the window's units.
+    const auto inWindowUnits = [&] (int pixels)
+    {
+        return display != nullptr ? juce::roundToInt (pixels / display->scale) : pixels;
+    };
+    std::optional<juce::BorderSize<int>> frame;
+    bool frameKnownToJuce = false;
     if (auto* peer = getPeer())
-        if (auto frame = peer->getFrameSizeIfPresent())
-            titleBarHeight = frame->getTop();
+        if (auto known = peer->getFrameSizeIfPresent(); known && (known->getTopAndBottom() != 0 || known->getLeftAndRight() != 0))
+        {
+            // JUCE keeps it in its native window's units.
+            frame = juce::BorderSize<int> (juce::roundToInt (known->getTop() / addedScale), juce::roundToInt (known->getLeft() / addedScale),
+                                           juce::roundToInt (known->getBottom() / addedScale), juce::roundToInt (known->getRight() / addedScale));
+            frameKnownToJuce = true;
+        }
+    if (! frame && desktop.frameOfNewWindow)
+    {
+        const auto& f = *desktop.frameOfNewWindow;
+        frame = juce::BorderSize<int> (inWindowUnits (f.top), inWindowUnits (f.left), inWindowUnits (f.bottom), inWindowUnits (f.right));
+    }
+    if (frame)
+        titleBarHeight = frame->getTop();
 
-    if (auto* display = mainDisplay())
-        WindowRules::configure (constrainer, display->totalArea.getWidth(), display->totalArea.getHeight(),
-                                display->scale, titleBarHeight, getWidth(), getHeight());
+    // The limits in the window's units, then as its native window takes them. On X11 JUCE
+    // takes the frame off the limits before it tells the window manager.
+    juce::ComponentBoundsConstrainer rules;
+   #if JUCE_LINUX
+    constexpr bool limitsCoverTheFrame = true;
+   #else
+    constexpr bool limitsCoverTheFrame = false;
+   #endif
+    if (display != nullptr)
+        WindowRules::configure (rules, display->totalArea.getWidth(), display->totalArea.getHeight(),
+                                display->scale, titleBarHeight, getWidth(), getHeight(), limitsCoverTheFrame);
     else
-        WindowRules::configure (constrainer, 0, 0, 1.0, titleBarHeight, getWidth(), getHeight());
+        WindowRules::configure (rules, 0, 0, 1.0, titleBarHeight, getWidth(), getHeight(), limitsCoverTheFrame);
+    constrainer.set (rules, addedScale);
 
-    centreWithSize (getWidth(), getHeight() - titleBarHeight);
+    if (frame && display != nullptr)
+    {
+        // Whole and centred in the work area, the frame included. A window manager puts a
+        // new window's frame where the window asks to be, so until JUCE knows the frame
+        // the frame's corner is asked for.
+        auto area = display->totalArea;
+        if (desktop.workArea)
+        {
+            const auto& w = *desktop.workArea;
+            area = area.getIntersection (displays.physicalToLogical (juce::Rectangle<int> (w.x, w.y, w.width, w.height)));
+            if (area.isEmpty())
+                area = display->totalArea;
+        }
+        auto place = WindowRules::placeInside (area, getWidth(), getHeight(), *frame);
+        if (! frameKnownToJuce)
+            place -= juce::Point<int> (frame->getLeft(), frame->getTop());
+        setTopLeftPosition (place);
+    }
+    else
+    {
+        centreWithSize (getWidth(), getHeight() - titleBarHeight);
+    }
     addComponentListener (this);
     if (auto* app = dynamic_cast<juce::ChangeBroadcaster*> (juce::JUCEApplication::getInstance()))
         app->addChangeListener (this);
+    DialogWindows::setMainWindow (this);
     setVisible (true);
 
    #if JUCE_LINUX || JUCE_BSD
@@ -93,6 +181,8 @@ MainWindow::MainWindow (juce::String name)
 
 MainWindow::~MainWindow()
 {
+    if (DialogWindows::mainWindow() == this)
+        DialogWindows::setMainWindow (nullptr);
     if (auto* app = dynamic_cast<juce::ChangeBroadcaster*> (juce::JUCEApplication::getInstance()))
         app->removeChangeListener (this);
     removeComponentListener (this);

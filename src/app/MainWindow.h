@@ -2,13 +2,40 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "platform/X11Windows.h"
+
+// The window's size limits, kept in the units of its native window: the window's own
+// units times the scale the program adds to the desktop's (Desktop's global scale, from
+// Xft.dpi). JUCE gives them to the window manager multiplied only by the display's own
+// scale, so kept in the window's units they reached it as if they were screen pixels: at
+// Xft.dpi 192 a maximum of half the screen. The window's own resizing (its corner) checks
+// them in the window's units.
+class WindowLimits final : public juce::ComponentBoundsConstrainer
+{
+public:
+    // The limits (and the aspect ratio) of `inWindowUnits`, for a window drawn at
+    // `addedScale` times the display's scale.
+    void set (const juce::ComponentBoundsConstrainer& inWindowUnits, double addedScale);
+    double getAddedScale() const noexcept { return addedScale; }
+
+    void checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previousBounds,
+                      const juce::Rectangle<int>& limits, bool isStretchingTop, bool isStretchingLeft,
+                      bool isStretchingBottom, bool isStretchingRight) override;
+
+private:
+    double addedScale = 1.0;
+};
+
 // The program's one top-level window; it owns the MainComponent.
 class MainWindow : public juce::DocumentWindow,
                    public juce::ComponentListener,
                    public juce::ChangeListener
 {
 public:
-    explicit MainWindow (juce::String name);
+    // `desktop`: the work area and the frame its window manager puts around a window, as the
+    // start read them (in the screen's pixels); the window is placed whole in the work area,
+    // its frame included. Without them it is centred on the main display.
+    explicit MainWindow (juce::String name, const X11Windows::Desktop& desktop = {});
     ~MainWindow() override;
 
     void closeButtonPressed() override;
@@ -16,8 +43,8 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paintOverChildren (juce::Graphics&) override;
 
-    juce::ComponentBoundsConstrainer constrainer;
-    int titleBarHeight = 0;
+    WindowLimits constrainer;
+    int titleBarHeight = 0;   // in the window's units
 
 private:
     // When the environment names a file in TONMESA_FIRST_FRAME_FILE, the moment the first
@@ -37,6 +64,13 @@ bool isLargeDisplay (int logicalWidth, int logicalHeight, double scale);
 
 // Minimum 1050 x 580; on a large display a maximum of the display's logical
 // width by its height less the title bar; aspect ratio width / (height + title bar).
+// Where the limits cover the window with its frame, as JUCE's do on X11 (it takes the
+// frame off before it tells the window manager), the maximum is the whole display: the
+// window with its title bar fills it.
 void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displayHeight, double scale,
-                int titleBarHeight, int windowWidth, int windowHeight);
+                int titleBarHeight, int windowWidth, int windowHeight, bool limitsCoverTheFrame = false);
+
+// Where the window (width x height, in the window's units) goes so that it lies whole and
+// centred in the area, with its frame around it: the window's own top-left corner.
+juce::Point<int> placeInside (juce::Rectangle<int> area, int width, int height, juce::BorderSize<int> frame);
 } // namespace WindowRules

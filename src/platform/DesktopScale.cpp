@@ -1,10 +1,11 @@
 #include "DesktopScale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include <X11/Xlib.h>
+#include "X11Windows.h"
 
 namespace DesktopScale
 {
@@ -63,15 +64,25 @@ double scaleToAdd (double foundScale, std::optional<double> xftDpi)
 
 std::optional<double> xftDpiOfDisplay()
 {
-    // The display JUCE opens: DISPLAY, or ":0.0" where it is not set.
-    const char* name = std::getenv ("DISPLAY");
-    Display* display = XOpenDisplay (name != nullptr && *name != 0 ? name : ":0.0");
-    if (display == nullptr)
-        return std::nullopt;
-    // The root window's RESOURCE_MANAGER as it was when the display was opened.
-    const char* resources = XResourceManagerString (display);
-    const auto dpi = resources == nullptr ? std::nullopt : xftDpiOfResources (resources);
-    XCloseDisplay (display);
-    return dpi;
+    const auto desktop = X11Windows::readDesktop (false);
+    return desktop.resources.empty() ? std::nullopt : xftDpiOfResources (desktop.resources);
+}
+
+double fittingScale (double desktopScale, int windowWidth, int windowHeight, int areaWidth, int areaHeight,
+                     int frameWidth, int frameHeight)
+{
+    const auto fits = [&] (double scale)
+    {
+        return std::ceil (windowWidth * scale) + frameWidth <= areaWidth && std::ceil (windowHeight * scale) + frameHeight <= areaHeight;
+    };
+    if (desktopScale <= 1.0 || windowWidth <= 0 || windowHeight <= 0 || fits (desktopScale))
+        return desktopScale;
+    // The largest scale in thousandths at which both sides fit; rounding a side up may take
+    // one more pixel, so a thousandth less where it does.
+    auto scale = std::floor (std::min ((double) (areaWidth - frameWidth) / windowWidth,
+                                       (double) (areaHeight - frameHeight) / windowHeight) * 1000.0) / 1000.0;
+    while (scale > 1.0 && ! fits (scale))
+        scale -= 0.001;
+    return std::max (1.0, std::min (scale, desktopScale));
 }
 } // namespace DesktopScale

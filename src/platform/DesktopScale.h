@@ -22,4 +22,12 @@ double scaleToAdd (double foundScale, std::optional<double> xftDpi);
 // The Xft.dpi resource of the X display the program draws on (DISPLAY, as JUCE opens it);
 // nothing when it cannot be opened or has none.
 std::optional<double> xftDpiOfDisplay();
+
+// The scale to draw a window of windowWidth x windowHeight (at 1x) at, so that the whole
+// window with its frame (frameWidth, frameHeight: the frame's left and right, top and
+// bottom together) lies in an area of the screen (all in the screen's pixels): the
+// desktop's scale where the window fits at it, else the largest scale at which it fits,
+// but never below 1 (a screen too small for the window at 1x keeps 1).
+double fittingScale (double desktopScale, int windowWidth, int windowHeight, int areaWidth, int areaHeight,
+                     int frameWidth, int frameHeight);
 } // namespace DesktopScale
