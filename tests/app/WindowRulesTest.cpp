@@ -38,3 +38,75 @@ TEST (WindowRules, ConstrainerLimits)
         EXPECT_EQ (c.getMaximumHeight(), 580);
     }
 }
+
+// Where the limits cover the window with its frame (JUCE's on X11 take the frame off before
+// the window manager hears them), the largest window with its title bar is the whole display.
+TEST (WindowRules, WhereTheLimitsCoverTheFrameTheMaximumIsTheWholeDisplay)
+{
+    struct Case { int w, h; double scale; bool coverTheFrame; int maxW, maxH; };
+    const Case cases[] = {
+        { 3840, 2160, 1.0, true, 3840, 2160 }, { 1920, 1080, 2.0, true, 1920, 1080 },
+        { 3840, 2160, 1.0, false, 3840, 2132 }, { 1920, 1080, 2.0, false, 1920, 1052 },
+    };
+    for (auto& c : cases)
+    {
+        juce::ComponentBoundsConstrainer limits;
+        WindowRules::configure (limits, c.w, c.h, c.scale, 28, 1050, 580, c.coverTheFrame);
+        EXPECT_EQ (limits.getMinimumWidth(), 1050);
+        EXPECT_EQ (limits.getMinimumHeight(), 580);
+        EXPECT_EQ (limits.getMaximumWidth(), c.maxW) << c.w << "x" << c.h << (c.coverTheFrame ? " with its frame" : "");
+        EXPECT_EQ (limits.getMaximumHeight(), c.maxH) << c.w << "x" << c.h << (c.coverTheFrame ? " with its frame" : "");
+        EXPECT_NEAR (limits.getFixedAspectRatio(), 1050.0 / 608.0, 1e-6);
+    }
+}
+
+// The window with its frame lies whole and centred in the area: the window's own corner.
+TEST (WindowRules, TheWindowWithItsFrameIsCentredInTheArea)
+{
+    struct Case { juce::Rectangle<int> area; juce::BorderSize<int> frame; juce::Point<int> corner; };
+    const Case cases[] = {
+        { { 0, 0, 1920, 1080 }, { 20, 1, 5, 1 }, { 435, 258 } },     // 1052 x 605 at (434, 238)
+        { { 0, 0, 1920, 1080 }, {}, { 435, 250 } },
+        { { 0, 30, 1920, 1050 }, { 20, 1, 5, 1 }, { 435, 273 } },    // a panel of 30 above
+        { { 0, 0, 1056, 620 }, { 32, 1, 5, 1 }, { 3, 34 } },         // 1052 x 617 at (2, 2): hardly larger
+    };
+    for (auto& c : cases)
+        EXPECT_EQ (WindowRules::placeInside (c.area, 1050, 580, c.frame), c.corner) << c.area.toString();
+}
+
+// The limits are held in the native window's units (the window's times the scale added to
+// the desktop's), as JUCE hands them to the window manager; the window's own resizing checks
+// them in the window's units.
+TEST (WindowRules, TheLimitsAreKeptInTheNativeWindowsUnitsAndCheckedInTheWindows)
+{
+    for (const double added : { 1.0, 1.5, 2.0 })
+    {
+        SCOPED_TRACE (added);
+        juce::ComponentBoundsConstrainer rules;
+        rules.setSizeLimits (1050, 580, 1920, 1052);
+        WindowLimits limits;
+        limits.set (rules, added);
+        EXPECT_EQ (limits.getMinimumWidth(), juce::roundToInt (1050 * added));
+        EXPECT_EQ (limits.getMinimumHeight(), juce::roundToInt (580 * added));
+        EXPECT_EQ (limits.getMaximumWidth(), juce::roundToInt (1920 * added));
+        EXPECT_EQ (limits.getMaximumHeight(), juce::roundToInt (1052 * added));
+
+        // Dragged smaller and larger than the limits, in the window's units.
+        juce::Rectangle<int> small (10, 10, 700, 400), large (10, 10, 2500, 1500);
+        const juce::Rectangle<int> before (10, 10, 1200, 700), screen (0, 0, 100000, 100000);
+        limits.checkBounds (small, before, screen, false, false, true, true);
+        limits.checkBounds (large, before, screen, false, false, true, true);
+        EXPECT_EQ (small.getWidth(), 1050);
+        EXPECT_EQ (small.getHeight(), 580);
+        EXPECT_EQ (large.getWidth(), 1920);
+        EXPECT_EQ (large.getHeight(), 1052);
+    }
+
+    // No maximum stays none.
+    juce::ComponentBoundsConstrainer rules;
+    rules.setMinimumSize (1050, 580);
+    WindowLimits limits;
+    limits.set (rules, 2.0);
+    EXPECT_GT (limits.getMaximumWidth(), 100000);
+    EXPECT_GT (limits.getMaximumHeight(), 100000);
+}

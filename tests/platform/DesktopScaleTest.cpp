@@ -45,3 +45,32 @@ TEST (DesktopScale, ScaleToAddForXftDpi)
     for (auto& c : cases)
         EXPECT_EQ (DesktopScale::scaleToAdd (c.found, c.dpi), c.scale) << "found " << c.found << ", dpi " << c.dpi.value_or (-1.0);
 }
+
+// The window (1050 x 580 at 1x) and its frame fit the work area at the desktop's scale, or
+// at the largest scale (in thousandths) at which they do, never below 1; each side rounded
+// up to whole pixels.
+TEST (DesktopScale, TheLargestScaleAtWhichTheWindowFitsItsScreen)
+{
+    struct Case { const char* screen; double desktop; int areaWidth, areaHeight, frameWidth, frameHeight; double scale; };
+    const Case cases[] = {
+        { "4K at Xft.dpi 192", 2.0, 3840, 2160, 2, 37, 2.0 },
+        { "4K at Xft.dpi 144", 1.5, 3840, 2160, 2, 25, 1.5 },
+        { "1920 x 1080 at Xft.dpi 144", 1.5, 1920, 1080, 2, 25, 1.5 },
+        { "1920 x 1080 at Xft.dpi 192, a tall title bar", 2.0, 1920, 1080, 2, 37, 1.798 },   // 1888 x 1043 and its frame
+        { "1920 x 1080 at Xft.dpi 192, no window manager", 2.0, 1920, 1080, 0, 0, 1.828 },  // 1920 x 1061
+        { "a panel of 40 below", 2.0, 1920, 1040, 2, 25, 1.75 },                              // 1838 x 1015 and its frame
+        { "1280 x 720 at 2x", 2.0, 1280, 720, 2, 25, 1.198 },                                 // 1258 x 695 and its frame
+        { "a screen too small even at 1x", 2.0, 1024, 600, 2, 25, 1.0 },
+        { "1x on a screen too small", 1.0, 1024, 600, 2, 25, 1.0 },
+    };
+    for (auto& c : cases)
+    {
+        const auto scale = DesktopScale::fittingScale (c.desktop, 1050, 580, c.areaWidth, c.areaHeight, c.frameWidth, c.frameHeight);
+        EXPECT_DOUBLE_EQ (scale, c.scale) << c.screen;
+        if (scale > 1.0)
+        {
+            EXPECT_LE (std::ceil (1050 * scale) + c.frameWidth, c.areaWidth) << c.screen;
+            EXPECT_LE (std::ceil (580 * scale) + c.frameHeight, c.areaHeight) << c.screen;
+        }
+    }
+}
