@@ -7,10 +7,10 @@ packages=(
     build-essential cmake ninja-build ccache mold pkg-config
     juce-modules-source
     libasound2-dev libcurl4-openssl-dev libhidapi-dev
-    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
+    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev libxtst-dev
     libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    xvfb xauth x11-apps imagemagick
+    xvfb xauth x11-apps imagemagick openbox
     clang libclang-rt-14-dev
 )
 if [ "${TONMESA_TOOLS:-0}" = 1 ]; then

@@ -592,15 +592,10 @@ void MainComponent::trackDialog (juce::Component* dialogWindow)
         trackedDialogs.add (dialogWindow);
 }
 
-void MainComponent::showDialog (juce::DialogWindow* window, int width, int height)
+void MainComponent::showDialog (int width, int height)
 {
-    if (window == nullptr)
-        return;
-    // JUCE sizes a new dialog for its own title bar and border before it takes the native
-    // title bar, and keeps that size.
-    window->setContentComponentSize (width, height);
-    DialogWindows::prepare (*window);
-    window->enterModalState (true, nullptr, true);
+    auto* window = new NativeDialogWindow (dialogLaunchOptions, width, height);
+    DialogWindows::show (*window);
     trackDialog (window);
 }
 

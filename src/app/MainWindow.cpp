@@ -4,6 +4,7 @@
 #include "platform/DialogWindows.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace
@@ -27,11 +28,16 @@ bool isLargeDisplay (int logicalWidth, int logicalHeight, double scale)
 }
 
 void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displayHeight, double scale,
-                int titleBar, int windowWidth, int windowHeight, bool limitsCoverTheFrame)
+                int titleBar, int windowWidth, int windowHeight, std::optional<juce::BorderSize<int>> frameInLimits)
 {
     c.setMinimumSize (1050, 580);
     if (isLargeDisplay (displayWidth, displayHeight, scale))
-        c.setMaximumSize (displayWidth, displayHeight - (limitsCoverTheFrame ? 0 : titleBar));
+    {
+        if (frameInLimits)
+            c.setMaximumSize (displayWidth + frameInLimits->getLeftAndRight(), displayHeight + frameInLimits->getTopAndBottom());
+        else
+            c.setMaximumSize (displayWidth, displayHeight - titleBar);
+    }
     c.setFixedAspectRatio ((double) ((float) windowWidth / (float) (windowHeight + titleBar)));
 }
 
@@ -126,18 +132,29 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
         titleBarHeight = frame->getTop();
 
     // The limits in the window's units, then as its native window takes them. On X11 JUCE
-    // takes the frame off the limits before it tells the window manager.
+    // takes the frame off the limits before it tells the window manager: there the largest
+    // window is the whole display, its frame around it, so that maximised (the frame thinner
+    // or gone) it fills the work area.
     juce::ComponentBoundsConstrainer rules;
    #if JUCE_LINUX
-    constexpr bool limitsCoverTheFrame = true;
+    // (Each side rounded up to the window's units: a frame of one screen pixel is not lost at 2x.)
+    auto frameInLimits = std::optional<juce::BorderSize<int>> (juce::BorderSize<int>());
+    if (frame && display != nullptr && desktop.frameOfNewWindow && ! frameKnownToJuce)
+    {
+        const auto& f = *desktop.frameOfNewWindow;
+        const auto up = [&] (int pixels) { return (int) std::ceil (pixels / display->scale); };
+        frameInLimits = juce::BorderSize<int> (up (f.top), up (f.left), up (f.bottom), up (f.right));
+    }
+    else if (frame)
+        frameInLimits = frame;
    #else
-    constexpr bool limitsCoverTheFrame = false;
+    const auto frameInLimits = std::optional<juce::BorderSize<int>>();
    #endif
     if (display != nullptr)
         WindowRules::configure (rules, display->totalArea.getWidth(), display->totalArea.getHeight(),
-                                display->scale, titleBarHeight, getWidth(), getHeight(), limitsCoverTheFrame);
+                                display->scale, titleBarHeight, getWidth(), getHeight(), frameInLimits);
     else
-        WindowRules::configure (rules, 0, 0, 1.0, titleBarHeight, getWidth(), getHeight(), limitsCoverTheFrame);
+        WindowRules::configure (rules, 0, 0, 1.0, titleBarHeight, getWidth(), getHeight(), frameInLimits);
     constrainer.set (rules, addedScale);
 
     if (frame && display != nullptr)

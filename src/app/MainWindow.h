@@ -4,6 +4,8 @@
 
 #include "platform/X11Windows.h"
 
+#include <optional>
+
 // The window's size limits, kept in the units of its native window: the window's own
 // units times the scale the program adds to the desktop's (Desktop's global scale, from
 // Xft.dpi). JUCE gives them to the window manager multiplied only by the display's own
@@ -65,10 +67,11 @@ bool isLargeDisplay (int logicalWidth, int logicalHeight, double scale);
 // Minimum 1050 x 580; on a large display a maximum of the display's logical
 // width by its height less the title bar; aspect ratio width / (height + title bar).
 // Where the limits cover the window with its frame, as JUCE's do on X11 (it takes the
-// frame off before it tells the window manager), the maximum is the whole display: the
-// window with its title bar fills it.
+// frame off before it tells the window manager), the frame is given: the maximum is then
+// the whole display with that frame around it, the largest window the display can show.
 void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displayHeight, double scale,
-                int titleBarHeight, int windowWidth, int windowHeight, bool limitsCoverTheFrame = false);
+                int titleBarHeight, int windowWidth, int windowHeight,
+                std::optional<juce::BorderSize<int>> frameInLimits = std::nullopt);
 
 // Where the window (width x height, in the window's units) goes so that it lies whole and
 // centred in the area, with its frame around it: the window's own top-left corner.

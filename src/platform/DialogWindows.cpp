@@ -4,6 +4,25 @@
  #include "X11Windows.h"
 #endif
 
+NativeDialogWindow::NativeDialogWindow (juce::DialogWindow::LaunchOptions& options, int width, int height)
+    : DialogWindow (options.dialogTitle, options.dialogBackgroundColour, options.escapeKeyTriggersCloseButton, false)
+{
+    // Everything that decides the native window before there is one.
+    setUsingNativeTitleBar (options.useNativeTitleBar);
+    if (options.content.willDeleteObject())
+        setContentOwned (options.content.release(), true);
+    else
+        setContentNonOwned (options.content.release(), true);
+    setResizable (options.resizable, options.useBottomRightCornerResizer);
+    setContentComponentSize (width, height);
+}
+
+// Closed by its close button or Escape: hidden, which ends its modal state.
+void NativeDialogWindow::closeButtonPressed()
+{
+    setVisible (false);
+}
+
 namespace DialogWindows
 {
 namespace
@@ -40,6 +59,14 @@ juce::Component* ownerForNewDialog()
     return shownTopLevelOf (mainWindow());
 }
 
+void show (juce::DialogWindow& window)
+{
+    if (! window.isOnDesktop())
+        window.addToDesktop();
+    prepare (window);
+    window.enterModalState (true, nullptr, true);
+}
+
 void prepare (juce::Component& dialog, juce::Component* owner)
 {
     if (owner == nullptr)
@@ -60,14 +87,22 @@ void prepare (juce::Component& dialog, juce::Component* owner)
 #if JUCE_LINUX
     if (owner == nullptr || ! dialog.isOnDesktop() || ! owner->isOnDesktop())
         return;
+    auto* peer = dialog.getPeer();
+    if (peer == nullptr)
+        return;
+    // Its first picture is made now, before it is shown. JUCE moves a window again when it
+    // makes its first picture; shown by then, the window would be moved by the frame that the
+    // window manager has put round it meanwhile.
+    peer->repaint (peer->getBounds().withZeroOrigin());
+    peer->performAnyPendingRepaintsNow();
+
     const auto frame = X11Windows::markAsDialogOf ((unsigned long) (juce::pointer_sized_uint) dialog.getWindowHandle(),
                                                    (unsigned long) (juce::pointer_sized_uint) owner->getWindowHandle());
-    // A window manager puts a new window's frame where the window asks to be (its
-    // north-west corner), and JUCE, which knows no frame before the window is shown, asks
-    // for the window's own corner: the frame's corner is asked for instead, so that the
-    // dialog itself is where it was centred.
-    auto* peer = dialog.getPeer();
-    if (frame && peer != nullptr && ! peer->getFrameSizeIfPresent())
+    // A window manager puts a new window's frame where the window asks to be (its corner),
+    // and JUCE, which knows no frame before the window is shown, asks for the window's own
+    // corner: the frame's corner is asked for instead, so that the dialog is where it was
+    // centred. Once shown, JUCE takes the window's place from the window manager.
+    if (frame && ! peer->getFrameSizeIfPresent())
     {
         const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (dialog.getScreenBounds());
         const auto scale = display != nullptr ? display->scale : 1.0;

@@ -8,6 +8,21 @@
 // over its owner and marked as the owner's dialog before it is shown: a window manager
 // shows it whole where it was placed, keeps it in front of its owner and offers it no
 // maximise.
+// A dialog window with the window system's title bar, built off the screen with its final
+// style, content and size, and put on the desktop only by DialogWindows::show. (JUCE's
+// launch options make the window on the screen with its own title bar and, when they give it
+// the native one, make it anew and show it at once, at the size it had for its own title bar
+// and border: a window manager then kept that size for a window that cannot be resized.)
+class NativeDialogWindow final : public juce::DialogWindow
+{
+public:
+    // The title, background, Escape, content, resizing and title bar of `options` (whose
+    // content it takes), its content `width` x `height`.
+    NativeDialogWindow (juce::DialogWindow::LaunchOptions& options, int width, int height);
+
+    void closeButtonPressed() override;
+};
+
 namespace DialogWindows
 {
 // The program's main window, owner of its dialogs while it lives (nullptr: none).
@@ -18,6 +33,10 @@ juce::Component* mainWindow();
 // modal now (a dialog opened from a dialog), else the main window; nullptr when neither
 // is on the screen.
 juce::Component* ownerForNewDialog();
+
+// Puts a dialog window that is not on the desktop yet onto it (not shown), prepares it, and
+// shows it as a modal dialog that is deleted when dismissed.
+void show (juce::DialogWindow& window);
 
 // For a dialog window that is on the desktop and not shown yet, with its final size:
 // centres it over its owner (on the screen where there is none) and tells the window

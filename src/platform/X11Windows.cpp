@@ -58,7 +58,14 @@ private:
 
 // A property of 32-bit items, as the longs Xlib hands them in; empty where it is missing or
 // of another type.
-std::vector<long> longsOf (Display* display, Window w, Atom property, Atom type, long most = 64)
+std::vector<long> longsOf (Display* display, Window w, Atom property, Atom type, long most = 64);
+
+std::vector<long> longsOf (Display* display, Window w, const char* name, Atom type, long most)
+{
+    return longsOf (display, w, XInternAtom (display, name, True), type, most);
+}
+
+std::vector<long> longsOf (Display* display, Window w, Atom property, Atom type, long most)
 {
     std::vector<long> values;
     if (property == None)
@@ -119,11 +126,15 @@ std::optional<Frame> askFrameOf (Display* display, Window window, int timeoutMs)
     pollfd socket { ConnectionNumber (display), POLLIN, 0 };
     while (! frame)
     {
-        XEvent e;
-        while (! frame && XCheckTypedWindowEvent (display, window, PropertyNotify, &e))
-            if (e.xproperty.atom == extents)
+        // XPending reads what the server has sent; only this connection's events are here.
+        while (! frame && XPending (display) > 0)
+        {
+            XEvent e;
+            XNextEvent (display, &e);
+            if (e.type == PropertyNotify && e.xproperty.window == window && e.xproperty.atom == extents)
                 if (const auto v = longsOf (display, window, extents, XA_CARDINAL, 4); v.size() == 4)
                     frame = Frame { (int) v[0], (int) v[1], (int) v[2], (int) v[3] };
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds> (deadline - std::chrono::steady_clock::now()).count();
         if (frame || left <= 0)
             break;
@@ -193,14 +204,30 @@ std::optional<Frame> markAsDialogOf (unsigned long window, unsigned long owner, 
             if ((Atom) type == noDecoration)
                 types.push_back (noDecoration);
     types.push_back (dialogType);
-
-    XSetTransientForHint (display, (Window) window, (Window) owner);
-    XChangeProperty (display, (Window) window, typeAtom, XA_ATOM, 32, PropModeReplace,
-                     reinterpret_cast<const unsigned char*> (types.data()), (int) types.size());
+    const auto mark = [&] (Window w)
+    {
+        XSetTransientForHint (display, w, (Window) owner);
+        XChangeProperty (display, w, typeAtom, XA_ATOM, 32, PropModeReplace,
+                         reinterpret_cast<const unsigned char*> (types.data()), (int) types.size());
+    };
+    mark ((Window) window);
     XSync (display, False);
     if (errorsSeen != 0 || ! windowManagerAnswersFrameRequests (display, DefaultRootWindow (display)))
         return std::nullopt;
-    // Asked once the window is a dialog: a window manager may frame a dialog otherwise.
-    return askFrameOf (display, (Window) window, frameTimeoutMs);
+
+    // The frame it will get, asked for a window of our own that looks the same to the window
+    // manager (a dialog of the same owner, with the same decorations), never shown. Asked for
+    // the dialog itself, the answer would land on it, and JUCE would take it for the frame of
+    // a window already framed.
+    const auto probe = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 64, 64, 0, 0, 0);
+    mark (probe);
+    const auto motif = XInternAtom (display, "_MOTIF_WM_HINTS", True);
+    if (motif != None)
+        if (const auto hints = longsOf (display, (Window) window, "_MOTIF_WM_HINTS", motif, 5); ! hints.empty())
+            XChangeProperty (display, probe, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*> (hints.data()),
+                             (int) hints.size());
+    const auto frame = askFrameOf (display, probe, frameTimeoutMs);
+    XDestroyWindow (display, probe);
+    return frame;
 }
 } // namespace X11Windows

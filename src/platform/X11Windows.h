@@ -47,7 +47,7 @@ Desktop readDesktop (bool askFrame, int frameTimeoutMs = 250);
 // manager then keeps the dialog in front of its owner, raises and minimises the two
 // together and offers the dialog no maximise. A type JUCE gave the window to ask for no
 // decoration (KDE's override) is kept. Gives the frame the window manager will put around
-// the dialog (waited for at most frameTimeoutMs); nothing where no window manager answers,
-// the display cannot be opened or either window is gone.
+// it (waited for at most frameTimeoutMs); nothing where no window manager answers, the
+// display cannot be opened or either window is gone.
 std::optional<Frame> markAsDialogOf (unsigned long window, unsigned long owner, int frameTimeoutMs = 250);
 } // namespace X11Windows

@@ -1,16 +1,20 @@
 #include "ProgramWindows.h"
 
 #include <ctime>
+#include <algorithm>
 #include <map>
 #include <poll.h>
 #include <set>
 #include <sstream>
 
+#include <chrono>
+#include <thread>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/Xlibint.h>   // the connection's resource mask (it defines min and max)
-#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #undef min
 #undef max
 
@@ -231,6 +235,336 @@ std::vector<SeenWindow> ProgramWindows::windowsOf (int pid)
     }
     return found;
 }
+namespace
+{
+// A property of 32-bit items, as the longs Xlib hands them in; empty where it is missing.
+std::vector<long> longsOf (Display* display, Window w, const char* name, Atom type, long most = 64)
+{
+    std::vector<long> values;
+    const auto property = XInternAtom (display, name, True);
+    if (property == None)
+        return values;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty (display, w, property, 0, most, False, type, &actual, &format, &count, &after, &data) == Success
+        && data != nullptr && actual == type && format == 32)
+    {
+        const auto* items = reinterpret_cast<const long*> (data);
+        values.assign (items, items + count);
+    }
+    if (data != nullptr)
+        XFree (data);
+    return values;
+}
+
+std::vector<Window> childrenOf (Display* display, Window w)
+{
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> out;
+    if (XQueryTree (display, w, &root, &parent, &children, &count) != 0 && children != nullptr)
+        out.assign (children, children + count);
+    if (children != nullptr)
+        XFree (children);
+    return out;
+}
+
+// The child of the root window that holds `w` (a window manager's frame, or `w` itself).
+Window topOf (Display* display, Window w)
+{
+    for (;;)
+    {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree (display, w, &root, &parent, &children, &count) == 0)
+            return None;
+        if (children != nullptr)
+            XFree (children);
+        if (parent == root || parent == None)
+            return w;
+        w = parent;
+    }
+}
+
+// The window's title: _NET_WM_NAME (UTF-8), else WM_NAME in whatever text type it has.
+std::string titleOf (Display* display, Window w)
+{
+    std::string title;
+    const auto netName = XInternAtom (display, "_NET_WM_NAME", True), utf8 = XInternAtom (display, "UTF8_STRING", True);
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (netName != None && utf8 != None
+        && XGetWindowProperty (display, w, netName, 0, 1024, False, utf8, &actual, &format, &count, &after, &data) == Success
+        && data != nullptr && actual == utf8 && format == 8)
+        title.assign (reinterpret_cast<const char*> (data), count);
+    if (data != nullptr)
+        XFree (data);
+    XTextProperty name {};
+    if (title.empty() && XGetWMName (display, w, &name) != 0 && name.value != nullptr)
+        title.assign (reinterpret_cast<const char*> (name.value), name.nitems);
+    if (name.value != nullptr)
+        XFree (name.value);
+    return title;
+}
+
+void pause (int ms)
+{
+    std::this_thread::sleep_for (std::chrono::milliseconds (ms));
+}
+} // namespace
+
+std::vector<ManagedWindow> ProgramWindows::shownWindows (int pid)
+{
+    std::vector<ManagedWindow> found;
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return found;
+    XSync (c.display, False);
+    c.takePending();
+    auto* d = c.display;
+
+    // The program's windows are the root's children, or a frame's (a window manager puts
+    // each into a frame of its own, a window or two deep).
+    std::vector<Window> candidates;
+    for (auto top : childrenOf (d, c.root))
+    {
+        candidates.push_back (top);
+        for (auto inner : childrenOf (d, top))
+        {
+            candidates.push_back (inner);
+            for (auto innermost : childrenOf (d, inner))
+                candidates.push_back (innermost);
+        }
+    }
+    for (auto w : candidates)
+    {
+        const auto pid_ = longsOf (d, w, "_NET_WM_PID", XA_CARDINAL, 1);
+        XWindowAttributes a {};
+        if (pid_.size() != 1 || pid_[0] != pid || XGetWindowAttributes (d, w, &a) == 0 || a.map_state != IsViewable
+            || a.c_class == InputOnly)
+            continue;
+        ManagedWindow m;
+        m.id = w;
+        m.title = titleOf (d, w);
+        m.framed = topOf (d, w) != w;
+        Window child = None;
+        int x = 0, y = 0;
+        XTranslateCoordinates (d, w, c.root, 0, 0, &x, &y, &child);
+        m.place = { x, y, a.width, a.height };
+        if (const auto f = longsOf (d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4); f.size() == 4)
+            m.frame = { (int) f[0], (int) f[1], (int) f[2], (int) f[3] };
+        Window owner = None;
+        if (XGetTransientForHint (d, w, &owner) != 0)
+            m.transientFor = owner;
+        for (auto type : longsOf (d, w, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16))
+            if (char* name = XGetAtomName (d, (Atom) type))
+            {
+                m.types.push_back (name);
+                XFree (name);
+            }
+        XSizeHints hints {};
+        long supplied = 0;
+        if (XGetWMNormalHints (d, w, &hints, &supplied) != 0)
+        {
+            if ((hints.flags & PMinSize) != 0)
+                m.minWidth = hints.min_width, m.minHeight = hints.min_height;
+            if ((hints.flags & PMaxSize) != 0)
+                m.maxWidth = hints.max_width, m.maxHeight = hints.max_height;
+        }
+        found.push_back (m);
+    }
+    return found;
+}
+
+std::optional<ManagedWindow> ProgramWindows::shownWindow (int pid, const std::string& title)
+{
+    for (auto& w : shownWindows (pid))
+        if (w.title == title)
+            return w;
+    return std::nullopt;
+}
+
+bool ProgramWindows::inFront (unsigned long a, unsigned long b)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return false;
+    XSync (c.display, False);
+    const auto topA = topOf (c.display, a), topB = topOf (c.display, b);
+    const auto order = childrenOf (c.display, c.root);   // from the back to the front
+    const auto at = [&] (Window w) { return std::find (order.begin(), order.end(), w) - order.begin(); };
+    return topA != None && topB != None && topA != topB && at (topA) > at (topB);
+}
+
+struct UserInput::Connection
+{
+    Display* display = nullptr;
+    std::string problem;
+
+    void flush()
+    {
+        XSync (display, False);
+        pause (40);
+    }
+
+    // A hand on the mouse is never quite still: the pointer moves a pixel and back. JUCE
+    // handles the X events it has read only when more arrive (one read along with the answer
+    // to a question it asked waits for the next event), so a click or key with nothing after
+    // it could wait until the user next moves the mouse.
+    void stirAfter()
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            pause (60);
+            XTestFakeRelativeMotionEvent (display, 1, 0, CurrentTime);
+            XTestFakeRelativeMotionEvent (display, -1, 0, CurrentTime);
+            XSync (display, False);
+        }
+    }
+};
+
+UserInput::UserInput (const std::string& displayName) : connection (std::make_unique<Connection>())
+{
+    auto& c = *connection;
+    c.display = XOpenDisplay (displayName.c_str());
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (c.display == nullptr)
+        c.problem = "no X display";
+    else if (XTestQueryExtension (c.display, &event, &error, &major, &minor) == 0)
+        c.problem = "the X server has no XTEST extension";
+}
+
+UserInput::~UserInput()
+{
+    if (connection->display != nullptr)
+        XCloseDisplay (connection->display);
+}
+
+const std::string& UserInput::error() const { return connection->problem; }
+
+void UserInput::moveTo (int x, int y)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    XTestFakeMotionEvent (c.display, -1, x, y, CurrentTime);
+    c.flush();
+}
+
+void UserInput::click (int x, int y, int button)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    // The pointer comes to rest on the point before the button goes down, as a user's does.
+    moveTo (x, y);
+    pause (120);
+    XTestFakeButtonEvent (c.display, (unsigned) button, True, CurrentTime);
+    XSync (c.display, False);
+    pause (20);
+    XTestFakeButtonEvent (c.display, (unsigned) button, False, CurrentTime);
+    c.flush();
+    c.stirAfter();
+}
+
+void UserInput::doubleClick (int x, int y)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    moveTo (x, y);
+    for (int i = 0; i < 2; ++i)
+    {
+        XTestFakeButtonEvent (c.display, 1, True, CurrentTime);
+        XSync (c.display, False);
+        pause (20);
+        XTestFakeButtonEvent (c.display, 1, False, CurrentTime);
+        XSync (c.display, False);
+        pause (20);
+    }
+    c.flush();
+    c.stirAfter();
+}
+
+void UserInput::key (const std::string& name)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    const auto code = XKeysymToKeycode (c.display, XStringToKeysym (name.c_str()));
+    XTestFakeKeyEvent (c.display, code, True, CurrentTime);
+    XSync (c.display, False);
+    pause (20);
+    XTestFakeKeyEvent (c.display, code, False, CurrentTime);
+    c.flush();
+    c.stirAfter();
+}
+
+void UserInput::drag (int fromX, int fromY, int toX, int toY, int button, const std::string& heldKey)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    const auto held = heldKey.empty() ? 0 : XKeysymToKeycode (c.display, XStringToKeysym (heldKey.c_str()));
+    moveTo (fromX, fromY);
+    if (held != 0)
+        XTestFakeKeyEvent (c.display, held, True, CurrentTime);
+    XTestFakeButtonEvent (c.display, (unsigned) button, True, CurrentTime);
+    c.flush();
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+    {
+        XTestFakeMotionEvent (c.display, -1, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps, CurrentTime);
+        c.flush();
+    }
+    XTestFakeButtonEvent (c.display, (unsigned) button, False, CurrentTime);
+    if (held != 0)
+        XTestFakeKeyEvent (c.display, held, False, CurrentTime);
+    c.flush();
+    c.stirAfter();
+}
+
+WindowManager::WindowManager (const std::string& displayName, const std::string& homeFolder)
+    : display (displayName), home (homeFolder)
+{
+    const std::string file = "/usr/bin/openbox";
+    Display* d = XOpenDisplay (display.c_str());
+    if (d == nullptr)
+    {
+        problem = "no X display " + display + " for the window manager";
+        return;
+    }
+    const auto selection = XInternAtom (d, "WM_S0", False);
+    program = std::make_unique<StartedProgram> (file, std::vector<std::string> { "--sm-disable" },
+                                                environmentWith ({ "DISPLAY=" + display, "HOME=" + home,
+                                                                   "XDG_CONFIG_HOME=" + home + "/.config",
+                                                                   "XDG_CACHE_HOME=" + home + "/.cache" }),
+                                                home, home + "/window-manager-output.txt");
+    // It manages the screen once it owns the screen's window manager selection and has
+    // said so on the root window.
+    bool managing = false;
+    for (int waited = 0; waited < 10000 && program->isRunning() && ! managing; waited += 20)
+    {
+        managing = XGetSelectionOwner (d, selection) != None
+                   && ! longsOf (d, DefaultRootWindow (d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty();
+        if (! managing)
+            pause (20);
+    }
+    XCloseDisplay (d);
+    if (program->id() <= 0)
+        problem = file + " did not start (is the openbox package installed?)";
+    else if (! program->isRunning())
+        problem = file + " ended at once";
+    else if (! managing)
+        problem = file + " does not manage the screen after 10 s";
+}
+
+WindowManager::~WindowManager() = default;
+
 struct DesktopSettings::Connection
 {
     Display* display = nullptr;

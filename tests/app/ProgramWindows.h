@@ -6,8 +6,11 @@
 // the program watched. The X side is kept in ProgramWindows.cpp: Xlib's names would
 // clash with JUCE's.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/StartedProgram.h"
 
 namespace testing_support
 {
@@ -24,6 +27,33 @@ struct ScreenPixels
     std::vector<unsigned> rgb;
 
     unsigned at (int x, int y) const { return rgb[(size_t) (y * width + x)]; }
+};
+
+// The frame a window manager put around a window (its title bar on top), in pixels.
+struct Frame
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// A program's top-level window as a window manager shows it.
+struct ManagedWindow
+{
+    unsigned long id = 0;                // the program's own window, inside the frame
+    std::string title;                   // WM_NAME
+    bool framed = false;                 // inside a window manager's frame (not a child of the root)
+    Place place;                         // where the window is on the screen, its frame not included
+    Frame frame;                         // as the window manager says (_NET_FRAME_EXTENTS)
+    unsigned long transientFor = 0;      // the window it is a dialog of (WM_TRANSIENT_FOR)
+    std::vector<std::string> types;      // its window types (_NET_WM_WINDOW_TYPE), by name
+    // The size limits it gives the window manager (WM_NORMAL_HINTS); 0 where it gives none.
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+
+    // The window with its frame.
+    Place outer() const
+    {
+        return { place.x - frame.left, place.y - frame.top, place.width + frame.left + frame.right,
+                 place.height + frame.top + frame.bottom };
+    }
 };
 
 struct SeenWindow
@@ -67,9 +97,80 @@ public:
     // messages but is never shown is left out: it is no window on the screen.
     std::vector<SeenWindow> windowsOf (int pid);
 
+    // The shown top-level windows of the process `pid`, wherever a window manager put them
+    // (inside its frames), from the back to the front.
+    std::vector<ManagedWindow> shownWindows (int pid);
+
+    // The one whose title (WM_NAME) is `title`; nothing when there is none.
+    std::optional<ManagedWindow> shownWindow (int pid, const std::string& title);
+
+    // The same, waited for at most `ms`, until `until` holds for it.
+    template <typename Condition>
+    std::optional<ManagedWindow> waitForWindow (int pid, const std::string& title, int ms, Condition until)
+    {
+        for (int waited = 0;; waited += 20)
+        {
+            auto w = shownWindow (pid, title);
+            if (w && until (*w))
+                return w;
+            if (waited >= ms)
+                return std::nullopt;
+            follow (20);
+        }
+    }
+
+    // True when the window manager stacks window `a` (with its frame) in front of window `b`.
+    bool inFront (unsigned long a, unsigned long b);
+
 private:
     struct Connection;
     std::unique_ptr<Connection> connection;
+};
+
+// A user's mouse and keys, through the X server's XTEST extension: what is pressed goes to
+// whatever is at that point of the screen, a window manager's frame too, and keys to the
+// window that has the focus.
+class UserInput
+{
+public:
+    explicit UserInput (const std::string& displayName);
+    ~UserInput();
+    UserInput (const UserInput&) = delete;
+    UserInput& operator= (const UserInput&) = delete;
+
+    const std::string& error() const;
+
+    void moveTo (int x, int y);
+    void click (int x, int y, int button = 1);
+    void doubleClick (int x, int y);
+    // A key by its X name ("Return", "Escape", "Down").
+    void key (const std::string& name);
+    // A press at one point, the pointer moved in steps to another and released there, with a
+    // modifier key held throughout ("Alt_L"; none when empty).
+    void drag (int fromX, int fromY, int toX, int toY, int button, const std::string& heldKey = {});
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection;
+};
+
+// A window manager on the display while the object lives: openbox with its own settings
+// (those it comes with), in a home folder of its own, started as a session starts it.
+// error() says why it did not start or does not manage the screen within ten seconds.
+class WindowManager
+{
+public:
+    WindowManager (const std::string& displayName, const std::string& homeFolder);
+    ~WindowManager();
+    WindowManager (const WindowManager&) = delete;
+    WindowManager& operator= (const WindowManager&) = delete;
+
+    const std::string& error() const { return problem; }
+
+private:
+    const std::string display, home;
+    std::unique_ptr<StartedProgram> program;
+    std::string problem;
 };
 
 // What a desktop tells the programs on its X display, put there as its own programs do:

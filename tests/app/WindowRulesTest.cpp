@@ -40,22 +40,25 @@ TEST (WindowRules, ConstrainerLimits)
 }
 
 // Where the limits cover the window with its frame (JUCE's on X11 take the frame off before
-// the window manager hears them), the largest window with its title bar is the whole display.
-TEST (WindowRules, WhereTheLimitsCoverTheFrameTheMaximumIsTheWholeDisplay)
+// the window manager hears them), the largest window is the whole display, its frame around it.
+TEST (WindowRules, WhereTheLimitsCoverTheFrameTheLargestWindowIsTheWholeDisplay)
 {
-    struct Case { int w, h; double scale; bool coverTheFrame; int maxW, maxH; };
+    struct Case { int w, h; double scale; std::optional<juce::BorderSize<int>> frame; int maxW, maxH; };
     const Case cases[] = {
-        { 3840, 2160, 1.0, true, 3840, 2160 }, { 1920, 1080, 2.0, true, 1920, 1080 },
-        { 3840, 2160, 1.0, false, 3840, 2132 }, { 1920, 1080, 2.0, false, 1920, 1052 },
+        { 3840, 2160, 1.0, juce::BorderSize<int> (20, 1, 5, 1), 3842, 2185 },
+        { 1920, 1080, 2.0, juce::BorderSize<int> (16, 1, 3, 1), 1922, 1099 },
+        { 3840, 2160, 1.0, juce::BorderSize<int>(), 3840, 2160 },   // no window manager
+        { 3840, 2160, 1.0, std::nullopt, 3840, 2132 },               // the title bar inside the limits
+        { 1920, 1080, 2.0, std::nullopt, 1920, 1052 },
     };
     for (auto& c : cases)
     {
         juce::ComponentBoundsConstrainer limits;
-        WindowRules::configure (limits, c.w, c.h, c.scale, 28, 1050, 580, c.coverTheFrame);
+        WindowRules::configure (limits, c.w, c.h, c.scale, 28, 1050, 580, c.frame);
         EXPECT_EQ (limits.getMinimumWidth(), 1050);
         EXPECT_EQ (limits.getMinimumHeight(), 580);
-        EXPECT_EQ (limits.getMaximumWidth(), c.maxW) << c.w << "x" << c.h << (c.coverTheFrame ? " with its frame" : "");
-        EXPECT_EQ (limits.getMaximumHeight(), c.maxH) << c.w << "x" << c.h << (c.coverTheFrame ? " with its frame" : "");
+        EXPECT_EQ (limits.getMaximumWidth(), c.maxW) << c.w << "x" << c.h << (c.frame ? " with its frame" : "");
+        EXPECT_EQ (limits.getMaximumHeight(), c.maxH) << c.w << "x" << c.h << (c.frame ? " with its frame" : "");
         EXPECT_NEAR (limits.getFixedAspectRatio(), 1050.0 / 608.0, 1e-6);
     }
 }

@@ -735,10 +735,12 @@ TEST_F (PresetRoadTest, TheChooserKeepsTheKeyboardInItsNameField)
     struct Case
     {
         bool chinese;
+        const char* table;          // the language table in use
         const char* newFolder;      // the button's text
         const char* folderName;     // typed into New Folder's box
     };
-    const Case cases[] = { { true, "新建文件夹", "现场演出" }, { false, "New Folder", "Live Sets" } };
+    const Case cases[] = { { true, "resources/translations/translate.tnms", "新建文件夹", "现场演出" },
+                           { false, "resources/translations/translate_ES.tnms", "New Folder", "Live Sets" } };
     FileChoosers::ScopedOverride realChoosers (FileChoosers::system());
     const auto& home = platform.platform.folders.home;
 
@@ -746,8 +748,7 @@ TEST_F (PresetRoadTest, TheChooserKeepsTheKeyboardInItsNameField)
     {
         SCOPED_TRACE (c.chinese ? "Chinese screen" : "English screen");
         ASSERT_TRUE (reopenWindow (c.chinese));
-        if (! c.chinese)
-            ASSERT_TRUE (Language::load (sourceFile ("resources/translations/translate_ES.tnms")));
+        ASSERT_TRUE (Language::load (sourceFile (c.table)));
         select (8);
         setRecord (roadCases[0].record);
         showWindow();
@@ -809,16 +810,18 @@ TEST_F (PresetRoadTest, TheChooserKeepsTheKeyboardInItsNameField)
         for (const bool byReturn : { false, true })
         {
             SCOPED_TRACE (byReturn ? "Return on the row" : "double click");
+            // It starts in the folder of the last file saved, one below home: up to home.
             chooser = open (mc->exportButton);
             ASSERT_NE (chooser, nullptr);
+            ASSERT_EQ (shownFolder (*chooser).getParentDirectory(), home);
             auto* up = findIn<juce::DrawableButton> (*chooser);
             ASSERT_NE (up, nullptr);
-            if (shownFolder (*chooser) != home)
             {
                 Pointer pointer (*chooser);
                 pointer.click (*up);
-                ASSERT_TRUE (pumpUntil ([&] { return shownFolder (*chooser) == home; }, 3000));
             }
+            ASSERT_TRUE (pumpUntil ([&] { return shownFolder (*chooser) == home; }, 3000));
+            EXPECT_TRUE (typingGoesToTheNameField (*chooser)) << "after the up button";
             auto* list = findIn<juce::FileListComponent> (*chooser);
             ASSERT_NE (list, nullptr);
             ASSERT_TRUE (pumpUntil ([&] { return rowsOf (*list) >= 2; }, 3000));

@@ -1,0 +1,479 @@
+// The program as a user meets it on a desktop with a window manager: openbox on an X server
+// of the test's own, the program started as a shell starts it, and everything done through
+// the X server as a user does it (XTEST): clicks on the controls where the window shows
+// them, on the window manager's title bars, keys, a double click that maximises, a drag
+// with Alt and the right button that resizes. What is checked is what the window manager
+// and the screen show: where each window is, how large, its frame, whose dialog it is and
+// which is in front.
+#include "ProgramOnScreen.h"
+#include "ScreenImages.h"
+#include "support/StartedProgram.h"
+#include "support/TestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+using namespace testing_support;
+
+namespace
+{
+// A picture of the whole screen, for a failure: "window-manager-<what>-<n>.png".
+void writeScreenOfAFailure (ProgramWindows& watch, const juce::String& what)
+{
+    static int n = 0;
+    writePng (imageOf (watch.pixels ({ 0, 0, watch.screenWidth(), watch.screenHeight() })),
+              "window-manager-" + what + "-" + juce::String (++n) + ".png");
+}
+
+// A desktop: its screen, what it says of its scale (Xft.dpi, 0 for none; GNOME's window
+// scale, 0 for none) and the scale the program draws at.
+struct DesktopCase
+{
+    const char* name;
+    int width, height;
+    int xftDpi, gnomeWindowScale;
+    double scale;
+};
+
+const DesktopCase onePlainScreen { "1920 x 1080 at 1x", 1920, 1080, 0, 0, 1.0 };
+const DesktopCase fourKScreens[] = {
+    { "4K, no scale said", 3840, 2160, 0, 0, 1.0 },
+    { "4K at Xft.dpi 120", 3840, 2160, 120, 0, 1.25 },
+    { "4K at Xft.dpi 144", 3840, 2160, 144, 0, 1.5 },
+    { "4K at Xft.dpi 192", 3840, 2160, 192, 0, 2.0 },
+    { "4K with GNOME's window scale 2 and its Xft.dpi 192", 3840, 2160, 192, 2, 2.0 },
+};
+
+std::string text (const Place& p)
+{
+    std::ostringstream out;
+    out << "(" << p.x << "," << p.y << ") " << p.width << "x" << p.height;
+    return out.str();
+}
+
+std::string describe (const ManagedWindow& w)
+{
+    std::ostringstream out;
+    out << "\"" << w.title << "\" at " << text (w.place) << " in a frame of " << w.frame.left << "," << w.frame.right << ","
+        << w.frame.top << "," << w.frame.bottom << ", limits " << w.minWidth << "x" << w.minHeight << " to " << w.maxWidth
+        << "x" << w.maxHeight << ", dialog of 0x" << std::hex << w.transientFor << std::dec << ", types";
+    for (auto& t : w.types)
+        out << " " << t;
+    return out.str();
+}
+
+juce::Point<int> centreOf (const Place& p) { return { p.x + p.width / 2, p.y + p.height / 2 }; }
+
+bool inside (const Place& inner, const Place& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width
+           && inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The share of the pixels in the area that are of the accent (orange 0xDE7200), in any of
+// the shades a button takes (pressed it is darker), and not the beige of the keys.
+double shareOfAccent (const ScreenPixels& p)
+{
+    int accent = 0;
+    for (auto rgb : p.rgb)
+    {
+        const int r = (int) (rgb >> 16) & 0xff, g = (int) (rgb >> 8) & 0xff, b = (int) rgb & 0xff;
+        accent += r >= 0x90 && g >= 0x40 && g * 10 <= r * 7 && b <= 0x40 ? 1 : 0;
+    }
+    return p.rgb.empty() ? 0.0 : (double) accent / (double) p.rgb.size();
+}
+
+// A user's session on a desktop of its own: an X server with the desktop's settings, a
+// window manager, and the program started as the user starts it, in a home folder of its own.
+class Session
+{
+public:
+    explicit Session (const DesktopCase& c) : scale (c.scale), display (c.width, c.height)
+    {
+        if (! display.error().empty())
+        {
+            problem = display.error();
+            return;
+        }
+        settings = std::make_unique<DesktopSettings> (display.name());
+        if (c.xftDpi != 0)
+            settings->setResources ("Xcursor.size:\t24\nXft.antialias:\t1\nXft.dpi:\t" + std::to_string (c.xftDpi) + "\n");
+        if (c.gnomeWindowScale != 0)
+            settings->publishIntegerSetting ("Gdk/WindowScalingFactor", c.gnomeWindowScale);
+        windowManager = std::make_unique<WindowManager> (display.name(), home.get().getFullPathName().toStdString());
+        if (! windowManager->error().empty())
+        {
+            problem = "the window manager: " + windowManager->error();
+            return;
+        }
+        input = std::make_unique<UserInput> (display.name());
+        if (! input->error().empty())
+        {
+            problem = input->error();
+            return;
+        }
+        const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
+        program = std::make_unique<ProgramOnScreen> (
+            display.name(), TONMESA_PROGRAM_FILE,
+            environmentWith ({ "DISPLAY=" + display.name(), "HOME=" + path (home.get()),
+                               "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")) }),
+            home.get());
+        problem = program->error();
+        if (problem.empty() && ! watch().waitForWindow (pid(), "Tonmesa", 5000, [] (auto&) { return true; }))
+        {
+            problem = "no main window on the screen; the program's windows:";
+            for (auto& w : watch().shownWindows (pid()))
+                problem += "\n" + describe (w);
+            problem += "\nand the windows made: " + testing_support::describe (watch().windowsOf (pid()));
+        }
+    }
+
+    const std::string& error() const { return problem; }
+    // What the program and its toolkit printed so far.
+    std::string output() const { return program != nullptr ? program->output().toStdString() : std::string(); }
+    ProgramWindows& watch() { return program->watch(); }
+    int pid() const { return program->program().id(); }
+    UserInput& user() { return *input; }
+    int screenWidth() { return watch().screenWidth(); }
+    int screenHeight() { return watch().screenHeight(); }
+
+    ManagedWindow mainWindow()
+    {
+        auto w = watch().waitForWindow (pid(), "Tonmesa", 5000, [] (auto& m) { return m.framed && m.frame.top > 0; });
+        EXPECT_TRUE (w.has_value()) << "the main window is not on the screen in a frame";
+        return w.value_or (ManagedWindow {});
+    }
+
+    // The point of the main window at fractions of its width and height, where the window
+    // shows the control placed there (its layout is in fractions of the window).
+    juce::Point<int> at (float fx, float fy)
+    {
+        const auto m = mainWindow().place;
+        return { m.x + juce::roundToInt (fx * (float) m.width), m.y + juce::roundToInt (fy * (float) m.height) };
+    }
+
+    void clickAt (juce::Point<int> p) { input->click (p.x, p.y); }
+
+    // A click on the middle of the main window's title bar, left of its title.
+    void clickMainTitleBar()
+    {
+        const auto m = mainWindow();
+        input->click (m.place.x + m.place.width / 4, m.place.y - m.frame.top / 2);
+        watch().follow (300);
+    }
+
+    // Plexa 49 chosen in the model selector: a click opens its list, Down and Return take
+    // the first model. Its page is there once "Sign in" shows at the top right.
+    bool choosePlexa49()
+    {
+        clickAt (at (0.3071f, 0.0655f));
+        watch().follow (700);
+        input->key ("Down");
+        input->key ("Return");
+        return pumpUntilScreen ([&]
+                                {
+                                    const auto m = mainWindow().place;
+                                    const Place signIn { m.x + (int) (0.8321f * (float) m.width), m.y + (int) (0.0401f * (float) m.height),
+                                                         (int) (0.0538f * (float) m.width), (int) (0.0501f * (float) m.height) };
+                                    int bright = 0;
+                                    for (auto rgb : watch().pixels (signIn).rgb)
+                                        bright += (rgb & 0xff) > 0x80 ? 1 : 0;
+                                    return bright > 10;
+                                },
+                                5000);
+    }
+
+    template <typename Condition>
+    bool pumpUntilScreen (Condition done, int ms)
+    {
+        for (int waited = 0; waited < ms; waited += 50)
+        {
+            if (done())
+                return true;
+            watch().follow (50);
+        }
+        return done();
+    }
+
+    // The program's window with this title once it is on the screen, where the window
+    // manager put it: the window manager has framed it (a window without decoration is
+    // "framed" too), and it has stayed where it is for a tenth of a second.
+    std::optional<ManagedWindow> waitForDialog (const std::string& title)
+    {
+        std::optional<ManagedWindow> before;
+        return watch().waitForWindow (pid(), title, 5000, [&] (auto& w)
+                                      {
+                                          const bool settled = before && before->place == w.place && before->frame.top == w.frame.top;
+                                          before = w;
+                                          if (! settled)
+                                              watch().follow (100);
+                                          return settled && w.place.width > 1 && w.framed;
+                                      });
+    }
+
+    // The window is gone, and the program shows `windowsLeft` windows again.
+    bool waitUntilGone (const std::string& title, size_t windowsLeft = 1)
+    {
+        const auto gone = pumpUntilScreen ([&]
+                                           {
+                                               return ! watch().shownWindow (pid(), title).has_value()
+                                                      && watch().shownWindows (pid()).size() == windowsLeft;
+                                           },
+                                           5000);
+        watch().follow (200);
+        return gone;
+    }
+
+    const double scale;
+
+private:
+    OwnDisplay display;
+    std::unique_ptr<DesktopSettings> settings;
+    TempFolder home;
+    std::unique_ptr<WindowManager> windowManager;
+    std::unique_ptr<UserInput> input;
+    std::unique_ptr<ProgramOnScreen> program;
+    std::string problem;
+};
+
+// Declared after Session's members are known: a session's scale.
+int scaled (const Session& s, int size) { return (int) std::lround (size * s.scale); }
+
+// A dialog as it must be, every time it opens: its designed size (at the desktop's scale),
+// whole on the screen with its frame, centred over the main window, marked as the main
+// window's dialog, and the part of it named `control` painted as the dialog paints it.
+void expectWholeDialogOverTheMainWindow (Session& s, const ManagedWindow& dialog, int width, int height,
+                                         const Place& control, double accentShare)
+{
+    const bool failedBefore = ::testing::Test::HasFailure();
+    const auto main = s.mainWindow();
+    SCOPED_TRACE (describe (dialog) + "\nover " + describe (main));
+    EXPECT_NEAR (dialog.place.width, scaled (s, width), 1);
+    EXPECT_NEAR (dialog.place.height, scaled (s, height), 1);
+    EXPECT_TRUE (inside (dialog.outer(), { 0, 0, s.screenWidth(), s.screenHeight() })) << "runs off the screen";
+    // Within two of the window's own pixels (at GNOME's scale 2 a frame of one screen pixel
+    // is half a pixel of the window's).
+    const auto near = 2 * (int) std::ceil (s.scale);
+    EXPECT_NEAR (centreOf (dialog.place).x, centreOf (main.place).x, near);
+    EXPECT_NEAR (centreOf (dialog.place).y, centreOf (main.place).y, near);
+    EXPECT_EQ (dialog.transientFor, main.id) << "not the main window's dialog";
+    EXPECT_TRUE (std::find (dialog.types.begin(), dialog.types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != dialog.types.end());
+
+    const Place shown { dialog.place.x + scaled (s, control.x), dialog.place.y + scaled (s, control.y), scaled (s, control.width),
+                        scaled (s, control.height) };
+    s.pumpUntilScreen ([&] { return shareOfAccent (s.watch().pixels (shown)) >= accentShare; }, 2000);
+    EXPECT_GE (shareOfAccent (s.watch().pixels (shown)), accentShare) << "the control at " << text (shown) << " is not painted";
+    if (! failedBefore && ::testing::Test::HasFailure())
+    {
+        std::fprintf (stderr, "the program printed:\n%s\n", s.output().c_str());
+        writeScreenOfAFailure (s.watch(), dialog.title);
+    }
+}
+
+// Opens a dialog with a click on the main window, checks it, clicks the main window's title
+// bar (the dialog stays in front), and closes it with Escape after a click into it.
+void openAndCloseDialog (Session& s, juce::Point<float> button, const std::string& title, int width, int height,
+                         const Place& control, double accentShare)
+{
+    s.clickAt (s.at (button.x, button.y));
+    const auto dialog = s.waitForDialog (title);
+    if (! dialog)
+        writeScreenOfAFailure (s.watch(), "no " + title);
+    ASSERT_TRUE (dialog.has_value()) << title << " did not open after a click at " << s.at (button.x, button.y).toString()
+                                     << " on " << describe (s.mainWindow());
+    expectWholeDialogOverTheMainWindow (s, *dialog, width, height, control, accentShare);
+
+    s.clickMainTitleBar();
+    EXPECT_TRUE (s.watch().inFront (dialog->id, s.mainWindow().id)) << title << " went behind the main window";
+
+    s.user().click (dialog->place.x + scaled (s, 20), dialog->place.y + scaled (s, 20));
+    s.user().key ("Escape");
+    ASSERT_TRUE (s.waitUntilGone (title)) << title << " stays open after Escape";
+}
+
+// The account window's "Sign in" tab, and the velocity-curve window's Apply button, in their
+// own units (730 x 440 and 730 x 510).
+const Place signInTab { 432, 336, 100, 30 };
+const Place applyButton { 526, 87, 44, 17 };
+const juce::Point<float> signInButton { 0.859f, 0.0652f }, velocityCurveButton { 0.0876f, 0.1966f };
+} // namespace
+
+// The account window and the velocity-curve window, opened again and again on a plain screen,
+// in sessions whose window manager has just started (as at a log-in) and in one where it has
+// run for a while: each opens at its designed size, whole, centred over the main window, as
+// its dialog, its controls painted, and stays in front when the main window's title bar is
+// clicked.
+TEST (UnderAWindowManager, TheDialogsOpenWholeOverTheMainWindowAndStayInFront)
+{
+    for (int session = 0; session < 4; ++session)
+    {
+        SCOPED_TRACE ("session " + std::to_string (session + 1));
+        Session s (onePlainScreen);
+        ASSERT_EQ (s.error(), "");
+        ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+        const int times = session == 0 ? 4 : 2;   // 10 times each in all
+        for (int i = 0; i < times; ++i)
+        {
+            SCOPED_TRACE ("time " + std::to_string (i + 1));
+            openAndCloseDialog (s, signInButton, "User Center", 730, 440, signInTab, 0.6);
+            openAndCloseDialog (s, velocityCurveButton, "Velocity Curve", 730, 510, applyButton, 0.4);
+        }
+    }
+}
+
+// The same at every scale a desktop may say, twice each.
+TEST (UnderAWindowManager, TheDialogsOpenWholeAtEveryScale)
+{
+    for (auto& c : fourKScreens)
+    {
+        SCOPED_TRACE (c.name);
+        Session s (c);
+        ASSERT_EQ (s.error(), "");
+        ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+        for (int i = 0; i < 2; ++i)
+        {
+            openAndCloseDialog (s, signInButton, "User Center", 730, 440, signInTab, 0.6);
+            openAndCloseDialog (s, velocityCurveButton, "Velocity Curve", 730, 510, applyButton, 0.4);
+        }
+    }
+}
+
+// A notice, the Export chooser and its New Folder box are dialogs too: each is the dialog of
+// the window it was opened from, placed over it, and stays in front of the main window.
+TEST (UnderAWindowManager, NoticesAndTheChooserAreDialogsOfTheirWindows)
+{
+    Session s (onePlainScreen);
+    ASSERT_EQ (s.error(), "");
+    ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+    const auto main = s.mainWindow();
+
+    // Read with no keyboard: the notice that says so.
+    s.clickAt (s.at (0.0475f, 0.7885f));
+    auto notice = s.watch().waitForWindow (s.pid(), "", 5000, [&] (auto& w) { return w.id != main.id; });
+    ASSERT_TRUE (notice.has_value()) << "no notice";
+    {
+        SCOPED_TRACE (describe (*notice));
+        EXPECT_EQ (notice->transientFor, main.id);
+        EXPECT_TRUE (std::find (notice->types.begin(), notice->types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != notice->types.end());
+        EXPECT_NEAR (centreOf (notice->place).x, centreOf (main.place).x, 2);
+        EXPECT_NEAR (centreOf (notice->place).y, centreOf (main.place).y, 2);
+        s.clickMainTitleBar();
+        EXPECT_TRUE (s.watch().inFront (notice->id, main.id)) << "the notice went behind the main window";
+        s.user().click (notice->place.x + 10, notice->place.y + 10);
+        s.user().key ("Return");
+        EXPECT_TRUE (s.pumpUntilScreen ([&] { return s.watch().shownWindows (s.pid()).size() == 1; }, 5000)) << "the notice stays";
+    }
+
+    // Export's chooser, and its New Folder box (its button at the chooser's bottom left).
+    s.clickAt (s.at (0.0475f, 0.9055f));
+    const auto chooser = s.waitForDialog ("Export your preset...");
+    ASSERT_TRUE (chooser.has_value()) << "no chooser";
+    SCOPED_TRACE (describe (*chooser));
+    EXPECT_EQ (chooser->place.width, 600);
+    EXPECT_EQ (chooser->place.height, 500);
+    EXPECT_EQ (chooser->transientFor, main.id);
+    EXPECT_TRUE (std::find (chooser->types.begin(), chooser->types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != chooser->types.end());
+    EXPECT_NEAR (centreOf (chooser->place).x, centreOf (main.place).x, 2);
+    EXPECT_NEAR (centreOf (chooser->place).y, centreOf (main.place).y, 2);
+    s.clickMainTitleBar();
+    EXPECT_TRUE (s.watch().inFront (chooser->id, main.id)) << "the chooser went behind the main window";
+
+    s.user().click (chooser->place.x + 60, chooser->place.y + chooser->place.height - 24);
+    const auto box = s.waitForDialog ("New Folder");
+    ASSERT_TRUE (box.has_value()) << "no New Folder box";
+    SCOPED_TRACE (describe (*box));
+    EXPECT_EQ (box->transientFor, chooser->id);
+    EXPECT_TRUE (std::find (box->types.begin(), box->types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != box->types.end());
+    EXPECT_NEAR (centreOf (box->place).x, centreOf (chooser->place).x, 2);
+    EXPECT_NEAR (centreOf (box->place).y, centreOf (chooser->place).y, 2);
+    s.clickMainTitleBar();
+    EXPECT_TRUE (s.watch().inFront (box->id, main.id)) << "the New Folder box went behind the main window";
+    EXPECT_TRUE (s.watch().inFront (box->id, chooser->id)) << "the New Folder box went behind the chooser";
+
+    // Escape in the box's name field, then in the chooser's.
+    s.user().click (box->place.x + 10, box->place.y + 10);
+    s.user().key ("Escape");
+    ASSERT_TRUE (s.waitUntilGone ("New Folder", 2));
+    s.user().click (chooser->place.x + 10, chooser->place.y + 10);
+    s.user().key ("Escape");
+    EXPECT_TRUE (s.waitUntilGone ("Export your preset..."));
+}
+
+// The main window's limits reach the window manager in the screen's pixels at every scale:
+// it opens at 1050 x 580 times the scale, its smallest size is that less the frame, its
+// largest no less than the screen less the frame; a double click on its title bar maximises
+// it to the whole work area and back, and a drag with Alt and the right button (openbox's
+// resize) cannot make it smaller than its smallest size.
+TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixels)
+{
+    for (auto& c : fourKScreens)
+    {
+        SCOPED_TRACE (c.name);
+        Session s (c);
+        ASSERT_EQ (s.error(), "");
+        // JUCE writes the limits again each time the window manager has moved or sized the window.
+        const auto first = s.watch().waitForWindow (s.pid(), "Tonmesa", 3000, [] (auto& w) { return w.framed && w.minWidth > 0; })
+                               .value_or (s.mainWindow());
+        SCOPED_TRACE (describe (first));
+        const Place screen { 0, 0, s.screenWidth(), s.screenHeight() };
+        const int frameWidth = first.frame.left + first.frame.right, frameHeight = first.frame.top + first.frame.bottom;
+        EXPECT_NEAR (first.place.width, scaled (s, 1050), 1);
+        EXPECT_NEAR (first.place.height, scaled (s, 580), 1);
+        // The scaled minimum less the frame. (Under GNOME's own scale JUCE takes off half the
+        // frame, as it always has: a little more, never less.)
+        EXPECT_GE (first.minWidth, scaled (s, 1050) - frameWidth - 2);
+        EXPECT_LE (first.minWidth, scaled (s, 1050));
+        EXPECT_GE (first.minHeight, scaled (s, 580) - frameHeight - 2);
+        EXPECT_LE (first.minHeight, scaled (s, 580));
+        EXPECT_GE (first.maxWidth, screen.width - frameWidth);
+        EXPECT_GE (first.maxHeight, screen.height - frameHeight);
+
+        s.user().doubleClick (first.place.x + first.place.width / 4, first.place.y - first.frame.top / 2);
+        const auto maximised = s.watch().waitForWindow (s.pid(), "Tonmesa", 3000,
+                                                        [&] (auto& w) { return w.place.width > first.place.width; });
+        ASSERT_TRUE (maximised.has_value()) << "a double click on the title bar does not maximise";
+        EXPECT_TRUE (maximised->outer() == screen) << "maximised: " << describe (*maximised);
+
+        s.user().doubleClick (maximised->place.x + maximised->place.width / 4, maximised->place.y - maximised->frame.top / 2);
+        const auto back = s.watch().waitForWindow (s.pid(), "Tonmesa", 3000,
+                                                   [&] (auto& w) { return w.place.width == first.place.width; });
+        ASSERT_TRUE (back.has_value()) << "a second double click does not give the size back";
+        EXPECT_EQ (back->place.height, first.place.height);
+
+        // Dragged smaller, from its lower right towards its upper left, far beyond its smallest size.
+        const auto from = juce::Point<int> (back->place.x + back->place.width * 3 / 4, back->place.y + back->place.height * 3 / 4);
+        s.user().drag (from.x, from.y, back->place.x + back->place.width / 8, back->place.y + back->place.height / 8, 3, "Alt_L");
+        s.watch().follow (500);
+        const auto shrunk = s.mainWindow();
+        SCOPED_TRACE ("shrunk: " + describe (shrunk));
+        EXPECT_LT (shrunk.place.width + shrunk.place.height, first.place.width + first.place.height)
+            << "the drag did not resize the window";
+        EXPECT_EQ (shrunk.place.width, first.minWidth);
+        EXPECT_EQ (shrunk.place.height, first.minHeight);
+    }
+}
+
+// On a screen too small for the window at the desktop's scale (1920 x 1080 at Xft.dpi 192:
+// 2100 x 1160), the window takes the largest scale at which it fits with its frame: all of it
+// is on the screen, its title bar included, and it fills the screen on one side.
+TEST (UnderAWindowManager, TheWindowFitsAScreenTooSmallForItsScale)
+{
+    const DesktopCase small { "1920 x 1080 at Xft.dpi 192", 1920, 1080, 192, 0, 2.0 };
+    Session s (small);
+    ASSERT_EQ (s.error(), "");
+    const auto main = s.mainWindow();
+    SCOPED_TRACE (describe (main));
+    const auto whole = main.outer();
+    EXPECT_TRUE (inside (whole, { 0, 0, 1920, 1080 })) << "runs off the screen: " << text (whole);
+    EXPECT_GT (main.place.width, 1050) << "not scaled at all";
+    EXPECT_TRUE (whole.width >= 1917 || whole.height >= 1077) << "a larger scale would fit: " << text (whole);
+    // Drawn at its scale: the proportions of 1050 x 580.
+    EXPECT_NEAR ((double) main.place.width / main.place.height, 1050.0 / 580.0, 0.01);
+}
