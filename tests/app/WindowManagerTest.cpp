@@ -243,33 +243,46 @@ private:
     std::string problem;
 };
 
-// Declared after Session's members are known: a session's scale.
+// A size of the program's window at the session's scale.
 int scaled (const Session& s, int size) { return (int) std::lround (size * s.scale); }
 
+// The window is the owner's dialog (WM_TRANSIENT_FOR, the dialog type), centred over it
+// within `near` pixels, and stays in front of the main window and of its owner when the
+// main window's title bar is clicked.
+void expectDialogOf (Session& s, const ManagedWindow& dialog, const ManagedWindow& owner, int near)
+{
+    SCOPED_TRACE (describe (dialog) + "\nover " + describe (owner));
+    EXPECT_EQ (dialog.transientFor, owner.id) << "not its owner's dialog";
+    EXPECT_TRUE (std::find (dialog.types.begin(), dialog.types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != dialog.types.end());
+    EXPECT_NEAR (centreOf (dialog.place).x, centreOf (owner.place).x, near);
+    EXPECT_NEAR (centreOf (dialog.place).y, centreOf (owner.place).y, near);
+
+    s.clickMainTitleBar();
+    const auto main = s.mainWindow();
+    EXPECT_TRUE (s.watch().inFront (dialog.id, main.id)) << dialog.title << " went behind the main window";
+    EXPECT_TRUE (owner.id == main.id || s.watch().inFront (dialog.id, owner.id)) << dialog.title << " went behind its owner";
+}
+
 // A dialog as it must be, every time it opens: its designed size (at the desktop's scale),
-// whole on the screen with its frame, centred over the main window, marked as the main
-// window's dialog, and the part of it named `control` painted as the dialog paints it.
+// whole on the screen with its frame, the part of it named `control` painted as the dialog
+// paints it, and the main window's dialog in front of it, centred over it.
 void expectWholeDialogOverTheMainWindow (Session& s, const ManagedWindow& dialog, int width, int height,
                                          const Place& control, double accentShare)
 {
     const bool failedBefore = ::testing::Test::HasFailure();
-    const auto main = s.mainWindow();
-    SCOPED_TRACE (describe (dialog) + "\nover " + describe (main));
+    SCOPED_TRACE (describe (dialog));
     EXPECT_NEAR (dialog.place.width, scaled (s, width), 1);
     EXPECT_NEAR (dialog.place.height, scaled (s, height), 1);
     EXPECT_TRUE (inside (dialog.outer(), { 0, 0, s.screenWidth(), s.screenHeight() })) << "runs off the screen";
-    // Within two of the window's own pixels (at GNOME's scale 2 a frame of one screen pixel
-    // is half a pixel of the window's).
-    const auto near = 2 * (int) std::ceil (s.scale);
-    EXPECT_NEAR (centreOf (dialog.place).x, centreOf (main.place).x, near);
-    EXPECT_NEAR (centreOf (dialog.place).y, centreOf (main.place).y, near);
-    EXPECT_EQ (dialog.transientFor, main.id) << "not the main window's dialog";
-    EXPECT_TRUE (std::find (dialog.types.begin(), dialog.types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != dialog.types.end());
 
     const Place shown { dialog.place.x + scaled (s, control.x), dialog.place.y + scaled (s, control.y), scaled (s, control.width),
                         scaled (s, control.height) };
     s.pumpUntilScreen ([&] { return shareOfAccent (s.watch().pixels (shown)) >= accentShare; }, 2000);
     EXPECT_GE (shareOfAccent (s.watch().pixels (shown)), accentShare) << "the control at " << text (shown) << " is not painted";
+
+    // Within two of the window's own pixels (at GNOME's scale 2 a frame of one screen pixel
+    // is half a pixel of the window's).
+    expectDialogOf (s, dialog, s.mainWindow(), 2 * (int) std::ceil (s.scale));
     if (! failedBefore && ::testing::Test::HasFailure())
     {
         std::fprintf (stderr, "the program printed:\n%s\n", s.output().c_str());
@@ -277,8 +290,8 @@ void expectWholeDialogOverTheMainWindow (Session& s, const ManagedWindow& dialog
     }
 }
 
-// Opens a dialog with a click on the main window, checks it, clicks the main window's title
-// bar (the dialog stays in front), and closes it with Escape after a click into it.
+// Opens a dialog with a click on the main window, checks it, and closes it with Escape after
+// a click into it.
 void openAndCloseDialog (Session& s, juce::Point<float> button, const std::string& title, int width, int height,
                          const Place& control, double accentShare)
 {
@@ -289,9 +302,6 @@ void openAndCloseDialog (Session& s, juce::Point<float> button, const std::strin
     ASSERT_TRUE (dialog.has_value()) << title << " did not open after a click at " << s.at (button.x, button.y).toString()
                                      << " on " << describe (s.mainWindow());
     expectWholeDialogOverTheMainWindow (s, *dialog, width, height, control, accentShare);
-
-    s.clickMainTitleBar();
-    EXPECT_TRUE (s.watch().inFront (dialog->id, s.mainWindow().id)) << title << " went behind the main window";
 
     s.user().click (dialog->place.x + scaled (s, 20), dialog->place.y + scaled (s, 20));
     s.user().key ("Escape");
@@ -358,44 +368,23 @@ TEST (UnderAWindowManager, NoticesAndTheChooserAreDialogsOfTheirWindows)
     s.clickAt (s.at (0.0475f, 0.7885f));
     auto notice = s.watch().waitForWindow (s.pid(), "", 5000, [&] (auto& w) { return w.id != main.id; });
     ASSERT_TRUE (notice.has_value()) << "no notice";
-    {
-        SCOPED_TRACE (describe (*notice));
-        EXPECT_EQ (notice->transientFor, main.id);
-        EXPECT_TRUE (std::find (notice->types.begin(), notice->types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != notice->types.end());
-        EXPECT_NEAR (centreOf (notice->place).x, centreOf (main.place).x, 2);
-        EXPECT_NEAR (centreOf (notice->place).y, centreOf (main.place).y, 2);
-        s.clickMainTitleBar();
-        EXPECT_TRUE (s.watch().inFront (notice->id, main.id)) << "the notice went behind the main window";
-        s.user().click (notice->place.x + 10, notice->place.y + 10);
-        s.user().key ("Return");
-        EXPECT_TRUE (s.pumpUntilScreen ([&] { return s.watch().shownWindows (s.pid()).size() == 1; }, 5000)) << "the notice stays";
-    }
+    expectDialogOf (s, *notice, main, 2);
+    s.user().click (notice->place.x + 10, notice->place.y + 10);
+    s.user().key ("Return");
+    EXPECT_TRUE (s.pumpUntilScreen ([&] { return s.watch().shownWindows (s.pid()).size() == 1; }, 5000)) << "the notice stays";
 
     // Export's chooser, and its New Folder box (its button at the chooser's bottom left).
     s.clickAt (s.at (0.0475f, 0.9055f));
     const auto chooser = s.waitForDialog ("Export your preset...");
     ASSERT_TRUE (chooser.has_value()) << "no chooser";
-    SCOPED_TRACE (describe (*chooser));
     EXPECT_EQ (chooser->place.width, 600);
     EXPECT_EQ (chooser->place.height, 500);
-    EXPECT_EQ (chooser->transientFor, main.id);
-    EXPECT_TRUE (std::find (chooser->types.begin(), chooser->types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != chooser->types.end());
-    EXPECT_NEAR (centreOf (chooser->place).x, centreOf (main.place).x, 2);
-    EXPECT_NEAR (centreOf (chooser->place).y, centreOf (main.place).y, 2);
-    s.clickMainTitleBar();
-    EXPECT_TRUE (s.watch().inFront (chooser->id, main.id)) << "the chooser went behind the main window";
+    expectDialogOf (s, *chooser, main, 2);
 
     s.user().click (chooser->place.x + 60, chooser->place.y + chooser->place.height - 24);
     const auto box = s.waitForDialog ("New Folder");
     ASSERT_TRUE (box.has_value()) << "no New Folder box";
-    SCOPED_TRACE (describe (*box));
-    EXPECT_EQ (box->transientFor, chooser->id);
-    EXPECT_TRUE (std::find (box->types.begin(), box->types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != box->types.end());
-    EXPECT_NEAR (centreOf (box->place).x, centreOf (chooser->place).x, 2);
-    EXPECT_NEAR (centreOf (box->place).y, centreOf (chooser->place).y, 2);
-    s.clickMainTitleBar();
-    EXPECT_TRUE (s.watch().inFront (box->id, main.id)) << "the New Folder box went behind the main window";
-    EXPECT_TRUE (s.watch().inFront (box->id, chooser->id)) << "the New Folder box went behind the chooser";
+    expectDialogOf (s, *box, *chooser, 2);
 
     // Escape in the box's name field, then in the chooser's.
     s.user().click (box->place.x + 10, box->place.y + 10);
