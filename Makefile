@@ -72,10 +72,10 @@ test: build
 
 # The whole test suite under AddressSanitizer + UndefinedBehaviorSanitizer, then the
 # whole test suite again under ThreadSanitizer (an optimised debug build, see
-# CMakeLists.txt). tests/ubsan.supp and tests/tsan.supp name the reports that come from
-# inside JUCE or the system's libraries, each with its reason.
+# CMakeLists.txt). tests/asan.supp, tests/ubsan.supp and tests/tsan.supp name the reports
+# that come from inside JUCE or the system's libraries, each with its reason.
 SANITIZE_JOBS ?= 2
-ASAN_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:suppressions=$(CURDIR)/tests/asan.supp \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/ubsan.supp
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
 sanitize: $(DEPS_STAMP)
