@@ -185,6 +185,18 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     DialogWindows::setMainWindow (this);
     setVisible (true);
 
+   #if JUCE_LINUX
+    // The window's size limits stay with the window manager (see SizeLimitsKeeper): looked
+    // at every second, one short question to the X server.
+    limitsKeeper = std::make_unique<X11Windows::SizeLimitsKeeper>();
+    keepLimits.onTick = [this]
+    {
+        if (getPeer() != nullptr)
+            limitsKeeper->check ((unsigned long) (juce::pointer_sized_uint) getWindowHandle());
+    };
+    keepLimits.startTimer (1000);
+   #endif
+
    #if JUCE_LINUX || JUCE_BSD
     toFront (true);
    #else
@@ -198,6 +210,7 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
 
 MainWindow::~MainWindow()
 {
+    keepLimits.stopTimer();
     if (DialogWindows::mainWindow() == this)
         DialogWindows::setMainWindow (nullptr);
     if (auto* app = dynamic_cast<juce::ChangeBroadcaster*> (juce::JUCEApplication::getInstance()))

@@ -4,6 +4,8 @@
 
 #include "platform/X11Windows.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 // The window's size limits, kept in the units of its native window: the window's own
@@ -53,6 +55,14 @@ private:
     // frame was painted (the monotonic clock, in ms) is written there, once: a start of the
     // program can then be timed from outside it, as a user starts it.
     juce::String firstFrameFile;
+
+    struct Ticks final : juce::Timer
+    {
+        std::function<void()> onTick;
+        void timerCallback() override { onTick(); }
+    };
+    std::unique_ptr<X11Windows::SizeLimitsKeeper> limitsKeeper;
+    Ticks keepLimits;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

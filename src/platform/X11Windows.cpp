@@ -185,6 +185,60 @@ Desktop readDesktop (bool askFrame, int frameTimeoutMs)
     return desktop;
 }
 
+struct SizeLimitsKeeper::Connection
+{
+    Display* display = nullptr;
+};
+
+SizeLimitsKeeper::SizeLimitsKeeper() : connection (std::make_unique<Connection>())
+{
+    const char* name = std::getenv ("DISPLAY");
+    connection->display = XOpenDisplay (name != nullptr && *name != 0 ? name : ":0.0");
+}
+
+SizeLimitsKeeper::~SizeLimitsKeeper()
+{
+    if (connection->display != nullptr)
+        XCloseDisplay (connection->display);
+}
+
+bool SizeLimitsKeeper::check (unsigned long window)
+{
+    auto* display = connection->display;
+    if (display == nullptr || window == 0)
+        return false;
+    // Errors (the window gone meanwhile) are only counted while this runs.
+    const auto previous = XSetErrorHandler (countError);
+    errorsSeen = 0;
+    bool asked = false;
+    XSizeHints hints {};
+    long supplied = 0;
+    Window root = None, child = None;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (XGetWMNormalHints (display, (Window) window, &hints, &supplied) != 0 && (hints.flags & PMinSize) == 0
+        && XGetGeometry (display, (Window) window, &root, &x, &y, &width, &height, &border, &depth) != 0
+        && XTranslateCoordinates (display, (Window) window, root, 0, 0, &x, &y, &child) != 0)
+    {
+        XEvent note {};
+        note.xconfigure.type = ConfigureNotify;
+        note.xconfigure.event = (Window) window;
+        note.xconfigure.window = (Window) window;
+        note.xconfigure.x = x;
+        note.xconfigure.y = y;
+        note.xconfigure.width = (int) width;
+        note.xconfigure.height = (int) height;
+        note.xconfigure.border_width = (int) border;
+        note.xconfigure.above = None;
+        note.xconfigure.override_redirect = False;
+        XSendEvent (display, (Window) window, False, StructureNotifyMask, &note);
+        asked = true;
+    }
+    XSync (display, False);
+    XSetErrorHandler (previous);
+    return asked && errorsSeen == 0;
+}
+
 std::optional<Frame> markAsDialogOf (unsigned long window, unsigned long owner, int frameTimeoutMs)
 {
     if (window == 0 || owner == 0 || window == owner)

@@ -6,6 +6,7 @@
 // is. JUCE tells the window manager a window's title, size and decorations, but never whose
 // dialog it is, and asks it nothing before a window is shown. No X11 header here: Xlib's
 // names clash with JUCE's.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,30 @@ struct Desktop
 // with a title bar: asked for a window of our own that is never shown, waiting for the answer
 // at most `frameTimeoutMs`. Without a window manager nothing is waited for.
 Desktop readDesktop (bool askFrame, int frameTimeoutMs = 250);
+
+// Keeps a resizable window's size limits with the window manager. JUCE gives them when the
+// window hears where it is (a ConfigureNotify), and leaves them out each time it moves or
+// sizes the window itself (it writes the size hints anew with its place only); a window
+// manager need not say anything after a move that changed nothing, and then has no limits
+// until the window is next moved. check() looks at the window's size hints through a
+// connection of its own, kept open while the keeper lives, and where they name no smallest
+// size sends the window the note a window manager sends when it has placed a window (a
+// synthetic ConfigureNotify, ICCCM 4.1.5) with where it is now: JUCE gives them again.
+class SizeLimitsKeeper
+{
+public:
+    SizeLimitsKeeper();
+    ~SizeLimitsKeeper();
+    SizeLimitsKeeper (const SizeLimitsKeeper&) = delete;
+    SizeLimitsKeeper& operator= (const SizeLimitsKeeper&) = delete;
+
+    // True when the window's limits had to be asked for again.
+    bool check (unsigned long window);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection;
+};
 
 // Marks a top-level window that is not shown yet as a dialog of the owner window: the
 // owner in WM_TRANSIENT_FOR and the dialog type first among its window types. A window

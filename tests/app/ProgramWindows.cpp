@@ -504,6 +504,16 @@ void UserInput::key (const std::string& name)
     c.stirAfter();
 }
 
+void UserInput::stir()
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    XTestFakeRelativeMotionEvent (c.display, 1, 0, CurrentTime);
+    XTestFakeRelativeMotionEvent (c.display, -1, 0, CurrentTime);
+    XSync (c.display, False);
+}
+
 void UserInput::drag (int fromX, int fromY, int toX, int toY, int button, const std::string& heldKey)
 {
     auto& c = *connection;

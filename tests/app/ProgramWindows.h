@@ -149,6 +149,12 @@ public:
     // modifier key held throughout ("Alt_L"; none when empty).
     void drag (int fromX, int fromY, int toX, int toY, int button, const std::string& heldKey = {});
 
+    // The pointer moved a pixel and back, as a hand on the mouse moves it while the user waits.
+    // JUCE handles the X events it has read only when more arrive (one read along with the
+    // answer to a question it asked waits for the next), so a click with nothing after it could
+    // wait until the user next moves the mouse.
+    void stir();
+
 private:
     struct Connection;
     std::unique_ptr<Connection> connection;

@@ -51,6 +51,10 @@ const DesktopCase fourKScreens[] = {
     { "4K with GNOME's window scale 2 and its Xft.dpi 192", 3840, 2160, 192, 2, 2.0 },
 };
 
+// Waits are long enough for a program under a sanitizer, many times slower; each ends as
+// soon as what it waits for is there.
+constexpr int seconds (int n) { return n * 1000; }
+
 std::string text (const Place& p)
 {
     std::ostringstream out;
@@ -126,7 +130,7 @@ public:
                                "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")) }),
             home.get());
         problem = program->error();
-        if (problem.empty() && ! watch().waitForWindow (pid(), "Tonmesa", 5000, [] (auto&) { return true; }))
+        if (problem.empty() && ! waitForWindow ("Tonmesa", seconds (20), [] (auto&) { return true; }))
         {
             problem = "no main window on the screen; the program's windows:";
             for (auto& w : watch().shownWindows (pid()))
@@ -146,7 +150,7 @@ public:
 
     ManagedWindow mainWindow()
     {
-        auto w = watch().waitForWindow (pid(), "Tonmesa", 5000, [] (auto& m) { return m.framed && m.frame.top > 0; });
+        auto w = waitForWindow ("Tonmesa", seconds (20), [] (auto& m) { return m.framed && m.frame.top > 0; });
         EXPECT_TRUE (w.has_value()) << "the main window is not on the screen in a frame";
         return w.value_or (ManagedWindow {});
     }
@@ -187,9 +191,10 @@ public:
                                         bright += (rgb & 0xff) > 0x80 ? 1 : 0;
                                     return bright > 10;
                                 },
-                                5000);
+                                seconds (20));
     }
 
+    // Until `done` holds, or `ms` have passed; the user's hand stays on the mouse meanwhile.
     template <typename Condition>
     bool pumpUntilScreen (Condition done, int ms)
     {
@@ -197,9 +202,26 @@ public:
         {
             if (done())
                 return true;
+            if (waited % 250 == 0)
+                input->stir();
             watch().follow (50);
         }
         return done();
+    }
+
+    // The program's window with this title once `until` holds for it, the user's hand on the
+    // mouse meanwhile; nothing when it does not within `ms`.
+    template <typename Condition>
+    std::optional<ManagedWindow> waitForWindow (const std::string& title, int ms, Condition until)
+    {
+        std::optional<ManagedWindow> found;
+        const bool held = pumpUntilScreen ([&]
+                                           {
+                                               found = watch().shownWindow (pid(), title);
+                                               return found && until (*found);
+                                           },
+                                           ms);
+        return held ? found : std::nullopt;
     }
 
     // The program's window with this title once it is on the screen, where the window
@@ -208,7 +230,7 @@ public:
     std::optional<ManagedWindow> waitForDialog (const std::string& title)
     {
         std::optional<ManagedWindow> before;
-        return watch().waitForWindow (pid(), title, 5000, [&] (auto& w)
+        return waitForWindow (title, seconds (20), [&] (auto& w)
                                       {
                                           const bool settled = before && before->place == w.place && before->frame.top == w.frame.top;
                                           before = w;
@@ -226,7 +248,7 @@ public:
                                                return ! watch().shownWindow (pid(), title).has_value()
                                                       && watch().shownWindows (pid()).size() == windowsLeft;
                                            },
-                                           5000);
+                                           seconds (20));
         watch().follow (200);
         return gone;
     }
@@ -277,7 +299,7 @@ void expectWholeDialogOverTheMainWindow (Session& s, const ManagedWindow& dialog
 
     const Place shown { dialog.place.x + scaled (s, control.x), dialog.place.y + scaled (s, control.y), scaled (s, control.width),
                         scaled (s, control.height) };
-    s.pumpUntilScreen ([&] { return shareOfAccent (s.watch().pixels (shown)) >= accentShare; }, 2000);
+    s.pumpUntilScreen ([&] { return shareOfAccent (s.watch().pixels (shown)) >= accentShare; }, seconds (10));
     EXPECT_GE (shareOfAccent (s.watch().pixels (shown)), accentShare) << "the control at " << text (shown) << " is not painted";
 
     // Within two of the window's own pixels (at GNOME's scale 2 a frame of one screen pixel
@@ -366,12 +388,12 @@ TEST (UnderAWindowManager, NoticesAndTheChooserAreDialogsOfTheirWindows)
 
     // Read with no keyboard: the notice that says so.
     s.clickAt (s.at (0.0475f, 0.7885f));
-    auto notice = s.watch().waitForWindow (s.pid(), "", 5000, [&] (auto& w) { return w.id != main.id; });
+    auto notice = s.waitForWindow ("", seconds (20), [&] (auto& w) { return w.id != main.id; });
     ASSERT_TRUE (notice.has_value()) << "no notice";
     expectDialogOf (s, *notice, main, 2);
     s.user().click (notice->place.x + 10, notice->place.y + 10);
     s.user().key ("Return");
-    EXPECT_TRUE (s.pumpUntilScreen ([&] { return s.watch().shownWindows (s.pid()).size() == 1; }, 5000)) << "the notice stays";
+    EXPECT_TRUE (s.pumpUntilScreen ([&] { return s.watch().shownWindows (s.pid()).size() == 1; }, seconds (20))) << "the notice stays";
 
     // Export's chooser, and its New Folder box (its button at the chooser's bottom left).
     s.clickAt (s.at (0.0475f, 0.9055f));
@@ -407,8 +429,9 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         SCOPED_TRACE (c.name);
         Session s (c);
         ASSERT_EQ (s.error(), "");
-        // JUCE writes the limits again each time the window manager has moved or sized the window.
-        const auto first = s.watch().waitForWindow (s.pid(), "Tonmesa", 3000, [] (auto& w) { return w.framed && w.minWidth > 0; })
+        // The limits are with the window manager once the program has settled (a program
+        // under a sanitizer takes seconds), and stay there.
+        const auto first = s.waitForWindow ("Tonmesa", seconds (20), [] (auto& w) { return w.framed && w.minWidth > 0; })
                                .value_or (s.mainWindow());
         SCOPED_TRACE (describe (first));
         const Place screen { 0, 0, s.screenWidth(), s.screenHeight() };
@@ -425,18 +448,20 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         EXPECT_GE (first.maxHeight, screen.height - frameHeight);
 
         s.user().doubleClick (first.place.x + first.place.width / 4, first.place.y - first.frame.top / 2);
-        const auto maximised = s.watch().waitForWindow (s.pid(), "Tonmesa", 3000,
+        const auto maximised = s.waitForWindow ("Tonmesa", seconds (10),
                                                         [&] (auto& w) { return w.place.width > first.place.width; });
         ASSERT_TRUE (maximised.has_value()) << "a double click on the title bar does not maximise";
         EXPECT_TRUE (maximised->outer() == screen) << "maximised: " << describe (*maximised);
 
         s.user().doubleClick (maximised->place.x + maximised->place.width / 4, maximised->place.y - maximised->frame.top / 2);
-        const auto back = s.watch().waitForWindow (s.pid(), "Tonmesa", 3000,
+        const auto back = s.waitForWindow ("Tonmesa", seconds (10),
                                                    [&] (auto& w) { return w.place.width == first.place.width; });
         ASSERT_TRUE (back.has_value()) << "a second double click does not give the size back";
         EXPECT_EQ (back->place.height, first.place.height);
 
-        // Dragged smaller, from its lower right towards its upper left, far beyond its smallest size.
+        // Dragged smaller, from its lower right towards its upper left, far beyond its smallest
+        // size, once its limits are with the window manager again.
+        ASSERT_TRUE (s.waitForWindow ("Tonmesa", seconds (10), [] (auto& w) { return w.minWidth > 0; }));
         const auto from = juce::Point<int> (back->place.x + back->place.width * 3 / 4, back->place.y + back->place.height * 3 / 4);
         s.user().drag (from.x, from.y, back->place.x + back->place.width / 8, back->place.y + back->place.height / 8, 3, "Alt_L");
         s.watch().follow (500);
