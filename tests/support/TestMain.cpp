@@ -45,6 +45,12 @@ int main (int argc, char** argv)
     }
     ::setenv ("DISPLAY", display.name().c_str(), 1);
     ::unsetenv ("XAUTHORITY");
+#else
+    // A test program that needs no display reaches none. JUCE opens the display DISPLAY
+    // names, ":0" when there is none, and ":0" is then often the X server that another test
+    // program started beside this one: when that program ends, its server goes and takes this
+    // one with it. Xlib refuses this name (no display number) before it connects anywhere.
+    ::setenv ("DISPLAY", "unix:/no-display", 1);
 #endif
 
     // Without an application instance JUCE does not install its X error handler,
