@@ -592,9 +592,9 @@ void MainComponent::trackDialog (juce::Component* dialogWindow)
         trackedDialogs.add (dialogWindow);
 }
 
-void MainComponent::showDialog (int width, int height)
+void MainComponent::showDialog()
 {
-    auto* window = new NativeDialogWindow (dialogLaunchOptions, width, height);
+    auto* window = new NativeDialogWindow (dialogLaunchOptions);
     DialogWindows::show (*window);
     trackDialog (window);
 }

@@ -165,10 +165,10 @@ public:
     // registered here; a model switch closes the ones still open. Windows that
     // are not ours (alerts, other programs' windows) are never touched.
     void trackDialog (juce::Component* dialogWindow);
-    // Shows a dialog window made from dialogLaunchOptions with its final size (width x
-    // height inside its frame): placed over the main window and marked as its dialog before
+    // Shows a dialog window made from dialogLaunchOptions, its content at the final size
+    // the content was given: placed over the main window and marked as its dialog before
     // it is shown, then modal, deleted when dismissed, and tracked as ours.
-    void showDialog (int width, int height);
+    void showDialog();
     // Opens the velocity-curve dialog (Window3Component) with both curve views, tracked as our dialog.
     void openVelocityCurveDialog();
     int getNumTrackedDialogs() const;

@@ -20,7 +20,7 @@ void MainComponent::openAccountWindow()
 
     // The window keeps JUCE's own look: it may outlive this component by a moment (a
     // dismissed modal window is deleted later), so it holds nothing of ours.
-    showDialog (730, 440);
+    showDialog();
 }
 
 bool MainComponent::completeSignIn (const juce::String& user, const juce::String& token,

@@ -26,5 +26,5 @@ void MainComponent::openVelocityCurveDialog()
     dialogLaunchOptions.resizable = false;
 
     // The window keeps JUCE's own look: it may outlive this component by a moment.
-    showDialog (730, 510);
+    showDialog();
 }

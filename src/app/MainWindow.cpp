@@ -49,14 +49,24 @@ juce::Point<int> placeInside (juce::Rectangle<int> area, int width, int height, 
 }
 } // namespace WindowRules
 
+namespace
+{
+// `to` takes the limits and aspect ratio of `from`, each size converted; a maximum that is
+// JUCE's "no limit" stays one.
+template <typename Convert>
+void copyLimits (const juce::ComponentBoundsConstrainer& from, juce::ComponentBoundsConstrainer& to, Convert convert)
+{
+    const auto limit = [&convert] (int size) { return size >= 0x3fffffff ? size : convert (size); };
+    to.setSizeLimits (limit (from.getMinimumWidth()), limit (from.getMinimumHeight()), limit (from.getMaximumWidth()),
+                      limit (from.getMaximumHeight()));
+    to.setFixedAspectRatio (from.getFixedAspectRatio());
+}
+} // namespace
+
 void WindowLimits::set (const juce::ComponentBoundsConstrainer& inWindowUnits, double scale)
 {
     addedScale = scale > 0.0 ? scale : 1.0;
-    const auto native = [this] (int size) { return juce::roundToInt (size * addedScale); };
-    setSizeLimits (native (inWindowUnits.getMinimumWidth()), native (inWindowUnits.getMinimumHeight()),
-                   inWindowUnits.getMaximumWidth() >= 0x3fffffff ? inWindowUnits.getMaximumWidth() : native (inWindowUnits.getMaximumWidth()),
-                   inWindowUnits.getMaximumHeight() >= 0x3fffffff ? inWindowUnits.getMaximumHeight() : native (inWindowUnits.getMaximumHeight()));
-    setFixedAspectRatio (inWindowUnits.getFixedAspectRatio());
+    copyLimits (inWindowUnits, *this, [this] (int size) { return juce::roundToInt (size * addedScale); });
 }
 
 void WindowLimits::checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previousBounds,
@@ -65,11 +75,7 @@ void WindowLimits::checkBounds (juce::Rectangle<int>& bounds, const juce::Rectan
 {
     // The same rules (JUCE's default amounts that must stay on the screen) in the window's units.
     juce::ComponentBoundsConstrainer inWindowUnits;
-    inWindowUnits.setFixedAspectRatio (getFixedAspectRatio());
-    const auto own = [this] (int size) { return juce::roundToInt (size / addedScale); };
-    inWindowUnits.setSizeLimits (own (getMinimumWidth()), own (getMinimumHeight()),
-                                 getMaximumWidth() >= 0x3fffffff ? getMaximumWidth() : own (getMaximumWidth()),
-                                 getMaximumHeight() >= 0x3fffffff ? getMaximumHeight() : own (getMaximumHeight()));
+    copyLimits (*this, inWindowUnits, [this] (int size) { return juce::roundToInt (size / addedScale); });
     inWindowUnits.checkBounds (bounds, previousBounds, limits, isStretchingTop, isStretchingLeft, isStretchingBottom,
                                isStretchingRight);
 }
@@ -91,7 +97,7 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     // place, it is on top for its first 60 ms. An X11 window cannot: JUCE would take the
     // window down and make a new one, which the user saw vanish and come back a moment
     // after it first appeared. There it is brought to the front once shown.
-   #if ! JUCE_LINUX
+   #if ! (JUCE_LINUX || JUCE_BSD)
     setAlwaysOnTop (true);
    #endif
     setContentOwned (new MainComponent(), true);
@@ -189,12 +195,7 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     // The window's size limits stay with the window manager (see SizeLimitsKeeper): looked
     // at every second, one short question to the X server.
     limitsKeeper = std::make_unique<X11Windows::SizeLimitsKeeper>();
-    keepLimits.onTick = [this]
-    {
-        if (getPeer() != nullptr)
-            limitsKeeper->check ((unsigned long) (juce::pointer_sized_uint) getWindowHandle());
-    };
-    keepLimits.startTimer (1000);
+    startTimer (1000);
    #endif
 
    #if JUCE_LINUX || JUCE_BSD
@@ -210,13 +211,19 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
 
 MainWindow::~MainWindow()
 {
-    keepLimits.stopTimer();
+    stopTimer();
     if (DialogWindows::mainWindow() == this)
         DialogWindows::setMainWindow (nullptr);
     if (auto* app = dynamic_cast<juce::ChangeBroadcaster*> (juce::JUCEApplication::getInstance()))
         app->removeChangeListener (this);
     removeComponentListener (this);
     setConstrainer (nullptr);
+}
+
+void MainWindow::timerCallback()
+{
+    if (limitsKeeper != nullptr && getPeer() != nullptr)
+        limitsKeeper->check ((unsigned long) (juce::pointer_sized_uint) getWindowHandle());
 }
 
 void MainWindow::closeButtonPressed()

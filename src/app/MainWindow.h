@@ -4,7 +4,6 @@
 
 #include "platform/X11Windows.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,7 +32,8 @@ private:
 // The program's one top-level window; it owns the MainComponent.
 class MainWindow : public juce::DocumentWindow,
                    public juce::ComponentListener,
-                   public juce::ChangeListener
+                   public juce::ChangeListener,
+                   private juce::Timer
 {
 public:
     // `desktop`: the work area and the frame its window manager puts around a window, as the
@@ -56,13 +56,9 @@ private:
     // program can then be timed from outside it, as a user starts it.
     juce::String firstFrameFile;
 
-    struct Ticks final : juce::Timer
-    {
-        std::function<void()> onTick;
-        void timerCallback() override { onTick(); }
-    };
+    // Once a second: the window's size limits are still with the window manager.
+    void timerCallback() override;
     std::unique_ptr<X11Windows::SizeLimitsKeeper> limitsKeeper;
-    Ticks keepLimits;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

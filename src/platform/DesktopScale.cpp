@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-
-#include "X11Windows.h"
 
 namespace DesktopScale
 {
@@ -60,12 +57,6 @@ double scaleToAdd (double foundScale, std::optional<double> xftDpi)
     if (juceFoundOne || ! xftDpi.has_value() || ! (*xftDpi > oneTimes && *xftDpi <= largest))
         return 1.0;
     return *xftDpi / oneTimes;
-}
-
-std::optional<double> xftDpiOfDisplay()
-{
-    const auto desktop = X11Windows::readDesktop (false);
-    return desktop.resources.empty() ? std::nullopt : xftDpiOfResources (desktop.resources);
 }
 
 double fittingScale (double desktopScale, int windowWidth, int windowHeight, int areaWidth, int areaHeight,

@@ -19,10 +19,6 @@ std::optional<double> xftDpiOfResources (const std::string& resources);
 // range taken, otherwise 1 (leave the scale as it is).
 double scaleToAdd (double foundScale, std::optional<double> xftDpi);
 
-// The Xft.dpi resource of the X display the program draws on (DISPLAY, as JUCE opens it);
-// nothing when it cannot be opened or has none.
-std::optional<double> xftDpiOfDisplay();
-
 // The scale to draw a window of windowWidth x windowHeight (at 1x) at, so that the whole
 // window with its frame (frameWidth, frameHeight: the frame's left and right, top and
 // bottom together) lies in an area of the screen (all in the screen's pixels): the

@@ -4,11 +4,13 @@
  #include "X11Windows.h"
 #endif
 
-NativeDialogWindow::NativeDialogWindow (juce::DialogWindow::LaunchOptions& options, int width, int height)
+NativeDialogWindow::NativeDialogWindow (juce::DialogWindow::LaunchOptions& options)
     : DialogWindow (options.dialogTitle, options.dialogBackgroundColour, options.escapeKeyTriggersCloseButton, false)
 {
     // Everything that decides the native window before there is one.
     setUsingNativeTitleBar (options.useNativeTitleBar);
+    auto* content = options.content.get();
+    const int width = content != nullptr ? content->getWidth() : 0, height = content != nullptr ? content->getHeight() : 0;
     if (options.content.willDeleteObject())
         setContentOwned (options.content.release(), true);
     else

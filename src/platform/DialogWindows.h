@@ -17,8 +17,8 @@ class NativeDialogWindow final : public juce::DialogWindow
 {
 public:
     // The title, background, Escape, content, resizing and title bar of `options` (whose
-    // content it takes), its content `width` x `height`.
-    NativeDialogWindow (juce::DialogWindow::LaunchOptions& options, int width, int height);
+    // content it takes, at the size the content has).
+    explicit NativeDialogWindow (juce::DialogWindow::LaunchOptions& options);
 
     void closeButtonPressed() override;
 };

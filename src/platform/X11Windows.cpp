@@ -22,15 +22,20 @@ int countError (Display*, XErrorEvent*)
     return 0;
 }
 
-// The display JUCE opens (DISPLAY, or ":0.0" where it is not set), for one short use, with
-// errors counted while it is open; the handler before is back when it closes.
+// The display JUCE opens: DISPLAY, or ":0.0" where it is not set.
+Display* openJucesDisplay()
+{
+    const char* name = std::getenv ("DISPLAY");
+    return XOpenDisplay (name != nullptr && *name != 0 ? name : ":0.0");
+}
+
+// JUCE's display for one short use, with errors counted while it is open; the handler
+// before is back when it closes.
 class Connection
 {
 public:
-    Connection()
+    Connection() : display (openJucesDisplay())
     {
-        const char* name = std::getenv ("DISPLAY");
-        display = XOpenDisplay (name != nullptr && *name != 0 ? name : ":0.0");
         if (display != nullptr)
         {
             previous = XSetErrorHandler (countError);
@@ -163,7 +168,6 @@ Desktop readDesktop (bool askFrame, int frameTimeoutMs)
     auto* display = connection.display;
     if (display == nullptr)
         return desktop;
-    desktop.opened = true;
     const auto root = DefaultRootWindow (display);
 
     // The root window's RESOURCE_MANAGER as it was when the display was opened.
@@ -192,8 +196,7 @@ struct SizeLimitsKeeper::Connection
 
 SizeLimitsKeeper::SizeLimitsKeeper() : connection (std::make_unique<Connection>())
 {
-    const char* name = std::getenv ("DISPLAY");
-    connection->display = XOpenDisplay (name != nullptr && *name != 0 ? name : ":0.0");
+    connection->display = openJucesDisplay();
 }
 
 SizeLimitsKeeper::~SizeLimitsKeeper()

@@ -31,7 +31,6 @@ struct Frame
 
 struct Desktop
 {
-    bool opened = false;         // the display could be opened
     std::string resources;       // the root window's RESOURCE_MANAGER text, as xrdb leaves it
     std::optional<Area> workArea;             // _NET_WORKAREA of the current desktop
     std::optional<Frame> frameOfNewWindow;    // see readDesktop

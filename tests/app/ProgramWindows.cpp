@@ -25,6 +25,32 @@ namespace
 // A window read after it was taken down answers with an error; it is simply not read.
 int ignoreErrors (Display*, XErrorEvent*) { return 0; }
 
+// A property of 32-bit items, as the longs Xlib hands them in; empty where it is missing.
+std::vector<long> longsOf (Display* display, Window w, Atom property, Atom type, long most = 64)
+{
+    std::vector<long> values;
+    if (property == None)
+        return values;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty (display, w, property, 0, most, False, type, &actual, &format, &count, &after, &data) == Success
+        && data != nullptr && actual == type && format == 32)
+    {
+        const auto* items = reinterpret_cast<const long*> (data);
+        values.assign (items, items + count);
+    }
+    if (data != nullptr)
+        XFree (data);
+    return values;
+}
+
+std::vector<long> longsOf (Display* display, Window w, const char* name, Atom type, long most = 64)
+{
+    return longsOf (display, w, XInternAtom (display, name, True), type, most);
+}
+
 double nowMs()
 {
     timespec t {};
@@ -115,17 +141,8 @@ struct ProgramWindows::Connection
     // The process id on a window, or -1.
     long pidOn (Window w, Atom pidAtom)
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        long pid = -1;
-        if (XGetWindowProperty (display, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
-            && data != nullptr && type == XA_CARDINAL && format == 32 && count == 1)
-            pid = (long) *reinterpret_cast<unsigned long*> (data);
-        if (data != nullptr)
-            XFree (data);
-        return pid;
+        const auto pid = longsOf (display, w, pidAtom, XA_CARDINAL, 1);
+        return pid.size() == 1 ? pid[0] : -1;
     }
 };
 
@@ -235,29 +252,9 @@ std::vector<SeenWindow> ProgramWindows::windowsOf (int pid)
     }
     return found;
 }
+
 namespace
 {
-// A property of 32-bit items, as the longs Xlib hands them in; empty where it is missing.
-std::vector<long> longsOf (Display* display, Window w, const char* name, Atom type, long most = 64)
-{
-    std::vector<long> values;
-    const auto property = XInternAtom (display, name, True);
-    if (property == None)
-        return values;
-    Atom actual = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty (display, w, property, 0, most, False, type, &actual, &format, &count, &after, &data) == Success
-        && data != nullptr && actual == type && format == 32)
-    {
-        const auto* items = reinterpret_cast<const long*> (data);
-        values.assign (items, items + count);
-    }
-    if (data != nullptr)
-        XFree (data);
-    return values;
-}
 
 std::vector<Window> childrenOf (Display* display, Window w)
 {

@@ -104,21 +104,6 @@ public:
     // The one whose title (WM_NAME) is `title`; nothing when there is none.
     std::optional<ManagedWindow> shownWindow (int pid, const std::string& title);
 
-    // The same, waited for at most `ms`, until `until` holds for it.
-    template <typename Condition>
-    std::optional<ManagedWindow> waitForWindow (int pid, const std::string& title, int ms, Condition until)
-    {
-        for (int waited = 0;; waited += 20)
-        {
-            auto w = shownWindow (pid, title);
-            if (w && until (*w))
-                return w;
-            if (waited >= ms)
-                return std::nullopt;
-            follow (20);
-        }
-    }
-
     // True when the window manager stacks window `a` (with its frame) in front of window `b`.
     bool inFront (unsigned long a, unsigned long b);
 
