@@ -255,7 +255,6 @@ std::vector<SeenWindow> ProgramWindows::windowsOf (int pid)
 
 namespace
 {
-
 std::vector<Window> childrenOf (Display* display, Window w)
 {
     Window root = None, parent = None, *children = nullptr;
