@@ -47,6 +47,20 @@ juce::Point<int> placeInside (juce::Rectangle<int> area, int width, int height, 
                            .withCentre (area.getCentre());
     return { whole.getX() + frame.getLeft(), whole.getY() + frame.getTop() };
 }
+
+juce::Rectangle<int> inWindowUnits (juce::Rectangle<int> pixels, juce::Point<int> displayCornerPixels, juce::Point<int> displayCorner,
+                                    double scale)
+{
+    if (scale <= 0.0)
+        scale = 1.0;
+    // (A hair of slack, so that a unit that is whole but for the floating point is kept.)
+    const auto units = [&] (int pixel, int cornerPixel, int corner) { return (pixel - cornerPixel) / scale + corner; };
+    const auto left = (int) std::ceil (units (pixels.getX(), displayCornerPixels.x, displayCorner.x) - 1.0e-6);
+    const auto top = (int) std::ceil (units (pixels.getY(), displayCornerPixels.y, displayCorner.y) - 1.0e-6);
+    const auto right = (int) std::floor (units (pixels.getRight(), displayCornerPixels.x, displayCorner.x) + 1.0e-6);
+    const auto bottom = (int) std::floor (units (pixels.getBottom(), displayCornerPixels.y, displayCorner.y) + 1.0e-6);
+    return juce::Rectangle<int>::leftTopRightBottom (left, top, std::max (left, right), std::max (top, bottom));
+}
 } // namespace WindowRules
 
 namespace
@@ -91,6 +105,9 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
                       DocumentWindow::allButtons, false),
       firstFrameFile (juce::SystemStats::getEnvironmentVariable ("TONMESA_FIRST_FRAME_FILE", {}))
 {
+   #if JUCE_LINUX
+    X11Windows::readWindowManagerNotes();
+   #endif
     setUsingNativeTitleBar (true);
     // The new window comes up in front of other applications' windows and is an ordinary
     // window from then on. Where the window system can lift a window's always-on-top in
@@ -111,7 +128,6 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     // title bar) is known from here on where the window system tells it before showing;
     // under an X window manager it is the frame the manager said it puts around a window.
     addToDesktop();
-    const auto& displays = juce::Desktop::getInstance().getDisplays();
     const auto addedScale = (double) juce::Desktop::getInstance().getGlobalScaleFactor();
     auto* display = mainDisplay();
     // Screen pixels in the window's units.
@@ -137,13 +153,12 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     if (frame)
         titleBarHeight = frame->getTop();
 
-    // The limits in the window's units, then as its native window takes them. On X11 JUCE
-    // takes the frame off the limits before it tells the window manager: there the largest
-    // window is the whole display, its frame around it, so that maximised (the frame thinner
-    // or gone) it fills the work area.
-    juce::ComponentBoundsConstrainer rules;
+    // The limits, the largest size with the frame asked for, each side rounded up to the
+    // window's units (a frame of one screen pixel is not lost at 2x). Where JUCE learns the
+    // frame later (a window manager that answered late), the largest size is made anew then.
+    builtWidth = getWidth();
+    builtHeight = getHeight();
    #if JUCE_LINUX
-    // (Each side rounded up to the window's units: a frame of one screen pixel is not lost at 2x.)
     auto frameInLimits = std::optional<juce::BorderSize<int>> (juce::BorderSize<int>());
     if (frame && display != nullptr && desktop.frameOfNewWindow && ! frameKnownToJuce)
     {
@@ -153,15 +168,12 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     }
     else if (frame)
         frameInLimits = frame;
+    if (frameKnownToJuce)
+        frameKnownInLimits = *getPeer()->getFrameSizeIfPresent();
    #else
     const auto frameInLimits = std::optional<juce::BorderSize<int>>();
    #endif
-    if (display != nullptr)
-        WindowRules::configure (rules, display->totalArea.getWidth(), display->totalArea.getHeight(),
-                                display->scale, titleBarHeight, getWidth(), getHeight(), frameInLimits);
-    else
-        WindowRules::configure (rules, 0, 0, 1.0, titleBarHeight, getWidth(), getHeight(), frameInLimits);
-    constrainer.set (rules, addedScale);
+    setLimits (frameInLimits);
 
     if (frame && display != nullptr)
     {
@@ -172,7 +184,8 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
         if (desktop.workArea)
         {
             const auto& w = *desktop.workArea;
-            area = area.getIntersection (displays.physicalToLogical (juce::Rectangle<int> (w.x, w.y, w.width, w.height)));
+            area = area.getIntersection (WindowRules::inWindowUnits ({ w.x, w.y, w.width, w.height }, display->topLeftPhysical,
+                                                                     display->totalArea.getPosition(), display->scale));
             if (area.isEmpty())
                 area = display->totalArea;
         }
@@ -192,10 +205,9 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     setVisible (true);
 
    #if JUCE_LINUX
-    // The window's size limits stay with the window manager (see SizeLimitsKeeper): looked
-    // at every second, one short question to the X server.
-    limitsKeeper = std::make_unique<X11Windows::SizeLimitsKeeper>();
-    startTimer (1000);
+    // What the window manager says of the window's place and frame is followed from now on.
+    followedWindow = (unsigned long) (juce::pointer_sized_uint) getWindowHandle();
+    X11Windows::followFrameNews (followedWindow, [this] { triggerAsyncUpdate(); });
    #endif
 
    #if JUCE_LINUX || JUCE_BSD
@@ -211,7 +223,10 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
 
 MainWindow::~MainWindow()
 {
-    stopTimer();
+   #if JUCE_LINUX
+    X11Windows::followFrameNews (followedWindow, {});
+   #endif
+    cancelPendingUpdate();
     if (DialogWindows::mainWindow() == this)
         DialogWindows::setMainWindow (nullptr);
     if (auto* app = dynamic_cast<juce::ChangeBroadcaster*> (juce::JUCEApplication::getInstance()))
@@ -220,10 +235,54 @@ MainWindow::~MainWindow()
     setConstrainer (nullptr);
 }
 
-void MainWindow::timerCallback()
+void MainWindow::setLimits (std::optional<juce::BorderSize<int>> frame)
 {
-    if (limitsKeeper != nullptr && getPeer() != nullptr)
-        limitsKeeper->check ((unsigned long) (juce::pointer_sized_uint) getWindowHandle());
+    juce::ComponentBoundsConstrainer rules;
+    if (auto* display = mainDisplay())
+        WindowRules::configure (rules, display->totalArea.getWidth(), display->totalArea.getHeight(), display->scale,
+                                titleBarHeight, builtWidth, builtHeight, frame);
+    else
+        WindowRules::configure (rules, 0, 0, 1.0, titleBarHeight, builtWidth, builtHeight, frame);
+    constrainer.set (rules, (double) juce::Desktop::getInstance().getGlobalScaleFactor());
+}
+
+void MainWindow::handleAsyncUpdate()
+{
+   #if JUCE_LINUX
+    auto* peer = getPeer();
+    if (peer == nullptr)
+        return;
+    const auto known = peer->getFrameSizeIfPresent();
+    if (! known || (known->getTopAndBottom() == 0 && known->getLeftAndRight() == 0)
+        || (frameKnownInLimits && *frameKnownInLimits == *known))
+        return;
+    // JUCE keeps the frame in its native window's units; in the window's, each side rounded up.
+    const auto added = (double) juce::Desktop::getInstance().getGlobalScaleFactor();
+    const auto up = [added] (int size) { return (int) std::ceil (size / added - 1.0e-9); };
+    frameKnownInLimits = *known;
+    setLimits (juce::BorderSize<int> (up (known->getTop()), up (known->getLeft()), up (known->getBottom()), up (known->getRight())));
+    giveLimitsAgain();
+   #endif
+}
+
+void MainWindow::giveLimitsAgain()
+{
+   #if JUCE_LINUX
+    if (getPeer() != nullptr && isOnDesktop())
+        X11Windows::giveSizeLimitsAgain ((unsigned long) (juce::pointer_sized_uint) getWindowHandle());
+   #endif
+}
+
+void MainWindow::moved()
+{
+    DocumentWindow::moved();
+    giveLimitsAgain();
+}
+
+void MainWindow::resized()
+{
+    DocumentWindow::resized();
+    giveLimitsAgain();
 }
 
 void MainWindow::closeButtonPressed()

@@ -33,7 +33,7 @@ private:
 class MainWindow : public juce::DocumentWindow,
                    public juce::ComponentListener,
                    public juce::ChangeListener,
-                   private juce::Timer
+                   private juce::AsyncUpdater
 {
 public:
     // `desktop`: the work area and the frame its window manager puts around a window, as the
@@ -46,6 +46,8 @@ public:
     void componentMovedOrResized (juce::Component& component, bool wasMoved, bool wasResized) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paintOverChildren (juce::Graphics&) override;
+    void moved() override;
+    void resized() override;
 
     WindowLimits constrainer;
     int titleBarHeight = 0;   // in the window's units
@@ -56,9 +58,21 @@ private:
     // program can then be timed from outside it, as a user starts it.
     juce::String firstFrameFile;
 
-    // Once a second: the window's size limits are still with the window manager.
-    void timerCallback() override;
-    std::unique_ptr<X11Windows::SizeLimitsKeeper> limitsKeeper;
+    // The size limits, the largest size covering the display with `frame` around it (in the
+    // window's units; none: no window manager), and the window's size as it was built.
+    void setLimits (std::optional<juce::BorderSize<int>> frame);
+    int builtWidth = 0, builtHeight = 0;
+
+    // The window manager told the window of its place or frame: where JUCE now knows a frame
+    // that the largest size was not made with, it is made anew.
+    void handleAsyncUpdate() override;
+    std::optional<juce::BorderSize<int>> frameKnownInLimits;   // as JUCE knows it
+    unsigned long followedWindow = 0;
+
+    // The size limits given to the window manager again: JUCE leaves them out each time it
+    // moves or sizes the window itself (it writes the window's size hints anew with its
+    // place only), and gives them again only where it hears from the window manager.
+    void giveLimitsAgain();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };
@@ -82,4 +96,10 @@ void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displ
 // Where the window (width x height, in the window's units) goes so that it lies whole and
 // centred in the area, with its frame around it: the window's own top-left corner.
 juce::Point<int> placeInside (juce::Rectangle<int> area, int width, int height, juce::BorderSize<int> frame);
+
+// An area of the screen, in the screen's pixels, in the window's units on a display whose
+// top-left corner is `displayCornerPixels` in pixels and `displayCorner` in the window's
+// units, at `scale` pixels a unit: the whole units inside it.
+juce::Rectangle<int> inWindowUnits (juce::Rectangle<int> pixels, juce::Point<int> displayCornerPixels, juce::Point<int> displayCorner,
+                                    double scale);
 } // namespace WindowRules

@@ -25,6 +25,23 @@ void NativeDialogWindow::closeButtonPressed()
     setVisible (false);
 }
 
+// Its content may add buttons with shortcuts after it was shown, whose keys would be looked
+// at before a listener's: the window itself takes only the keys typed into it.
+bool NativeDialogWindow::keyPressed (const juce::KeyPress& key)
+{
+    if (DialogWindows::keyIsForAnotherWindow (*this))
+    {
+        juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
+        return true;
+    }
+    return DialogWindow::keyPressed (key);
+}
+
+bool NativeDialogWindow::keyStateChanged (bool isKeyDown)
+{
+    return DialogWindows::keyIsForAnotherWindow (*this) || DialogWindow::keyStateChanged (isKeyDown);
+}
+
 namespace DialogWindows
 {
 namespace
@@ -42,6 +59,39 @@ juce::Component* shownTopLevelOf (juce::Component* c)
     auto* top = c->getTopLevelComponent();
     return top != nullptr && top->isOnDesktop() && top->isShowing() ? top : nullptr;
 }
+
+// A popup menu or list: a window of the moment, gone with the next click.
+bool isTemporary (juce::Component& window)
+{
+    auto* peer = window.getPeer();
+    return peer != nullptr && (peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0;
+}
+
+// Listens to the keys JUCE hands a dialog (added after its buttons, so it hears them first):
+// those typed into another window are dropped, and a key pressed there brings the dialog to
+// the front with the keyboard.
+class KeysOfItsOwn final : public juce::KeyListener
+{
+public:
+    bool keyPressed (const juce::KeyPress&, juce::Component* dialog) override
+    {
+        if (dialog == nullptr || ! DialogWindows::keyIsForAnotherWindow (*dialog))
+            return false;
+        juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
+        return true;
+    }
+
+    bool keyStateChanged (bool, juce::Component* dialog) override
+    {
+        return dialog != nullptr && DialogWindows::keyIsForAnotherWindow (*dialog);
+    }
+
+    static KeysOfItsOwn& get()
+    {
+        static KeysOfItsOwn listener;
+        return listener;
+    }
+};
 } // namespace
 
 void setMainWindow (juce::Component* window)
@@ -56,9 +106,22 @@ juce::Component* mainWindow()
 
 juce::Component* ownerForNewDialog()
 {
-    if (auto* modal = shownTopLevelOf (juce::Component::getCurrentlyModalComponent()))
-        return modal;
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    for (int i = 0; i < modal.getNumModalComponents(); ++i)
+        if (auto* top = shownTopLevelOf (modal.getModalComponent (i)); top != nullptr && ! isTemporary (*top))
+            return top;
     return shownTopLevelOf (mainWindow());
+}
+
+// JUCE gives a modal dialog the keys of a window it blocks: then the component with the
+// keyboard focus is in that window (or none has it, and the dialog's window has not the
+// window system's focus).
+bool keyIsForAnotherWindow (juce::Component& dialog)
+{
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
+        return focused != &dialog && ! dialog.isParentOf (focused);
+    auto* peer = dialog.getPeer();
+    return peer != nullptr && ! peer->isFocused();
 }
 
 void show (juce::DialogWindow& window)
@@ -71,7 +134,9 @@ void show (juce::DialogWindow& window)
 
 void prepare (juce::Component& dialog, juce::Component* owner)
 {
-    if (owner == nullptr)
+    dialog.removeKeyListener (&KeysOfItsOwn::get());
+    dialog.addKeyListener (&KeysOfItsOwn::get());
+    if (owner == nullptr || isTemporary (*owner))
         owner = ownerForNewDialog();
     if (owner == &dialog)
         owner = shownTopLevelOf (mainWindow());
@@ -98,7 +163,7 @@ void prepare (juce::Component& dialog, juce::Component* owner)
     peer->repaint (peer->getBounds().withZeroOrigin());
     peer->performAnyPendingRepaintsNow();
 
-    const auto frame = X11Windows::markAsDialogOf ((unsigned long) (juce::pointer_sized_uint) dialog.getWindowHandle(),
+    const auto frame = X11Windows::markAsModalDialogOf ((unsigned long) (juce::pointer_sized_uint) dialog.getWindowHandle(),
                                                    (unsigned long) (juce::pointer_sized_uint) owner->getWindowHandle());
     // A window manager puts a new window's frame where the window asks to be (its corner),
     // and JUCE, which knows no frame before the window is shown, asks for the window's own

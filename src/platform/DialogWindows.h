@@ -4,10 +4,16 @@
 
 // The program's dialogs (the account window, the velocity-curve window, notices and
 // questions, the file choosers and their boxes) belong to a window: the main window, or the
-// dialog they were opened from. Each is put on the desktop with its final size, placed
-// over its owner and marked as the owner's dialog before it is shown: a window manager
-// shows it whole where it was placed, keeps it in front of its owner and offers it no
-// maximise.
+// dialog they were opened from, never a popup menu or list. Each is put on the desktop with
+// its final size, placed over its owner and marked as the owner's modal dialog before it is
+// shown: a window manager shows it whole where it was placed, keeps it in front of its owner,
+// keeps the keyboard in it while the user clicks its owner and offers it no maximise.
+//
+// A dialog takes only the keys typed into it. JUCE hands a key typed into a window that a
+// modal dialog blocks to that dialog: a name typed into the main window after a click on its
+// title bar was lost while its Return worked the dialog's OK button unseen. Such a key is
+// dropped, and the dialog comes to the front with the keyboard, as it does when the blocked
+// window is clicked.
 // A dialog window with the window system's title bar, built off the screen with its final
 // style, content and size, and put on the desktop only by DialogWindows::show. (JUCE's
 // launch options make the window on the screen with its own title bar and, when they give it
@@ -21,6 +27,8 @@ public:
     explicit NativeDialogWindow (juce::DialogWindow::LaunchOptions& options);
 
     void closeButtonPressed() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    bool keyStateChanged (bool isKeyDown) override;
 };
 
 namespace DialogWindows
@@ -29,17 +37,22 @@ namespace DialogWindows
 void setMainWindow (juce::Component* window);
 juce::Component* mainWindow();
 
-// The window a dialog opened now belongs to: the top-level window of the dialog that is
-// modal now (a dialog opened from a dialog), else the main window; nullptr when neither
-// is on the screen.
+// The window a dialog opened now belongs to: the top-level window of the topmost modal
+// dialog on the screen (a dialog opened from a dialog), else the main window; a popup menu
+// or list, modal while it is open, is passed over. nullptr when there is none on the screen.
 juce::Component* ownerForNewDialog();
+
+// True when the key being handled by `dialog`, the modal dialog, was typed into another
+// window (one the dialog blocks), not into the dialog.
+bool keyIsForAnotherWindow (juce::Component& dialog);
 
 // Puts a dialog window that is not on the desktop yet onto it (not shown), prepares it, and
 // shows it as a modal dialog that is deleted when dismissed.
 void show (juce::DialogWindow& window);
 
 // For a dialog window that is on the desktop and not shown yet, with its final size:
-// centres it over its owner (on the screen where there is none) and tells the window
-// system that it is the owner's dialog. `owner` nullptr: ownerForNewDialog().
+// centres it over its owner (on the screen where there is none), tells the window system
+// that it is the owner's modal dialog, and lets it take only the keys typed into it (the
+// buttons it has now included). `owner` nullptr: ownerForNewDialog().
 void prepare (juce::Component& dialog, juce::Component* owner = nullptr);
 } // namespace DialogWindows

@@ -185,6 +185,19 @@ private:
         // the box's buttons.
         auto* folderName = ask->getTextEditor ("Folder Name");
         folderName->setExplicitFocusOrder (1);
+        // Create Folder (its click, or Return) with no name to make a folder of leaves the
+        // box open with the keyboard in its name field, instead of closing it with nothing
+        // made.
+        if (auto* create = findTextButton (*ask, TRANS ("Create Folder")))
+            create->onClick = [safeAsk = juce::Component::SafePointer<juce::AlertWindow> (ask)]
+            {
+                if (safeAsk == nullptr)
+                    return;
+                if (juce::File::createLegalFileName (safeAsk->getTextEditorContents ("Folder Name")).isNotEmpty())
+                    safeAsk->exitModalState (1);
+                else if (auto* field = safeAsk->getTextEditor ("Folder Name"))
+                    field->grabKeyboardFocus();
+            };
         DialogWindows::prepare (*ask, &box);
         ask->enterModalState (true,
                               juce::ModalCallbackFunction::create (

@@ -1,13 +1,23 @@
+// JUCE's own X connection (its display and lock) is declared only with its X headers.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include "X11Windows.h"
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include <poll.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/Xlibint.h>   // a display's event converters (it defines min and max)
+#undef min
+#undef max
 
 namespace X11Windows
 {
@@ -22,15 +32,16 @@ int countError (Display*, XErrorEvent*)
     return 0;
 }
 
-// The display JUCE opens: DISPLAY, or ":0.0" where it is not set.
+// The display JUCE draws on: DISPLAY, or ":0.0" where it is not set.
 Display* openJucesDisplay()
 {
     const char* name = std::getenv ("DISPLAY");
     return XOpenDisplay (name != nullptr && *name != 0 ? name : ":0.0");
 }
 
-// JUCE's display for one short use, with errors counted while it is open; the handler
-// before is back when it closes.
+// A short connection of our own to the display JUCE draws on. While it is open, an error
+// on any connection (a window gone meanwhile) is only counted; the handler before is back
+// when it closes.
 class Connection
 {
 public:
@@ -65,10 +76,6 @@ private:
 // of another type.
 std::vector<long> longsOf (Display* display, Window w, Atom property, Atom type, long most = 64);
 
-std::vector<long> longsOf (Display* display, Window w, const char* name, Atom type, long most)
-{
-    return longsOf (display, w, XInternAtom (display, name, True), type, most);
-}
 
 std::vector<long> longsOf (Display* display, Window w, Atom property, Atom type, long most)
 {
@@ -189,102 +196,192 @@ Desktop readDesktop (bool askFrame, int frameTimeoutMs)
     return desktop;
 }
 
-struct SizeLimitsKeeper::Connection
+namespace
 {
-    Display* display = nullptr;
+// JUCE's display, where JUCE has opened it.
+Display* jucesDisplay()
+{
+    auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    return system != nullptr ? system->getDisplay() : nullptr;
+}
+
+// Marks `w` as a modal dialog of `owner`, with these window types and states.
+void markDialog (Display* display, Window w, Window owner, const std::vector<long>& types, const std::vector<long>& states)
+{
+    XSetTransientForHint (display, w, owner);
+    XChangeProperty (display, w, XInternAtom (display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                     reinterpret_cast<const unsigned char*> (types.data()), (int) types.size());
+    XChangeProperty (display, w, XInternAtom (display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                     reinterpret_cast<const unsigned char*> (states.data()), (int) states.size());
+}
+
+// What the window manager said of the program's windows, as JUCE's connection reads it.
+struct Notes
+{
+    using Converter = Bool (*) (Display*, XEvent*, xEvent*);
+
+    std::mutex lock;
+    // The place and size (x, y, width, height, border) each window was last told of by a
+    // note the window manager sent (a synthetic ConfigureNotify).
+    std::map<Window, std::array<int, 5>> lastSaid;
+    std::map<Window, std::function<void()>> news;
+    Atom frameExtents = None;
+    Converter previous[LASTEvent] {};
+    bool installed = false;
+
+    static Notes& get()
+    {
+        static Notes notes;
+        return notes;
+    }
 };
 
-SizeLimitsKeeper::SizeLimitsKeeper() : connection (std::make_unique<Connection>())
+// Xlib's converter of one event from the wire, for the events read below: each is made as
+// Xlib makes it, then looked at.
+Bool takeNote (Display* display, XEvent* event, xEvent* wire)
 {
-    connection->display = openJucesDisplay();
-}
+    auto& notes = Notes::get();
+    const auto type = wire->u.u.type & 0x7f;
+    const auto previous = type < LASTEvent ? notes.previous[type] : nullptr;
+    if (previous == nullptr || ! previous (display, event, wire))
+        return False;
 
-SizeLimitsKeeper::~SizeLimitsKeeper()
-{
-    if (connection->display != nullptr)
-        XCloseDisplay (connection->display);
-}
-
-bool SizeLimitsKeeper::check (unsigned long window)
-{
-    auto* display = connection->display;
-    if (display == nullptr || window == 0)
-        return false;
-    // Errors (the window gone meanwhile) are only counted while this runs.
-    const auto previous = XSetErrorHandler (countError);
-    errorsSeen = 0;
-    bool asked = false;
-    XSizeHints hints {};
-    long supplied = 0;
-    Window root = None, child = None;
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (XGetWMNormalHints (display, (Window) window, &hints, &supplied) != 0 && (hints.flags & PMinSize) == 0
-        && XGetGeometry (display, (Window) window, &root, &x, &y, &width, &height, &border, &depth) != 0
-        && XTranslateCoordinates (display, (Window) window, root, 0, 0, &x, &y, &child) != 0)
+    std::function<void()> news;
     {
-        XEvent note {};
-        note.xconfigure.type = ConfigureNotify;
-        note.xconfigure.event = (Window) window;
-        note.xconfigure.window = (Window) window;
-        note.xconfigure.x = x;
-        note.xconfigure.y = y;
-        note.xconfigure.width = (int) width;
-        note.xconfigure.height = (int) height;
-        note.xconfigure.border_width = (int) border;
-        note.xconfigure.above = None;
-        note.xconfigure.override_redirect = False;
-        XSendEvent (display, (Window) window, False, StructureNotifyMask, &note);
-        asked = true;
+        std::lock_guard<std::mutex> hold (notes.lock);
+        const auto newsOf = [&notes] (Window w)
+        {
+            const auto found = notes.news.find (w);
+            return found != notes.news.end() ? found->second : std::function<void()>();
+        };
+        switch (event->type)
+        {
+            case ConfigureNotify:
+            {
+                auto& note = event->xconfigure;
+                if (note.send_event)
+                {
+                    const std::array<int, 5> said { note.x, note.y, note.width, note.height, note.border_width };
+                    auto& last = notes.lastSaid[note.window];
+                    // A GravityNotify has a ConfigureNotify's first fields: the window and its place.
+                    if (last == said)
+                        event->type = GravityNotify;
+                    last = said;
+                }
+                news = newsOf (note.window);
+                break;
+            }
+            case ReparentNotify:
+                news = newsOf (event->xreparent.window);
+                break;
+            case PropertyNotify:
+                if (event->xproperty.atom == notes.frameExtents)
+                    news = newsOf (event->xproperty.window);
+                break;
+            case DestroyNotify:
+                notes.lastSaid.erase (event->xdestroywindow.window);
+                break;
+            default:
+                break;
+        }
     }
-    XSync (display, False);
-    XSetErrorHandler (previous);
-    return asked && errorsSeen == 0;
+    if (news)
+        news();
+    return True;
 }
+} // namespace
 
-std::optional<Frame> markAsDialogOf (unsigned long window, unsigned long owner, int frameTimeoutMs)
+std::optional<Frame> markAsModalDialogOf (unsigned long window, unsigned long owner, int frameTimeoutMs)
 {
     if (window == 0 || owner == 0 || window == owner)
         return std::nullopt;
-    Connection connection;
-    auto* display = connection.display;
+    auto* display = jucesDisplay();
     if (display == nullptr)
         return std::nullopt;
 
-    const auto typeAtom = XInternAtom (display, "_NET_WM_WINDOW_TYPE", False);
-    const auto dialogType = XInternAtom (display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-    const auto noDecoration = XInternAtom (display, "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", True);
+    // Opened first: an error on JUCE's connection too is only counted while it is open.
+    Connection connection;
+    auto* own = connection.display;
 
-    std::vector<Atom> types;
-    if (noDecoration != None)
-        for (auto type : longsOf (display, (Window) window, typeAtom, XA_ATOM, 16))
-            if ((Atom) type == noDecoration)
-                types.push_back (noDecoration);
-    types.push_back (dialogType);
-    const auto mark = [&] (Window w)
+    std::vector<long> types, states, motifHints;
     {
-        XSetTransientForHint (display, w, (Window) owner);
-        XChangeProperty (display, w, typeAtom, XA_ATOM, 32, PropModeReplace,
-                         reinterpret_cast<const unsigned char*> (types.data()), (int) types.size());
-    };
-    mark ((Window) window);
-    XSync (display, False);
-    if (errorsSeen != 0 || ! windowManagerAnswersFrameRequests (display, DefaultRootWindow (display)))
+        // On JUCE's connection, after what JUCE asked for the window (making it, its type and
+        // state), so that the marks meet a window the server knows and are not written over.
+        juce::XWindowSystemUtilities::ScopedXLock xLock;
+        const auto typeAtom = XInternAtom (display, "_NET_WM_WINDOW_TYPE", False);
+        const auto stateAtom = XInternAtom (display, "_NET_WM_STATE", False);
+        const auto dialogType = (long) XInternAtom (display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+        const auto modal = (long) XInternAtom (display, "_NET_WM_STATE_MODAL", False);
+        const auto noDecoration = (long) XInternAtom (display, "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", True);
+
+        for (auto type : longsOf (display, (Window) window, typeAtom, XA_ATOM, 16))
+            if (noDecoration != None && type == noDecoration)
+                types.push_back (type);
+        types.push_back (dialogType);
+        // The states JUCE gave it (not on the taskbar), and modal.
+        for (auto state : longsOf (display, (Window) window, stateAtom, XA_ATOM, 16))
+            if (state != modal)
+                states.push_back (state);
+        states.push_back (modal);
+        errorsSeen = 0;
+        markDialog (display, (Window) window, (Window) owner, types, states);
+        if (const auto motif = XInternAtom (display, "_MOTIF_WM_HINTS", True); motif != None)
+            motifHints = longsOf (display, (Window) window, motif, motif, 5);
+        XSync (display, False);
+    }
+    if (errorsSeen != 0)
         return std::nullopt;
 
     // The frame it will get, asked for a window of our own that looks the same to the window
-    // manager (a dialog of the same owner, with the same decorations), never shown. Asked for
-    // the dialog itself, the answer would land on it, and JUCE would take it for the frame of
-    // a window already framed.
-    const auto probe = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 64, 64, 0, 0, 0);
-    mark (probe);
-    const auto motif = XInternAtom (display, "_MOTIF_WM_HINTS", True);
-    if (motif != None)
-        if (const auto hints = longsOf (display, (Window) window, "_MOTIF_WM_HINTS", motif, 5); ! hints.empty())
-            XChangeProperty (display, probe, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*> (hints.data()),
-                             (int) hints.size());
-    const auto frame = askFrameOf (display, probe, frameTimeoutMs);
-    XDestroyWindow (display, probe);
+    // manager (a modal dialog of the same owner, with the same decorations), never shown, on
+    // our own connection, whose answer JUCE never reads. Asked for the dialog itself, the
+    // answer would land on it, and JUCE would take it for the frame of a window already
+    // framed.
+    if (own == nullptr || ! windowManagerAnswersFrameRequests (own, DefaultRootWindow (own)))
+        return std::nullopt;
+    const auto probe = XCreateSimpleWindow (own, DefaultRootWindow (own), 0, 0, 64, 64, 0, 0, 0);
+    // (Atoms are the server's: the same on every connection.)
+    markDialog (own, probe, (Window) owner, types, states);
+    if (const auto motif = XInternAtom (own, "_MOTIF_WM_HINTS", False); ! motifHints.empty())
+        XChangeProperty (own, probe, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*> (motifHints.data()),
+                         (int) motifHints.size());
+    XSync (own, False);
+    if (errorsSeen != 0)
+    {
+        XDestroyWindow (own, probe);
+        return std::nullopt;
+    }
+    const auto frame = askFrameOf (own, probe, frameTimeoutMs);
+    XDestroyWindow (own, probe);
     return frame;
+}
+
+void giveSizeLimitsAgain (unsigned long window)
+{
+    if (window != 0 && jucesDisplay() != nullptr)
+        juce::XWindowSystem::getInstance()->updateConstraints ((::Window) window);
+}
+
+void readWindowManagerNotes()
+{
+    auto* display = jucesDisplay();
+    auto& notes = Notes::get();
+    if (display == nullptr || notes.installed)
+        return;
+    juce::XWindowSystemUtilities::ScopedXLock xLock;
+    notes.frameExtents = XInternAtom (display, "_NET_FRAME_EXTENTS", False);
+    for (const int type : { ConfigureNotify, ReparentNotify, PropertyNotify, DestroyNotify })
+        notes.previous[type] = XESetWireToEvent (display, type, takeNote);
+    notes.installed = true;
+}
+
+void followFrameNews (unsigned long window, std::function<void()> news)
+{
+    auto& notes = Notes::get();
+    std::lock_guard<std::mutex> hold (notes.lock);
+    if (news)
+        notes.news[(Window) window] = std::move (news);
+    else
+        notes.news.erase ((Window) window);
 }
 } // namespace X11Windows

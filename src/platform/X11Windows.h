@@ -1,12 +1,13 @@
 #pragma once
 
-// What the program asks and tells the X display and its window manager, through a short
-// connection of its own to the display JUCE draws on (DISPLAY): the desktop's resources and
-// work area, the frame the window manager puts around a window, and whose dialog a window
-// is. JUCE tells the window manager a window's title, size and decorations, but never whose
-// dialog it is, and asks it nothing before a window is shown. No X11 header here: Xlib's
-// names clash with JUCE's.
-#include <memory>
+// What the program asks and tells the X display and its window manager, and what it makes
+// of the window manager's notes. The desktop (its resources, work area and the frame a new
+// window gets) is read through a short connection of its own to the display JUCE draws on
+// (DISPLAY); what concerns JUCE's own windows is written on JUCE's connection, under its
+// lock, after the requests JUCE made for them. JUCE tells the window manager a window's
+// title, size and decorations, but never whose dialog it is nor that it is modal, and asks
+// it nothing before a window is shown. No X11 header here: Xlib's names clash with JUCE's.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,36 +43,36 @@ struct Desktop
 // at most `frameTimeoutMs`. Without a window manager nothing is waited for.
 Desktop readDesktop (bool askFrame, int frameTimeoutMs = 250);
 
-// Keeps a resizable window's size limits with the window manager. JUCE gives them when the
-// window hears where it is (a ConfigureNotify), and leaves them out each time it moves or
-// sizes the window itself (it writes the size hints anew with its place only); a window
-// manager need not say anything after a move that changed nothing, and then has no limits
-// until the window is next moved. check() looks at the window's size hints through a
-// connection of its own, kept open while the keeper lives, and where they name no smallest
-// size sends the window the note a window manager sends when it has placed a window (a
-// synthetic ConfigureNotify, ICCCM 4.1.5) with where it is now: JUCE gives them again.
-class SizeLimitsKeeper
-{
-public:
-    SizeLimitsKeeper();
-    ~SizeLimitsKeeper();
-    SizeLimitsKeeper (const SizeLimitsKeeper&) = delete;
-    SizeLimitsKeeper& operator= (const SizeLimitsKeeper&) = delete;
-
-    // True when the window's limits had to be asked for again.
-    bool check (unsigned long window);
-
-private:
-    struct Connection;
-    std::unique_ptr<Connection> connection;
-};
-
-// Marks a top-level window that is not shown yet as a dialog of the owner window: the
-// owner in WM_TRANSIENT_FOR and the dialog type first among its window types. A window
-// manager then keeps the dialog in front of its owner, raises and minimises the two
-// together and offers the dialog no maximise. A type JUCE gave the window to ask for no
+// Marks a top-level window of JUCE's that is not shown yet as a modal dialog of the owner
+// window: the owner in WM_TRANSIENT_FOR, the dialog type first among its window types and
+// the modal state among its states. A window manager then keeps the dialog in front of its
+// owner, keeps the keyboard in it while the user clicks the owner, raises and minimises the
+// two together and offers the dialog no maximise. A type JUCE gave the window to ask for no
 // decoration (KDE's override) is kept. Gives the frame the window manager will put around
-// it (waited for at most frameTimeoutMs); nothing where no window manager answers, the
-// display cannot be opened or either window is gone.
-std::optional<Frame> markAsDialogOf (unsigned long window, unsigned long owner, int frameTimeoutMs = 250);
+// it (waited for at most frameTimeoutMs); nothing where no window manager answers, JUCE has
+// no display or either window is gone.
+std::optional<Frame> markAsModalDialogOf (unsigned long window, unsigned long owner, int frameTimeoutMs = 250);
+
+// Gives the window manager the size limits of a JUCE window (resizable: its constrainer's,
+// else its size) again, on JUCE's connection.
+void giveSizeLimitsAgain (unsigned long window);
+
+// How the program reads its window manager's notes on JUCE's connection, from the first
+// call on (later calls change nothing). JUCE takes every ConfigureNotify of a window with a
+// title bar for a drag of that title bar, and closes the popup menu or list open over it.
+// A window manager answers each request to move or size a window, even one that changes
+// nothing, with such a note saying where the window is; JUCE makes such a request itself
+// when it draws a window again after three seconds without drawing (it sends the window's
+// bounds again), so the click that opened a list after a pause also closed it. A note that
+// repeats the last one the window manager sent for that window (same place, same size) says
+// nothing new: JUCE is given it as the note that a window may have moved (a GravityNotify),
+// and so reads the window's place and its size limits again without closing anything.
+void readWindowManagerNotes();
+
+// From readWindowManagerNotes() on: `news` is called whenever the window manager tells
+// `window` about its place or its frame, once JUCE has the note in its queue (it may not
+// have handled it yet). It is called on the thread that reads JUCE's display, inside Xlib:
+// it must only post something for later (an AsyncUpdater's trigger), never call Xlib.
+// An empty `news` stops it.
+void followFrameNews (unsigned long window, std::function<void()> news);
 } // namespace X11Windows
