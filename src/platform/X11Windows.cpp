@@ -215,7 +215,7 @@ void markDialog (Display* display, Window w, Window owner, const std::vector<lon
                      reinterpret_cast<const unsigned char*> (states.data()), (int) states.size());
 }
 
-// What the window manager said of the program's windows, as JUCE's connection reads it.
+// What the window manager said of the program's windows, as a connection (JUCE's) reads it.
 struct Notes
 {
     using Converter = Bool (*) (Display*, XEvent*, xEvent*);
@@ -225,9 +225,9 @@ struct Notes
     // note the window manager sent (a synthetic ConfigureNotify).
     std::map<Window, std::array<int, 5>> lastSaid;
     std::map<Window, std::function<void()>> news;
-    Atom frameExtents = None;
-    Converter previous[LASTEvent] {};
-    bool installed = false;
+    // Xlib's own converters, for each connection read.
+    std::map<Display*, std::array<Converter, LASTEvent>> previous;
+    std::map<Display*, Atom> frameExtents;
 
     static Notes& get()
     {
@@ -242,8 +242,18 @@ Bool takeNote (Display* display, XEvent* event, xEvent* wire)
 {
     auto& notes = Notes::get();
     const auto type = wire->u.u.type & 0x7f;
-    const auto previous = type < LASTEvent ? notes.previous[type] : nullptr;
-    if (previous == nullptr || ! previous (display, event, wire))
+    Notes::Converter previous = nullptr;
+    Atom frameExtents = None;
+    {
+        std::lock_guard<std::mutex> hold (notes.lock);
+        if (const auto found = notes.previous.find (display); found != notes.previous.end() && type < LASTEvent)
+            previous = found->second[(size_t) type];
+        frameExtents = notes.frameExtents[display];
+    }
+    // (Xlib's own, for a note read while the converters are being installed.)
+    if (previous == nullptr)
+        previous = _XWireToEvent;
+    if (! previous (display, event, wire))
         return False;
 
     std::function<void()> news;
@@ -275,7 +285,7 @@ Bool takeNote (Display* display, XEvent* event, xEvent* wire)
                 news = newsOf (event->xreparent.window);
                 break;
             case PropertyNotify:
-                if (event->xproperty.atom == notes.frameExtents)
+                if (event->xproperty.atom == frameExtents)
                     news = newsOf (event->xproperty.window);
                 break;
             case DestroyNotify:
@@ -364,15 +374,32 @@ void giveSizeLimitsAgain (unsigned long window)
 
 void readWindowManagerNotes()
 {
-    auto* display = jucesDisplay();
+    if (auto* display = jucesDisplay())
+    {
+        juce::XWindowSystemUtilities::ScopedXLock xLock;
+        readWindowManagerNotesOn (display);
+    }
+}
+
+void readWindowManagerNotesOn (void* connection)
+{
+    auto* display = static_cast<Display*> (connection);
     auto& notes = Notes::get();
-    if (display == nullptr || notes.installed)
+    if (display == nullptr)
         return;
-    juce::XWindowSystemUtilities::ScopedXLock xLock;
-    notes.frameExtents = XInternAtom (display, "_NET_FRAME_EXTENTS", False);
+    {
+        std::lock_guard<std::mutex> hold (notes.lock);
+        if (notes.previous.count (display) != 0)
+            return;
+    }
+    const auto frameExtents = XInternAtom (display, "_NET_FRAME_EXTENTS", False);
+    std::array<Notes::Converter, LASTEvent> previous {};
+    // (Xlib's lock is taken inside: the connection's events are not read meanwhile.)
     for (const int type : { ConfigureNotify, ReparentNotify, PropertyNotify, DestroyNotify })
-        notes.previous[type] = XESetWireToEvent (display, type, takeNote);
-    notes.installed = true;
+        previous[(size_t) type] = XESetWireToEvent (display, type, takeNote);
+    std::lock_guard<std::mutex> hold (notes.lock);
+    notes.previous[display] = previous;
+    notes.frameExtents[display] = frameExtents;
 }
 
 void followFrameNews (unsigned long window, std::function<void()> news)

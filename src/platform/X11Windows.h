@@ -68,6 +68,8 @@ void giveSizeLimitsAgain (unsigned long window);
 // nothing new: JUCE is given it as the note that a window may have moved (a GravityNotify),
 // and so reads the window's place and its size limits again without closing anything.
 void readWindowManagerNotes();
+// The same for another Xlib connection (a Display*) of the program's, read as JUCE's is.
+void readWindowManagerNotesOn (void* connection);
 
 // From readWindowManagerNotes() on: `news` is called whenever the window manager tells
 // `window` about its place or its frame, once JUCE has the note in its queue (it may not

@@ -113,3 +113,27 @@ TEST (WindowRules, TheLimitsAreKeptInTheNativeWindowsUnitsAndCheckedInTheWindows
     EXPECT_GT (limits.getMaximumWidth(), 100000);
     EXPECT_GT (limits.getMaximumHeight(), 100000);
 }
+
+// An area of the screen in pixels (a work area) in the window's units: the whole units inside
+// it, on the display it is on, at the display's scale (the desktop's times the one the program
+// adds).
+TEST (WindowRules, AnAreaOfTheScreenInTheWindowsUnits)
+{
+    struct Case
+    {
+        const char* what;
+        juce::Rectangle<int> pixels;
+        juce::Point<int> cornerPixels, corner;
+        double scale;
+        juce::Rectangle<int> units;
+    };
+    const Case cases[] = {
+        { "no scale", { 0, 0, 1920, 1054 }, {}, {}, 1.0, { 0, 0, 1920, 1054 } },
+        { "a taskbar below, at 1.767", { 0, 0, 1920, 1054 }, {}, {}, 1.767, { 0, 0, 1086, 596 } },
+        { "a panel above, at 2", { 0, 60, 3840, 2100 }, {}, {}, 2.0, { 0, 30, 1920, 1050 } },
+        { "a panel of 25 above, at 1.5", { 0, 25, 1920, 1055 }, {}, {}, 1.5, { 0, 17, 1280, 703 } },
+        { "the display to the right", { 3940, 0, 1000, 500 }, { 3840, 0 }, { 1920, 0 }, 2.0, { 1970, 0, 500, 250 } },
+    };
+    for (auto& c : cases)
+        EXPECT_EQ (WindowRules::inWindowUnits (c.pixels, c.cornerPixels, c.corner, c.scale), c.units) << c.what;
+}
