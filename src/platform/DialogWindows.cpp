@@ -92,6 +92,38 @@ public:
         return listener;
     }
 };
+
+// Where the keyboard focus lands in a window that a modal dialog blocks (a window manager
+// that ignores the modal state gives the window the user clicked the keyboard, and JUCE
+// hands it to the component that last had it there), the dialog is brought to the front
+// and given the keyboard, so that what the user types next is typed into it. A popup menu
+// or list keeps JUCE's own way.
+class KeyboardStaysInTheDialog final : public juce::FocusChangeListener
+{
+public:
+    void globalFocusChanged (juce::Component* focused) override
+    {
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        if (focused == nullptr || modal == nullptr || ! focused->isCurrentlyBlockedByAnotherModalComponent())
+            return;
+        auto* dialog = modal->getTopLevelComponent();
+        if (dialog == nullptr || ! dialog->isShowing() || isTemporary (*dialog))
+            return;
+        juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
+    }
+
+    // Listening to the desktop from the first dialog on.
+    static void listen()
+    {
+        static KeyboardStaysInTheDialog listener;
+        static juce::Desktop* listenedTo = nullptr;
+        auto& desktop = juce::Desktop::getInstance();
+        if (listenedTo == &desktop)
+            return;
+        desktop.addFocusChangeListener (&listener);
+        listenedTo = &desktop;
+    }
+};
 } // namespace
 
 void setMainWindow (juce::Component* window)
@@ -136,6 +168,7 @@ void prepare (juce::Component& dialog, juce::Component* owner)
 {
     dialog.removeKeyListener (&KeysOfItsOwn::get());
     dialog.addKeyListener (&KeysOfItsOwn::get());
+    KeyboardStaysInTheDialog::listen();
     if (owner == nullptr || isTemporary (*owner))
         owner = ownerForNewDialog();
     if (owner == &dialog)

@@ -34,6 +34,15 @@ struct XConnection
     Display* display;
 };
 
+// The test's connection for the whole test program, left open until the program ends (after
+// its X server). An X server starts anew when its last connection closes, and refuses
+// connections meanwhile.
+Display* testConnection()
+{
+    static Display* connection = XOpenDisplay (std::getenv ("DISPLAY"));
+    return connection;
+}
+
 struct Geometry
 {
     int x, y, width, height;
@@ -184,9 +193,10 @@ public:
 // and the server's own note of a move reach it as they are, each window's notes apart.
 TEST (WindowManagerNotes, ANoteThatRepeatsWhereTheWindowIsSaysNothingNew)
 {
-    XConnection program, wm;
+    XConnection program;
+    auto* wm = testConnection();
     ASSERT_NE (program.display, nullptr);
-    ASSERT_NE (wm.display, nullptr);
+    ASSERT_NE (wm, nullptr);
     X11Windows::readWindowManagerNotesOn (program.display);
     const auto root = DefaultRootWindow (program.display);
     const Window windows[] = { XCreateSimpleWindow (program.display, root, 100, 100, 400, 300, 0, 0, 0),
@@ -225,7 +235,7 @@ TEST (WindowManagerNotes, ANoteThatRepeatsWhereTheWindowIsSaysNothingNew)
             XSync (program.display, False);
         }
         else
-            sendNote (wm.display, w, c.g);
+            sendNote (wm, w, c.g);
         EXPECT_EQ (nameOf (nextStructureEvent (program.display, w)), nameOf (c.read));
     }
     for (auto w : windows)
@@ -237,8 +247,8 @@ TEST (WindowManagerNotes, ANoteThatRepeatsWhereTheWindowIsSaysNothingNew)
 // the window manager, never the list's.
 TEST (DialogWindows, ANoticeOpenedOverAListBelongsToTheWindowBeneath)
 {
-    XConnection x;
-    ASSERT_NE (x.display, nullptr);
+    auto* x = testConnection();
+    ASSERT_NE (x, nullptr);
     TitledWindow main ("Main", { 100, 100 });
     DialogWindows::setMainWindow (&main);
     auto alerts = createSystemAlerts();
@@ -250,10 +260,11 @@ TEST (DialogWindows, ANoticeOpenedOverAListBelongsToTheWindowBeneath)
     alerts->showNotice ("Notice", "Over the list", "OK");
     ASSERT_TRUE (pumpUntil ([] { return openAlert() != nullptr && openAlert()->isShowing(); })) << "no notice";
     auto* notice = openAlert();
-    EXPECT_EQ (transientFor (x.display, windowOf (*notice)), windowOf (main)) << "the dialog of 0x" << std::hex << list;
-    const auto states = atomNames (x.display, windowOf (*notice), "_NET_WM_STATE");
+    EXPECT_EQ (transientFor (x, windowOf (*notice)), windowOf (main)) << "the dialog of 0x" << std::hex << list;
+    const auto states = atomNames (x, windowOf (*notice), "_NET_WM_STATE");
     EXPECT_NE (std::find (states.begin(), states.end(), "_NET_WM_STATE_MODAL"), states.end());
     notice->exitModalState (0);
+    juce::PopupMenu::dismissAllActiveMenus();
     ASSERT_TRUE (pumpUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
 
     // Over a dialog of the main window.
@@ -266,13 +277,14 @@ TEST (DialogWindows, ANoticeOpenedOverAListBelongsToTheWindowBeneath)
     auto* dialog = new NativeDialogWindow (options);
     DialogWindows::show (*dialog);
     ASSERT_TRUE (pumpUntil ([&] { return dialog->isShowing(); }));
-    EXPECT_EQ (transientFor (x.display, windowOf (*dialog)), windowOf (main));
+    EXPECT_EQ (transientFor (x, windowOf (*dialog)), windowOf (main));
     content->openList();
     ASSERT_TRUE (pumpUntil ([] { return openPopup() != nullptr; })) << "no list opened over the dialog";
     alerts->showNotice ("Notice", "Over the dialog's list", "OK");
     ASSERT_TRUE (pumpUntil ([] { return openAlert() != nullptr && openAlert()->isShowing(); })) << "no notice";
-    EXPECT_EQ (transientFor (x.display, windowOf (*openAlert())), windowOf (*dialog));
+    EXPECT_EQ (transientFor (x, windowOf (*openAlert())), windowOf (*dialog));
     openAlert()->exitModalState (0);
+    juce::PopupMenu::dismissAllActiveMenus();
     ASSERT_TRUE (pumpUntil ([&] { return juce::Component::getCurrentlyModalComponent() == dialog; }));
     dialog->exitModalState (0);
     pumpUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; });
