@@ -1,10 +1,11 @@
-// The program as a user meets it on a desktop with a window manager: openbox on an X server
-// of the test's own, the program started as a shell starts it, and everything done through
-// the X server as a user does it (XTEST): clicks on the controls where the window shows
-// them, on the window manager's title bars, keys, a double click that maximises, a drag
-// with Alt and the right button that resizes. What is checked is what the window manager
-// and the screen show: where each window is, how large, its frame, whose dialog it is and
-// which is in front.
+// The program as a user meets it on a desktop: a window manager (openbox, icewm) or none on
+// an X server of the test's own, the program started as a shell starts it, and everything
+// done through the X server as a user does it (XTEST): clicks on the controls where the
+// window shows them, on the window manager's title bars, keys, a double click that
+// maximises, a drag with Alt and the right button that resizes. What is checked is what the
+// window manager and the screen show: where each window is, how large, its frame, whose
+// dialog it is and which is in front, what the user's keys did, which pop-ups stay open,
+// and what the program tells the window manager of its window.
 #include "ProgramOnScreen.h"
 #include "ScreenImages.h"
 #include "support/StartedProgram.h"
@@ -12,13 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace testing_support;
 
@@ -33,16 +40,19 @@ void writeScreenOfAFailure (ProgramWindows& watch, const juce::String& what)
 }
 
 // A desktop: its screen, what it says of its scale (Xft.dpi, 0 for none; GNOME's window
-// scale, 0 for none) and the scale the program draws at.
+// scale, 0 for none), the scale the program draws at, and its window manager (none: a bare X
+// server, where the program's windows are where it puts them and have no frames).
 struct DesktopCase
 {
     const char* name;
     int width, height;
     int xftDpi, gnomeWindowScale;
     double scale;
+    std::optional<WindowManager::Kind> windowManager = WindowManager::Kind::openbox;
 };
 
 const DesktopCase onePlainScreen { "1920 x 1080 at 1x", 1920, 1080, 0, 0, 1.0 };
+const DesktopCase aBareXServer { "1920 x 1080 at 1x, no window manager", 1920, 1080, 0, 0, 1.0, std::nullopt };
 const DesktopCase fourKScreens[] = {
     { "4K, no scale said", 3840, 2160, 0, 0, 1.0 },
     { "4K at Xft.dpi 120", 3840, 2160, 120, 0, 1.25 },
@@ -55,6 +65,11 @@ const DesktopCase fourKScreens[] = {
 // soon as what it waits for is there.
 constexpr int seconds (int n) { return n * 1000; }
 
+// JUCE lets a window's picture go after three seconds without painting, and at its next
+// paint makes a new one and tells the X server the window's place again: a user who leaves
+// the program alone for longer meets the program as it is then.
+constexpr int longerThanJuceKeepsAPicture = 3500;
+
 std::string text (const Place& p)
 {
     std::ostringstream out;
@@ -65,12 +80,21 @@ std::string text (const Place& p)
 std::string describe (const ManagedWindow& w)
 {
     std::ostringstream out;
-    out << "\"" << w.title << "\" at " << text (w.place) << " in a frame of " << w.frame.left << "," << w.frame.right << ","
-        << w.frame.top << "," << w.frame.bottom << ", limits " << w.minWidth << "x" << w.minHeight << " to " << w.maxWidth
-        << "x" << w.maxHeight << ", dialog of 0x" << std::hex << w.transientFor << std::dec << ", types";
+    out << "\"" << w.title << "\"" << (w.popup ? " (a pop-up)" : "") << " at " << text (w.place) << " in a frame of "
+        << w.frame.left << "," << w.frame.right << "," << w.frame.top << "," << w.frame.bottom << ", limits " << w.minWidth
+        << "x" << w.minHeight << " to " << w.maxWidth << "x" << w.maxHeight << ", dialog of 0x" << std::hex << w.transientFor
+        << std::dec << ", types";
     for (auto& t : w.types)
         out << " " << t;
+    out << ", states";
+    for (auto& t : w.states)
+        out << " " << t;
     return out.str();
+}
+
+bool has (const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find (names.begin(), names.end(), name) != names.end();
 }
 
 juce::Point<int> centreOf (const Place& p) { return { p.x + p.width / 2, p.y + p.height / 2 }; }
@@ -94,12 +118,32 @@ double shareOfAccent (const ScreenPixels& p)
     return p.rgb.empty() ? 0.0 : (double) accent / (double) p.rgb.size();
 }
 
+// The models of the list at the top of the main window, by their place in it (the first is
+// reached with one Down), and the extension of their preset files.
+struct Model
+{
+    const char* name;
+    int place;
+    const char* extension;
+};
+const Model plexa49 { "Plexa 49", 1, ".plexa49" }, mote { "MOTE", 8, ".MOTE" };
+
+// Controls of the main window, at fractions of its width and height: the model list, an
+// empty stretch of the bar at its top, the user menu that stands in the place of "Sign in"
+// once the user is signed in, the Export button, and the "+" of the Keyboard section's
+// channel on the MOTE page.
+const juce::Point<float> modelList { 0.3071f, 0.0655f }, emptyTopBar { 0.6f, 0.0655f }, userMenu { 0.889f, 0.063f },
+    exportButton { 0.0475f, 0.9055f }, moteChannelPlus { 0.1229f, 0.4517f };
+
 // A user's session on a desktop of its own: an X server with the desktop's settings, a
-// window manager, and the program started as the user starts it, in a home folder of its own.
+// window manager (or none), and the program started as the user starts it, in a home folder
+// of its own. `beforeStart` is given the program's config folder (the home folder's
+// ".config/Tonmesa") before the program starts, to put there what an earlier run left.
 class Session
 {
 public:
-    explicit Session (const DesktopCase& c) : scale (c.scale), display (c.width, c.height)
+    explicit Session (const DesktopCase& c, const std::function<void (const juce::File&)>& beforeStart = {})
+        : scale (c.scale), managed (c.windowManager.has_value()), display (c.width, c.height)
     {
         if (! display.error().empty())
         {
@@ -111,11 +155,15 @@ public:
             settings->setResources ("Xcursor.size:\t24\nXft.antialias:\t1\nXft.dpi:\t" + std::to_string (c.xftDpi) + "\n");
         if (c.gnomeWindowScale != 0)
             settings->publishIntegerSetting ("Gdk/WindowScalingFactor", c.gnomeWindowScale);
-        windowManager = std::make_unique<WindowManager> (display.name(), home.get().getFullPathName().toStdString());
-        if (! windowManager->error().empty())
+        if (c.windowManager)
         {
-            problem = "the window manager: " + windowManager->error();
-            return;
+            windowManager = std::make_unique<WindowManager> (display.name(), home.get().getFullPathName().toStdString(),
+                                                             *c.windowManager);
+            if (! windowManager->error().empty())
+            {
+                problem = "the window manager: " + windowManager->error();
+                return;
+            }
         }
         input = std::make_unique<UserInput> (display.name());
         if (! input->error().empty())
@@ -123,6 +171,8 @@ public:
             problem = input->error();
             return;
         }
+        if (beforeStart)
+            beforeStart (configFolder());
         const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
         program = std::make_unique<ProgramOnScreen> (
             display.name(), TONMESA_PROGRAM_FILE,
@@ -147,11 +197,17 @@ public:
     UserInput& user() { return *input; }
     int screenWidth() { return watch().screenWidth(); }
     int screenHeight() { return watch().screenHeight(); }
+    // The user's home folder, where the program's choosers start (it has no Documents folder).
+    const juce::File& homeFolder() const { return home.get(); }
+    juce::File configFolder() const { return home.get().getChildFile (".config").getChildFile ("Tonmesa"); }
 
+    // The main window, once a window manager has it in its frame (on a bare X server, once
+    // it is shown).
     ManagedWindow mainWindow()
     {
-        auto w = waitForWindow ("Tonmesa", seconds (20), [] (auto& m) { return m.framed && m.frame.top > 0; });
-        EXPECT_TRUE (w.has_value()) << "the main window is not on the screen in a frame";
+        auto w = waitForWindow ("Tonmesa", seconds (20),
+                                [this] (auto& m) { return ! m.popup && (! managed || (m.framed && m.frame.top > 0)); });
+        EXPECT_TRUE (w.has_value()) << "the main window is not on the screen" << (managed ? " in a frame" : "");
         return w.value_or (ManagedWindow {});
     }
 
@@ -162,25 +218,42 @@ public:
         const auto m = mainWindow().place;
         return { m.x + juce::roundToInt (fx * (float) m.width), m.y + juce::roundToInt (fy * (float) m.height) };
     }
+    juce::Point<int> at (juce::Point<float> f) { return at (f.x, f.y); }
 
     void clickAt (juce::Point<int> p) { input->click (p.x, p.y); }
 
-    // A click on the middle of the main window's title bar, left of its title.
+    // A click on the middle of the main window's title bar, left of its title, once the
+    // window manager has handled it (raised a window, given one the keyboard focus).
     void clickMainTitleBar()
     {
         const auto m = mainWindow();
         input->click (m.place.x + m.place.width / 4, m.place.y - m.frame.top / 2);
-        watch().follow (300);
+        EXPECT_TRUE (watch().waitForWindowManager (seconds (20))) << "the window manager does not answer";
     }
 
-    // Plexa 49 chosen in the model selector: a click opens its list, Down and Return take
-    // the first model. Its page is there once "Sign in" shows at the top right.
-    bool choosePlexa49()
+    // The program's pop-up on the screen (a list, a menu): a window of its own that no
+    // window manager handles.
+    std::optional<ManagedWindow> popup()
     {
-        clickAt (at (0.3071f, 0.0655f));
-        watch().follow (700);
-        input->key ("Down");
-        input->key ("Return");
+        for (auto& w : watch().shownWindows (pid()))
+            if (w.popup)
+                return w;
+        return std::nullopt;
+    }
+
+    std::optional<ManagedWindow> waitForPopup (int ms = seconds (20))
+    {
+        std::optional<ManagedWindow> shown;
+        pumpUntilScreen ([&] { return (shown = popup()).has_value(); }, ms);
+        return shown;
+    }
+
+    bool waitUntilNoPopup() { return pumpUntilScreen ([&] { return ! popup().has_value(); }, seconds (20)); }
+
+    // The model's page is there once "Sign in" (or the signed-in user's menu in its place)
+    // shows at the top right.
+    bool waitForModelPage()
+    {
         return pumpUntilScreen ([&]
                                 {
                                     const auto m = mainWindow().place;
@@ -188,10 +261,32 @@ public:
                                                          (int) (0.0538f * (float) m.width), (int) (0.0501f * (float) m.height) };
                                     int bright = 0;
                                     for (auto rgb : watch().pixels (signIn).rgb)
-                                        bright += (rgb & 0xff) > 0x80 ? 1 : 0;
+                                        bright += std::max ({ rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff }) > 0x80 ? 1 : 0;
                                     return bright > 10;
                                 },
                                 seconds (20));
+    }
+
+    // The model chosen in the model list as a user chooses it with the keys: a click opens the
+    // list, Down as often as the model's place and Return take it.
+    bool chooseInList (const Model& model)
+    {
+        clickAt (at (modelList));
+        if (! waitForPopup())
+            return false;
+        for (int i = 0; i < model.place; ++i)
+            input->key ("Down");
+        input->key ("Return");
+        return true;
+    }
+
+    // The model chosen, and its page shown (a picture of the screen written where it is not).
+    bool choose (const Model& model)
+    {
+        const bool chosen = chooseInList (model) && waitForModelPage();
+        if (! chosen)
+            writeScreenOfAFailure (watch(), juce::String ("no ") + model.name + " page");
+        return chosen;
     }
 
     // Until `done` holds, or `ms` have passed; the user's hand stays on the mouse meanwhile.
@@ -209,6 +304,41 @@ public:
         return done();
     }
 
+    // How long `holds` held, looked at again and again for `ms` (the user's hand on the mouse
+    // meanwhile): `ms` when it held throughout, else when it was first seen not to.
+    template <typename Condition>
+    int heldFor (Condition holds, int ms)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto elapsed = [start] { return (int) (juce::Time::getMillisecondCounterHiRes() - start); };
+        for (int n = 0; elapsed() < ms; ++n)
+        {
+            if (! holds())
+                return std::min (elapsed(), ms - 1);
+            if (n % 5 == 0)
+                input->stir();
+            watch().follow (50);
+        }
+        return holds() ? ms : ms - 1;
+    }
+
+    // The program busy with something else while `what` happens, as on a slow machine or under
+    // a sanitizer: it is stopped meanwhile (SIGSTOP), so that all that `what` does waits for it
+    // at once, and goes on after (SIGCONT).
+    template <typename What>
+    void whileBusy (What what)
+    {
+        ::kill (pid(), SIGSTOP);
+        const auto stat = juce::File ("/proc/" + juce::String (pid()) + "/stat");
+        const auto stopped = [&] { return stat.loadFileAsString().fromLastOccurrenceOf (")", false, false).trim().startsWithChar ('T'); };
+        EXPECT_TRUE (pumpUntilScreen (stopped, seconds (20))) << "the program does not stop";
+        what();
+        ::kill (pid(), SIGCONT);
+    }
+
+    // No input at all for `ms`: the user leaves the program alone.
+    void leaveAlone (int ms) { watch().follow (ms); }
+
     // The program's window with this title once `until` holds for it, the user's hand on the
     // mouse meanwhile; nothing when it does not within `ms`.
     template <typename Condition>
@@ -224,23 +354,65 @@ public:
         return held ? found : std::nullopt;
     }
 
-    // The program's window with this title once it is on the screen, where the window
+    // The program's window that `which` picks once it is on the screen, where the window
     // manager put it: the window manager has framed it (a window without decoration is
-    // "framed" too), and it has stayed where it is for a tenth of a second.
-    std::optional<ManagedWindow> waitForDialog (const std::string& title)
+    // "framed" too; on a bare X server none is), and it has stayed where it is for a tenth of
+    // a second.
+    template <typename Which>
+    std::optional<ManagedWindow> waitForSettled (Which which)
     {
-        std::optional<ManagedWindow> before;
-        return waitForWindow (title, seconds (20), [&] (auto& w)
-                                      {
-                                          const bool settled = before && before->place == w.place && before->frame.top == w.frame.top;
-                                          before = w;
-                                          if (! settled)
-                                              watch().follow (100);
-                                          return settled && w.place.width > 1 && w.framed;
-                                      });
+        std::optional<ManagedWindow> before, found;
+        pumpUntilScreen ([&]
+                         {
+                             found.reset();
+                             for (auto& w : watch().shownWindows (pid()))
+                                 if (which (w))
+                                     found = w;
+                             const bool settled = found && before && before->id == found->id && before->place == found->place
+                                                  && before->frame.top == found->frame.top;
+                             before = found;
+                             if (! settled)
+                                 watch().follow (100);
+                             return settled && found->place.width > 1 && (found->framed || ! managed);
+                         },
+                         seconds (20));
+        return found && (found->framed || ! managed) ? found : std::nullopt;
     }
 
-    // The window is gone, and the program shows `windowsLeft` windows again.
+    std::optional<ManagedWindow> waitForDialog (const std::string& title)
+    {
+        return waitForSettled ([&] (const ManagedWindow& w) { return w.title == title && ! w.popup; });
+    }
+
+    // The main window once `until` holds for it and it has kept its place, frame and size
+    // limits for `calmMs`; nothing when that does not come within 20 seconds.
+    template <typename Condition>
+    std::optional<ManagedWindow> settledMainWindow (Condition until, int calmMs)
+    {
+        const auto same = [] (const ManagedWindow& a, const ManagedWindow& b)
+        {
+            return a.place == b.place && a.frame.left == b.frame.left && a.frame.right == b.frame.right && a.frame.top == b.frame.top
+                   && a.frame.bottom == b.frame.bottom && a.minWidth == b.minWidth && a.minHeight == b.minHeight
+                   && a.maxWidth == b.maxWidth && a.maxHeight == b.maxHeight;
+        };
+        std::optional<ManagedWindow> calm;
+        double calmSince = 0;
+        const bool settled = pumpUntilScreen ([&]
+                                              {
+                                                  const auto now = juce::Time::getMillisecondCounterHiRes();
+                                                  auto w = watch().shownWindow (pid(), "Tonmesa");
+                                                  if (! w || ! until (*w))
+                                                      calm.reset();
+                                                  else if (! calm || ! same (*calm, *w))
+                                                      calm = w, calmSince = now;
+                                                  return calm && now - calmSince >= calmMs;
+                                              },
+                                              seconds (20));
+        return settled ? calm : std::nullopt;
+    }
+
+    // The window is gone, and the program shows `windowsLeft` windows again (the window
+    // manager has handled that too).
     bool waitUntilGone (const std::string& title, size_t windowsLeft = 1)
     {
         const auto gone = pumpUntilScreen ([&]
@@ -249,11 +421,13 @@ public:
                                                       && watch().shownWindows (pid()).size() == windowsLeft;
                                            },
                                            seconds (20));
-        watch().follow (200);
+        if (managed)
+            watch().waitForWindowManager (seconds (20));
         return gone;
     }
 
     const double scale;
+    const bool managed;   // a window manager runs
 
 private:
     OwnDisplay display;
@@ -268,21 +442,32 @@ private:
 // A size of the program's window at the session's scale.
 int scaled (const Session& s, int size) { return (int) std::lround (size * s.scale); }
 
-// The window is the owner's dialog (WM_TRANSIENT_FOR, the dialog type), centred over it
-// within `near` pixels, and stays in front of the main window and of its owner when the
-// main window's title bar is clicked.
+// The window is the owner's dialog (WM_TRANSIENT_FOR, the dialog type), modal as the window
+// manager knows it (_NET_WM_STATE_MODAL: the user cannot work the window it waits for),
+// centred over it within `near` pixels, and stays in front of the main window and of its
+// owner when the main window's title bar is clicked, looked at for two seconds.
 void expectDialogOf (Session& s, const ManagedWindow& dialog, const ManagedWindow& owner, int near)
 {
     SCOPED_TRACE (describe (dialog) + "\nover " + describe (owner));
     EXPECT_EQ (dialog.transientFor, owner.id) << "not its owner's dialog";
-    EXPECT_TRUE (std::find (dialog.types.begin(), dialog.types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != dialog.types.end());
+    EXPECT_TRUE (has (dialog.types, "_NET_WM_WINDOW_TYPE_DIALOG"));
+    EXPECT_TRUE (has (dialog.states, "_NET_WM_STATE_MODAL")) << dialog.title << " is not modal to the window manager";
     EXPECT_NEAR (centreOf (dialog.place).x, centreOf (owner.place).x, near);
     EXPECT_NEAR (centreOf (dialog.place).y, centreOf (owner.place).y, near);
 
     s.clickMainTitleBar();
     const auto main = s.mainWindow();
-    EXPECT_TRUE (s.watch().inFront (dialog.id, main.id)) << dialog.title << " went behind the main window";
-    EXPECT_TRUE (owner.id == main.id || s.watch().inFront (dialog.id, owner.id)) << dialog.title << " went behind its owner";
+    std::string behind;
+    const auto inFront = s.heldFor ([&]
+                                    {
+                                        behind = ! s.watch().inFront (dialog.id, main.id)                           ? "the main window"
+                                                 : owner.id != main.id && ! s.watch().inFront (dialog.id, owner.id) ? "its owner"
+                                                                                                                     : "";
+                                        return behind.empty();
+                                    },
+                                    seconds (2));
+    EXPECT_EQ (inFront, seconds (2)) << dialog.title << " went behind " << behind << " after a click on the main window's title bar"
+                                     << " (seen there " << inFront << " ms into the two seconds looked at)";
 }
 
 // A dialog as it must be, every time it opens: its designed size (at the desktop's scale),
@@ -349,7 +534,7 @@ TEST (UnderAWindowManager, TheDialogsOpenWholeOverTheMainWindowAndStayInFront)
         SCOPED_TRACE ("session " + std::to_string (session + 1));
         Session s (onePlainScreen);
         ASSERT_EQ (s.error(), "");
-        ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+        ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
         const int times = session == 0 ? 4 : 2;   // 10 times each in all
         for (int i = 0; i < times; ++i)
         {
@@ -368,7 +553,7 @@ TEST (UnderAWindowManager, TheDialogsOpenWholeAtEveryScale)
         SCOPED_TRACE (c.name);
         Session s (c);
         ASSERT_EQ (s.error(), "");
-        ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+        ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
         for (int i = 0; i < 2; ++i)
         {
             openAndCloseDialog (s, signInButton, "User Center", 730, 440, signInTab, 0.6);
@@ -383,7 +568,7 @@ TEST (UnderAWindowManager, NoticesAndTheChooserAreDialogsOfTheirWindows)
 {
     Session s (onePlainScreen);
     ASSERT_EQ (s.error(), "");
-    ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+    ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
     const auto main = s.mainWindow();
 
     // Read with no keyboard: the notice that says so.
@@ -446,6 +631,11 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         EXPECT_LE (first.minHeight, scaled (s, 580));
         EXPECT_GE (first.maxWidth, screen.width - frameWidth);
         EXPECT_GE (first.maxHeight, screen.height - frameHeight);
+        // And once the window has settled, its frame as the window manager has it by then.
+        const auto settled = s.settledMainWindow ([] (auto& w) { return w.framed && w.minWidth > 0; }, seconds (1));
+        ASSERT_TRUE (settled.has_value()) << "the main window does not settle";
+        EXPECT_GE (settled->maxWidth, screen.width - settled->frame.left - settled->frame.right) << "settled: " << describe (*settled);
+        EXPECT_GE (settled->maxHeight, screen.height - settled->frame.top - settled->frame.bottom) << "settled: " << describe (*settled);
 
         s.user().doubleClick (first.place.x + first.place.width / 4, first.place.y - first.frame.top / 2);
         const auto maximised = s.waitForWindow ("Tonmesa", seconds (10),
@@ -464,8 +654,9 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         ASSERT_TRUE (s.waitForWindow ("Tonmesa", seconds (10), [] (auto& w) { return w.minWidth > 0; }));
         const auto from = juce::Point<int> (back->place.x + back->place.width * 3 / 4, back->place.y + back->place.height * 3 / 4);
         s.user().drag (from.x, from.y, back->place.x + back->place.width / 8, back->place.y + back->place.height / 8, 3, "Alt_L");
-        s.watch().follow (500);
-        const auto shrunk = s.mainWindow();
+        const auto shrunk = s.settledMainWindow ([&] (auto& w) { return w.place.width + w.place.height < back->place.width + back->place.height; },
+                                                 500)
+                                .value_or (s.mainWindow());
         SCOPED_TRACE ("shrunk: " + describe (shrunk));
         EXPECT_LT (shrunk.place.width + shrunk.place.height, first.place.width + first.place.height)
             << "the drag did not resize the window";
