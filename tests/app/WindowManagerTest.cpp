@@ -118,6 +118,33 @@ double shareOfAccent (const ScreenPixels& p)
     return p.rgb.empty() ? 0.0 : (double) accent / (double) p.rgb.size();
 }
 
+// The names of the files in the folder that end in `ending` (".MOTE"), sorted; "MyFile.MOTE".
+std::vector<std::string> filesEndingIn (const juce::File& folder, const juce::String& ending)
+{
+    std::vector<std::string> names;
+    for (auto& f : folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false, "*" + ending))
+        names.push_back (f.getFileName().toStdString());
+    std::sort (names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> foldersIn (const juce::File& folder)
+{
+    std::vector<std::string> names;
+    for (auto& f : folder.findChildFiles (juce::File::findDirectories | juce::File::ignoreHiddenFiles, false))
+        names.push_back (f.getFileName().toStdString());
+    std::sort (names.begin(), names.end());
+    return names;
+}
+
+std::string listed (const std::vector<std::string>& names)
+{
+    std::string out;
+    for (auto& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "nothing" : out;
+}
+
 // The models of the list at the top of the main window, by their place in it (the first is
 // reached with one Down), and the extension of their preset files.
 struct Model
@@ -681,4 +708,171 @@ TEST (UnderAWindowManager, TheWindowFitsAScreenTooSmallForItsScale)
     EXPECT_TRUE (whole.width >= 1917 || whole.height >= 1077) << "a larger scale would fit: " << text (whole);
     // Drawn at its scale: the proportions of 1050 x 580.
     EXPECT_NEAR ((double) main.place.width / main.place.height, 1050.0 / 580.0, 0.01);
+}
+
+// ---- Keys after a click on the main window ------------------------------------------------
+
+namespace
+{
+std::optional<ManagedWindow> openExportChooser (Session& s)
+{
+    s.clickAt (s.at (exportButton));
+    return s.waitForDialog ("Export your preset...");
+}
+
+// The chooser's New Folder button (at its bottom left), and the box it opens.
+std::optional<ManagedWindow> openNewFolderBox (Session& s, const ManagedWindow& chooser)
+{
+    s.user().click (chooser.place.x + 60, chooser.place.y + chooser.place.height - 24);
+    return s.waitForDialog ("New Folder");
+}
+
+// The model's preset files in the folder once there is one; none after 20 seconds.
+std::string presetsSavedIn (Session& s, const juce::File& folder, const Model& model)
+{
+    s.pumpUntilScreen ([&] { return ! filesEndingIn (folder, model.extension).empty(); }, seconds (20));
+    return listed (filesEndingIn (folder, model.extension));
+}
+} // namespace
+
+// How the user's keys meet the program: as it keeps up with them, or typed ahead while it is
+// busy with something else (a slow machine, a program under a sanitizer), all waiting for it
+// at once.
+struct Pace
+{
+    const char* name;
+    bool busy;
+};
+const Pace paces[] = { { "the program keeping up", false }, { "typed ahead while the program is busy", true } };
+
+// What the user does at the pace: the program busy meanwhile, or not.
+template <typename What>
+void atPace (Session& s, const Pace& pace, What what)
+{
+    if (pace.busy)
+        s.whileBusy (what);
+    else
+        what();
+}
+
+// A click on the main window's title bar while the Export chooser is open, then a name typed
+// and Return, as a user who clicked beside the chooser types on: the keys reach the chooser
+// (the window manager hands the keyboard to the dialog the main window waits for), the preset
+// is saved under the typed name in the folder shown (the home folder), and the chooser closes.
+TEST (UnderAWindowManager, ANameTypedAfterAClickOnTheMainWindowNamesTheExportedPreset)
+{
+    for (auto& pace : paces)
+        [&]
+        {
+            SCOPED_TRACE (pace.name);
+            Session s (onePlainScreen);
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            ASSERT_TRUE (openExportChooser (s).has_value()) << "no chooser";
+
+            atPace (s, pace,
+                    [&]
+                    {
+                        s.clickMainTitleBar();
+                        s.user().type ("Typed");
+                        s.user().key ("Return");
+                    });
+            EXPECT_EQ (presetsSavedIn (s, s.homeFolder(), mote), "Typed.MOTE")
+                << "the presets in the home folder after \"Typed\" and Return were typed";
+            EXPECT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
+        }();
+}
+
+// The same in the chooser's New Folder box: after a click on the main window's title bar, a
+// folder's name typed and Return make that folder in the folder shown and close the box; the
+// chooser then shows the new folder, and the name typed next and Return save the preset there.
+TEST (UnderAWindowManager, AFolderNameTypedAfterAClickOnTheMainWindowMakesTheNewFolder)
+{
+    for (auto& pace : paces)
+        [&]
+        {
+            SCOPED_TRACE (pace.name);
+            Session s (onePlainScreen);
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            const auto chooser = openExportChooser (s);
+            ASSERT_TRUE (chooser.has_value()) << "no chooser";
+            ASSERT_TRUE (openNewFolderBox (s, *chooser).has_value()) << "no New Folder box";
+
+            atPace (s, pace,
+                    [&]
+                    {
+                        s.clickMainTitleBar();
+                        s.user().type ("Kept");
+                        s.user().key ("Return");
+                    });
+            const auto kept = s.homeFolder().getChildFile ("Kept");
+            s.pumpUntilScreen ([&] { return kept.isDirectory(); }, seconds (20));
+            ASSERT_TRUE (kept.isDirectory()) << "no folder \"Kept\" after \"Kept\" and Return were typed; the home folder has the folders "
+                                             << listed (foldersIn (s.homeFolder()));
+            ASSERT_TRUE (s.waitUntilGone ("New Folder", 2)) << "the New Folder box stays open";
+
+            atPace (s, pace,
+                    [&]
+                    {
+                        s.user().type ("Inside");
+                        s.user().key ("Return");
+                    });
+            EXPECT_EQ (presetsSavedIn (s, kept, mote), "Inside.MOTE") << "the presets in the new folder";
+            EXPECT_EQ (listed (filesEndingIn (s.homeFolder(), mote.extension)), "nothing") << "the presets in the home folder";
+            EXPECT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
+        }();
+}
+
+// Return in the New Folder box while its name is empty makes no folder, and the box stays open
+// for a name (looked at for two seconds).
+TEST (UnderAWindowManager, TheNewFolderBoxStaysOpenOnReturnWithNoName)
+{
+    Session s (onePlainScreen);
+    ASSERT_EQ (s.error(), "");
+    ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+    const auto chooser = openExportChooser (s);
+    ASSERT_TRUE (chooser.has_value()) << "no chooser";
+    const auto folders = listed (foldersIn (s.homeFolder()));
+    ASSERT_TRUE (openNewFolderBox (s, *chooser).has_value()) << "no New Folder box";
+
+    // The box has the keyboard as it opens, once the window manager has shown it.
+    ASSERT_TRUE (s.watch().waitForWindowManager (seconds (20))) << "the window manager does not answer";
+    s.user().key ("Return");
+    const auto open = s.heldFor ([&] { return s.watch().shownWindow (s.pid(), "New Folder").has_value(); }, seconds (2));
+    EXPECT_EQ (open, seconds (2)) << "the New Folder box closed on Return with no name (seen gone " << open
+                                  << " ms into the two seconds looked at)";
+    EXPECT_EQ (listed (foldersIn (s.homeFolder())), folders) << "the folders in the home folder";
+}
+
+// A key pressed while the keyboard is on the main window (where a window manager that knows
+// nothing of modal dialogs leaves it after a click there) works no button of the dialog the
+// main window waits for: Escape leaves the account window open, Return leaves the Export
+// chooser open and saves nothing (each looked at for two seconds).
+TEST (UnderAWindowManager, AKeyOnTheMainWindowWorksNoButtonOfItsDialog)
+{
+    struct Case
+    {
+        const char* dialog;
+        juce::Point<float> openedBy;
+        const char* key;
+    };
+    const Case cases[] = { { "User Center", signInButton, "Escape" }, { "Export your preset...", exportButton, "Return" } };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (c.dialog) + ", " + c.key);
+        Session s (onePlainScreen);
+        ASSERT_EQ (s.error(), "");
+        ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+        const auto main = s.mainWindow();
+        s.clickAt (s.at (c.openedBy));
+        ASSERT_TRUE (s.waitForDialog (c.dialog).has_value()) << "no " << c.dialog;
+
+        s.user().focus (main.id);
+        s.user().key (c.key);
+        const auto open = s.heldFor ([&] { return s.watch().shownWindow (s.pid(), c.dialog).has_value(); }, seconds (2));
+        EXPECT_EQ (open, seconds (2)) << c.dialog << " closed on " << c.key << " pressed with the keyboard on the main window (seen gone "
+                                      << open << " ms into the two seconds looked at)";
+        EXPECT_EQ (listed (filesEndingIn (s.homeFolder(), mote.extension)), "nothing") << "the presets in the home folder";
+    }
 }
