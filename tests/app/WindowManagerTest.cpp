@@ -8,6 +8,7 @@
 // and what the program tells the window manager of its window.
 #include "ProgramOnScreen.h"
 #include "ScreenImages.h"
+#include "fakes/FakeServices.h"
 #include "support/StartedProgram.h"
 #include "support/TestHelpers.h"
 
@@ -875,4 +876,148 @@ TEST (UnderAWindowManager, AKeyOnTheMainWindowWorksNoButtonOfItsDialog)
                                       << open << " ms into the two seconds looked at)";
         EXPECT_EQ (listed (filesEndingIn (s.homeFolder(), mote.extension)), "nothing") << "the presets in the home folder";
     }
+}
+
+// ---- Pop-ups, after the program was left alone ------------------------------------------
+
+// One click on the model list opens it, and it stays open (looked at for three seconds),
+// whatever happened before and however long the program was then left alone (longer than
+// JUCE keeps a window's picture), on a bare X server and under openbox, on the MOTE page:
+// after the list was opened and closed with a click on the page, after Escape with no list
+// open, after the list was opened again at once when the model was chosen and closed with
+// Escape, and after nothing else.
+TEST (OnEveryDesktop, OneClickOpensTheModelListAfterTheProgramWasLeftAlone)
+{
+    // What happens before, each in a session of its own: "" once done, else what went wrong.
+    struct Case
+    {
+        const char* before;
+        std::function<std::string (Session&)> run;
+    };
+    const Case cases[] = {
+        { "the list opened and closed with a click on the page",
+          [] (Session& s) -> std::string
+          {
+              if (! s.choose (mote))
+                  return "no MOTE page";
+              s.clickAt (s.at (modelList));
+              if (! s.waitForPopup())
+                  return "the list does not open";
+              s.clickAt (s.at (emptyTopBar));
+              return s.waitUntilNoPopup() ? "" : "a click on the page leaves the list open";
+          } },
+        { "Escape with no list open",
+          [] (Session& s) -> std::string
+          {
+              if (! s.choose (mote))
+                  return "no MOTE page";
+              s.user().key ("Escape");
+              return "";
+          } },
+        { "the list opened again at once when the model was chosen, and closed with Escape",
+          [] (Session& s) -> std::string
+          {
+              if (! s.chooseInList (mote))
+                  return "the list does not open";
+              const auto first = s.popup();
+              s.clickAt (s.at (modelList));
+              std::optional<ManagedWindow> again;
+              s.pumpUntilScreen ([&] { return (again = s.popup()) && (! first || again->id != first->id); }, seconds (20));
+              if (! again || (first && again->id == first->id))
+                  return "the list does not open again";
+              s.user().key ("Escape");
+              if (! s.waitUntilNoPopup())
+                  return "Escape leaves the list open";
+              return s.waitForModelPage() ? "" : "no MOTE page";
+          } },
+        { "nothing else", [] (Session& s) -> std::string { return s.choose (mote) ? "" : "no MOTE page"; } },
+    };
+    for (auto* desktop : { &aBareXServer, &onePlainScreen })
+        for (auto& c : cases)
+            [&]
+            {
+                SCOPED_TRACE (std::string (desktop->name) + ": after " + c.before);
+                Session s (*desktop);
+                ASSERT_EQ (s.error(), "");
+                ASSERT_EQ (c.run (s), "");
+
+                s.leaveAlone (longerThanJuceKeepsAPicture);
+                s.clickAt (s.at (modelList));
+                const auto list = s.waitForPopup (seconds (10));
+                ASSERT_TRUE (list.has_value()) << "one click on the model list does not open it";
+                const auto open = s.heldFor ([&]
+                                             {
+                                                 const auto shown = s.popup();
+                                                 return shown && shown->id == list->id;
+                                             },
+                                             seconds (3));
+                EXPECT_EQ (open, seconds (3)) << "the model list closed again " << open << " ms after it was seen open";
+            }();
+}
+
+namespace
+{
+// The sign-in an earlier run stored, its token good for days yet: "user.properties" in the
+// config folder, in JUCE's binary properties ("PROP", the number of pairs, then each key
+// and value ending in a zero byte).
+void storeSignIn (const juce::File& configFolder, const juce::String& user, const juce::String& token)
+{
+    const auto expiry = juce::String (juce::Time::currentTimeMillis() + 5 * 24 * 3600 * (juce::int64) 1000);
+    const std::pair<juce::String, juce::String> pairs[] = { { "token", token }, { "expirationTime", expiry }, { "user", user } };
+    juce::MemoryOutputStream out;
+    out.writeInt ((int) juce::ByteOrder::makeInt ('P', 'R', 'O', 'P'));
+    out.writeInt ((int) std::size (pairs));
+    for (auto& [key, value] : pairs)
+    {
+        out.writeString (key);
+        out.writeString (value);
+    }
+    configFolder.createDirectory();
+    configFolder.getChildFile ("user.properties").replaceWithData (out.getData(), out.getDataSize());
+}
+} // namespace
+
+// Signed in (a sign-in stored by an earlier run, the maker's web services on this machine),
+// "Log out" chosen in the user menu asks its question every time, ten times in a row, as the
+// main window's dialog (not that of the menu it was chosen in), on a bare X server and under
+// openbox: the user reads the question, every third time for longer than JUCE keeps a
+// window's picture, and Escape answers Cancel; the user stays signed in.
+TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
+{
+    for (auto* desktop : { &aBareXServer, &onePlainScreen })
+        [&]
+        {
+            SCOPED_TRACE (desktop->name);
+            FakeServices services;
+            Session s (*desktop,
+                       [&] (const juce::File& config)
+                       {
+                           services.pointSettingsAt (config);
+                           storeSignIn (config, "Tester", "cloud-token-1");
+                       });
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            const auto main = s.mainWindow();
+            for (int time = 1; time <= 10; ++time)
+            {
+                SCOPED_TRACE ("time " + std::to_string (time));
+                s.clickAt (s.at (userMenu));
+                const auto menu = s.waitForPopup (seconds (10));
+                ASSERT_TRUE (menu.has_value()) << "the user menu does not open";
+                s.clickAt (centreOf (menu->place));   // its one item, "Log out"
+                const auto question = s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
+                ASSERT_TRUE (question.has_value()) << "no question after \"Log out\"";
+                EXPECT_EQ (question->transientFor, main.id) << "not the main window's dialog: " << describe (*question);
+
+                if (time % 3 == 0)
+                    s.leaveAlone (longerThanJuceKeepsAPicture);
+                s.user().click (question->place.x + 10, question->place.y + 10);
+                s.user().key ("Escape");
+                ASSERT_TRUE (s.waitUntilGone (question->title)) << "the question stays after Escape";
+            }
+            juce::MemoryBlock stored;
+            s.configFolder().getChildFile ("user.properties").loadFileAsData (stored);
+            const std::string bytes ((const char*) stored.getData(), stored.getSize());
+            EXPECT_NE (bytes.find ("cloud-token-1"), std::string::npos) << "the stored sign-in is gone";
+        }();
 }
