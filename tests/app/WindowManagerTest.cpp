@@ -1021,3 +1021,62 @@ TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
             EXPECT_NE (bytes.find ("cloud-token-1"), std::string::npos) << "the stored sign-in is gone";
         }();
 }
+
+// ---- The main window's size limits ---------------------------------------------------------
+
+namespace
+{
+// A click on the page after the program was left alone for longer than JUCE keeps a
+// window's picture (its next paint tells the X server the window's place again), watched
+// until the window's new picture is on the screen and for two seconds more.
+void clickThePageAfterALongWhile (Session& s, unsigned long main)
+{
+    s.leaveAlone (longerThanJuceKeepsAPicture);
+    const auto before = s.watch().reportsOf (main).repaints;
+    s.clickAt (s.at (moteChannelPlus));
+    s.pumpUntilScreen ([&] { return s.watch().reportsOf (main).repaints > before; }, seconds (20));
+    s.heldFor ([] { return true; }, seconds (2));
+}
+} // namespace
+
+// The main window's size limits (its minimum size) are with the window manager at every
+// picture of it that reaches the screen, on a bare X server and under openbox: after the
+// program was left alone and a click on the page repaints it, twice.
+TEST (OnEveryDesktop, TheMainWindowsSizeLimitsAreThereAtEveryRepaint)
+{
+    for (auto* desktop : { &aBareXServer, &onePlainScreen })
+    {
+        SCOPED_TRACE (desktop->name);
+        Session s (*desktop);
+        ASSERT_EQ (s.error(), "");
+        ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+        const auto main = s.waitForWindow ("Tonmesa", seconds (20), [] (auto& w) { return ! w.popup && w.minWidth > 0; });
+        ASSERT_TRUE (main.has_value()) << "the main window gives no minimum size";
+        s.watch().watch (main->id);
+        for (int time = 1; time <= 2; ++time)
+        {
+            SCOPED_TRACE ("time " + std::to_string (time));
+            const auto before = s.watch().reportsOf (main->id);
+            clickThePageAfterALongWhile (s, main->id);
+            const auto after = s.watch().reportsOf (main->id);
+            EXPECT_GT (after.repaints, before.repaints) << "the click repainted nothing";
+            EXPECT_EQ (after.repaintsWithoutMinimumSize - before.repaintsWithoutMinimumSize, 0)
+                << "of the window's " << after.repaints - before.repaints
+                << " new pictures after the click, so many came while its size limits gave no minimum size";
+        }
+    }
+}
+
+// On a bare X server nothing but the program itself could send its main window a
+// ConfigureNotify (the server's own are not sent ones): it sends none, watched for more than
+// five seconds, the program left alone and then clicked.
+TEST (OnABareXServer, TheProgramSendsItsMainWindowNoConfigureNotify)
+{
+    Session s (aBareXServer);
+    ASSERT_EQ (s.error(), "");
+    ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+    const auto main = s.mainWindow();
+    s.watch().watch (main.id);
+    clickThePageAfterALongWhile (s, main.id);
+    EXPECT_EQ (s.watch().reportsOf (main.id).sentConfigures, 0) << "ConfigureNotify events sent to the main window";
+}
