@@ -1080,3 +1080,43 @@ TEST (OnABareXServer, TheProgramSendsItsMainWindowNoConfigureNotify)
     clickThePageAfterALongWhile (s, main.id);
     EXPECT_EQ (s.watch().reportsOf (main.id).sentConfigures, 0) << "ConfigureNotify events sent to the main window";
 }
+
+// ---- icewm ----------------------------------------------------------------------------------
+
+namespace
+{
+const DesktopCase icewmScreen { "1920 x 1080 at 1x under icewm", 1920, 1080, 0, 0, 1.0, WindowManager::Kind::icewm };
+const DesktopCase icewmAtXftDpi192 { "1920 x 1080 at Xft.dpi 192 under icewm", 1920, 1080, 192, 0, 2.0, WindowManager::Kind::icewm };
+} // namespace
+
+// Under icewm, whose task bar along the bottom of the screen leaves a work area shorter than
+// the screen, on a screen too small for the window at the desktop's scale (1920 x 1080 at
+// Xft.dpi 192): the window with its frame lies whole in the work area, and fills it on one
+// side (the largest scale at which it fits).
+TEST (UnderIcewm, TheWindowFitsTheWorkAreaTheTaskBarLeaves)
+{
+    Session s (icewmAtXftDpi192);
+    ASSERT_EQ (s.error(), "");
+    const auto area = s.watch().workArea();
+    ASSERT_TRUE (area.has_value()) << "icewm says no work area";
+    ASSERT_LT (area->height, 1080) << "icewm's task bar takes no room: " << text (*area);
+    const auto main = s.settledMainWindow ([] (auto& w) { return w.framed && w.frame.top > 0; }, seconds (1));
+    ASSERT_TRUE (main.has_value()) << "the main window does not settle in a frame";
+    SCOPED_TRACE (describe (*main) + "\nin the work area " + text (*area));
+    const auto whole = main->outer();
+    EXPECT_TRUE (inside (whole, *area)) << "with its frame at " << text (whole) << " it runs out of the work area";
+    EXPECT_GT (main->place.width, 1050) << "not scaled at all";
+    EXPECT_TRUE (whole.width >= area->width - 3 || whole.height >= area->height - 3) << "a larger scale would fit: " << text (whole);
+}
+
+// Under icewm the account window and the velocity-curve window open as under openbox: each at
+// its designed size, whole, centred over the main window, as its dialog, its controls
+// painted, and stays in front when the main window's title bar is clicked.
+TEST (UnderIcewm, TheDialogsOpenWholeOverTheMainWindow)
+{
+    Session s (icewmScreen);
+    ASSERT_EQ (s.error(), "");
+    ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
+    openAndCloseDialog (s, signInButton, "User Center", 730, 440, signInTab, 0.6);
+    openAndCloseDialog (s, velocityCurveButton, "Velocity Curve", 730, 510, applyButton, 0.4);
+}
