@@ -609,7 +609,7 @@ TEST (UnderAWindowManager, NoticesAndTheChooserAreDialogsOfTheirWindows)
     EXPECT_TRUE (s.pumpUntilScreen ([&] { return s.watch().shownWindows (s.pid()).size() == 1; }, seconds (20))) << "the notice stays";
 
     // Export's chooser, and its New Folder box (its button at the chooser's bottom left).
-    s.clickAt (s.at (0.0475f, 0.9055f));
+    s.clickAt (s.at (exportButton));
     const auto chooser = s.waitForDialog ("Export your preset...");
     ASSERT_TRUE (chooser.has_value()) << "no chooser";
     EXPECT_EQ (chooser->place.width, 600);
@@ -978,10 +978,11 @@ void storeSignIn (const juce::File& configFolder, const juce::String& user, cons
 } // namespace
 
 // Signed in (a sign-in stored by an earlier run, the maker's web services on this machine),
-// "Log out" chosen in the user menu asks its question every time, ten times in a row, as the
-// main window's dialog (not that of the menu it was chosen in), on a bare X server and under
-// openbox: the user reads the question, every third time for longer than JUCE keeps a
-// window's picture, and Escape answers Cancel; the user stays signed in.
+// "Log out" chosen in the user menu asks its question every time, ten times in a row, on a
+// bare X server and under openbox: the menu stays open while the user reads it (two seconds),
+// also when the user has left the program alone for a while before opening it (every third
+// time, longer than JUCE keeps a window's picture); the question is the main window's dialog
+// (not that of the menu it was chosen in); Escape answers Cancel, and the user stays signed in.
 TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
 {
     for (auto* desktop : { &aBareXServer, &onePlainScreen })
@@ -1001,16 +1002,23 @@ TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
             for (int time = 1; time <= 10; ++time)
             {
                 SCOPED_TRACE ("time " + std::to_string (time));
+                if (time % 3 == 0)
+                    s.leaveAlone (longerThanJuceKeepsAPicture);
                 s.clickAt (s.at (userMenu));
                 const auto menu = s.waitForPopup (seconds (10));
                 ASSERT_TRUE (menu.has_value()) << "the user menu does not open";
+                const auto open = s.heldFor ([&]
+                                             {
+                                                 const auto shown = s.popup();
+                                                 return shown && shown->id == menu->id;
+                                             },
+                                             seconds (2));
+                ASSERT_EQ (open, seconds (2)) << "the user menu closed again " << open << " ms after it was seen open";
                 s.clickAt (centreOf (menu->place));   // its one item, "Log out"
                 const auto question = s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
                 ASSERT_TRUE (question.has_value()) << "no question after \"Log out\"";
                 EXPECT_EQ (question->transientFor, main.id) << "not the main window's dialog: " << describe (*question);
 
-                if (time % 3 == 0)
-                    s.leaveAlone (longerThanJuceKeepsAPicture);
                 s.user().click (question->place.x + 10, question->place.y + 10);
                 s.user().key ("Escape");
                 ASSERT_TRUE (s.waitUntilGone (question->title)) << "the question stays after Escape";
@@ -1059,7 +1067,7 @@ TEST (OnEveryDesktop, TheMainWindowsSizeLimitsAreThereAtEveryRepaint)
             const auto before = s.watch().reportsOf (main->id);
             clickThePageAfterALongWhile (s, main->id);
             const auto after = s.watch().reportsOf (main->id);
-            EXPECT_GT (after.repaints, before.repaints) << "the click repainted nothing";
+            EXPECT_GT (after.repaints, before.repaints) << "the click repainted nothing (or the X server has no DAMAGE extension)";
             EXPECT_EQ (after.repaintsWithoutMinimumSize - before.repaintsWithoutMinimumSize, 0)
                 << "of the window's " << after.repaints - before.repaints
                 << " new pictures after the click, so many came while its size limits gave no minimum size";
