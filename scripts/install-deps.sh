@@ -7,19 +7,19 @@ packages=(
     build-essential cmake ninja-build ccache mold pkg-config
     juce-modules-source
     libasound2-dev libcurl4-openssl-dev libhidapi-dev
-    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev libxtst-dev
+    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev libxtst-dev libxdamage-dev
     libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    xvfb xauth x11-apps imagemagick openbox
+    xvfb xauth x11-apps imagemagick openbox icewm
     clang libclang-rt-14-dev
 )
 if [ "${TONMESA_TOOLS:-0}" = 1 ]; then
     packages+=(fonttools fonts-noto-cjk-extra)
 fi
-# make bench counts the message thread's instructions with callgrind, and watches
-# the first frames from the X server through its DAMAGE extension.
+# make bench counts the message thread's instructions with callgrind (it watches the
+# first frames from the X server through its DAMAGE extension, as the window tests do).
 if [ "${TONMESA_BENCH:-0}" = 1 ]; then
-    packages+=(valgrind libxdamage-dev)
+    packages+=(valgrind)
 fi
 
 # One query for all of them: a package not known to dpkg is missing as well.

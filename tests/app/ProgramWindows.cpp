@@ -7,13 +7,17 @@
 #include <set>
 #include <sstream>
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/Xlibint.h>   // the connection's resource mask (it defines min and max)
+#include <X11/XKBlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
 #undef min
 #undef max
@@ -83,6 +87,93 @@ std::string describe (const std::vector<SeenWindow>& windows)
     return out.str();
 }
 
+// Whether the window's size limits (WM_NORMAL_HINTS) give a minimum size now.
+bool givesMinimumSize (Display* display, Window w)
+{
+    XSizeHints hints {};
+    long supplied = 0;
+    return XGetWMNormalHints (display, w, &hints, &supplied) != 0 && (hints.flags & PMinSize) != 0;
+}
+
+// One window watched from a connection of its own, read on a thread of its own as soon as
+// the server reports anything: the window's size limits are read the moment they change, so
+// that each new picture is counted with the limits it came with (read later, they could have
+// changed back meanwhile and hide the picture that came without them).
+class WindowWatch
+{
+public:
+    WindowWatch (const std::string& displayName, Window watched) : window (watched)
+    {
+        display = XOpenDisplay (displayName.c_str());
+        if (display == nullptr)
+            return;
+        int damageError = 0;
+        if (XDamageQueryExtension (display, &damageEvents, &damageError) == 0)
+            damageEvents = -1;
+        XSelectInput (display, window, StructureNotifyMask | PropertyChangeMask);
+        if (damageEvents >= 0)
+            XDamageCreate (display, window, XDamageReportRawRectangles);
+        XSync (display, False);
+        minimumSize = givesMinimumSize (display, window);
+        thread = std::thread ([this] { run(); });
+    }
+
+    ~WindowWatch()
+    {
+        stopping = true;
+        if (thread.joinable())
+            thread.join();
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    ProgramWindows::WindowReports reports()
+    {
+        std::lock_guard<std::mutex> hold (lock);
+        return seen;
+    }
+
+private:
+    void run()
+    {
+        pollfd socket { ConnectionNumber (display), POLLIN, 0 };
+        while (! stopping)
+        {
+            while (XPending (display) > 0)
+            {
+                XEvent e;
+                XNextEvent (display, &e);
+                take (e);
+            }
+            poll (&socket, 1, 5);
+        }
+    }
+
+    void take (const XEvent& e)
+    {
+        std::lock_guard<std::mutex> hold (lock);
+        if (damageEvents >= 0 && e.type == damageEvents + XDamageNotify)
+        {
+            ++seen.repaints;
+            if (! minimumSize)
+                ++seen.repaintsWithoutMinimumSize;
+        }
+        else if (e.type == ConfigureNotify && e.xconfigure.window == window && e.xconfigure.send_event)
+            ++seen.sentConfigures;
+        else if (e.type == PropertyNotify && e.xproperty.window == window && e.xproperty.atom == XA_WM_NORMAL_HINTS)
+            minimumSize = givesMinimumSize (display, window);
+    }
+
+    const Window window;
+    Display* display = nullptr;
+    int damageEvents = -1;   // the DAMAGE extension's first event code; -1 without it
+    bool minimumSize = false;   // as the window's size limits were last read
+    std::mutex lock;
+    ProgramWindows::WindowReports seen;
+    std::atomic<bool> stopping { false };
+    std::thread thread;
+};
+
 struct ProgramWindows::Connection
 {
     Display* display = nullptr;
@@ -92,6 +183,13 @@ struct ProgramWindows::Connection
     std::vector<SeenWindow> made;              // in the order made
     std::map<Window, size_t> index;            // into made
     std::map<Window, Place> where;             // each window's place now
+
+    // The windows watched closely, each from a connection and a thread of its own.
+    std::map<Window, std::unique_ptr<WindowWatch>> watched;
+
+    // A window of our own the window manager is asked about, and whether it answered.
+    Window question = None;
+    bool answered = false;
 
     SeenWindow* find (Window w)
     {
@@ -114,6 +212,10 @@ struct ProgramWindows::Connection
             case ConfigureNotify:
                 if (const auto& c = e.xconfigure; c.event == root && find (c.window) != nullptr)
                     where[c.window] = { c.x, c.y, c.width, c.height };
+                break;
+            case PropertyNotify:
+                if (e.xproperty.window == question && e.xproperty.atom == XInternAtom (display, "_NET_FRAME_EXTENTS", False))
+                    answered = true;
                 break;
             case MapNotify:
                 if (auto* w = find (e.xmap.window); w != nullptr && e.xmap.event == root)
@@ -163,6 +265,7 @@ ProgramWindows::ProgramWindows (const std::string& displayName) : connection (st
 
 ProgramWindows::~ProgramWindows()
 {
+    connection->watched.clear();
     if (connection->display != nullptr)
     {
         XCloseDisplay (connection->display);
@@ -356,12 +459,20 @@ std::vector<ManagedWindow> ProgramWindows::shownWindows (int pid)
         Window owner = None;
         if (XGetTransientForHint (d, w, &owner) != 0)
             m.transientFor = owner;
-        for (auto type : longsOf (d, w, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16))
-            if (char* name = XGetAtomName (d, (Atom) type))
-            {
-                m.types.push_back (name);
-                XFree (name);
-            }
+        const auto names = [d] (const std::vector<long>& atoms)
+        {
+            std::vector<std::string> out;
+            for (auto atom : atoms)
+                if (char* name = XGetAtomName (d, (Atom) atom))
+                {
+                    out.push_back (name);
+                    XFree (name);
+                }
+            return out;
+        };
+        m.types = names (longsOf (d, w, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16));
+        m.states = names (longsOf (d, w, "_NET_WM_STATE", XA_ATOM, 32));
+        m.popup = a.override_redirect != 0;
         XSizeHints hints {};
         long supplied = 0;
         if (XGetWMNormalHints (d, w, &hints, &supplied) != 0)
@@ -394,6 +505,68 @@ bool ProgramWindows::inFront (unsigned long a, unsigned long b)
     const auto order = childrenOf (c.display, c.root);   // from the back to the front
     const auto at = [&] (Window w) { return std::find (order.begin(), order.end(), w) - order.begin(); };
     return topA != None && topB != None && topA != topB && at (topA) > at (topB);
+}
+
+std::optional<Place> ProgramWindows::workArea()
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return std::nullopt;
+    const auto areas = longsOf (c.display, c.root, "_NET_WORKAREA", XA_CARDINAL, 4 * 64);
+    const auto current = longsOf (c.display, c.root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, 1);
+    const size_t desktop = current.size() == 1 && current[0] >= 0 ? (size_t) current[0] : 0;
+    if (areas.size() < 4 * (desktop + 1))
+        return std::nullopt;
+    const auto* a = &areas[4 * desktop];
+    return Place { (int) a[0], (int) a[1], (int) a[2], (int) a[3] };
+}
+
+bool ProgramWindows::waitForWindowManager (int ms)
+{
+    auto& c = *connection;
+    if (c.display == nullptr || longsOf (c.display, c.root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty())
+        return false;
+    // A window manager handles what the server sends it in turn: once it has answered a
+    // question sent after everything else, it has handled everything else.
+    c.question = XCreateSimpleWindow (c.display, c.root, 0, 0, 64, 64, 0, 0, 0);
+    c.answered = false;
+    XSelectInput (c.display, c.question, PropertyChangeMask);
+    XEvent ask {};
+    ask.xclient.type = ClientMessage;
+    ask.xclient.window = c.question;
+    ask.xclient.message_type = XInternAtom (c.display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    ask.xclient.format = 32;
+    XSendEvent (c.display, c.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+    XSync (c.display, False);
+    pollfd socket { ConnectionNumber (c.display), POLLIN, 0 };
+    const auto end = nowMs() + ms;
+    for (;;)
+    {
+        c.takePending();
+        const auto left = (int) (end - nowMs());
+        if (c.answered || left <= 0)
+            break;
+        poll (&socket, 1, left);
+    }
+    XDestroyWindow (c.display, c.question);
+    c.question = None;
+    XSync (c.display, False);
+    return c.answered;
+}
+
+void ProgramWindows::watch (unsigned long id)
+{
+    auto& c = *connection;
+    if (c.display == nullptr || c.watched.count (id) != 0)
+        return;
+    c.watched[id] = std::make_unique<WindowWatch> (DisplayString (c.display), id);
+}
+
+ProgramWindows::WindowReports ProgramWindows::reportsOf (unsigned long id)
+{
+    auto& c = *connection;
+    const auto w = c.watched.find (id);
+    return w == c.watched.end() ? WindowReports {} : w->second->reports();
 }
 
 struct UserInput::Connection
@@ -500,6 +673,43 @@ void UserInput::key (const std::string& name)
     c.stirAfter();
 }
 
+void UserInput::type (const std::string& text)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    const auto shift = XKeysymToKeycode (c.display, XK_Shift_L);
+    for (const char letter : text)
+    {
+        const auto symbol = letter == ' ' ? (KeySym) XK_space : XStringToKeysym (std::string (1, letter).c_str());
+        const auto code = XKeysymToKeycode (c.display, symbol);
+        if (symbol == NoSymbol || code == 0)
+            continue;
+        // A key whose first symbol is another (a capital's key gives the small letter) takes Shift.
+        const bool shifted = XkbKeycodeToKeysym (c.display, code, 0, 0) != symbol;
+        if (shifted)
+            XTestFakeKeyEvent (c.display, shift, True, CurrentTime);
+        XTestFakeKeyEvent (c.display, code, True, CurrentTime);
+        XSync (c.display, False);
+        pause (20);
+        XTestFakeKeyEvent (c.display, code, False, CurrentTime);
+        if (shifted)
+            XTestFakeKeyEvent (c.display, shift, False, CurrentTime);
+        c.flush();
+    }
+    c.stirAfter();
+}
+
+void UserInput::focus (unsigned long window)
+{
+    auto& c = *connection;
+    if (c.display == nullptr)
+        return;
+    XSetInputFocus (c.display, (Window) window, RevertToParent, CurrentTime);
+    c.flush();
+    c.stirAfter();
+}
+
 void UserInput::stir()
 {
     auto& c = *connection;
@@ -534,10 +744,12 @@ void UserInput::drag (int fromX, int fromY, int toX, int toY, int button, const 
     c.stirAfter();
 }
 
-WindowManager::WindowManager (const std::string& displayName, const std::string& homeFolder)
+WindowManager::WindowManager (const std::string& displayName, const std::string& homeFolder, Kind kind)
     : display (displayName), home (homeFolder)
 {
-    const std::string file = "/usr/bin/openbox";
+    const std::string file = kind == Kind::icewm ? "/usr/bin/icewm" : "/usr/bin/openbox";
+    const std::string package = kind == Kind::icewm ? "icewm" : "openbox";
+    const auto arguments = kind == Kind::icewm ? std::vector<std::string> {} : std::vector<std::string> { "--sm-disable" };
     Display* d = XOpenDisplay (display.c_str());
     if (d == nullptr)
     {
@@ -545,28 +757,29 @@ WindowManager::WindowManager (const std::string& displayName, const std::string&
         return;
     }
     const auto selection = XInternAtom (d, "WM_S0", False);
-    program = std::make_unique<StartedProgram> (file, std::vector<std::string> { "--sm-disable" },
+    program = std::make_unique<StartedProgram> (file, arguments,
                                                 environmentWith ({ "DISPLAY=" + display, "HOME=" + home,
                                                                    "XDG_CONFIG_HOME=" + home + "/.config",
                                                                    "XDG_CACHE_HOME=" + home + "/.cache" }),
                                                 home, home + "/window-manager-output.txt");
     // It manages the screen once it owns the screen's window manager selection and has
-    // said so on the root window.
+    // said so on the root window; icewm has set the work area its task bar leaves by then.
     bool managing = false;
-    for (int waited = 0; waited < 10000 && program->isRunning() && ! managing; waited += 20)
+    for (int waited = 0; waited < 30000 && program->isRunning() && ! managing; waited += 20)
     {
         managing = XGetSelectionOwner (d, selection) != None
-                   && ! longsOf (d, DefaultRootWindow (d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty();
+                   && ! longsOf (d, DefaultRootWindow (d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).empty()
+                   && (kind != Kind::icewm || ! longsOf (d, DefaultRootWindow (d), "_NET_WORKAREA", XA_CARDINAL, 4).empty());
         if (! managing)
             pause (20);
     }
     XCloseDisplay (d);
     if (program->id() <= 0)
-        problem = file + " did not start (is the openbox package installed?)";
+        problem = file + " did not start (is the " + package + " package installed?)";
     else if (! program->isRunning())
         problem = file + " ended at once";
     else if (! managing)
-        problem = file + " does not manage the screen after 10 s";
+        problem = file + " does not manage the screen after 30 s";
 }
 
 WindowManager::~WindowManager() = default;

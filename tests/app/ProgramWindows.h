@@ -45,6 +45,8 @@ struct ManagedWindow
     Frame frame;                         // as the window manager says (_NET_FRAME_EXTENTS)
     unsigned long transientFor = 0;      // the window it is a dialog of (WM_TRANSIENT_FOR)
     std::vector<std::string> types;      // its window types (_NET_WM_WINDOW_TYPE), by name
+    std::vector<std::string> states;     // its states as the window manager keeps them (_NET_WM_STATE), by name
+    bool popup = false;                  // a pop-up no window manager handles (override-redirect)
     // The size limits it gives the window manager (WM_NORMAL_HINTS); 0 where it gives none.
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
 
@@ -107,6 +109,31 @@ public:
     // True when the window manager stacks window `a` (with its frame) in front of window `b`.
     bool inFront (unsigned long a, unsigned long b);
 
+    // The work area the window manager says it leaves to windows (_NET_WORKAREA of the current
+    // desktop); nothing where it says none.
+    std::optional<Place> workArea();
+
+    // Waits at most `ms` until the window manager has handled everything the server sent it
+    // before the call (the clicks on its frames, the windows shown and taken down): it is asked
+    // something it answers in turn, the frame it would put round a window of ours. False when
+    // no answer came (no window manager, or one that does not answer such a question).
+    bool waitForWindowManager (int ms);
+
+    // From now on the window `id` is watched closely (see WindowReports).
+    void watch (unsigned long id);
+
+    // What the server reported of a watched window since watch() began, up to the last follow().
+    struct WindowReports
+    {
+        // ConfigureNotify events that a client sent it (XSendEvent) rather than the server.
+        int sentConfigures = 0;
+        // The new pictures of it that reached the screen (each area the DAMAGE extension
+        // reported drawn), and how many came while its size limits (WM_NORMAL_HINTS, as last
+        // changed before that picture) gave the window manager no minimum size.
+        int repaints = 0, repaintsWithoutMinimumSize = 0;
+    };
+    WindowReports reportsOf (unsigned long id);
+
 private:
     struct Connection;
     std::unique_ptr<Connection> connection;
@@ -130,6 +157,8 @@ public:
     void doubleClick (int x, int y);
     // A key by its X name ("Return", "Escape", "Down").
     void key (const std::string& name);
+    // The text typed key by key (letters, digits, a space), Shift held for a capital.
+    void type (const std::string& text);
     // A press at one point, the pointer moved in steps to another and released there, with a
     // modifier key held throughout ("Alt_L"; none when empty).
     void drag (int fromX, int fromY, int toX, int toY, int button, const std::string& heldKey = {});
@@ -140,18 +169,29 @@ public:
     // wait until the user next moves the mouse.
     void stir();
 
+    // The keyboard focus given to the window, as a window manager gives it (one that knows
+    // nothing of which window waits for which).
+    void focus (unsigned long window);
+
 private:
     struct Connection;
     std::unique_ptr<Connection> connection;
 };
 
-// A window manager on the display while the object lives: openbox with its own settings
-// (those it comes with), in a home folder of its own, started as a session starts it.
-// error() says why it did not start or does not manage the screen within ten seconds.
+// A window manager on the display while the object lives, with its own settings (those it
+// comes with), in a home folder of its own, started as a session starts it: openbox, or
+// icewm with its task bar along the bottom of the screen. error() says why it did not start
+// or does not manage the screen within 30 seconds.
 class WindowManager
 {
 public:
-    WindowManager (const std::string& displayName, const std::string& homeFolder);
+    enum class Kind
+    {
+        openbox,
+        icewm
+    };
+
+    WindowManager (const std::string& displayName, const std::string& homeFolder, Kind kind = Kind::openbox);
     ~WindowManager();
     WindowManager (const WindowManager&) = delete;
     WindowManager& operator= (const WindowManager&) = delete;

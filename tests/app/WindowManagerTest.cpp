@@ -1,24 +1,32 @@
-// The program as a user meets it on a desktop with a window manager: openbox on an X server
-// of the test's own, the program started as a shell starts it, and everything done through
-// the X server as a user does it (XTEST): clicks on the controls where the window shows
-// them, on the window manager's title bars, keys, a double click that maximises, a drag
-// with Alt and the right button that resizes. What is checked is what the window manager
-// and the screen show: where each window is, how large, its frame, whose dialog it is and
-// which is in front.
+// The program as a user meets it on a desktop: a window manager (openbox, icewm) or none on
+// an X server of the test's own, the program started as a shell starts it, and everything
+// done through the X server as a user does it (XTEST): clicks on the controls where the
+// window shows them, on the window manager's title bars, keys, a double click that
+// maximises, a drag with Alt and the right button that resizes. What is checked is what the
+// window manager and the screen show: where each window is, how large, its frame, whose
+// dialog it is and which is in front, what the user's keys did, which pop-ups stay open,
+// and what the program tells the window manager of its window.
 #include "ProgramOnScreen.h"
 #include "ScreenImages.h"
+#include "fakes/FakeServices.h"
 #include "support/StartedProgram.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace testing_support;
 
@@ -33,16 +41,19 @@ void writeScreenOfAFailure (ProgramWindows& watch, const juce::String& what)
 }
 
 // A desktop: its screen, what it says of its scale (Xft.dpi, 0 for none; GNOME's window
-// scale, 0 for none) and the scale the program draws at.
+// scale, 0 for none), the scale the program draws at, and its window manager (none: a bare X
+// server, where the program's windows are where it puts them and have no frames).
 struct DesktopCase
 {
     const char* name;
     int width, height;
     int xftDpi, gnomeWindowScale;
     double scale;
+    std::optional<WindowManager::Kind> windowManager = WindowManager::Kind::openbox;
 };
 
 const DesktopCase onePlainScreen { "1920 x 1080 at 1x", 1920, 1080, 0, 0, 1.0 };
+const DesktopCase aBareXServer { "1920 x 1080 at 1x, no window manager", 1920, 1080, 0, 0, 1.0, std::nullopt };
 const DesktopCase fourKScreens[] = {
     { "4K, no scale said", 3840, 2160, 0, 0, 1.0 },
     { "4K at Xft.dpi 120", 3840, 2160, 120, 0, 1.25 },
@@ -55,6 +66,11 @@ const DesktopCase fourKScreens[] = {
 // soon as what it waits for is there.
 constexpr int seconds (int n) { return n * 1000; }
 
+// JUCE lets a window's picture go after three seconds without painting, and at its next
+// paint makes a new one and tells the X server the window's place again: a user who leaves
+// the program alone for longer meets the program as it is then.
+constexpr int longerThanJuceKeepsAPicture = 3500;
+
 std::string text (const Place& p)
 {
     std::ostringstream out;
@@ -65,12 +81,21 @@ std::string text (const Place& p)
 std::string describe (const ManagedWindow& w)
 {
     std::ostringstream out;
-    out << "\"" << w.title << "\" at " << text (w.place) << " in a frame of " << w.frame.left << "," << w.frame.right << ","
-        << w.frame.top << "," << w.frame.bottom << ", limits " << w.minWidth << "x" << w.minHeight << " to " << w.maxWidth
-        << "x" << w.maxHeight << ", dialog of 0x" << std::hex << w.transientFor << std::dec << ", types";
+    out << "\"" << w.title << "\"" << (w.popup ? " (a pop-up)" : "") << " at " << text (w.place) << " in a frame of "
+        << w.frame.left << "," << w.frame.right << "," << w.frame.top << "," << w.frame.bottom << ", limits " << w.minWidth
+        << "x" << w.minHeight << " to " << w.maxWidth << "x" << w.maxHeight << ", dialog of 0x" << std::hex << w.transientFor
+        << std::dec << ", types";
     for (auto& t : w.types)
         out << " " << t;
+    out << ", states";
+    for (auto& t : w.states)
+        out << " " << t;
     return out.str();
+}
+
+bool has (const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find (names.begin(), names.end(), name) != names.end();
 }
 
 juce::Point<int> centreOf (const Place& p) { return { p.x + p.width / 2, p.y + p.height / 2 }; }
@@ -94,12 +119,59 @@ double shareOfAccent (const ScreenPixels& p)
     return p.rgb.empty() ? 0.0 : (double) accent / (double) p.rgb.size();
 }
 
+// The names of the files in the folder that end in `ending` (".MOTE"), sorted; "MyFile.MOTE".
+std::vector<std::string> filesEndingIn (const juce::File& folder, const juce::String& ending)
+{
+    std::vector<std::string> names;
+    for (auto& f : folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false, "*" + ending))
+        names.push_back (f.getFileName().toStdString());
+    std::sort (names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> foldersIn (const juce::File& folder)
+{
+    std::vector<std::string> names;
+    for (auto& f : folder.findChildFiles (juce::File::findDirectories | juce::File::ignoreHiddenFiles, false))
+        names.push_back (f.getFileName().toStdString());
+    std::sort (names.begin(), names.end());
+    return names;
+}
+
+std::string listed (const std::vector<std::string>& names)
+{
+    std::string out;
+    for (auto& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "nothing" : out;
+}
+
+// The models of the list at the top of the main window, by their place in it (the first is
+// reached with one Down), and the extension of their preset files.
+struct Model
+{
+    const char* name;
+    int place;
+    const char* extension;
+};
+const Model plexa49 { "Plexa 49", 1, ".plexa49" }, mote { "MOTE", 8, ".MOTE" };
+
+// Controls of the main window, at fractions of its width and height: the model list, an
+// empty stretch of the bar at its top, the user menu that stands in the place of "Sign in"
+// once the user is signed in, the Export button, and the "+" of the Keyboard section's
+// channel on the MOTE page.
+const juce::Point<float> modelList { 0.3071f, 0.0655f }, emptyTopBar { 0.6f, 0.0655f }, userMenu { 0.889f, 0.063f },
+    exportButton { 0.0475f, 0.9055f }, moteChannelPlus { 0.1229f, 0.4517f };
+
 // A user's session on a desktop of its own: an X server with the desktop's settings, a
-// window manager, and the program started as the user starts it, in a home folder of its own.
+// window manager (or none), and the program started as the user starts it, in a home folder
+// of its own. `beforeStart` is given the program's config folder (the home folder's
+// ".config/Tonmesa") before the program starts, to put there what an earlier run left.
 class Session
 {
 public:
-    explicit Session (const DesktopCase& c) : scale (c.scale), display (c.width, c.height)
+    explicit Session (const DesktopCase& c, const std::function<void (const juce::File&)>& beforeStart = {})
+        : scale (c.scale), managed (c.windowManager.has_value()), display (c.width, c.height)
     {
         if (! display.error().empty())
         {
@@ -111,11 +183,15 @@ public:
             settings->setResources ("Xcursor.size:\t24\nXft.antialias:\t1\nXft.dpi:\t" + std::to_string (c.xftDpi) + "\n");
         if (c.gnomeWindowScale != 0)
             settings->publishIntegerSetting ("Gdk/WindowScalingFactor", c.gnomeWindowScale);
-        windowManager = std::make_unique<WindowManager> (display.name(), home.get().getFullPathName().toStdString());
-        if (! windowManager->error().empty())
+        if (c.windowManager)
         {
-            problem = "the window manager: " + windowManager->error();
-            return;
+            windowManager = std::make_unique<WindowManager> (display.name(), home.get().getFullPathName().toStdString(),
+                                                             *c.windowManager);
+            if (! windowManager->error().empty())
+            {
+                problem = "the window manager: " + windowManager->error();
+                return;
+            }
         }
         input = std::make_unique<UserInput> (display.name());
         if (! input->error().empty())
@@ -123,6 +199,8 @@ public:
             problem = input->error();
             return;
         }
+        if (beforeStart)
+            beforeStart (configFolder());
         const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
         program = std::make_unique<ProgramOnScreen> (
             display.name(), TONMESA_PROGRAM_FILE,
@@ -147,11 +225,17 @@ public:
     UserInput& user() { return *input; }
     int screenWidth() { return watch().screenWidth(); }
     int screenHeight() { return watch().screenHeight(); }
+    // The user's home folder, where the program's choosers start (it has no Documents folder).
+    const juce::File& homeFolder() const { return home.get(); }
+    juce::File configFolder() const { return home.get().getChildFile (".config").getChildFile ("Tonmesa"); }
 
+    // The main window, once a window manager has it in its frame (on a bare X server, once
+    // it is shown).
     ManagedWindow mainWindow()
     {
-        auto w = waitForWindow ("Tonmesa", seconds (20), [] (auto& m) { return m.framed && m.frame.top > 0; });
-        EXPECT_TRUE (w.has_value()) << "the main window is not on the screen in a frame";
+        auto w = waitForWindow ("Tonmesa", seconds (20),
+                                [this] (auto& m) { return ! m.popup && (! managed || (m.framed && m.frame.top > 0)); });
+        EXPECT_TRUE (w.has_value()) << "the main window is not on the screen" << (managed ? " in a frame" : "");
         return w.value_or (ManagedWindow {});
     }
 
@@ -162,25 +246,42 @@ public:
         const auto m = mainWindow().place;
         return { m.x + juce::roundToInt (fx * (float) m.width), m.y + juce::roundToInt (fy * (float) m.height) };
     }
+    juce::Point<int> at (juce::Point<float> f) { return at (f.x, f.y); }
 
     void clickAt (juce::Point<int> p) { input->click (p.x, p.y); }
 
-    // A click on the middle of the main window's title bar, left of its title.
+    // A click on the middle of the main window's title bar, left of its title, once the
+    // window manager has handled it (raised a window, given one the keyboard focus).
     void clickMainTitleBar()
     {
         const auto m = mainWindow();
         input->click (m.place.x + m.place.width / 4, m.place.y - m.frame.top / 2);
-        watch().follow (300);
+        EXPECT_TRUE (watch().waitForWindowManager (seconds (20))) << "the window manager does not answer";
     }
 
-    // Plexa 49 chosen in the model selector: a click opens its list, Down and Return take
-    // the first model. Its page is there once "Sign in" shows at the top right.
-    bool choosePlexa49()
+    // The program's pop-up on the screen (a list, a menu): a window of its own that no
+    // window manager handles.
+    std::optional<ManagedWindow> popup()
     {
-        clickAt (at (0.3071f, 0.0655f));
-        watch().follow (700);
-        input->key ("Down");
-        input->key ("Return");
+        for (auto& w : watch().shownWindows (pid()))
+            if (w.popup)
+                return w;
+        return std::nullopt;
+    }
+
+    std::optional<ManagedWindow> waitForPopup (int ms = seconds (20))
+    {
+        std::optional<ManagedWindow> shown;
+        pumpUntilScreen ([&] { return (shown = popup()).has_value(); }, ms);
+        return shown;
+    }
+
+    bool waitUntilNoPopup() { return pumpUntilScreen ([&] { return ! popup().has_value(); }, seconds (20)); }
+
+    // The model's page is there once "Sign in" (or the signed-in user's menu in its place)
+    // shows at the top right.
+    bool waitForModelPage()
+    {
         return pumpUntilScreen ([&]
                                 {
                                     const auto m = mainWindow().place;
@@ -188,10 +289,32 @@ public:
                                                          (int) (0.0538f * (float) m.width), (int) (0.0501f * (float) m.height) };
                                     int bright = 0;
                                     for (auto rgb : watch().pixels (signIn).rgb)
-                                        bright += (rgb & 0xff) > 0x80 ? 1 : 0;
+                                        bright += std::max ({ rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff }) > 0x80 ? 1 : 0;
                                     return bright > 10;
                                 },
                                 seconds (20));
+    }
+
+    // The model chosen in the model list as a user chooses it with the keys: a click opens the
+    // list, Down as often as the model's place and Return take it.
+    bool chooseInList (const Model& model)
+    {
+        clickAt (at (modelList));
+        if (! waitForPopup())
+            return false;
+        for (int i = 0; i < model.place; ++i)
+            input->key ("Down");
+        input->key ("Return");
+        return true;
+    }
+
+    // The model chosen, and its page shown (a picture of the screen written where it is not).
+    bool choose (const Model& model)
+    {
+        const bool chosen = chooseInList (model) && waitForModelPage();
+        if (! chosen)
+            writeScreenOfAFailure (watch(), juce::String ("no ") + model.name + " page");
+        return chosen;
     }
 
     // Until `done` holds, or `ms` have passed; the user's hand stays on the mouse meanwhile.
@@ -209,6 +332,41 @@ public:
         return done();
     }
 
+    // How long `holds` held, looked at again and again for `ms` (the user's hand on the mouse
+    // meanwhile): `ms` when it held throughout, else when it was first seen not to.
+    template <typename Condition>
+    int heldFor (Condition holds, int ms)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto elapsed = [start] { return (int) (juce::Time::getMillisecondCounterHiRes() - start); };
+        for (int n = 0; elapsed() < ms; ++n)
+        {
+            if (! holds())
+                return std::min (elapsed(), ms - 1);
+            if (n % 5 == 0)
+                input->stir();
+            watch().follow (50);
+        }
+        return holds() ? ms : ms - 1;
+    }
+
+    // The program busy with something else while `what` happens, as on a slow machine or under
+    // a sanitizer: it is stopped meanwhile (SIGSTOP), so that all that `what` does waits for it
+    // at once, and goes on after (SIGCONT).
+    template <typename What>
+    void whileBusy (What what)
+    {
+        ::kill (pid(), SIGSTOP);
+        const auto stat = juce::File ("/proc/" + juce::String (pid()) + "/stat");
+        const auto stopped = [&] { return stat.loadFileAsString().fromLastOccurrenceOf (")", false, false).trim().startsWithChar ('T'); };
+        EXPECT_TRUE (pumpUntilScreen (stopped, seconds (20))) << "the program does not stop";
+        what();
+        ::kill (pid(), SIGCONT);
+    }
+
+    // No input at all for `ms`: the user leaves the program alone.
+    void leaveAlone (int ms) { watch().follow (ms); }
+
     // The program's window with this title once `until` holds for it, the user's hand on the
     // mouse meanwhile; nothing when it does not within `ms`.
     template <typename Condition>
@@ -224,23 +382,65 @@ public:
         return held ? found : std::nullopt;
     }
 
-    // The program's window with this title once it is on the screen, where the window
+    // The program's window that `which` picks once it is on the screen, where the window
     // manager put it: the window manager has framed it (a window without decoration is
-    // "framed" too), and it has stayed where it is for a tenth of a second.
-    std::optional<ManagedWindow> waitForDialog (const std::string& title)
+    // "framed" too; on a bare X server none is), and it has stayed where it is for a tenth of
+    // a second.
+    template <typename Which>
+    std::optional<ManagedWindow> waitForSettled (Which which)
     {
-        std::optional<ManagedWindow> before;
-        return waitForWindow (title, seconds (20), [&] (auto& w)
-                                      {
-                                          const bool settled = before && before->place == w.place && before->frame.top == w.frame.top;
-                                          before = w;
-                                          if (! settled)
-                                              watch().follow (100);
-                                          return settled && w.place.width > 1 && w.framed;
-                                      });
+        std::optional<ManagedWindow> before, found;
+        pumpUntilScreen ([&]
+                         {
+                             found.reset();
+                             for (auto& w : watch().shownWindows (pid()))
+                                 if (which (w))
+                                     found = w;
+                             const bool settled = found && before && before->id == found->id && before->place == found->place
+                                                  && before->frame.top == found->frame.top;
+                             before = found;
+                             if (! settled)
+                                 watch().follow (100);
+                             return settled && found->place.width > 1 && (found->framed || ! managed);
+                         },
+                         seconds (20));
+        return found && (found->framed || ! managed) ? found : std::nullopt;
     }
 
-    // The window is gone, and the program shows `windowsLeft` windows again.
+    std::optional<ManagedWindow> waitForDialog (const std::string& title)
+    {
+        return waitForSettled ([&] (const ManagedWindow& w) { return w.title == title && ! w.popup; });
+    }
+
+    // The main window once `until` holds for it and it has kept its place, frame and size
+    // limits for `calmMs`; nothing when that does not come within 20 seconds.
+    template <typename Condition>
+    std::optional<ManagedWindow> settledMainWindow (Condition until, int calmMs)
+    {
+        const auto same = [] (const ManagedWindow& a, const ManagedWindow& b)
+        {
+            return a.place == b.place && a.frame.left == b.frame.left && a.frame.right == b.frame.right && a.frame.top == b.frame.top
+                   && a.frame.bottom == b.frame.bottom && a.minWidth == b.minWidth && a.minHeight == b.minHeight
+                   && a.maxWidth == b.maxWidth && a.maxHeight == b.maxHeight;
+        };
+        std::optional<ManagedWindow> calm;
+        double calmSince = 0;
+        const bool settled = pumpUntilScreen ([&]
+                                              {
+                                                  const auto now = juce::Time::getMillisecondCounterHiRes();
+                                                  auto w = watch().shownWindow (pid(), "Tonmesa");
+                                                  if (! w || ! until (*w))
+                                                      calm.reset();
+                                                  else if (! calm || ! same (*calm, *w))
+                                                      calm = w, calmSince = now;
+                                                  return calm && now - calmSince >= calmMs;
+                                              },
+                                              seconds (20));
+        return settled ? calm : std::nullopt;
+    }
+
+    // The window is gone, and the program shows `windowsLeft` windows again (the window
+    // manager has handled that too).
     bool waitUntilGone (const std::string& title, size_t windowsLeft = 1)
     {
         const auto gone = pumpUntilScreen ([&]
@@ -249,11 +449,13 @@ public:
                                                       && watch().shownWindows (pid()).size() == windowsLeft;
                                            },
                                            seconds (20));
-        watch().follow (200);
+        if (managed)
+            watch().waitForWindowManager (seconds (20));
         return gone;
     }
 
     const double scale;
+    const bool managed;   // a window manager runs
 
 private:
     OwnDisplay display;
@@ -268,21 +470,32 @@ private:
 // A size of the program's window at the session's scale.
 int scaled (const Session& s, int size) { return (int) std::lround (size * s.scale); }
 
-// The window is the owner's dialog (WM_TRANSIENT_FOR, the dialog type), centred over it
-// within `near` pixels, and stays in front of the main window and of its owner when the
-// main window's title bar is clicked.
+// The window is the owner's dialog (WM_TRANSIENT_FOR, the dialog type), modal as the window
+// manager knows it (_NET_WM_STATE_MODAL: the user cannot work the window it waits for),
+// centred over it within `near` pixels, and stays in front of the main window and of its
+// owner when the main window's title bar is clicked, looked at for two seconds.
 void expectDialogOf (Session& s, const ManagedWindow& dialog, const ManagedWindow& owner, int near)
 {
     SCOPED_TRACE (describe (dialog) + "\nover " + describe (owner));
     EXPECT_EQ (dialog.transientFor, owner.id) << "not its owner's dialog";
-    EXPECT_TRUE (std::find (dialog.types.begin(), dialog.types.end(), "_NET_WM_WINDOW_TYPE_DIALOG") != dialog.types.end());
+    EXPECT_TRUE (has (dialog.types, "_NET_WM_WINDOW_TYPE_DIALOG"));
+    EXPECT_TRUE (has (dialog.states, "_NET_WM_STATE_MODAL")) << dialog.title << " is not modal to the window manager";
     EXPECT_NEAR (centreOf (dialog.place).x, centreOf (owner.place).x, near);
     EXPECT_NEAR (centreOf (dialog.place).y, centreOf (owner.place).y, near);
 
     s.clickMainTitleBar();
     const auto main = s.mainWindow();
-    EXPECT_TRUE (s.watch().inFront (dialog.id, main.id)) << dialog.title << " went behind the main window";
-    EXPECT_TRUE (owner.id == main.id || s.watch().inFront (dialog.id, owner.id)) << dialog.title << " went behind its owner";
+    std::string behind;
+    const auto inFront = s.heldFor ([&]
+                                    {
+                                        behind = ! s.watch().inFront (dialog.id, main.id)                           ? "the main window"
+                                                 : owner.id != main.id && ! s.watch().inFront (dialog.id, owner.id) ? "its owner"
+                                                                                                                     : "";
+                                        return behind.empty();
+                                    },
+                                    seconds (2));
+    EXPECT_EQ (inFront, seconds (2)) << dialog.title << " went behind " << behind << " after a click on the main window's title bar"
+                                     << " (seen there " << inFront << " ms into the two seconds looked at)";
 }
 
 // A dialog as it must be, every time it opens: its designed size (at the desktop's scale),
@@ -349,7 +562,7 @@ TEST (UnderAWindowManager, TheDialogsOpenWholeOverTheMainWindowAndStayInFront)
         SCOPED_TRACE ("session " + std::to_string (session + 1));
         Session s (onePlainScreen);
         ASSERT_EQ (s.error(), "");
-        ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+        ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
         const int times = session == 0 ? 4 : 2;   // 10 times each in all
         for (int i = 0; i < times; ++i)
         {
@@ -368,7 +581,7 @@ TEST (UnderAWindowManager, TheDialogsOpenWholeAtEveryScale)
         SCOPED_TRACE (c.name);
         Session s (c);
         ASSERT_EQ (s.error(), "");
-        ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+        ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
         for (int i = 0; i < 2; ++i)
         {
             openAndCloseDialog (s, signInButton, "User Center", 730, 440, signInTab, 0.6);
@@ -383,7 +596,7 @@ TEST (UnderAWindowManager, NoticesAndTheChooserAreDialogsOfTheirWindows)
 {
     Session s (onePlainScreen);
     ASSERT_EQ (s.error(), "");
-    ASSERT_TRUE (s.choosePlexa49()) << "no Plexa 49 page";
+    ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
     const auto main = s.mainWindow();
 
     // Read with no keyboard: the notice that says so.
@@ -396,7 +609,7 @@ TEST (UnderAWindowManager, NoticesAndTheChooserAreDialogsOfTheirWindows)
     EXPECT_TRUE (s.pumpUntilScreen ([&] { return s.watch().shownWindows (s.pid()).size() == 1; }, seconds (20))) << "the notice stays";
 
     // Export's chooser, and its New Folder box (its button at the chooser's bottom left).
-    s.clickAt (s.at (0.0475f, 0.9055f));
+    s.clickAt (s.at (exportButton));
     const auto chooser = s.waitForDialog ("Export your preset...");
     ASSERT_TRUE (chooser.has_value()) << "no chooser";
     EXPECT_EQ (chooser->place.width, 600);
@@ -446,6 +659,11 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         EXPECT_LE (first.minHeight, scaled (s, 580));
         EXPECT_GE (first.maxWidth, screen.width - frameWidth);
         EXPECT_GE (first.maxHeight, screen.height - frameHeight);
+        // And once the window has settled, its frame as the window manager has it by then.
+        const auto settled = s.settledMainWindow ([] (auto& w) { return w.framed && w.minWidth > 0; }, seconds (1));
+        ASSERT_TRUE (settled.has_value()) << "the main window does not settle";
+        EXPECT_GE (settled->maxWidth, screen.width - settled->frame.left - settled->frame.right) << "settled: " << describe (*settled);
+        EXPECT_GE (settled->maxHeight, screen.height - settled->frame.top - settled->frame.bottom) << "settled: " << describe (*settled);
 
         s.user().doubleClick (first.place.x + first.place.width / 4, first.place.y - first.frame.top / 2);
         const auto maximised = s.waitForWindow ("Tonmesa", seconds (10),
@@ -464,8 +682,9 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         ASSERT_TRUE (s.waitForWindow ("Tonmesa", seconds (10), [] (auto& w) { return w.minWidth > 0; }));
         const auto from = juce::Point<int> (back->place.x + back->place.width * 3 / 4, back->place.y + back->place.height * 3 / 4);
         s.user().drag (from.x, from.y, back->place.x + back->place.width / 8, back->place.y + back->place.height / 8, 3, "Alt_L");
-        s.watch().follow (500);
-        const auto shrunk = s.mainWindow();
+        const auto shrunk = s.settledMainWindow ([&] (auto& w) { return w.place.width + w.place.height < back->place.width + back->place.height; },
+                                                 500)
+                                .value_or (s.mainWindow());
         SCOPED_TRACE ("shrunk: " + describe (shrunk));
         EXPECT_LT (shrunk.place.width + shrunk.place.height, first.place.width + first.place.height)
             << "the drag did not resize the window";
@@ -490,4 +709,422 @@ TEST (UnderAWindowManager, TheWindowFitsAScreenTooSmallForItsScale)
     EXPECT_TRUE (whole.width >= 1917 || whole.height >= 1077) << "a larger scale would fit: " << text (whole);
     // Drawn at its scale: the proportions of 1050 x 580.
     EXPECT_NEAR ((double) main.place.width / main.place.height, 1050.0 / 580.0, 0.01);
+}
+
+// ---- Keys after a click on the main window ------------------------------------------------
+
+namespace
+{
+std::optional<ManagedWindow> openExportChooser (Session& s)
+{
+    s.clickAt (s.at (exportButton));
+    return s.waitForDialog ("Export your preset...");
+}
+
+// The chooser's New Folder button (at its bottom left), and the box it opens.
+std::optional<ManagedWindow> openNewFolderBox (Session& s, const ManagedWindow& chooser)
+{
+    s.user().click (chooser.place.x + 60, chooser.place.y + chooser.place.height - 24);
+    return s.waitForDialog ("New Folder");
+}
+
+// The model's preset files in the folder once there is one; none after 20 seconds.
+std::string presetsSavedIn (Session& s, const juce::File& folder, const Model& model)
+{
+    s.pumpUntilScreen ([&] { return ! filesEndingIn (folder, model.extension).empty(); }, seconds (20));
+    return listed (filesEndingIn (folder, model.extension));
+}
+} // namespace
+
+// How the user's keys meet the program: as it keeps up with them, or typed ahead while it is
+// busy with something else (a slow machine, a program under a sanitizer), all waiting for it
+// at once.
+struct Pace
+{
+    const char* name;
+    bool busy;
+};
+const Pace paces[] = { { "the program keeping up", false }, { "typed ahead while the program is busy", true } };
+
+// What the user does at the pace: the program busy meanwhile, or not.
+template <typename What>
+void atPace (Session& s, const Pace& pace, What what)
+{
+    if (pace.busy)
+        s.whileBusy (what);
+    else
+        what();
+}
+
+// A click on the main window's title bar while the Export chooser is open, then a name typed
+// and Return, as a user who clicked beside the chooser types on: the keys reach the chooser
+// (the window manager hands the keyboard to the dialog the main window waits for), the preset
+// is saved under the typed name in the folder shown (the home folder), and the chooser closes.
+TEST (UnderAWindowManager, ANameTypedAfterAClickOnTheMainWindowNamesTheExportedPreset)
+{
+    for (auto& pace : paces)
+        [&]
+        {
+            SCOPED_TRACE (pace.name);
+            Session s (onePlainScreen);
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            ASSERT_TRUE (openExportChooser (s).has_value()) << "no chooser";
+
+            atPace (s, pace,
+                    [&]
+                    {
+                        s.clickMainTitleBar();
+                        s.user().type ("Typed");
+                        s.user().key ("Return");
+                    });
+            EXPECT_EQ (presetsSavedIn (s, s.homeFolder(), mote), "Typed.MOTE")
+                << "the presets in the home folder after \"Typed\" and Return were typed";
+            EXPECT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
+        }();
+}
+
+// The same in the chooser's New Folder box: after a click on the main window's title bar, a
+// folder's name typed and Return make that folder in the folder shown and close the box; the
+// chooser then shows the new folder, and the name typed next and Return save the preset there.
+TEST (UnderAWindowManager, AFolderNameTypedAfterAClickOnTheMainWindowMakesTheNewFolder)
+{
+    for (auto& pace : paces)
+        [&]
+        {
+            SCOPED_TRACE (pace.name);
+            Session s (onePlainScreen);
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            const auto chooser = openExportChooser (s);
+            ASSERT_TRUE (chooser.has_value()) << "no chooser";
+            ASSERT_TRUE (openNewFolderBox (s, *chooser).has_value()) << "no New Folder box";
+
+            atPace (s, pace,
+                    [&]
+                    {
+                        s.clickMainTitleBar();
+                        s.user().type ("Kept");
+                        s.user().key ("Return");
+                    });
+            const auto kept = s.homeFolder().getChildFile ("Kept");
+            s.pumpUntilScreen ([&] { return kept.isDirectory(); }, seconds (20));
+            ASSERT_TRUE (kept.isDirectory()) << "no folder \"Kept\" after \"Kept\" and Return were typed; the home folder has the folders "
+                                             << listed (foldersIn (s.homeFolder()));
+            ASSERT_TRUE (s.waitUntilGone ("New Folder", 2)) << "the New Folder box stays open";
+
+            atPace (s, pace,
+                    [&]
+                    {
+                        s.user().type ("Inside");
+                        s.user().key ("Return");
+                    });
+            EXPECT_EQ (presetsSavedIn (s, kept, mote), "Inside.MOTE") << "the presets in the new folder";
+            EXPECT_EQ (listed (filesEndingIn (s.homeFolder(), mote.extension)), "nothing") << "the presets in the home folder";
+            EXPECT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
+        }();
+}
+
+// Return in the New Folder box while its name is empty makes no folder, and the box stays open
+// for a name (looked at for two seconds).
+TEST (UnderAWindowManager, TheNewFolderBoxStaysOpenOnReturnWithNoName)
+{
+    Session s (onePlainScreen);
+    ASSERT_EQ (s.error(), "");
+    ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+    const auto chooser = openExportChooser (s);
+    ASSERT_TRUE (chooser.has_value()) << "no chooser";
+    const auto folders = listed (foldersIn (s.homeFolder()));
+    ASSERT_TRUE (openNewFolderBox (s, *chooser).has_value()) << "no New Folder box";
+
+    // The box has the keyboard as it opens, once the window manager has shown it.
+    ASSERT_TRUE (s.watch().waitForWindowManager (seconds (20))) << "the window manager does not answer";
+    s.user().key ("Return");
+    const auto open = s.heldFor ([&] { return s.watch().shownWindow (s.pid(), "New Folder").has_value(); }, seconds (2));
+    EXPECT_EQ (open, seconds (2)) << "the New Folder box closed on Return with no name (seen gone " << open
+                                  << " ms into the two seconds looked at)";
+    EXPECT_EQ (listed (foldersIn (s.homeFolder())), folders) << "the folders in the home folder";
+}
+
+// A key pressed while the keyboard is on the main window (where a window manager that knows
+// nothing of modal dialogs leaves it after a click there) works no button of the dialog the
+// main window waits for: Escape leaves the account window open, Return leaves the Export
+// chooser open and saves nothing (each looked at for two seconds).
+TEST (UnderAWindowManager, AKeyOnTheMainWindowWorksNoButtonOfItsDialog)
+{
+    struct Case
+    {
+        const char* dialog;
+        juce::Point<float> openedBy;
+        const char* key;
+    };
+    const Case cases[] = { { "User Center", signInButton, "Escape" }, { "Export your preset...", exportButton, "Return" } };
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (c.dialog) + ", " + c.key);
+        Session s (onePlainScreen);
+        ASSERT_EQ (s.error(), "");
+        ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+        const auto main = s.mainWindow();
+        s.clickAt (s.at (c.openedBy));
+        ASSERT_TRUE (s.waitForDialog (c.dialog).has_value()) << "no " << c.dialog;
+
+        s.user().focus (main.id);
+        s.user().key (c.key);
+        const auto open = s.heldFor ([&] { return s.watch().shownWindow (s.pid(), c.dialog).has_value(); }, seconds (2));
+        EXPECT_EQ (open, seconds (2)) << c.dialog << " closed on " << c.key << " pressed with the keyboard on the main window (seen gone "
+                                      << open << " ms into the two seconds looked at)";
+        EXPECT_EQ (listed (filesEndingIn (s.homeFolder(), mote.extension)), "nothing") << "the presets in the home folder";
+    }
+}
+
+// ---- Pop-ups, after the program was left alone ------------------------------------------
+
+// One click on the model list opens it, and it stays open (looked at for three seconds),
+// whatever happened before and however long the program was then left alone (longer than
+// JUCE keeps a window's picture), on a bare X server and under openbox, on the MOTE page:
+// after the list was opened and closed with a click on the page, after Escape with no list
+// open, after the list was opened again at once when the model was chosen and closed with
+// Escape, and after nothing else.
+TEST (OnEveryDesktop, OneClickOpensTheModelListAfterTheProgramWasLeftAlone)
+{
+    // What happens before, each in a session of its own: "" once done, else what went wrong.
+    struct Case
+    {
+        const char* before;
+        std::function<std::string (Session&)> run;
+    };
+    const Case cases[] = {
+        { "the list opened and closed with a click on the page",
+          [] (Session& s) -> std::string
+          {
+              if (! s.choose (mote))
+                  return "no MOTE page";
+              s.clickAt (s.at (modelList));
+              if (! s.waitForPopup())
+                  return "the list does not open";
+              s.clickAt (s.at (emptyTopBar));
+              return s.waitUntilNoPopup() ? "" : "a click on the page leaves the list open";
+          } },
+        { "Escape with no list open",
+          [] (Session& s) -> std::string
+          {
+              if (! s.choose (mote))
+                  return "no MOTE page";
+              s.user().key ("Escape");
+              return "";
+          } },
+        { "the list opened again at once when the model was chosen, and closed with Escape",
+          [] (Session& s) -> std::string
+          {
+              if (! s.chooseInList (mote))
+                  return "the list does not open";
+              const auto first = s.popup();
+              s.clickAt (s.at (modelList));
+              std::optional<ManagedWindow> again;
+              s.pumpUntilScreen ([&] { return (again = s.popup()) && (! first || again->id != first->id); }, seconds (20));
+              if (! again || (first && again->id == first->id))
+                  return "the list does not open again";
+              s.user().key ("Escape");
+              if (! s.waitUntilNoPopup())
+                  return "Escape leaves the list open";
+              return s.waitForModelPage() ? "" : "no MOTE page";
+          } },
+        { "nothing else", [] (Session& s) -> std::string { return s.choose (mote) ? "" : "no MOTE page"; } },
+    };
+    for (auto* desktop : { &aBareXServer, &onePlainScreen })
+        for (auto& c : cases)
+            [&]
+            {
+                SCOPED_TRACE (std::string (desktop->name) + ": after " + c.before);
+                Session s (*desktop);
+                ASSERT_EQ (s.error(), "");
+                ASSERT_EQ (c.run (s), "");
+
+                s.leaveAlone (longerThanJuceKeepsAPicture);
+                s.clickAt (s.at (modelList));
+                const auto list = s.waitForPopup (seconds (10));
+                ASSERT_TRUE (list.has_value()) << "one click on the model list does not open it";
+                const auto open = s.heldFor ([&]
+                                             {
+                                                 const auto shown = s.popup();
+                                                 return shown && shown->id == list->id;
+                                             },
+                                             seconds (3));
+                EXPECT_EQ (open, seconds (3)) << "the model list closed again " << open << " ms after it was seen open";
+            }();
+}
+
+namespace
+{
+// The sign-in an earlier run stored, its token good for days yet: "user.properties" in the
+// config folder, in JUCE's binary properties ("PROP", the number of pairs, then each key
+// and value ending in a zero byte).
+void storeSignIn (const juce::File& configFolder, const juce::String& user, const juce::String& token)
+{
+    const auto expiry = juce::String (juce::Time::currentTimeMillis() + 5 * 24 * 3600 * (juce::int64) 1000);
+    const std::pair<juce::String, juce::String> pairs[] = { { "token", token }, { "expirationTime", expiry }, { "user", user } };
+    juce::MemoryOutputStream out;
+    out.writeInt ((int) juce::ByteOrder::makeInt ('P', 'R', 'O', 'P'));
+    out.writeInt ((int) std::size (pairs));
+    for (auto& [key, value] : pairs)
+    {
+        out.writeString (key);
+        out.writeString (value);
+    }
+    configFolder.createDirectory();
+    configFolder.getChildFile ("user.properties").replaceWithData (out.getData(), out.getDataSize());
+}
+} // namespace
+
+// Signed in (a sign-in stored by an earlier run, the maker's web services on this machine),
+// "Log out" chosen in the user menu asks its question every time, ten times in a row, on a
+// bare X server and under openbox: the menu stays open while the user reads it (two seconds),
+// also when the user has left the program alone for a while before opening it (every third
+// time, longer than JUCE keeps a window's picture); the question is the main window's dialog
+// (not that of the menu it was chosen in); Escape answers Cancel, and the user stays signed in.
+TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
+{
+    for (auto* desktop : { &aBareXServer, &onePlainScreen })
+        [&]
+        {
+            SCOPED_TRACE (desktop->name);
+            FakeServices services;
+            Session s (*desktop,
+                       [&] (const juce::File& config)
+                       {
+                           services.pointSettingsAt (config);
+                           storeSignIn (config, "Tester", "cloud-token-1");
+                       });
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            const auto main = s.mainWindow();
+            for (int time = 1; time <= 10; ++time)
+            {
+                SCOPED_TRACE ("time " + std::to_string (time));
+                if (time % 3 == 0)
+                    s.leaveAlone (longerThanJuceKeepsAPicture);
+                s.clickAt (s.at (userMenu));
+                const auto menu = s.waitForPopup (seconds (10));
+                ASSERT_TRUE (menu.has_value()) << "the user menu does not open";
+                const auto open = s.heldFor ([&]
+                                             {
+                                                 const auto shown = s.popup();
+                                                 return shown && shown->id == menu->id;
+                                             },
+                                             seconds (2));
+                ASSERT_EQ (open, seconds (2)) << "the user menu closed again " << open << " ms after it was seen open";
+                s.clickAt (centreOf (menu->place));   // its one item, "Log out"
+                const auto question = s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
+                ASSERT_TRUE (question.has_value()) << "no question after \"Log out\"";
+                EXPECT_EQ (question->transientFor, main.id) << "not the main window's dialog: " << describe (*question);
+
+                s.user().click (question->place.x + 10, question->place.y + 10);
+                s.user().key ("Escape");
+                ASSERT_TRUE (s.waitUntilGone (question->title)) << "the question stays after Escape";
+            }
+            juce::MemoryBlock stored;
+            s.configFolder().getChildFile ("user.properties").loadFileAsData (stored);
+            const std::string bytes ((const char*) stored.getData(), stored.getSize());
+            EXPECT_NE (bytes.find ("cloud-token-1"), std::string::npos) << "the stored sign-in is gone";
+        }();
+}
+
+// ---- The main window's size limits ---------------------------------------------------------
+
+namespace
+{
+// A click on the page after the program was left alone for longer than JUCE keeps a
+// window's picture (its next paint tells the X server the window's place again), watched
+// until the window's new picture is on the screen and for two seconds more.
+void clickThePageAfterALongWhile (Session& s, unsigned long main)
+{
+    s.leaveAlone (longerThanJuceKeepsAPicture);
+    const auto before = s.watch().reportsOf (main).repaints;
+    s.clickAt (s.at (moteChannelPlus));
+    s.pumpUntilScreen ([&] { return s.watch().reportsOf (main).repaints > before; }, seconds (20));
+    s.heldFor ([] { return true; }, seconds (2));
+}
+} // namespace
+
+// The main window's size limits (its minimum size) are with the window manager at every
+// picture of it that reaches the screen, on a bare X server and under openbox: after the
+// program was left alone and a click on the page repaints it, twice.
+TEST (OnEveryDesktop, TheMainWindowsSizeLimitsAreThereAtEveryRepaint)
+{
+    for (auto* desktop : { &aBareXServer, &onePlainScreen })
+    {
+        SCOPED_TRACE (desktop->name);
+        Session s (*desktop);
+        ASSERT_EQ (s.error(), "");
+        ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+        const auto main = s.waitForWindow ("Tonmesa", seconds (20), [] (auto& w) { return ! w.popup && w.minWidth > 0; });
+        ASSERT_TRUE (main.has_value()) << "the main window gives no minimum size";
+        s.watch().watch (main->id);
+        for (int time = 1; time <= 2; ++time)
+        {
+            SCOPED_TRACE ("time " + std::to_string (time));
+            const auto before = s.watch().reportsOf (main->id);
+            clickThePageAfterALongWhile (s, main->id);
+            const auto after = s.watch().reportsOf (main->id);
+            EXPECT_GT (after.repaints, before.repaints) << "the click repainted nothing (or the X server has no DAMAGE extension)";
+            EXPECT_EQ (after.repaintsWithoutMinimumSize - before.repaintsWithoutMinimumSize, 0)
+                << "of the window's " << after.repaints - before.repaints
+                << " new pictures after the click, so many came while its size limits gave no minimum size";
+        }
+    }
+}
+
+// On a bare X server nothing but the program itself could send its main window a
+// ConfigureNotify (the server's own are not sent ones): it sends none, watched for more than
+// five seconds, the program left alone and then clicked.
+TEST (OnABareXServer, TheProgramSendsItsMainWindowNoConfigureNotify)
+{
+    Session s (aBareXServer);
+    ASSERT_EQ (s.error(), "");
+    ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+    const auto main = s.mainWindow();
+    s.watch().watch (main.id);
+    clickThePageAfterALongWhile (s, main.id);
+    EXPECT_EQ (s.watch().reportsOf (main.id).sentConfigures, 0) << "ConfigureNotify events sent to the main window";
+}
+
+// ---- icewm ----------------------------------------------------------------------------------
+
+namespace
+{
+const DesktopCase icewmScreen { "1920 x 1080 at 1x under icewm", 1920, 1080, 0, 0, 1.0, WindowManager::Kind::icewm };
+const DesktopCase icewmAtXftDpi192 { "1920 x 1080 at Xft.dpi 192 under icewm", 1920, 1080, 192, 0, 2.0, WindowManager::Kind::icewm };
+} // namespace
+
+// Under icewm, whose task bar along the bottom of the screen leaves a work area shorter than
+// the screen, on a screen too small for the window at the desktop's scale (1920 x 1080 at
+// Xft.dpi 192): the window with its frame lies whole in the work area, and fills it on one
+// side (the largest scale at which it fits).
+TEST (UnderIcewm, TheWindowFitsTheWorkAreaTheTaskBarLeaves)
+{
+    Session s (icewmAtXftDpi192);
+    ASSERT_EQ (s.error(), "");
+    const auto area = s.watch().workArea();
+    ASSERT_TRUE (area.has_value()) << "icewm says no work area";
+    ASSERT_LT (area->height, 1080) << "icewm's task bar takes no room: " << text (*area);
+    const auto main = s.settledMainWindow ([] (auto& w) { return w.framed && w.frame.top > 0; }, seconds (1));
+    ASSERT_TRUE (main.has_value()) << "the main window does not settle in a frame";
+    SCOPED_TRACE (describe (*main) + "\nin the work area " + text (*area));
+    const auto whole = main->outer();
+    EXPECT_TRUE (inside (whole, *area)) << "with its frame at " << text (whole) << " it runs out of the work area";
+    EXPECT_GT (main->place.width, 1050) << "not scaled at all";
+    EXPECT_TRUE (whole.width >= area->width - 3 || whole.height >= area->height - 3) << "a larger scale would fit: " << text (whole);
+}
+
+// Under icewm the account window and the velocity-curve window open as under openbox: each at
+// its designed size, whole, centred over the main window, as its dialog, its controls
+// painted, and stays in front when the main window's title bar is clicked.
+TEST (UnderIcewm, TheDialogsOpenWholeOverTheMainWindow)
+{
+    Session s (icewmScreen);
+    ASSERT_EQ (s.error(), "");
+    ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
+    openAndCloseDialog (s, signInButton, "User Center", 730, 440, signInTab, 0.6);
+    openAndCloseDialog (s, velocityCurveButton, "Velocity Curve", 730, 510, applyButton, 0.4);
 }
