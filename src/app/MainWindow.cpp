@@ -310,6 +310,16 @@ void MainWindow::changeListenerCallback (juce::ChangeBroadcaster*) {}
 // (a new file moved into place), so a reader never sees half a line.
 void MainWindow::paintOverChildren (juce::Graphics&)
 {
+    // JUCE drops the window's picture after three seconds without drawing, and before it
+    // draws again it sends the window's bounds anew, its size hints with its place only. At
+    // the first frame after such a pause the limits are given again, before the frame (drawn
+    // now) reaches the screen.
+    const auto now = juce::Time::getApproximateMillisecondCounter();
+    if (! paintedBefore || now - lastPainted >= 2900)
+        giveLimitsAgain();
+    paintedBefore = true;
+    lastPainted = now;
+
     if (firstFrameFile.isEmpty())
         return;
     const auto painted = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -73,6 +73,8 @@ private:
     // moves or sizes the window itself (it writes the window's size hints anew with its
     // place only), and gives them again only where it hears from the window manager.
     void giveLimitsAgain();
+    bool paintedBefore = false;
+    juce::uint32 lastPainted = 0;   // juce::Time::getApproximateMillisecondCounter()
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

@@ -1,5 +1,7 @@
 #include "DialogWindows.h"
 
+#include <utility>
+
 #if JUCE_LINUX
  #include "X11Windows.h"
 #endif
@@ -23,23 +25,6 @@ NativeDialogWindow::NativeDialogWindow (juce::DialogWindow::LaunchOptions& optio
 void NativeDialogWindow::closeButtonPressed()
 {
     setVisible (false);
-}
-
-// Its content may add buttons with shortcuts after it was shown, whose keys would be looked
-// at before a listener's: the window itself takes only the keys typed into it.
-bool NativeDialogWindow::keyPressed (const juce::KeyPress& key)
-{
-    if (DialogWindows::keyIsForAnotherWindow (*this))
-    {
-        juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
-        return true;
-    }
-    return DialogWindow::keyPressed (key);
-}
-
-bool NativeDialogWindow::keyStateChanged (bool isKeyDown)
-{
-    return DialogWindows::keyIsForAnotherWindow (*this) || DialogWindow::keyStateChanged (isKeyDown);
 }
 
 namespace DialogWindows
@@ -67,31 +52,45 @@ bool isTemporary (juce::Component& window)
     return peer != nullptr && (peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0;
 }
 
-// Listens to the keys JUCE hands a dialog (added after its buttons, so it hears them first):
-// those typed into another window are dropped, and a key pressed there brings the dialog to
-// the front with the keyboard.
-class KeysOfItsOwn final : public juce::KeyListener
+// The dialog that blocks the window with this X window handle now: a modal dialog of the
+// program's on the screen (not a popup menu or list, which takes the keys JUCE hands it) that
+// blocks the window, else nullptr. Reads only what JUCE holds: no X request.
+juce::Component* dialogBlocking (unsigned long windowHandle)
 {
-public:
-    bool keyPressed (const juce::KeyPress&, juce::Component* dialog) override
-    {
-        if (dialog == nullptr || ! DialogWindows::keyIsForAnotherWindow (*dialog))
-            return false;
-        juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
-        return true;
-    }
+    auto* modal = juce::Component::getCurrentlyModalComponent();
+    auto* dialog = modal != nullptr ? modal->getTopLevelComponent() : nullptr;
+    // (Not isShowing(): it asks the X server whether the window is minimised, and this is
+    // called while Xlib reads an event, its connection locked.)
+    if (dialog == nullptr || ! dialog->isVisible() || ! dialog->isOnDesktop() || isTemporary (*dialog))
+        return nullptr;
+    for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+        if (auto* peer = juce::ComponentPeer::getPeer (i);
+            peer != nullptr && (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle() == windowHandle)
+            return &peer->getComponent() != dialog && peer->getComponent().isCurrentlyBlockedByAnotherModalComponent() ? dialog
+                                                                                                                     : nullptr;
+    return nullptr;
+}
 
-    bool keyStateChanged (bool, juce::Component* dialog) override
-    {
-        return dialog != nullptr && DialogWindows::keyIsForAnotherWindow (*dialog);
-    }
-
-    static KeysOfItsOwn& get()
-    {
-        static KeysOfItsOwn listener;
-        return listener;
-    }
-};
+// A key pressed in a window that a modal dialog blocks is dropped as it is read, and the
+// dialog comes to the front with the keyboard, as it does when the blocked window is
+// clicked.
+void dropKeysOfBlockedWindows()
+{
+   #if JUCE_LINUX
+    static bool dropping = false;
+    if (std::exchange (dropping, true))
+        return;
+    X11Windows::dropKeysPressedIn ([] (unsigned long window)
+                                   {
+                                       // (Read on the message thread; elsewhere JUCE's state is not looked at.)
+                                       if (! juce::MessageManager::existsAndIsCurrentThread() || dialogBlocking (window) == nullptr)
+                                           return false;
+                                       juce::MessageManager::callAsync (
+                                           [] { juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true); });
+                                       return true;
+                                   });
+   #endif
+}
 
 // Where the keyboard focus lands in a window that a modal dialog blocks (a window manager
 // that ignores the modal state gives the window the user clicked the keyboard, and JUCE
@@ -145,17 +144,6 @@ juce::Component* ownerForNewDialog()
     return shownTopLevelOf (mainWindow());
 }
 
-// JUCE gives a modal dialog the keys of a window it blocks: then the component with the
-// keyboard focus is in that window (or none has it, and the dialog's window has not the
-// window system's focus).
-bool keyIsForAnotherWindow (juce::Component& dialog)
-{
-    if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
-        return focused != &dialog && ! dialog.isParentOf (focused);
-    auto* peer = dialog.getPeer();
-    return peer != nullptr && ! peer->isFocused();
-}
-
 void show (juce::DialogWindow& window)
 {
     if (! window.isOnDesktop())
@@ -166,8 +154,7 @@ void show (juce::DialogWindow& window)
 
 void prepare (juce::Component& dialog, juce::Component* owner)
 {
-    dialog.removeKeyListener (&KeysOfItsOwn::get());
-    dialog.addKeyListener (&KeysOfItsOwn::get());
+    dropKeysOfBlockedWindows();
     KeyboardStaysInTheDialog::listen();
     if (owner == nullptr || isTemporary (*owner))
         owner = ownerForNewDialog();

@@ -12,8 +12,9 @@
 // A dialog takes only the keys typed into it. JUCE hands a key typed into a window that a
 // modal dialog blocks to that dialog: a name typed into the main window after a click on its
 // title bar was lost while its Return worked the dialog's OK button unseen. Such a key is
-// dropped, and the dialog comes to the front with the keyboard, as it does when the blocked
-// window is clicked.
+// dropped as it is read from the window system, and the dialog comes to the front with the
+// keyboard, as it does when the blocked window is clicked; where the keyboard lands in the
+// blocked window, it is handed to the dialog at once.
 // A dialog window with the window system's title bar, built off the screen with its final
 // style, content and size, and put on the desktop only by DialogWindows::show. (JUCE's
 // launch options make the window on the screen with its own title bar and, when they give it
@@ -27,8 +28,6 @@ public:
     explicit NativeDialogWindow (juce::DialogWindow::LaunchOptions& options);
 
     void closeButtonPressed() override;
-    bool keyPressed (const juce::KeyPress& key) override;
-    bool keyStateChanged (bool isKeyDown) override;
 };
 
 namespace DialogWindows
@@ -42,17 +41,13 @@ juce::Component* mainWindow();
 // or list, modal while it is open, is passed over. nullptr when there is none on the screen.
 juce::Component* ownerForNewDialog();
 
-// True when the key being handled by `dialog`, the modal dialog, was typed into another
-// window (one the dialog blocks), not into the dialog.
-bool keyIsForAnotherWindow (juce::Component& dialog);
 
 // Puts a dialog window that is not on the desktop yet onto it (not shown), prepares it, and
 // shows it as a modal dialog that is deleted when dismissed.
 void show (juce::DialogWindow& window);
 
 // For a dialog window that is on the desktop and not shown yet, with its final size:
-// centres it over its owner (on the screen where there is none), tells the window system
-// that it is the owner's modal dialog, and lets it take only the keys typed into it (the
-// buttons it has now included). `owner` nullptr: ownerForNewDialog().
+// centres it over its owner (on the screen where there is none) and tells the window system
+// that it is the owner's modal dialog. `owner` nullptr: ownerForNewDialog().
 void prepare (juce::Component& dialog, juce::Component* owner = nullptr);
 } // namespace DialogWindows

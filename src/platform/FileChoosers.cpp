@@ -86,6 +86,9 @@ public:
         }
         if (auto* newFolder = findTextButton (box, TRANS ("New Folder")))
             newFolder->onClick = [this] { askNewFolder(); };
+        // A click on a button (New Folder, up, OK) leaves the keyboard where it is: the name
+        // field, which the chooser's window gives back whenever it gets the keyboard again.
+        keepTheKeyboardOnClicks (box);
 
         // JUCE's default size for a chooser without a preview.
         box.setSize (600, 500);
@@ -116,6 +119,16 @@ private:
         if (! request.save && request.several)
             flags |= juce::FileBrowserComponent::canSelectMultipleItems;
         return flags;
+    }
+
+    static void keepTheKeyboardOnClicks (juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* button = dynamic_cast<juce::Button*> (child))
+                button->setMouseClickGrabsKeyboardFocus (false);
+            keepTheKeyboardOnClicks (*child);
+        }
     }
 
     juce::TextEditor* findNameField()
@@ -208,6 +221,9 @@ private:
                                           return;
                                       if (result != 0 && safeAsk != nullptr)
                                           makeFolder (safeAsk->getTextEditorContents ("Folder Name"));
+                                      // At once, for the keys typed on as the box closed, and
+                                      // again after whatever takes the keyboard meanwhile.
+                                      focusNameField();
                                       focusNameFieldSoon();
                                   }),
                               true);

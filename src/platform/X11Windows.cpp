@@ -23,6 +23,10 @@ namespace X11Windows
 {
 namespace
 {
+// X's KeyPress event, whose name JUCE's header takes back for its own class.
+constexpr int keyPressEvent = 2;
+static_assert (KeyRelease == keyPressEvent + 1, "X's key events");
+
 // An error on our connection (a window gone in the meantime) is only counted: Xlib's
 // default handler would end the process at the first one.
 int errorsSeen = 0;
@@ -228,6 +232,7 @@ struct Notes
     // Xlib's own converters, for each connection read.
     std::map<Display*, std::array<Converter, LASTEvent>> previous;
     std::map<Display*, Atom> frameExtents;
+    std::function<bool (unsigned long)> blocked;
 
     static Notes& get()
     {
@@ -255,6 +260,16 @@ Bool takeNote (Display* display, XEvent* event, xEvent* wire)
         previous = _XWireToEvent;
     if (! previous (display, event, wire))
         return False;
+
+    if (event->type == keyPressEvent)
+    {
+        std::function<bool (unsigned long)> blocked;
+        {
+            std::lock_guard<std::mutex> hold (notes.lock);
+            blocked = notes.blocked;
+        }
+        return blocked && blocked (event->xkey.window) ? False : True;
+    }
 
     std::function<void()> news;
     {
@@ -395,11 +410,18 @@ void readWindowManagerNotesOn (void* connection)
     const auto frameExtents = XInternAtom (display, "_NET_FRAME_EXTENTS", False);
     std::array<Notes::Converter, LASTEvent> previous {};
     // (Xlib's lock is taken inside: the connection's events are not read meanwhile.)
-    for (const int type : { ConfigureNotify, ReparentNotify, PropertyNotify, DestroyNotify })
+    for (const int type : { keyPressEvent, ConfigureNotify, ReparentNotify, PropertyNotify, DestroyNotify })
         previous[(size_t) type] = XESetWireToEvent (display, type, takeNote);
     std::lock_guard<std::mutex> hold (notes.lock);
     notes.previous[display] = previous;
     notes.frameExtents[display] = frameExtents;
+}
+
+void dropKeysPressedIn (std::function<bool (unsigned long window)> blocked)
+{
+    auto& notes = Notes::get();
+    std::lock_guard<std::mutex> hold (notes.lock);
+    notes.blocked = std::move (blocked);
 }
 
 void followFrameNews (unsigned long window, std::function<void()> news)

@@ -71,6 +71,12 @@ void readWindowManagerNotes();
 // The same for another Xlib connection (a Display*) of the program's, read as JUCE's is.
 void readWindowManagerNotesOn (void* connection);
 
+// From readWindowManagerNotes() on, a key pressed in a window for which `blocked` (called
+// with the window, on the thread that reads JUCE's display, inside Xlib: it must not call
+// Xlib) says true is dropped as it is read: JUCE would hand it to the modal dialog that
+// blocks that window. Its release still comes, so that no key is taken for held down.
+void dropKeysPressedIn (std::function<bool (unsigned long window)> blocked);
+
 // From readWindowManagerNotes() on: `news` is called whenever the window manager tells
 // `window` about its place or its frame, once JUCE has the note in its queue (it may not
 // have handled it yet). It is called on the thread that reads JUCE's display, inside Xlib:

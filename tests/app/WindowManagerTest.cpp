@@ -849,7 +849,9 @@ TEST (UnderAWindowManager, TheNewFolderBoxStaysOpenOnReturnWithNoName)
 // A key pressed while the keyboard is on the main window (where a window manager that knows
 // nothing of modal dialogs leaves it after a click there) works no button of the dialog the
 // main window waits for: Escape leaves the account window open, Return leaves the Export
-// chooser open and saves nothing (each looked at for two seconds).
+// chooser open and saves nothing (each looked at for two seconds). The program is busy while
+// the keyboard goes to the main window and the key is pressed, so that the key is the main
+// window's whatever the program does with the keyboard afterwards.
 TEST (UnderAWindowManager, AKeyOnTheMainWindowWorksNoButtonOfItsDialog)
 {
     struct Case
@@ -869,8 +871,12 @@ TEST (UnderAWindowManager, AKeyOnTheMainWindowWorksNoButtonOfItsDialog)
         s.clickAt (s.at (c.openedBy));
         ASSERT_TRUE (s.waitForDialog (c.dialog).has_value()) << "no " << c.dialog;
 
-        s.user().focus (main.id);
-        s.user().key (c.key);
+        // The key is pressed before the program can hand the keyboard back to its dialog.
+        s.whileBusy ([&]
+                     {
+                         s.user().focus (main.id);
+                         s.user().key (c.key);
+                     });
         const auto open = s.heldFor ([&] { return s.watch().shownWindow (s.pid(), c.dialog).has_value(); }, seconds (2));
         EXPECT_EQ (open, seconds (2)) << c.dialog << " closed on " << c.key << " pressed with the keyboard on the main window (seen gone "
                                       << open << " ms into the two seconds looked at)";
