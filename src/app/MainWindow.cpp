@@ -154,12 +154,14 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
         titleBarHeight = frame->getTop();
 
     // The limits, the largest size with the frame asked for, each side rounded up to the
-    // window's units (a frame of one screen pixel is not lost at 2x). Where JUCE learns the
-    // frame later (a window manager that answered late), the largest size is made anew then.
+    // window's units (a frame of one screen pixel is not lost at 2x). Where no frame was told
+    // (no window manager, or one that answered late), the largest size leaves room for any
+    // frame, so that it is not below the display once JUCE takes a frame it learns later off
+    // it; it is made anew with that frame as soon as JUCE has it.
     builtWidth = getWidth();
     builtHeight = getHeight();
    #if JUCE_LINUX
-    auto frameInLimits = std::optional<juce::BorderSize<int>> (juce::BorderSize<int>());
+    auto frameInLimits = std::optional<juce::BorderSize<int>> (juce::BorderSize<int> (WindowRules::roomForAnyFrame));
     if (frame && display != nullptr && desktop.frameOfNewWindow && ! frameKnownToJuce)
     {
         const auto& f = *desktop.frameOfNewWindow;

@@ -91,6 +91,10 @@ bool isLargeDisplay (int logicalWidth, int logicalHeight, double scale);
 // Where the limits cover the window with its frame, as JUCE's do on X11 (it takes the
 // frame off before it tells the window manager), the frame is given: the maximum is then
 // the whole display with that frame around it, the largest window the display can show.
+// Room left on each side of the largest size for a frame not known yet, in the window's
+// units: more than any window manager's frame.
+constexpr int roomForAnyFrame = 64;
+
 void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displayHeight, double scale,
                 int titleBarHeight, int windowWidth, int windowHeight,
                 std::optional<juce::BorderSize<int>> frameInLimits = std::nullopt);

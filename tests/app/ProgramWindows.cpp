@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include <csignal>
 #include <ctime>
 #include <algorithm>
 #include <map>
@@ -782,7 +783,23 @@ WindowManager::WindowManager (const std::string& displayName, const std::string&
         problem = file + " does not manage the screen after 30 s";
 }
 
-WindowManager::~WindowManager() = default;
+WindowManager::~WindowManager()
+{
+    // (A stopped program would not end on the signal it is sent.)
+    answerAgain();
+}
+
+void WindowManager::stopAnswering()
+{
+    if (program != nullptr && program->id() > 0)
+        ::kill (program->id(), SIGSTOP);
+}
+
+void WindowManager::answerAgain()
+{
+    if (program != nullptr && program->id() > 0)
+        ::kill (program->id(), SIGCONT);
+}
 
 struct DesktopSettings::Connection
 {

@@ -198,6 +198,11 @@ public:
 
     const std::string& error() const { return problem; }
 
+    // Stops the window manager (SIGSTOP), as a window manager busy elsewhere answers nothing,
+    // and lets it go on (SIGCONT).
+    void stopAnswering();
+    void answerAgain();
+
 private:
     const std::string display, home;
     std::unique_ptr<StartedProgram> program;

@@ -50,6 +50,9 @@ struct DesktopCase
     int xftDpi, gnomeWindowScale;
     double scale;
     std::optional<WindowManager::Kind> windowManager = WindowManager::Kind::openbox;
+    // The window manager says the frame of the program's window only after the program has
+    // stopped waiting for it: it is stopped while the program starts, until its first frame.
+    bool frameToldLate = false;
 };
 
 const DesktopCase onePlainScreen { "1920 x 1080 at 1x", 1920, 1080, 0, 0, 1.0 };
@@ -202,11 +205,28 @@ public:
         if (beforeStart)
             beforeStart (configFolder());
         const auto path = [] (const juce::File& f) { return f.getFullPathName().toStdString(); };
+        if (c.frameToldLate && windowManager != nullptr)
+        {
+            // Stopped once it has started, in its event loop: it answers a question first. (A
+            // window manager that has just taken the screen may not hear the first questions.)
+            ProgramWindows asking (display.name());
+            bool answers = false;
+            for (int waited = 0; ! answers && waited < seconds (20); waited += 500)
+                answers = asking.waitForWindowManager (500);
+            if (! answers)
+            {
+                problem = "the window manager does not answer";
+                return;
+            }
+            windowManager->stopAnswering();
+        }
         program = std::make_unique<ProgramOnScreen> (
             display.name(), TONMESA_PROGRAM_FILE,
             environmentWith ({ "DISPLAY=" + display.name(), "HOME=" + path (home.get()),
                                "XDG_CONFIG_HOME=" + path (home.get().getChildFile (".config")) }),
             home.get());
+        if (windowManager != nullptr)
+            windowManager->answerAgain();
         problem = program->error();
         if (problem.empty() && ! waitForWindow ("Tonmesa", seconds (20), [] (auto&) { return true; }))
         {
@@ -630,15 +650,23 @@ TEST (UnderAWindowManager, NoticesAndTheChooserAreDialogsOfTheirWindows)
     EXPECT_TRUE (s.waitUntilGone ("Export your preset..."));
 }
 
-// The main window's limits reach the window manager in the screen's pixels at every scale:
-// it opens at 1050 x 580 times the scale, its smallest size is that less the frame, its
-// largest no less than the screen less the frame; a double click on its title bar maximises
-// it to the whole work area and back, and a drag with Alt and the right button (openbox's
-// resize) cannot make it smaller than its smallest size.
+// The main window's limits reach the window manager in the screen's pixels at every scale,
+// and where the window manager says the window's frame only after the program stopped
+// waiting for it: it opens at 1050 x 580 times the scale, its smallest size is that less the
+// frame, its largest never below the screen, however late the frame was told; a double click
+// on its title bar maximises it to the whole work area and back, and a drag with Alt and the
+// right button (openbox's resize) cannot make it smaller than its smallest size.
 TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixels)
 {
-    for (auto& c : fourKScreens)
+    std::vector<DesktopCase> desktops (std::begin (fourKScreens), std::end (fourKScreens));
+    for (auto late : { fourKScreens[0], fourKScreens[2] })
     {
+        late.frameToldLate = true;
+        desktops.push_back (late);
+    }
+    for (auto& c : desktops)
+    {
+        SCOPED_TRACE (c.frameToldLate ? "the frame told late" : "the frame told at once");
         SCOPED_TRACE (c.name);
         Session s (c);
         ASSERT_EQ (s.error(), "");
@@ -657,13 +685,15 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         EXPECT_LE (first.minWidth, scaled (s, 1050));
         EXPECT_GE (first.minHeight, scaled (s, 580) - frameHeight - 2);
         EXPECT_LE (first.minHeight, scaled (s, 580));
-        EXPECT_GE (first.maxWidth, screen.width - frameWidth);
-        EXPECT_GE (first.maxHeight, screen.height - frameHeight);
+        // Never below the screen: maximised, where the window manager takes the frame's sides
+        // away, the window covers the whole screen.
+        EXPECT_GE (first.maxWidth, screen.width);
+        EXPECT_GE (first.maxHeight, screen.height);
         // And once the window has settled, its frame as the window manager has it by then.
         const auto settled = s.settledMainWindow ([] (auto& w) { return w.framed && w.minWidth > 0; }, seconds (1));
         ASSERT_TRUE (settled.has_value()) << "the main window does not settle";
-        EXPECT_GE (settled->maxWidth, screen.width - settled->frame.left - settled->frame.right) << "settled: " << describe (*settled);
-        EXPECT_GE (settled->maxHeight, screen.height - settled->frame.top - settled->frame.bottom) << "settled: " << describe (*settled);
+        EXPECT_GE (settled->maxWidth, screen.width) << "settled: " << describe (*settled);
+        EXPECT_GE (settled->maxHeight, screen.height) << "settled: " << describe (*settled);
 
         s.user().doubleClick (first.place.x + first.place.width / 4, first.place.y - first.frame.top / 2);
         const auto maximised = s.waitForWindow ("Tonmesa", seconds (10),
@@ -679,7 +709,8 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
 
         // Dragged smaller, from its lower right towards its upper left, far beyond its smallest
         // size, once its limits are with the window manager again.
-        ASSERT_TRUE (s.waitForWindow ("Tonmesa", seconds (10), [] (auto& w) { return w.minWidth > 0; }));
+        const auto beforeDrag = s.waitForWindow ("Tonmesa", seconds (10), [] (auto& w) { return w.minWidth > 0; });
+        ASSERT_TRUE (beforeDrag.has_value());
         const auto from = juce::Point<int> (back->place.x + back->place.width * 3 / 4, back->place.y + back->place.height * 3 / 4);
         s.user().drag (from.x, from.y, back->place.x + back->place.width / 8, back->place.y + back->place.height / 8, 3, "Alt_L");
         const auto shrunk = s.settledMainWindow ([&] (auto& w) { return w.place.width + w.place.height < back->place.width + back->place.height; },
@@ -688,8 +719,10 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         SCOPED_TRACE ("shrunk: " + describe (shrunk));
         EXPECT_LT (shrunk.place.width + shrunk.place.height, first.place.width + first.place.height)
             << "the drag did not resize the window";
-        EXPECT_EQ (shrunk.place.width, first.minWidth);
-        EXPECT_EQ (shrunk.place.height, first.minHeight);
+        // (The smallest size given when the window was dragged: where the frame became known
+        // late, the first one given did not have it taken off yet.)
+        EXPECT_EQ (shrunk.place.width, beforeDrag->minWidth);
+        EXPECT_EQ (shrunk.place.height, beforeDrag->minHeight);
     }
 }
 
