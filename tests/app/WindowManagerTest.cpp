@@ -298,6 +298,17 @@ public:
 
     bool waitUntilNoPopup() { return pumpUntilScreen ([&] { return ! popup().has_value(); }, seconds (20)); }
 
+    // How long the pop-up stays on the screen, looked at for `ms` at most.
+    int popupHeldFor (const ManagedWindow& shownPopup, int ms)
+    {
+        return heldFor ([&]
+                        {
+                            const auto shown = popup();
+                            return shown && shown->id == shownPopup.id;
+                        },
+                        ms);
+    }
+
     // The model's page is there once "Sign in" (or the signed-in user's menu in its place)
     // shows at the top right.
     bool waitForModelPage()
@@ -789,6 +800,18 @@ void atPace (Session& s, const Pace& pace, What what)
         what();
 }
 
+// A click on the main window's title bar, then `text` typed and Return, at the pace.
+void typeAfterAClickOnTheMainTitleBar (Session& s, const Pace& pace, const std::string& text)
+{
+    atPace (s, pace,
+            [&]
+            {
+                s.clickMainTitleBar();
+                s.user().type (text);
+                s.user().key ("Return");
+            });
+}
+
 // A click on the main window's title bar while the Export chooser is open, then a name typed
 // and Return, as a user who clicked beside the chooser types on: the keys reach the chooser
 // (the window manager hands the keyboard to the dialog the main window waits for), the preset
@@ -804,13 +827,7 @@ TEST (UnderAWindowManager, ANameTypedAfterAClickOnTheMainWindowNamesTheExportedP
             ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
             ASSERT_TRUE (openExportChooser (s).has_value()) << "no chooser";
 
-            atPace (s, pace,
-                    [&]
-                    {
-                        s.clickMainTitleBar();
-                        s.user().type ("Typed");
-                        s.user().key ("Return");
-                    });
+            typeAfterAClickOnTheMainTitleBar (s, pace, "Typed");
             EXPECT_EQ (presetsSavedIn (s, s.homeFolder(), mote), "Typed.MOTE")
                 << "the presets in the home folder after \"Typed\" and Return were typed";
             EXPECT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
@@ -833,13 +850,7 @@ TEST (UnderAWindowManager, AFolderNameTypedAfterAClickOnTheMainWindowMakesTheNew
             ASSERT_TRUE (chooser.has_value()) << "no chooser";
             ASSERT_TRUE (openNewFolderBox (s, *chooser).has_value()) << "no New Folder box";
 
-            atPace (s, pace,
-                    [&]
-                    {
-                        s.clickMainTitleBar();
-                        s.user().type ("Kept");
-                        s.user().key ("Return");
-                    });
+            typeAfterAClickOnTheMainTitleBar (s, pace, "Kept");
             const auto kept = s.homeFolder().getChildFile ("Kept");
             s.pumpUntilScreen ([&] { return kept.isDirectory(); }, seconds (20));
             ASSERT_TRUE (kept.isDirectory()) << "no folder \"Kept\" after \"Kept\" and Return were typed; the home folder has the folders "
@@ -984,12 +995,7 @@ TEST (OnEveryDesktop, OneClickOpensTheModelListAfterTheProgramWasLeftAlone)
                 s.clickAt (s.at (modelList));
                 const auto list = s.waitForPopup (seconds (10));
                 ASSERT_TRUE (list.has_value()) << "one click on the model list does not open it";
-                const auto open = s.heldFor ([&]
-                                             {
-                                                 const auto shown = s.popup();
-                                                 return shown && shown->id == list->id;
-                                             },
-                                             seconds (3));
+                const auto open = s.popupHeldFor (*list, seconds (3));
                 EXPECT_EQ (open, seconds (3)) << "the model list closed again " << open << " ms after it was seen open";
             }();
 }
@@ -1046,12 +1052,7 @@ TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
                 s.clickAt (s.at (userMenu));
                 const auto menu = s.waitForPopup (seconds (10));
                 ASSERT_TRUE (menu.has_value()) << "the user menu does not open";
-                const auto open = s.heldFor ([&]
-                                             {
-                                                 const auto shown = s.popup();
-                                                 return shown && shown->id == menu->id;
-                                             },
-                                             seconds (2));
+                const auto open = s.popupHeldFor (*menu, seconds (2));
                 ASSERT_EQ (open, seconds (2)) << "the user menu closed again " << open << " ms after it was seen open";
                 s.clickAt (centreOf (menu->place));   // its one item, "Log out"
                 const auto question = s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
