@@ -59,7 +59,8 @@ private:
     juce::String firstFrameFile;
 
     // The size limits, the largest size covering the display with `frame` around it (in the
-    // window's units; none: no window manager), and the window's size as it was built.
+    // window's units; none where the window system keeps the frame in the limits: the title
+    // bar inside them), and the window's size as it was built.
     void setLimits (std::optional<juce::BorderSize<int>> frame);
     int builtWidth = 0, builtHeight = 0;
 
@@ -86,15 +87,15 @@ namespace WindowRules
 // scale, each rounded) is at least 1921 wide or at least 1081 high.
 bool isLargeDisplay (int logicalWidth, int logicalHeight, double scale);
 
+// Room left on each side of the largest size for a frame not known yet, in the window's
+// units: more than any window manager's frame.
+constexpr int roomForAnyFrame = 64;
+
 // Minimum 1050 x 580; on a large display a maximum of the display's logical
 // width by its height less the title bar; aspect ratio width / (height + title bar).
 // Where the limits cover the window with its frame, as JUCE's do on X11 (it takes the
 // frame off before it tells the window manager), the frame is given: the maximum is then
 // the whole display with that frame around it, the largest window the display can show.
-// Room left on each side of the largest size for a frame not known yet, in the window's
-// units: more than any window manager's frame.
-constexpr int roomForAnyFrame = 64;
-
 void configure (juce::ComponentBoundsConstrainer& c, int displayWidth, int displayHeight, double scale,
                 int titleBarHeight, int windowWidth, int windowHeight,
                 std::optional<juce::BorderSize<int>> frameInLimits = std::nullopt);

@@ -184,7 +184,7 @@ void prepare (juce::Component& dialog, juce::Component* owner)
     peer->performAnyPendingRepaintsNow();
 
     const auto frame = X11Windows::markAsModalDialogOf ((unsigned long) (juce::pointer_sized_uint) dialog.getWindowHandle(),
-                                                   (unsigned long) (juce::pointer_sized_uint) owner->getWindowHandle());
+                                                        (unsigned long) (juce::pointer_sized_uint) owner->getWindowHandle());
     // A window manager puts a new window's frame where the window asks to be (its corner),
     // and JUCE, which knows no frame before the window is shown, asks for the window's own
     // corner: the frame's corner is asked for instead, so that the dialog is where it was

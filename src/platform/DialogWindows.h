@@ -41,7 +41,6 @@ juce::Component* mainWindow();
 // or list, modal while it is open, is passed over. nullptr when there is none on the screen.
 juce::Component* ownerForNewDialog();
 
-
 // Puts a dialog window that is not on the desktop yet onto it (not shown), prepares it, and
 // shows it as a modal dialog that is deleted when dismissed.
 void show (juce::DialogWindow& window);

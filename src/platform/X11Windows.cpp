@@ -80,7 +80,6 @@ private:
 // of another type.
 std::vector<long> longsOf (Display* display, Window w, Atom property, Atom type, long most = 64);
 
-
 std::vector<long> longsOf (Display* display, Window w, Atom property, Atom type, long most)
 {
     std::vector<long> values;
