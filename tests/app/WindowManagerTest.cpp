@@ -800,6 +800,23 @@ void atPace (Session& s, const Pace& pace, What what)
         what();
 }
 
+// At each pace, in a session of its own: the MOTE page, the Export chooser opened, then `steps`
+// with the chooser.
+void withTheExportChooserAtEachPace (const std::function<void (Session&, const Pace&, const ManagedWindow&)>& steps)
+{
+    for (auto& pace : paces)
+        [&]
+        {
+            SCOPED_TRACE (pace.name);
+            Session s (onePlainScreen);
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            const auto chooser = openExportChooser (s);
+            ASSERT_TRUE (chooser.has_value()) << "no chooser";
+            steps (s, pace, *chooser);
+        }();
+}
+
 // A click on the main window's title bar, then `text` typed and Return, at the pace.
 void typeAfterAClickOnTheMainTitleBar (Session& s, const Pace& pace, const std::string& text)
 {
@@ -818,20 +835,14 @@ void typeAfterAClickOnTheMainTitleBar (Session& s, const Pace& pace, const std::
 // is saved under the typed name in the folder shown (the home folder), and the chooser closes.
 TEST (UnderAWindowManager, ANameTypedAfterAClickOnTheMainWindowNamesTheExportedPreset)
 {
-    for (auto& pace : paces)
-        [&]
+    withTheExportChooserAtEachPace (
+        [] (Session& s, const Pace& pace, const ManagedWindow&)
         {
-            SCOPED_TRACE (pace.name);
-            Session s (onePlainScreen);
-            ASSERT_EQ (s.error(), "");
-            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
-            ASSERT_TRUE (openExportChooser (s).has_value()) << "no chooser";
-
             typeAfterAClickOnTheMainTitleBar (s, pace, "Typed");
             EXPECT_EQ (presetsSavedIn (s, s.homeFolder(), mote), "Typed.MOTE")
                 << "the presets in the home folder after \"Typed\" and Return were typed";
             EXPECT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
-        }();
+        });
 }
 
 // The same in the chooser's New Folder box: after a click on the main window's title bar, a
@@ -839,16 +850,10 @@ TEST (UnderAWindowManager, ANameTypedAfterAClickOnTheMainWindowNamesTheExportedP
 // chooser then shows the new folder, and the name typed next and Return save the preset there.
 TEST (UnderAWindowManager, AFolderNameTypedAfterAClickOnTheMainWindowMakesTheNewFolder)
 {
-    for (auto& pace : paces)
-        [&]
+    withTheExportChooserAtEachPace (
+        [] (Session& s, const Pace& pace, const ManagedWindow& chooser)
         {
-            SCOPED_TRACE (pace.name);
-            Session s (onePlainScreen);
-            ASSERT_EQ (s.error(), "");
-            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
-            const auto chooser = openExportChooser (s);
-            ASSERT_TRUE (chooser.has_value()) << "no chooser";
-            ASSERT_TRUE (openNewFolderBox (s, *chooser).has_value()) << "no New Folder box";
+            ASSERT_TRUE (openNewFolderBox (s, chooser).has_value()) << "no New Folder box";
 
             typeAfterAClickOnTheMainTitleBar (s, pace, "Kept");
             const auto kept = s.homeFolder().getChildFile ("Kept");
@@ -866,7 +871,7 @@ TEST (UnderAWindowManager, AFolderNameTypedAfterAClickOnTheMainWindowMakesTheNew
             EXPECT_EQ (presetsSavedIn (s, kept, mote), "Inside.MOTE") << "the presets in the new folder";
             EXPECT_EQ (listed (filesEndingIn (s.homeFolder(), mote.extension)), "nothing") << "the presets in the home folder";
             EXPECT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
-        }();
+        });
 }
 
 // Return in the New Folder box while its name is empty makes no folder, and the box stays open
