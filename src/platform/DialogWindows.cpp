@@ -52,16 +52,24 @@ bool isTemporary (juce::Component& window)
     return peer != nullptr && (peer->getStyleFlags() & juce::ComponentPeer::windowIsTemporary) != 0;
 }
 
-// The dialog that blocks the window with this X window handle now: a modal dialog of the
-// program's on the screen (not a popup menu or list, which takes the keys JUCE hands it) that
-// blocks the window, else nullptr. Reads only what JUCE holds: no X request.
-juce::Component* dialogBlocking (unsigned long windowHandle)
+// The window of the component modal now, where it is a dialog on the desktop (not a popup
+// menu or list, which takes the keys JUCE hands it); else nullptr.
+juce::Component* modalDialog()
 {
     auto* modal = juce::Component::getCurrentlyModalComponent();
     auto* dialog = modal != nullptr ? modal->getTopLevelComponent() : nullptr;
+    return dialog != nullptr && dialog->isOnDesktop() && ! isTemporary (*dialog) ? dialog : nullptr;
+}
+
+// The dialog that blocks the window with this X window handle now: a modal dialog of the
+// program's on the screen that blocks the window, else nullptr. Reads only what JUCE holds:
+// no X request.
+juce::Component* dialogBlocking (unsigned long windowHandle)
+{
+    auto* dialog = modalDialog();
     // (Not isShowing(): it asks the X server whether the window is minimised, and this is
     // called while Xlib reads an event, its connection locked.)
-    if (dialog == nullptr || ! dialog->isVisible() || ! dialog->isOnDesktop() || isTemporary (*dialog))
+    if (dialog == nullptr || ! dialog->isVisible())
         return nullptr;
     for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
         if (auto* peer = juce::ComponentPeer::getPeer (i);
@@ -102,11 +110,9 @@ class KeyboardStaysInTheDialog final : public juce::FocusChangeListener
 public:
     void globalFocusChanged (juce::Component* focused) override
     {
-        auto* modal = juce::Component::getCurrentlyModalComponent();
-        if (focused == nullptr || modal == nullptr || ! focused->isCurrentlyBlockedByAnotherModalComponent())
+        if (focused == nullptr || ! focused->isCurrentlyBlockedByAnotherModalComponent())
             return;
-        auto* dialog = modal->getTopLevelComponent();
-        if (dialog == nullptr || ! dialog->isShowing() || isTemporary (*dialog))
+        if (auto* dialog = modalDialog(); dialog == nullptr || ! dialog->isShowing())
             return;
         juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
     }

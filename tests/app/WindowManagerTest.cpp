@@ -8,6 +8,7 @@
 // and what the program tells the window manager of its window.
 #include "ProgramOnScreen.h"
 #include "ScreenImages.h"
+#include "account/SignInStorage.h"
 #include "fakes/FakeServices.h"
 #include "support/StartedProgram.h"
 #include "support/TestHelpers.h"
@@ -1008,22 +1009,15 @@ TEST (OnEveryDesktop, OneClickOpensTheModelListAfterTheProgramWasLeftAlone)
 namespace
 {
 // The sign-in an earlier run stored, its token good for days yet: "user.properties" in the
-// config folder, in JUCE's binary properties ("PROP", the number of pairs, then each key
-// and value ending in a zero byte).
+// config folder, written as the program writes it.
 void storeSignIn (const juce::File& configFolder, const juce::String& user, const juce::String& token)
 {
-    const auto expiry = juce::String (juce::Time::currentTimeMillis() + 5 * 24 * 3600 * (juce::int64) 1000);
-    const std::pair<juce::String, juce::String> pairs[] = { { "token", token }, { "expirationTime", expiry }, { "user", user } };
-    juce::MemoryOutputStream out;
-    out.writeInt ((int) juce::ByteOrder::makeInt ('P', 'R', 'O', 'P'));
-    out.writeInt ((int) std::size (pairs));
-    for (auto& [key, value] : pairs)
-    {
-        out.writeString (key);
-        out.writeString (value);
-    }
+    juce::StringPairArray values;
+    values.set ("token", token);
+    values.set ("expirationTime", juce::String (juce::Time::currentTimeMillis() + 5 * 24 * 3600 * (juce::int64) 1000));
+    values.set ("user", user);
     configFolder.createDirectory();
-    configFolder.getChildFile ("user.properties").replaceWithData (out.getData(), out.getDataSize());
+    SignInProperties (configFolder.getChildFile ("user.properties")).setValues (values);
 }
 } // namespace
 
