@@ -10,7 +10,7 @@ packages=(
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev libxtst-dev libxdamage-dev
     libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    xvfb xauth x11-apps imagemagick openbox icewm
+    xvfb xauth x11-apps imagemagick openbox icewm xfwm4 dbus-daemon
     clang libclang-rt-14-dev
 )
 if [ "${TONMESA_TOOLS:-0}" = 1 ]; then

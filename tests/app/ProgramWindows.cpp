@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <map>
 #include <poll.h>
+#include <cstddef>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <set>
 #include <sstream>
 
@@ -162,7 +166,10 @@ private:
         else if (e.type == ConfigureNotify && e.xconfigure.window == window && e.xconfigure.send_event)
             ++seen.sentConfigures;
         else if (e.type == PropertyNotify && e.xproperty.window == window && e.xproperty.atom == XA_WM_NORMAL_HINTS)
+        {
+            ++seen.sizeHintWrites;
             minimumSize = givesMinimumSize (display, window);
+        }
     }
 
     const Window window;
@@ -171,6 +178,96 @@ private:
     bool minimumSize = false;   // as the window's size limits were last read
     std::mutex lock;
     ProgramWindows::WindowReports seen;
+    std::atomic<bool> stopping { false };
+    std::thread thread;
+};
+
+SizeHints sizeHintsOf (Display* display, Window w)
+{
+    SizeHints read;
+    XSizeHints hints {};
+    long supplied = 0;
+    if (XGetWMNormalHints (display, w, &hints, &supplied) == 0)
+        return read;
+    if ((hints.flags & (USPosition | PPosition)) != 0)
+        read.givesPlace = true, read.x = hints.x, read.y = hints.y;
+    if ((hints.flags & PMinSize) != 0)
+        read.minWidth = hints.min_width, read.minHeight = hints.min_height;
+    return read;
+}
+
+// Every top-level window made on the screen, watched from a connection and a thread of its
+// own from when it is made: its size hints are read the moment it first goes on the screen,
+// as the window manager reads them to place it (it takes the window into its frame then; on
+// a bare X server the server shows it). Read later, they could have been written anew.
+class FirstShownWatch
+{
+public:
+    explicit FirstShownWatch (const std::string& displayName)
+    {
+        display = XOpenDisplay (displayName.c_str());
+        if (display == nullptr)
+            return;
+        root = DefaultRootWindow (display);
+        XSelectInput (display, root, SubstructureNotifyMask);
+        XSync (display, False);
+        thread = std::thread ([this] { run(); });
+    }
+
+    ~FirstShownWatch()
+    {
+        stopping = true;
+        if (thread.joinable())
+            thread.join();
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    std::optional<SizeHints> hintsOf (Window w)
+    {
+        std::lock_guard<std::mutex> hold (lock);
+        const auto found = shown.find (w);
+        return found == shown.end() ? std::nullopt : std::optional<SizeHints> (found->second);
+    }
+
+private:
+    void run()
+    {
+        pollfd socket { ConnectionNumber (display), POLLIN, 0 };
+        while (! stopping)
+        {
+            while (XPending (display) > 0)
+            {
+                XEvent e;
+                XNextEvent (display, &e);
+                take (e);
+            }
+            poll (&socket, 1, 5);
+        }
+    }
+
+    void take (const XEvent& e)
+    {
+        Window first = None;
+        if (e.type == CreateNotify && e.xcreatewindow.parent == root)
+            made.insert (e.xcreatewindow.window);
+        else if (e.type == ReparentNotify && e.xreparent.event == root && e.xreparent.parent != root)
+            first = e.xreparent.window;
+        else if (e.type == MapNotify && e.xmap.event == root)
+            first = e.xmap.window;
+        if (first == None || made.count (first) == 0)
+            return;
+        made.erase (first);
+        const auto hints = sizeHintsOf (display, first);
+        std::lock_guard<std::mutex> hold (lock);
+        shown.emplace (first, hints);
+    }
+
+    Display* display = nullptr;
+    Window root = None;
+    std::set<Window> made;                  // made on the root, not on the screen yet
+    std::mutex lock;
+    std::map<Window, SizeHints> shown;      // as they were when first shown
     std::atomic<bool> stopping { false };
     std::thread thread;
 };
@@ -187,6 +284,7 @@ struct ProgramWindows::Connection
 
     // The windows watched closely, each from a connection and a thread of its own.
     std::map<Window, std::unique_ptr<WindowWatch>> watched;
+    std::unique_ptr<FirstShownWatch> firstShown;
 
     // A window of our own the window manager is asked about, and whether it answered.
     Window question = None;
@@ -262,11 +360,13 @@ ProgramWindows::ProgramWindows (const std::string& displayName) : connection (st
     c.root = DefaultRootWindow (c.display);
     XSelectInput (c.display, c.root, SubstructureNotifyMask);
     XSync (c.display, False);
+    c.firstShown = std::make_unique<FirstShownWatch> (displayName);
 }
 
 ProgramWindows::~ProgramWindows()
 {
     connection->watched.clear();
+    connection->firstShown.reset();
     if (connection->display != nullptr)
     {
         XCloseDisplay (connection->display);
@@ -482,6 +582,7 @@ std::vector<ManagedWindow> ProgramWindows::shownWindows (int pid)
                 m.minWidth = hints.min_width, m.minHeight = hints.min_height;
             if ((hints.flags & PMaxSize) != 0)
                 m.maxWidth = hints.max_width, m.maxHeight = hints.max_height;
+            m.givesPlace = (hints.flags & (USPosition | PPosition)) != 0;
         }
         found.push_back (m);
     }
@@ -553,6 +654,12 @@ bool ProgramWindows::waitForWindowManager (int ms)
     c.question = None;
     XSync (c.display, False);
     return c.answered;
+}
+
+std::optional<SizeHints> ProgramWindows::hintsWhenFirstShown (unsigned long id)
+{
+    auto& c = *connection;
+    return c.firstShown != nullptr ? c.firstShown->hintsOf (id) : std::nullopt;
 }
 
 void ProgramWindows::watch (unsigned long id)
@@ -745,12 +852,64 @@ void UserInput::drag (int fromX, int fromY, int toX, int toY, int button, const 
     c.stirAfter();
 }
 
+namespace
+{
+// Whether a server listens on the abstract unix socket `name`, asked until it does or `ms` passed.
+bool waitForBus (const std::string& name, int ms)
+{
+    for (int waited = 0; waited < ms; waited += 20)
+    {
+        const int s = ::socket (AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        // An abstract name: a zero byte, then the name, not zero-terminated.
+        const auto length = std::min (name.size(), sizeof address.sun_path - 1);
+        std::copy (name.begin(), name.begin() + (long) length, address.sun_path + 1);
+        const bool listening = s >= 0
+                               && ::connect (s, reinterpret_cast<const sockaddr*> (&address),
+                                             (socklen_t) (offsetof (sockaddr_un, sun_path) + 1 + length)) == 0;
+        if (s >= 0)
+            ::close (s);
+        if (listening)
+            return true;
+        pause (20);
+    }
+    return false;
+}
+} // namespace
+
 WindowManager::WindowManager (const std::string& displayName, const std::string& homeFolder, Kind kind)
     : display (displayName), home (homeFolder)
 {
-    const std::string file = kind == Kind::icewm ? "/usr/bin/icewm" : "/usr/bin/openbox";
-    const std::string package = kind == Kind::icewm ? "icewm" : "openbox";
-    const auto arguments = kind == Kind::icewm ? std::vector<std::string> {} : std::vector<std::string> { "--sm-disable" };
+    const std::string file = kind == Kind::icewm ? "/usr/bin/icewm" : kind == Kind::xfwm4 ? "/usr/bin/xfwm4" : "/usr/bin/openbox";
+    const std::string package = kind == Kind::icewm ? "icewm" : kind == Kind::xfwm4 ? "xfwm4" : "openbox";
+    const auto arguments = kind == Kind::icewm   ? std::vector<std::string> {}
+                           : kind == Kind::xfwm4 ? std::vector<std::string> { "--compositor=off", "--sm-client-disable" }
+                                                 : std::vector<std::string> { "--sm-disable" };
+    std::vector<std::string> environment { "DISPLAY=" + display, "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                           "XDG_CACHE_HOME=" + home + "/.cache" };
+    if (kind == Kind::xfwm4)
+    {
+        // xfwm4 reads its settings through a session bus and ends without one: a bus of its
+        // own, on an abstract socket (gone with the bus), whose services it starts go with it.
+        static int buses = 0;
+        const auto address = "unix:abstract=/tonmesa-tests/bus-" + std::to_string (::getpid()) + "-" + std::to_string (++buses);
+        bus = std::make_unique<StartedProgram> ("/usr/bin/dbus-daemon",
+                                                std::vector<std::string> { "--session", "--nofork", "--address=" + address },
+                                                environmentWith (environment), home, home + "/bus-output.txt");
+        if (bus->id() <= 0)
+        {
+            problem = "/usr/bin/dbus-daemon did not start (is the dbus-daemon package installed?)";
+            return;
+        }
+        if (! waitForBus (address.substr (std::string ("unix:abstract=").size()), 30000))
+        {
+            problem = "the session bus for xfwm4 does not answer after 30 s";
+            return;
+        }
+        environment.push_back ("DBUS_SESSION_BUS_ADDRESS=" + address);
+        environment.push_back ("NO_AT_BRIDGE=1");   // no accessibility bus
+    }
     Display* d = XOpenDisplay (display.c_str());
     if (d == nullptr)
     {
@@ -758,11 +917,8 @@ WindowManager::WindowManager (const std::string& displayName, const std::string&
         return;
     }
     const auto selection = XInternAtom (d, "WM_S0", False);
-    program = std::make_unique<StartedProgram> (file, arguments,
-                                                environmentWith ({ "DISPLAY=" + display, "HOME=" + home,
-                                                                   "XDG_CONFIG_HOME=" + home + "/.config",
-                                                                   "XDG_CACHE_HOME=" + home + "/.cache" }),
-                                                home, home + "/window-manager-output.txt");
+    program = std::make_unique<StartedProgram> (file, arguments, environmentWith (environment), home,
+                                                home + "/window-manager-output.txt");
     // It manages the screen once it owns the screen's window manager selection and has
     // said so on the root window; icewm has set the work area its task bar leaves by then.
     bool managing = false;

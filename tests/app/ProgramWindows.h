@@ -49,6 +49,8 @@ struct ManagedWindow
     bool popup = false;                  // a pop-up no window manager handles (override-redirect)
     // The size limits it gives the window manager (WM_NORMAL_HINTS); 0 where it gives none.
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    // Whether those hints give the window's place too (a program-given or user-given position).
+    bool givesPlace = false;
 
     // The window with its frame.
     Place outer() const
@@ -56,6 +58,15 @@ struct ManagedWindow
         return { place.x - frame.left, place.y - frame.top, place.width + frame.left + frame.right,
                  place.height + frame.top + frame.bottom };
     }
+};
+
+// A window's size hints (WM_NORMAL_HINTS) as read at one moment: whether they give its place
+// (and which), and its minimum size (0 x 0 where they give none).
+struct SizeHints
+{
+    bool givesPlace = false;
+    int x = 0, y = 0;
+    int minWidth = 0, minHeight = 0;
 };
 
 struct SeenWindow
@@ -119,6 +130,11 @@ public:
     // no answer came (no window manager, or one that does not answer such a question).
     bool waitForWindowManager (int ms);
 
+    // The size hints of the window as they were when it first went on the screen: read the
+    // moment a window manager took it into its frame or, without one, the server showed it
+    // (by a watcher of its own, from when this object was made); nothing where that was not seen.
+    std::optional<SizeHints> hintsWhenFirstShown (unsigned long id);
+
     // From now on the window `id` is watched closely (see WindowReports).
     void watch (unsigned long id);
 
@@ -131,6 +147,10 @@ public:
         // reported drawn), and how many came while its size limits (WM_NORMAL_HINTS, as last
         // changed before that picture) gave the window manager no minimum size.
         int repaints = 0, repaintsWithoutMinimumSize = 0;
+        // The times its size hints were written. JUCE writes them only when it sends the
+        // window's bounds: when the program moves or sizes it, and when JUCE makes a new
+        // picture of it after it let the last one go (three seconds without painting).
+        int sizeHintWrites = 0;
     };
     WindowReports reportsOf (unsigned long id);
 
@@ -179,8 +199,8 @@ private:
 };
 
 // A window manager on the display while the object lives, with its own settings (those it
-// comes with), in a home folder of its own, started as a session starts it: openbox, or
-// icewm with its task bar along the bottom of the screen. error() says why it did not start
+// comes with), in a home folder of its own, started as a session starts it: openbox, icewm
+// with its task bar along the bottom of the screen, or xfwm4. error() says why it did not start
 // or does not manage the screen within 30 seconds.
 class WindowManager
 {
@@ -188,7 +208,8 @@ public:
     enum class Kind
     {
         openbox,
-        icewm
+        icewm,
+        xfwm4   // Xfce's, with a session bus of its own, without its compositor
     };
 
     WindowManager (const std::string& displayName, const std::string& homeFolder, Kind kind = Kind::openbox);
@@ -205,6 +226,8 @@ public:
 
 private:
     const std::string display, home;
+    // xfwm4's session bus (a message bus of its own, which it reads its settings through).
+    std::unique_ptr<StartedProgram> bus;
     std::unique_ptr<StartedProgram> program;
     std::string problem;
 };
