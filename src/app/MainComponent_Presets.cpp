@@ -6,6 +6,7 @@
 // export, import and the cloud commands with no change here.
 #include "MainComponent.h"
 
+#include "platform/DialogWindows.h"
 #include "platform/FileChoosers.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
@@ -267,7 +268,8 @@ void MainComponent::listBoxItemClicked (int row, const juce::MouseEvent& e)
 void MainComponent::launchPresetDialog (const PresetDialog& d,
                                         std::function<void (bool ok, const juce::String& name)> onAnswer)
 {
-    // Centred on the screen: the window holds no pointer to this component, which may go first.
+    // A dialog of the window it is opened from (the main window, or a dialog over it), placed
+    // over it. The alert window itself keeps no pointer to that window, which may go first.
     auto* window = new juce::AlertWindow (d.title, d.message, juce::MessageBoxIconType::NoIcon, nullptr);
     window->setComponentID ("presetDialog");
     if (d.withName)
@@ -285,6 +287,7 @@ void MainComponent::launchPresetDialog (const PresetDialog& d,
     window->addButton (TRANS ("Cancel"), 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
     juce::Component::SafePointer<juce::AlertWindow> safeWindow (window);
+    DialogWindows::prepare (*window);
     window->enterModalState (true,
                              juce::ModalCallbackFunction::create (
                                  [safeWindow, onAnswer = std::move (onAnswer)] (int result)

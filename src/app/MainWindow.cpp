@@ -128,6 +128,11 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
     // title bar) is known from here on where the window system tells it before showing;
     // under an X window manager it is the frame the manager said it puts around a window.
     addToDesktop();
+   #if JUCE_LINUX
+    // Its size hints hold its place and its size limits together from here on, so that the
+    // window manager shows it where it is put, with its limits from the first frame.
+    X11Windows::keepPlaceAndLimitsTogether ((unsigned long) (juce::pointer_sized_uint) getWindowHandle());
+   #endif
     const auto addedScale = (double) juce::Desktop::getInstance().getGlobalScaleFactor();
     auto* display = mainDisplay();
     // Screen pixels in the window's units.
@@ -227,6 +232,7 @@ MainWindow::~MainWindow()
 {
    #if JUCE_LINUX
     X11Windows::followFrameNews (followedWindow, {});
+    X11Windows::keepPlaceAndLimitsTogether (followedWindow, false);
    #endif
     cancelPendingUpdate();
     if (DialogWindows::mainWindow() == this)
@@ -275,18 +281,6 @@ void MainWindow::giveLimitsAgain()
    #endif
 }
 
-void MainWindow::moved()
-{
-    DocumentWindow::moved();
-    giveLimitsAgain();
-}
-
-void MainWindow::resized()
-{
-    DocumentWindow::resized();
-    giveLimitsAgain();
-}
-
 void MainWindow::closeButtonPressed()
 {
     juce::JUCEApplication::getInstance()->systemRequestedQuit();
@@ -312,16 +306,6 @@ void MainWindow::changeListenerCallback (juce::ChangeBroadcaster*) {}
 // (a new file moved into place), so a reader never sees half a line.
 void MainWindow::paintOverChildren (juce::Graphics&)
 {
-    // JUCE drops the window's picture after three seconds without drawing, and before it
-    // draws again it sends the window's bounds anew, its size hints with its place only. At
-    // the first frame after such a pause the limits are given again, before the frame (drawn
-    // now) reaches the screen.
-    const auto now = juce::Time::getApproximateMillisecondCounter();
-    if (! paintedBefore || now - lastPainted >= 2900)
-        giveLimitsAgain();
-    paintedBefore = true;
-    lastPainted = now;
-
     if (firstFrameFile.isEmpty())
         return;
     const auto painted = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -46,8 +46,6 @@ public:
     void componentMovedOrResized (juce::Component& component, bool wasMoved, bool wasResized) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paintOverChildren (juce::Graphics&) override;
-    void moved() override;
-    void resized() override;
 
     WindowLimits constrainer;
     int titleBarHeight = 0;   // in the window's units
@@ -70,12 +68,8 @@ private:
     std::optional<juce::BorderSize<int>> frameKnownInLimits;   // as JUCE knows it
     unsigned long followedWindow = 0;
 
-    // The size limits given to the window manager again: JUCE leaves them out each time it
-    // moves or sizes the window itself (it writes the window's size hints anew with its
-    // place only), and gives them again only where it hears from the window manager.
+    // The size limits, changed, given to the window manager again.
     void giveLimitsAgain();
-    bool paintedBefore = false;
-    juce::uint32 lastPainted = 0;   // juce::Time::getApproximateMillisecondCounter()
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

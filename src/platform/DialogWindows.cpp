@@ -61,43 +61,71 @@ juce::Component* modalDialog()
     return dialog != nullptr && dialog->isOnDesktop() && ! isTemporary (*dialog) ? dialog : nullptr;
 }
 
-// The dialog that blocks the window with this X window handle now: a modal dialog of the
-// program's on the screen that blocks the window, else nullptr. Reads only what JUCE holds:
-// no X request.
-juce::Component* dialogBlocking (unsigned long windowHandle)
+// A key typed into a window that a modal dialog blocks, or typed while no component of the
+// dialog has the keyboard, goes to the dialog: to the component that has its keyboard (the
+// one that had it last, else the one it gives it to first), as if typed there. JUCE hands
+// such a key to the modal component itself, which takes only its buttons' keys: the letters
+// of a name typed after a click on the main window's title bar were lost while Return worked
+// the dialog's OK button. The dialog comes to the front with the keyboard, so that the user
+// sees where the keys go, and the keys typed next reach it directly.
+class KeysGoToTheDialog final : public juce::KeyListener
 {
-    auto* dialog = modalDialog();
-    // (Not isShowing(): it asks the X server whether the window is minimised, and this is
-    // called while Xlib reads an event, its connection locked.)
-    if (dialog == nullptr || ! dialog->isVisible())
-        return nullptr;
-    for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
-        if (auto* peer = juce::ComponentPeer::getPeer (i);
-            peer != nullptr && (unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle() == windowHandle)
-            return &peer->getComponent() != dialog && peer->getComponent().isCurrentlyBlockedByAnotherModalComponent() ? dialog
-                                                                                                                     : nullptr;
-    return nullptr;
-}
+public:
+    bool keyPressed (const juce::KeyPress& key, juce::Component* dialog) override
+    {
+        if (handing || dialog == nullptr || dialog->getPeer() == nullptr || ! dialog->isVisible() || hasKeyboard (*dialog))
+            return false;
+        const juce::ScopedValueSetter<bool> once (handing, true);
+        auto* peer = dialog->getPeer();
+        // (Where the window system's keyboard is, JUCE's follows: the dialog's window gets it
+        // first, so that the component can take it at once.)
+       #if JUCE_LINUX
+        X11Windows::giveKeyboardTo ((unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle());
+       #endif
+        auto* keeper = peer->getLastFocusedSubcomponent();
+        if (keeper != dialog && keeper->isShowing() && keeper->getWantsKeyboardFocus())
+            keeper->grabKeyboardFocus();
+        else
+            dialog->grabKeyboardFocus();
+        juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
+        // Where it could not take the keyboard, the key is the dialog's own, as JUCE has it.
+        return hasKeyboard (*dialog) && peer->handleKeyPress (key);
+    }
 
-// A key pressed in a window that a modal dialog blocks is dropped as it is read, and the
-// dialog comes to the front with the keyboard, as it does when the blocked window is
-// clicked.
-void dropKeysOfBlockedWindows()
+    static KeysGoToTheDialog& get()
+    {
+        static KeysGoToTheDialog listener;
+        return listener;
+    }
+
+private:
+    static bool hasKeyboard (juce::Component& dialog)
+    {
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        return focused != nullptr && (focused == &dialog || dialog.isParentOf (focused));
+    }
+
+    bool handing = false;
+};
+
+// The text fields JUCE makes for its alert windows and file browsers select their whole text
+// each time they get the keyboard, also when their window gets it back: what the user had
+// typed, or typed meanwhile into a window the dialog blocks, was selected then and replaced
+// by the next key. Their text is selected once, as the dialog opens, so that a name typed
+// first replaces the one proposed.
+void selectTextOnlyAsItOpens (juce::Component& parent)
 {
-   #if JUCE_LINUX
-    static bool dropping = false;
-    if (std::exchange (dropping, true))
-        return;
-    X11Windows::dropKeysPressedIn ([] (unsigned long window)
-                                   {
-                                       // (Read on the message thread; elsewhere JUCE's state is not looked at.)
-                                       if (! juce::MessageManager::existsAndIsCurrentThread() || dialogBlocking (window) == nullptr)
-                                           return false;
-                                       juce::MessageManager::callAsync (
-                                           [] { juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true); });
-                                       return true;
-                                   });
-   #endif
+    const bool madeByJuce = dynamic_cast<juce::AlertWindow*> (&parent) != nullptr
+                            || dynamic_cast<juce::FileBrowserComponent*> (&parent) != nullptr;
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* field = dynamic_cast<juce::TextEditor*> (child); field != nullptr && madeByJuce)
+        {
+            field->setSelectAllWhenFocused (false);
+            field->setHighlightedRegion ({ 0, field->getTotalNumChars() });
+        }
+        selectTextOnlyAsItOpens (*child);
+    }
 }
 
 // Where the keyboard focus lands in a window that a modal dialog blocks (a window manager
@@ -160,8 +188,10 @@ void show (juce::DialogWindow& window)
 
 void prepare (juce::Component& dialog, juce::Component* owner)
 {
-    dropKeysOfBlockedWindows();
     KeyboardStaysInTheDialog::listen();
+    dialog.removeKeyListener (&KeysGoToTheDialog::get());
+    dialog.addKeyListener (&KeysGoToTheDialog::get());
+    selectTextOnlyAsItOpens (dialog);
     if (owner == nullptr || isTemporary (*owner))
         owner = ownerForNewDialog();
     if (owner == &dialog)

@@ -9,12 +9,11 @@
 // shown: a window manager shows it whole where it was placed, keeps it in front of its owner,
 // keeps the keyboard in it while the user clicks its owner and offers it no maximise.
 //
-// A dialog takes only the keys typed into it. JUCE hands a key typed into a window that a
-// modal dialog blocks to that dialog: a name typed into the main window after a click on its
-// title bar was lost while its Return worked the dialog's OK button unseen. Such a key is
-// dropped as it is read from the window system, and the dialog comes to the front with the
-// keyboard, as it does when the blocked window is clicked; where the keyboard lands in the
-// blocked window, it is handed to the dialog at once.
+// A key typed into a window that a modal dialog blocks goes to the dialog, to the component
+// that has its keyboard, in the order typed, and the dialog comes to the front with the
+// keyboard; where the keyboard lands in the blocked window (a click on its title bar), it is
+// handed to the dialog at once. A text field the dialog opens with has its text selected
+// once, as it opens, not again each time its window gets the keyboard back.
 // A dialog window with the window system's title bar, built off the screen with its final
 // style, content and size, and put on the desktop only by DialogWindows::show. (JUCE's
 // launch options make the window on the screen with its own title bar and, when they give it

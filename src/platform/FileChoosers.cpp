@@ -139,10 +139,14 @@ private:
         return nullptr;
     }
 
+    // Taken back from elsewhere in the chooser, the field has its name selected, so that a
+    // name typed next replaces it; where it has the keyboard already, what is typed stays.
     void focusNameField()
     {
-        if (nameField != nullptr && box.isShowing())
-            nameField->grabKeyboardFocus();
+        if (nameField == nullptr || ! box.isShowing() || nameField->hasKeyboardFocus (false))
+            return;
+        nameField->setHighlightedRegion ({ 0, nameField->getTotalNumChars() });
+        nameField->grabKeyboardFocus();
     }
 
     // After whatever took the focus with the click or key that showed another folder.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <poll.h>
@@ -23,10 +24,6 @@ namespace X11Windows
 {
 namespace
 {
-// X's KeyPress event, whose name JUCE's header takes back for its own class.
-constexpr int keyPressEvent = 2;
-static_assert (KeyRelease == keyPressEvent + 1, "X's key events");
-
 // An error on our connection (a window gone in the meantime) is only counted: Xlib's
 // default handler would end the process at the first one.
 int errorsSeen = 0;
@@ -231,7 +228,6 @@ struct Notes
     // Xlib's own converters, for each connection read.
     std::map<Display*, std::array<Converter, LASTEvent>> previous;
     std::map<Display*, Atom> frameExtents;
-    std::function<bool (unsigned long)> blocked;
 
     static Notes& get()
     {
@@ -259,16 +255,6 @@ Bool takeNote (Display* display, XEvent* event, xEvent* wire)
         previous = _XWireToEvent;
     if (! previous (display, event, wire))
         return False;
-
-    if (event->type == keyPressEvent)
-    {
-        std::function<bool (unsigned long)> blocked;
-        {
-            std::lock_guard<std::mutex> hold (notes.lock);
-            blocked = notes.blocked;
-        }
-        return blocked && blocked (event->xkey.window) ? False : True;
-    }
 
     std::function<void()> news;
     {
@@ -386,6 +372,88 @@ void giveSizeLimitsAgain (unsigned long window)
         juce::XWindowSystem::getInstance()->updateConstraints ((::Window) window);
 }
 
+void giveKeyboardTo (unsigned long window)
+{
+    auto* display = jucesDisplay();
+    if (window == 0 || display == nullptr)
+        return;
+    juce::XWindowSystemUtilities::ScopedXLock xLock;
+    XWindowAttributes attributes {};
+    if (XGetWindowAttributes (display, (Window) window, &attributes) != 0 && attributes.map_state == IsViewable)
+        XSetInputFocus (display, (Window) window, RevertToParent, CurrentTime);
+}
+
+namespace
+{
+// The windows whose size hints keep what a write does not say, and JUCE's own writer of
+// size hints (Xlib's), which the keeper is put in front of. Used on the message thread.
+struct KeptHints
+{
+    std::set<Window> windows;
+    juce::X11Symbols::XSetWMNormalHints jucesWriter = nullptr;
+
+    static KeptHints& get()
+    {
+        static KeptHints kept;
+        return kept;
+    }
+};
+
+// The hints as they are, with what this write says in place of what they said of the same
+// things (place, size, limits, steps, aspect, base size, gravity); then written.
+void writeHintsKeepingTheRest (Display* display, Window window, XSizeHints* hints)
+{
+    auto& kept = KeptHints::get();
+    if (hints == nullptr || kept.windows.count (window) == 0)
+    {
+        kept.jucesWriter (display, window, hints);
+        return;
+    }
+    XSizeHints merged {};
+    long supplied = 0;
+    if (XGetWMNormalHints (display, window, &merged, &supplied) == 0)
+        merged.flags = 0;
+    const auto take = [&merged, hints] (long flags, auto copy)
+    {
+        if ((hints->flags & flags) == 0)
+            return;
+        merged.flags = (merged.flags & ~flags) | (hints->flags & flags);
+        copy();
+    };
+    take (USPosition | PPosition, [&] { merged.x = hints->x; merged.y = hints->y; });
+    take (USSize | PSize, [&] { merged.width = hints->width; merged.height = hints->height; });
+    take (PMinSize, [&] { merged.min_width = hints->min_width; merged.min_height = hints->min_height; });
+    take (PMaxSize, [&] { merged.max_width = hints->max_width; merged.max_height = hints->max_height; });
+    take (PResizeInc, [&] { merged.width_inc = hints->width_inc; merged.height_inc = hints->height_inc; });
+    take (PAspect, [&] { merged.min_aspect = hints->min_aspect; merged.max_aspect = hints->max_aspect; });
+    take (PBaseSize, [&] { merged.base_width = hints->base_width; merged.base_height = hints->base_height; });
+    take (PWinGravity, [&] { merged.win_gravity = hints->win_gravity; });
+    kept.jucesWriter (display, window, &merged);
+}
+} // namespace
+
+void keepPlaceAndLimitsTogether (unsigned long window, bool keep)
+{
+    auto* display = jucesDisplay();
+    if (window == 0 || display == nullptr)
+        return;
+    auto& kept = KeptHints::get();
+    auto& writer = juce::X11Symbols::getInstance()->xSetWMNormalHints;
+    if (kept.jucesWriter == nullptr && writer != &writeHintsKeepingTheRest)
+    {
+        kept.jucesWriter = writer;
+        writer = &writeHintsKeepingTheRest;
+    }
+    if (! keep)
+    {
+        kept.windows.erase ((Window) window);
+        return;
+    }
+    kept.windows.insert ((Window) window);
+    // The limits as JUCE has them now, with the place the hints hold.
+    giveSizeLimitsAgain (window);
+}
+
 void readWindowManagerNotes()
 {
     if (auto* display = jucesDisplay())
@@ -409,18 +477,11 @@ void readWindowManagerNotesOn (void* connection)
     const auto frameExtents = XInternAtom (display, "_NET_FRAME_EXTENTS", False);
     std::array<Notes::Converter, LASTEvent> previous {};
     // (Xlib's lock is taken inside: the connection's events are not read meanwhile.)
-    for (const int type : { keyPressEvent, ConfigureNotify, ReparentNotify, PropertyNotify, DestroyNotify })
+    for (const int type : { ConfigureNotify, ReparentNotify, PropertyNotify, DestroyNotify })
         previous[(size_t) type] = XESetWireToEvent (display, type, takeNote);
     std::lock_guard<std::mutex> hold (notes.lock);
     notes.previous[display] = previous;
     notes.frameExtents[display] = frameExtents;
-}
-
-void dropKeysPressedIn (std::function<bool (unsigned long window)> blocked)
-{
-    auto& notes = Notes::get();
-    std::lock_guard<std::mutex> hold (notes.lock);
-    notes.blocked = std::move (blocked);
 }
 
 void followFrameNews (unsigned long window, std::function<void()> news)

@@ -57,6 +57,18 @@ std::optional<Frame> markAsModalDialogOf (unsigned long window, unsigned long ow
 // else its size) again, on JUCE's connection.
 void giveSizeLimitsAgain (unsigned long window);
 
+// From now on every write of a JUCE window's size hints (WM_NORMAL_HINTS) keeps what the
+// write does not say: JUCE writes them whole each time, with the window's place and size
+// only when it moves or sizes the window, with its size limits only when it gives those,
+// so the window manager saw one or the other, and a window shown without its place was
+// put where the window manager chose. The hints are written at once with what they hold
+// now. `keep` false: written as JUCE writes them again (a window about to go).
+void keepPlaceAndLimitsTogether (unsigned long window, bool keep = true);
+
+// Gives the keyboard to a JUCE window on the screen at once (the X input focus, at the
+// current time: a focus change the user made before does not make the server refuse it).
+void giveKeyboardTo (unsigned long window);
+
 // How the program reads its window manager's notes on JUCE's connection, from the first
 // call on (later calls change nothing). JUCE takes every ConfigureNotify of a window with a
 // title bar for a drag of that title bar, and closes the popup menu or list open over it.
@@ -70,12 +82,6 @@ void giveSizeLimitsAgain (unsigned long window);
 void readWindowManagerNotes();
 // The same for another Xlib connection (a Display*) of the program's, read as JUCE's is.
 void readWindowManagerNotesOn (void* connection);
-
-// From readWindowManagerNotes() on, a key pressed in a window for which `blocked` (called
-// with the window, on the thread that reads JUCE's display, inside Xlib: it must not call
-// Xlib) says true is dropped as it is read: JUCE would hand it to the modal dialog that
-// blocks that window. Its release still comes, so that no key is taken for held down.
-void dropKeysPressedIn (std::function<bool (unsigned long window)> blocked);
 
 // From readWindowManagerNotes() on: `news` is called whenever the window manager tells
 // `window` about its place or its frame, once JUCE has the note in its queue (it may not

@@ -87,7 +87,7 @@ std::string describe (const ManagedWindow& w)
     std::ostringstream out;
     out << "\"" << w.title << "\"" << (w.popup ? " (a pop-up)" : "") << " at " << text (w.place) << " in a frame of "
         << w.frame.left << "," << w.frame.right << "," << w.frame.top << "," << w.frame.bottom << ", limits " << w.minWidth
-        << "x" << w.minHeight << " to " << w.maxWidth << "x" << w.maxHeight << ", dialog of 0x" << std::hex << w.transientFor
+        << "x" << w.minHeight << " to " << w.maxWidth << "x" << w.maxHeight << (w.givesPlace ? ", its place given" : ", no place given") << ", dialog of 0x" << std::hex << w.transientFor
         << std::dec << ", types";
     for (auto& t : w.types)
         out << " " << t;
@@ -894,23 +894,34 @@ TEST (UnderAWindowManager, TheNewFolderBoxStaysOpenOnReturnWithNoName)
     EXPECT_EQ (open, seconds (2)) << "the New Folder box closed on Return with no name (seen gone " << open
                                   << " ms into the two seconds looked at)";
     EXPECT_EQ (listed (foldersIn (s.homeFolder())), folders) << "the folders in the home folder";
+
+    // The Return reached the box: a name typed into it now, and Return, make that folder.
+    s.user().type ("Named");
+    s.user().key ("Return");
+    const auto named = s.homeFolder().getChildFile ("Named");
+    s.pumpUntilScreen ([&] { return named.isDirectory(); }, seconds (20));
+    EXPECT_TRUE (named.isDirectory()) << "no folder \"Named\" after \"Named\" and Return were typed into the box; the home folder has "
+                                      << listed (foldersIn (s.homeFolder()));
+    EXPECT_TRUE (s.waitUntilGone ("New Folder", 2)) << "the New Folder box stays open";
 }
 
 // A key pressed while the keyboard is on the main window (where a window manager that knows
-// nothing of modal dialogs leaves it after a click there) works no button of the dialog the
-// main window waits for: Escape leaves the account window open, Return leaves the Export
-// chooser open and saves nothing (each looked at for two seconds). The program is busy while
+// nothing of modal dialogs leaves it after a click there) works the dialog the main window
+// waits for, as if it was pressed there: Escape closes the account window, Return saves the
+// preset under the name the Export chooser proposes and closes it. The program is busy while
 // the keyboard goes to the main window and the key is pressed, so that the key is the main
 // window's whatever the program does with the keyboard afterwards.
-TEST (UnderAWindowManager, AKeyOnTheMainWindowWorksNoButtonOfItsDialog)
+TEST (UnderAWindowManager, AKeyOnTheMainWindowWorksTheDialogItWaitsFor)
 {
     struct Case
     {
         const char* dialog;
         juce::Point<float> openedBy;
         const char* key;
+        const char* saved;   // the presets in the home folder after it
     };
-    const Case cases[] = { { "User Center", signInButton, "Escape" }, { "Export your preset...", exportButton, "Return" } };
+    const Case cases[] = { { "User Center", signInButton, "Escape", "nothing" },
+                           { "Export your preset...", exportButton, "Return", "MyFile.MOTE" } };
     for (auto& c : cases)
     {
         SCOPED_TRACE (std::string (c.dialog) + ", " + c.key);
@@ -921,20 +932,41 @@ TEST (UnderAWindowManager, AKeyOnTheMainWindowWorksNoButtonOfItsDialog)
         s.clickAt (s.at (c.openedBy));
         ASSERT_TRUE (s.waitForDialog (c.dialog).has_value()) << "no " << c.dialog;
 
-        // The key is pressed before the program can hand the keyboard back to its dialog.
         s.whileBusy ([&]
                      {
                          s.user().focus (main.id);
                          s.user().key (c.key);
                      });
-        const auto open = s.heldFor ([&] { return s.watch().shownWindow (s.pid(), c.dialog).has_value(); }, seconds (2));
-        EXPECT_EQ (open, seconds (2)) << c.dialog << " closed on " << c.key << " pressed with the keyboard on the main window (seen gone "
-                                      << open << " ms into the two seconds looked at)";
-        EXPECT_EQ (listed (filesEndingIn (s.homeFolder(), mote.extension)), "nothing") << "the presets in the home folder";
+        EXPECT_TRUE (s.waitUntilGone (c.dialog)) << c.dialog << " stays open after " << c.key
+                                                 << " was pressed with the keyboard on the main window";
+        if (std::string (c.saved) != "nothing")
+            s.pumpUntilScreen ([&] { return ! filesEndingIn (s.homeFolder(), mote.extension).empty(); }, seconds (20));
+        EXPECT_EQ (listed (filesEndingIn (s.homeFolder(), mote.extension)), c.saved) << "the presets in the home folder";
     }
 }
 
 // ---- Pop-ups, after the program was left alone ------------------------------------------
+
+namespace
+{
+// The main window watched closely from now on, and the times its size hints were written.
+int watchedHintWrites (Session& s, unsigned long main)
+{
+    s.watch().watch (main);
+    return s.watch().reportsOf (main).sizeHintWrites;
+}
+
+// What leaving the program alone is about: JUCE let the main window's picture go in the
+// pause and made a new one at its next paint. It sends the window's bounds anew then, its
+// size hints with them, as it does at no other time while nothing moves or sizes the window:
+// they were written since `writesBefore`, counted as the pause ended.
+void expectThePictureMadeAnew (Session& s, unsigned long main, int writesBefore)
+{
+    s.pumpUntilScreen ([&] { return s.watch().reportsOf (main).sizeHintWrites > writesBefore; }, seconds (5));
+    EXPECT_GT (s.watch().reportsOf (main).sizeHintWrites, writesBefore)
+        << "JUCE kept the main window's picture through the pause: what follows a pause was not tried";
+}
+} // namespace
 
 // One click on the model list opens it, and it stays open (looked at for three seconds),
 // whatever happened before and however long the program was then left alone (longer than
@@ -996,13 +1028,17 @@ TEST (OnEveryDesktop, OneClickOpensTheModelListAfterTheProgramWasLeftAlone)
                 Session s (*desktop);
                 ASSERT_EQ (s.error(), "");
                 ASSERT_EQ (c.run (s), "");
+                const auto main = s.mainWindow().id;
+                watchedHintWrites (s, main);
 
                 s.leaveAlone (longerThanJuceKeepsAPicture);
+                const auto writes = s.watch().reportsOf (main).sizeHintWrites;
                 s.clickAt (s.at (modelList));
                 const auto list = s.waitForPopup (seconds (10));
                 ASSERT_TRUE (list.has_value()) << "one click on the model list does not open it";
                 const auto open = s.popupHeldFor (*list, seconds (3));
                 EXPECT_EQ (open, seconds (3)) << "the model list closed again " << open << " ms after it was seen open";
+                expectThePictureMadeAnew (s, main, writes);
             }();
 }
 
@@ -1043,16 +1079,21 @@ TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
             ASSERT_EQ (s.error(), "");
             ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
             const auto main = s.mainWindow();
+            watchedHintWrites (s, main.id);
             for (int time = 1; time <= 10; ++time)
             {
                 SCOPED_TRACE ("time " + std::to_string (time));
-                if (time % 3 == 0)
+                const bool leftAlone = time % 3 == 0;
+                if (leftAlone)
                     s.leaveAlone (longerThanJuceKeepsAPicture);
+                const auto writes = s.watch().reportsOf (main.id).sizeHintWrites;
                 s.clickAt (s.at (userMenu));
                 const auto menu = s.waitForPopup (seconds (10));
                 ASSERT_TRUE (menu.has_value()) << "the user menu does not open";
                 const auto open = s.popupHeldFor (*menu, seconds (2));
                 ASSERT_EQ (open, seconds (2)) << "the user menu closed again " << open << " ms after it was seen open";
+                if (leftAlone)
+                    expectThePictureMadeAnew (s, main.id, writes);
                 s.clickAt (centreOf (menu->place));   // its one item, "Log out"
                 const auto question = s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
                 ASSERT_TRUE (question.has_value()) << "no question after \"Log out\"";
@@ -1079,10 +1120,11 @@ namespace
 void clickThePageAfterALongWhile (Session& s, unsigned long main)
 {
     s.leaveAlone (longerThanJuceKeepsAPicture);
-    const auto before = s.watch().reportsOf (main).repaints;
+    const auto before = s.watch().reportsOf (main);
     s.clickAt (s.at (moteChannelPlus));
-    s.pumpUntilScreen ([&] { return s.watch().reportsOf (main).repaints > before; }, seconds (20));
+    s.pumpUntilScreen ([&] { return s.watch().reportsOf (main).repaints > before.repaints; }, seconds (20));
     s.heldFor ([] { return true; }, seconds (2));
+    expectThePictureMadeAnew (s, main, before.sizeHintWrites);
 }
 } // namespace
 
@@ -1166,4 +1208,182 @@ TEST (UnderIcewm, TheDialogsOpenWholeOverTheMainWindow)
     ASSERT_TRUE (s.choose (plexa49)) << "no Plexa 49 page";
     openAndCloseDialog (s, signInButton, "User Center", 730, 440, signInTab, 0.6);
     openAndCloseDialog (s, velocityCurveButton, "Velocity Curve", 730, 510, applyButton, 0.4);
+}
+
+// ---- Every window manager -------------------------------------------------------------------
+
+namespace
+{
+const DesktopCase xfwm4Screen { "1920 x 1080 at 1x under xfwm4", 1920, 1080, 0, 0, 1.0, WindowManager::Kind::xfwm4 };
+const DesktopCase* const everyWindowManager[] = { &onePlainScreen, &icewmScreen, &xfwm4Screen };
+
+// The "+" under the preset list, which makes a new cloud preset (signed in).
+const juce::Point<float> newPresetButton { 0.8725f, 0.9055f };
+
+// The program's window in front of the main window that is not a pop-up, once it has settled.
+std::optional<ManagedWindow> dialogOver (Session& s, const ManagedWindow& main)
+{
+    return s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
+}
+} // namespace
+
+// The preset questions are dialogs like every other, under openbox and under xfwm4, signed
+// in (a sign-in stored by an earlier run, the maker's web services on this machine): the
+// question whether a preset exported again under the same name may replace the file, and the
+// New preset dialog, are each the main window's modal dialog, centred over it, and stay in
+// front of it when its title bar is clicked. Escape answers Cancel: the file stays as it was.
+TEST (UnderEveryWindowManager, ThePresetQuestionsAreTheMainWindowsDialogs)
+{
+    for (auto* desktop : { &onePlainScreen, &xfwm4Screen })
+        [&]
+        {
+            SCOPED_TRACE (desktop->name);
+            FakeServices services;
+            Session s (*desktop,
+                       [&] (const juce::File& config)
+                       {
+                           services.pointSettingsAt (config);
+                           storeSignIn (config, "Tester", "cloud-token-1");
+                       });
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            const auto main = s.mainWindow();
+
+            ASSERT_TRUE (openExportChooser (s).has_value()) << "no chooser";
+            s.user().type ("Twice");
+            s.user().key ("Return");
+            const auto twice = s.homeFolder().getChildFile ("Twice.MOTE");
+            s.pumpUntilScreen ([&] { return twice.existsAsFile(); }, seconds (20));
+            ASSERT_TRUE (twice.existsAsFile()) << "the first export saved " << presetsSavedIn (s, s.homeFolder(), mote);
+            ASSERT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
+            ASSERT_TRUE (twice.replaceWithText ("kept"));
+
+            ASSERT_TRUE (openExportChooser (s).has_value()) << "no chooser the second time";
+            s.user().type ("Twice");
+            s.user().key ("Return");
+            const auto question = dialogOver (s, main);
+            ASSERT_TRUE (question.has_value()) << "no question after the same name was given again";
+            EXPECT_EQ (question->title, "The file already exists, do you want to replace it?");
+            expectDialogOf (s, *question, main, 2);
+            s.user().click (question->place.x + 10, question->place.y + 10);
+            s.user().key ("Escape");
+            ASSERT_TRUE (s.waitUntilGone (question->title)) << "the question stays after Escape";
+            EXPECT_EQ (twice.loadFileAsString(), "kept") << "the file was replaced after Escape";
+
+            s.clickAt (s.at (newPresetButton));
+            const auto name = dialogOver (s, main);
+            ASSERT_TRUE (name.has_value()) << "no dialog after a click on the New preset button";
+            EXPECT_EQ (name->title, "New  preset");
+            expectDialogOf (s, *name, main, 2);
+            s.user().click (name->place.x + 10, name->place.y + 10);
+            s.user().key ("Escape");
+            EXPECT_TRUE (s.waitUntilGone (name->title)) << "the New preset dialog stays after Escape";
+        }();
+}
+
+// A name typed while the keyboard is on the main window (as a window manager that knows
+// nothing of modal dialogs gives it after a click there) goes whole into the Export chooser
+// the main window waits for, in the order typed, and Return saves the preset under it: five
+// names in a row, on every window manager, as the program keeps up and typed ahead while it
+// is busy.
+TEST (UnderEveryWindowManager, ANameTypedIntoTheMainWindowGoesWholeIntoItsDialog)
+{
+    const char* const names[] = { "lambda1", "kappa8", "k5", "Mu Two", "n" };
+    for (auto* desktop : everyWindowManager)
+        for (auto& pace : paces)
+            [&]
+            {
+                SCOPED_TRACE (std::string (desktop->name) + ", " + pace.name);
+                Session s (*desktop);
+                ASSERT_EQ (s.error(), "");
+                ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+                const auto main = s.mainWindow();
+                for (auto* name : names)
+                {
+                    SCOPED_TRACE (name);
+                    ASSERT_TRUE (openExportChooser (s).has_value()) << "no chooser";
+                    atPace (s, pace,
+                            [&]
+                            {
+                                s.user().focus (main.id);
+                                s.user().type (name);
+                                s.user().key ("Return");
+                            });
+                    const auto file = s.homeFolder().getChildFile (juce::String (name) + mote.extension);
+                    s.pumpUntilScreen ([&] { return file.existsAsFile(); }, seconds (20));
+                    ASSERT_TRUE (file.existsAsFile()) << "the presets in the home folder: " << presetsSavedIn (s, s.homeFolder(), mote);
+                    ASSERT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open";
+                }
+            }();
+}
+
+// The main window takes keys again once a dialog is gone, on openbox and icewm: after the
+// Export chooser was opened and closed with Escape, the model list is worked with the keys
+// (from MOTE one Down to MOTE+, and Return), and the preset then exported is a MOTE+ preset.
+TEST (UnderEveryWindowManager, TheMainWindowTakesKeysAgainAfterADialogClosed)
+{
+    for (auto* desktop : { &onePlainScreen, &icewmScreen })
+        [&]
+        {
+            SCOPED_TRACE (desktop->name);
+            Session s (*desktop);
+            ASSERT_EQ (s.error(), "");
+            ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
+            const auto chooser = openExportChooser (s);
+            ASSERT_TRUE (chooser.has_value()) << "no chooser";
+            s.user().click (chooser->place.x + 10, chooser->place.y + 10);
+            s.user().key ("Escape");
+            ASSERT_TRUE (s.waitUntilGone ("Export your preset...")) << "the chooser stays open after Escape";
+
+            const Model moteTwoFromMote { "MOTE+", 1, ".MOTE+" };   // one below MOTE in the list
+            ASSERT_TRUE (s.choose (moteTwoFromMote)) << "no MOTE+ page after the model was chosen with the keys";
+            ASSERT_TRUE (openExportChooser (s).has_value()) << "no chooser";
+            s.user().type ("Chosen");
+            s.user().key ("Return");
+            EXPECT_EQ (presetsSavedIn (s, s.homeFolder(), moteTwoFromMote), "Chosen.MOTE+")
+                << "the model chosen with the keys; the files in the home folder: " << listed (filesEndingIn (s.homeFolder(), ""));
+        }();
+}
+
+// The main window's size hints hold its place and its size limits together, on every window
+// manager: as the window manager first takes the window (it places a window by its own rule
+// where they give no place), after the user moved it by its title bar and after the user
+// sized it by its frame's lower right corner. The window's first place is where the program
+// put it: whole and centred in the work area, its frame included.
+TEST (UnderEveryWindowManager, TheMainWindowsHintsHoldItsPlaceAndItsLimits)
+{
+    for (auto* desktop : everyWindowManager)
+        [&]
+        {
+            SCOPED_TRACE (desktop->name);
+            Session s (*desktop);
+            ASSERT_EQ (s.error(), "");
+            const auto first = s.mainWindow();
+            SCOPED_TRACE (describe (first));
+            const auto shown = s.watch().hintsWhenFirstShown (first.id);
+            ASSERT_TRUE (shown.has_value()) << "the main window was not seen going on the screen";
+            EXPECT_TRUE (shown->givesPlace) << "the size hints gave no place as the window manager took the window";
+            EXPECT_GT (shown->minWidth, 0) << "the size hints gave no minimum size as the window manager took the window";
+            const auto area = s.watch().workArea().value_or (Place { 0, 0, s.screenWidth(), s.screenHeight() });
+            EXPECT_NEAR (centreOf (first.outer()).x, centreOf (area).x, 2) << "not centred in the work area " << text (area);
+            EXPECT_NEAR (centreOf (first.outer()).y, centreOf (area).y, 2) << "not centred in the work area " << text (area);
+
+            // Moved by its title bar.
+            const juce::Point<int> title { first.place.x + first.place.width / 4, first.place.y - first.frame.top / 2 };
+            s.user().drag (title.x, title.y, title.x - 120, title.y - 60, 1);
+            const auto moved = s.settledMainWindow ([&] (auto& w) { return w.place.x != first.place.x; }, 500);
+            ASSERT_TRUE (moved.has_value()) << "a drag of the title bar did not move the window";
+            EXPECT_TRUE (moved->givesPlace) << "moved: " << describe (*moved);
+            EXPECT_GT (moved->minWidth, 0) << "moved: " << describe (*moved);
+
+            // Sized by the frame's lower right corner (the middle of its borders there).
+            const auto outer = moved->outer();
+            const auto corner = juce::Point<int> (outer.x + outer.width - 1 - moved->frame.right / 2,
+                                                  outer.y + outer.height - 1 - moved->frame.bottom / 2);
+            s.user().drag (corner.x, corner.y, corner.x + 150, corner.y + 90, 1);
+            const auto sized = s.settledMainWindow ([&] (auto& w) { return w.place.width > moved->place.width; }, 500);
+            ASSERT_TRUE (sized.has_value()) << "a drag of the frame's corner did not size the window";
+            EXPECT_TRUE (sized->givesPlace) << "sized: " << describe (*sized);
+            EXPECT_GT (sized->minWidth, 0) << "sized: " << describe (*sized);
+        }();
 }
