@@ -58,6 +58,8 @@ struct DesktopCase
 
 const DesktopCase onePlainScreen { "1920 x 1080 at 1x", 1920, 1080, 0, 0, 1.0 };
 const DesktopCase aBareXServer { "1920 x 1080 at 1x, no window manager", 1920, 1080, 0, 0, 1.0, std::nullopt };
+const DesktopCase icewmScreen { "1920 x 1080 at 1x under icewm", 1920, 1080, 0, 0, 1.0, WindowManager::Kind::icewm };
+const DesktopCase xfwm4Screen { "1920 x 1080 at 1x under xfwm4", 1920, 1080, 0, 0, 1.0, WindowManager::Kind::xfwm4 };
 const DesktopCase fourKScreens[] = {
     { "4K, no scale said", 3840, 2160, 0, 0, 1.0 },
     { "4K at Xft.dpi 120", 3840, 2160, 120, 0, 1.25 },
@@ -970,10 +972,10 @@ void expectThePictureMadeAnew (Session& s, unsigned long main, int writesBefore)
 
 // One click on the model list opens it, and it stays open (looked at for three seconds),
 // whatever happened before and however long the program was then left alone (longer than
-// JUCE keeps a window's picture), on a bare X server and under openbox, on the MOTE page:
-// after the list was opened and closed with a click on the page, after Escape with no list
-// open, after the list was opened again at once when the model was chosen and closed with
-// Escape, and after nothing else.
+// JUCE keeps a window's picture), on a bare X server, under openbox and under xfwm4, on the
+// MOTE page: after the list was opened and closed with a click on the page, after Escape
+// with no list open, after the list was opened again at once when the model was chosen and
+// closed with Escape, and after nothing else.
 TEST (OnEveryDesktop, OneClickOpensTheModelListAfterTheProgramWasLeftAlone)
 {
     // What happens before, each in a session of its own: "" once done, else what went wrong.
@@ -1020,7 +1022,7 @@ TEST (OnEveryDesktop, OneClickOpensTheModelListAfterTheProgramWasLeftAlone)
           } },
         { "nothing else", [] (Session& s) -> std::string { return s.choose (mote) ? "" : "no MOTE page"; } },
     };
-    for (auto* desktop : { &aBareXServer, &onePlainScreen })
+    for (auto* desktop : { &aBareXServer, &onePlainScreen, &xfwm4Screen })
         for (auto& c : cases)
             [&]
             {
@@ -1174,7 +1176,6 @@ TEST (OnABareXServer, TheProgramSendsItsMainWindowNoConfigureNotify)
 
 namespace
 {
-const DesktopCase icewmScreen { "1920 x 1080 at 1x under icewm", 1920, 1080, 0, 0, 1.0, WindowManager::Kind::icewm };
 const DesktopCase icewmAtXftDpi192 { "1920 x 1080 at Xft.dpi 192 under icewm", 1920, 1080, 192, 0, 2.0, WindowManager::Kind::icewm };
 } // namespace
 
@@ -1214,7 +1215,6 @@ TEST (UnderIcewm, TheDialogsOpenWholeOverTheMainWindow)
 
 namespace
 {
-const DesktopCase xfwm4Screen { "1920 x 1080 at 1x under xfwm4", 1920, 1080, 0, 0, 1.0, WindowManager::Kind::xfwm4 };
 const DesktopCase* const everyWindowManager[] = { &onePlainScreen, &icewmScreen, &xfwm4Screen };
 
 // The "+" under the preset list, which makes a new cloud preset (signed in).
