@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -100,16 +101,59 @@ bool givesMinimumSize (Display* display, Window w)
     return XGetWMNormalHints (display, w, &hints, &supplied) != 0 && (hints.flags & PMinSize) != 0;
 }
 
-// One window watched from a connection of its own, read on a thread of its own as soon as
-// the server reports anything: the window's size limits are read the moment they change, so
+// A connection of its own to the display, read on a thread of its own as soon as the server
+// reports anything: each event is handed to `take` on that thread, from start() until the
+// reader goes (declared last in its owner, it goes first, before what `take` uses).
+class ReaderAtOnce
+{
+public:
+    explicit ReaderAtOnce (const std::string& displayName) : display (XOpenDisplay (displayName.c_str())) {}
+
+    ~ReaderAtOnce()
+    {
+        stopping = true;
+        if (thread.joinable())
+            thread.join();
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    void start (std::function<void (const XEvent&)> take)
+    {
+        if (display == nullptr)
+            return;
+        thread = std::thread ([this, take = std::move (take)]
+                              {
+                                  pollfd socket { ConnectionNumber (display), POLLIN, 0 };
+                                  while (! stopping)
+                                  {
+                                      while (XPending (display) > 0)
+                                      {
+                                          XEvent e;
+                                          XNextEvent (display, &e);
+                                          take (e);
+                                      }
+                                      poll (&socket, 1, 5);
+                                  }
+                              });
+    }
+
+    Display* const display;
+
+private:
+    std::atomic<bool> stopping { false };
+    std::thread thread;
+};
+
+// One window watched closely: the window's size limits are read the moment they change, so
 // that each new picture is counted with the limits it came with (read later, they could have
 // changed back meanwhile and hide the picture that came without them).
 class WindowWatch
 {
 public:
-    WindowWatch (const std::string& displayName, Window watched) : window (watched)
+    WindowWatch (const std::string& displayName, Window watched) : window (watched), reader (displayName)
     {
-        display = XOpenDisplay (displayName.c_str());
+        auto* display = reader.display;
         if (display == nullptr)
             return;
         int damageError = 0;
@@ -120,16 +164,7 @@ public:
             XDamageCreate (display, window, XDamageReportRawRectangles);
         XSync (display, False);
         minimumSize = givesMinimumSize (display, window);
-        thread = std::thread ([this] { run(); });
-    }
-
-    ~WindowWatch()
-    {
-        stopping = true;
-        if (thread.joinable())
-            thread.join();
-        if (display != nullptr)
-            XCloseDisplay (display);
+        reader.start ([this] (const XEvent& e) { take (e); });
     }
 
     ProgramWindows::WindowReports reports()
@@ -139,21 +174,6 @@ public:
     }
 
 private:
-    void run()
-    {
-        pollfd socket { ConnectionNumber (display), POLLIN, 0 };
-        while (! stopping)
-        {
-            while (XPending (display) > 0)
-            {
-                XEvent e;
-                XNextEvent (display, &e);
-                take (e);
-            }
-            poll (&socket, 1, 5);
-        }
-    }
-
     void take (const XEvent& e)
     {
         std::lock_guard<std::mutex> hold (lock);
@@ -168,18 +188,16 @@ private:
         else if (e.type == PropertyNotify && e.xproperty.window == window && e.xproperty.atom == XA_WM_NORMAL_HINTS)
         {
             ++seen.sizeHintWrites;
-            minimumSize = givesMinimumSize (display, window);
+            minimumSize = givesMinimumSize (reader.display, window);
         }
     }
 
     const Window window;
-    Display* display = nullptr;
     int damageEvents = -1;   // the DAMAGE extension's first event code; -1 without it
     bool minimumSize = false;   // as the window's size limits were last read
     std::mutex lock;
     ProgramWindows::WindowReports seen;
-    std::atomic<bool> stopping { false };
-    std::thread thread;
+    ReaderAtOnce reader;
 };
 
 SizeHints sizeHintsOf (Display* display, Window w)
@@ -196,31 +214,21 @@ SizeHints sizeHintsOf (Display* display, Window w)
     return read;
 }
 
-// Every top-level window made on the screen, watched from a connection and a thread of its
-// own from when it is made: its size hints are read the moment it first goes on the screen,
-// as the window manager reads them to place it (it takes the window into its frame then; on
-// a bare X server the server shows it). Read later, they could have been written anew.
+// Every top-level window made on the screen, watched from when it is made: its size hints
+// are read the moment it first goes on the screen, as the window manager reads them to
+// place it (it takes the window into its frame then; on a bare X server the server shows
+// it). Read later, they could have been written anew.
 class FirstShownWatch
 {
 public:
-    explicit FirstShownWatch (const std::string& displayName)
+    explicit FirstShownWatch (const std::string& displayName) : reader (displayName)
     {
-        display = XOpenDisplay (displayName.c_str());
-        if (display == nullptr)
+        if (reader.display == nullptr)
             return;
-        root = DefaultRootWindow (display);
-        XSelectInput (display, root, SubstructureNotifyMask);
-        XSync (display, False);
-        thread = std::thread ([this] { run(); });
-    }
-
-    ~FirstShownWatch()
-    {
-        stopping = true;
-        if (thread.joinable())
-            thread.join();
-        if (display != nullptr)
-            XCloseDisplay (display);
+        root = DefaultRootWindow (reader.display);
+        XSelectInput (reader.display, root, SubstructureNotifyMask);
+        XSync (reader.display, False);
+        reader.start ([this] (const XEvent& e) { take (e); });
     }
 
     std::optional<SizeHints> hintsOf (Window w)
@@ -231,21 +239,6 @@ public:
     }
 
 private:
-    void run()
-    {
-        pollfd socket { ConnectionNumber (display), POLLIN, 0 };
-        while (! stopping)
-        {
-            while (XPending (display) > 0)
-            {
-                XEvent e;
-                XNextEvent (display, &e);
-                take (e);
-            }
-            poll (&socket, 1, 5);
-        }
-    }
-
     void take (const XEvent& e)
     {
         Window first = None;
@@ -258,18 +251,16 @@ private:
         if (first == None || made.count (first) == 0)
             return;
         made.erase (first);
-        const auto hints = sizeHintsOf (display, first);
+        const auto hints = sizeHintsOf (reader.display, first);
         std::lock_guard<std::mutex> hold (lock);
         shown.emplace (first, hints);
     }
 
-    Display* display = nullptr;
     Window root = None;
     std::set<Window> made;                  // made on the root, not on the screen yet
     std::mutex lock;
     std::map<Window, SizeHints> shown;      // as they were when first shown
-    std::atomic<bool> stopping { false };
-    std::thread thread;
+    ReaderAtOnce reader;
 };
 
 struct ProgramWindows::Connection

@@ -1057,6 +1057,32 @@ void storeSignIn (const juce::File& configFolder, const juce::String& user, cons
     configFolder.createDirectory();
     SignInProperties (configFolder.getChildFile ("user.properties")).setValues (values);
 }
+
+const juce::String storedToken = "cloud-token-1";
+
+// A session signed in: the sign-in an earlier run stored for "Tester", and the maker's web
+// services on this machine.
+struct SignedInSession
+{
+    explicit SignedInSession (const DesktopCase& c)
+        : session (c,
+                   [this] (const juce::File& config)
+                   {
+                       services.pointSettingsAt (config);
+                       storeSignIn (config, "Tester", storedToken);
+                   })
+    {
+    }
+
+    FakeServices services;   // made first, gone last
+    Session session;
+};
+
+// The program's window that is not a pop-up and not the main window, once it has settled.
+std::optional<ManagedWindow> dialogOver (Session& s, const ManagedWindow& main)
+{
+    return s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
+}
 } // namespace
 
 // Signed in (a sign-in stored by an earlier run, the maker's web services on this machine),
@@ -1071,13 +1097,8 @@ TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
         [&]
         {
             SCOPED_TRACE (desktop->name);
-            FakeServices services;
-            Session s (*desktop,
-                       [&] (const juce::File& config)
-                       {
-                           services.pointSettingsAt (config);
-                           storeSignIn (config, "Tester", "cloud-token-1");
-                       });
+            SignedInSession signedIn (*desktop);
+            auto& s = signedIn.session;
             ASSERT_EQ (s.error(), "");
             ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
             const auto main = s.mainWindow();
@@ -1097,7 +1118,7 @@ TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
                 if (leftAlone)
                     expectThePictureMadeAnew (s, main.id, writes);
                 s.clickAt (centreOf (menu->place));   // its one item, "Log out"
-                const auto question = s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
+                const auto question = dialogOver (s, main);
                 ASSERT_TRUE (question.has_value()) << "no question after \"Log out\"";
                 EXPECT_EQ (question->transientFor, main.id) << "not the main window's dialog: " << describe (*question);
 
@@ -1108,7 +1129,7 @@ TEST (OnEveryDesktop, LogOutAsksItsQuestionAsTheMainWindowsDialogEveryTime)
             juce::MemoryBlock stored;
             s.configFolder().getChildFile ("user.properties").loadFileAsData (stored);
             const std::string bytes ((const char*) stored.getData(), stored.getSize());
-            EXPECT_NE (bytes.find ("cloud-token-1"), std::string::npos) << "the stored sign-in is gone";
+            EXPECT_NE (bytes.find (storedToken.toStdString()), std::string::npos) << "the stored sign-in is gone";
         }();
 }
 
@@ -1219,12 +1240,6 @@ const DesktopCase* const everyWindowManager[] = { &onePlainScreen, &icewmScreen,
 
 // The "+" under the preset list, which makes a new cloud preset (signed in).
 const juce::Point<float> newPresetButton { 0.8725f, 0.9055f };
-
-// The program's window in front of the main window that is not a pop-up, once it has settled.
-std::optional<ManagedWindow> dialogOver (Session& s, const ManagedWindow& main)
-{
-    return s.waitForSettled ([&] (const ManagedWindow& w) { return ! w.popup && w.id != main.id; });
-}
 } // namespace
 
 // The preset questions are dialogs like every other, under openbox and under xfwm4, signed
@@ -1238,13 +1253,8 @@ TEST (UnderEveryWindowManager, ThePresetQuestionsAreTheMainWindowsDialogs)
         [&]
         {
             SCOPED_TRACE (desktop->name);
-            FakeServices services;
-            Session s (*desktop,
-                       [&] (const juce::File& config)
-                       {
-                           services.pointSettingsAt (config);
-                           storeSignIn (config, "Tester", "cloud-token-1");
-                       });
+            SignedInSession signedIn (*desktop);
+            auto& s = signedIn.session;
             ASSERT_EQ (s.error(), "");
             ASSERT_TRUE (s.choose (mote)) << "no MOTE page";
             const auto main = s.mainWindow();
