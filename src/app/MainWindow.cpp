@@ -131,7 +131,8 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
    #if JUCE_LINUX
     // Its size hints hold its place and its size limits together from here on, so that the
     // window manager shows it where it is put, with its limits from the first frame.
-    X11Windows::keepPlaceAndLimitsTogether ((unsigned long) (juce::pointer_sized_uint) getWindowHandle());
+    followedWindow = (unsigned long) (juce::pointer_sized_uint) getWindowHandle();
+    X11Windows::keepPlaceAndLimitsTogether (followedWindow);
    #endif
     const auto addedScale = (double) juce::Desktop::getInstance().getGlobalScaleFactor();
     auto* display = mainDisplay();
@@ -213,7 +214,6 @@ MainWindow::MainWindow (juce::String name, const X11Windows::Desktop& desktop)
 
    #if JUCE_LINUX
     // What the window manager says of the window's place and frame is followed from now on.
-    followedWindow = (unsigned long) (juce::pointer_sized_uint) getWindowHandle();
     X11Windows::followFrameNews (followedWindow, [this] { triggerAsyncUpdate(); });
    #endif
 

@@ -66,7 +66,7 @@ private:
     // that the largest size was not made with, it is made anew.
     void handleAsyncUpdate() override;
     std::optional<juce::BorderSize<int>> frameKnownInLimits;   // as JUCE knows it
-    unsigned long followedWindow = 0;
+    unsigned long followedWindow = 0;   // the native window: its notes followed, its size hints kept whole
 
     // The size limits, changed, given to the window manager again.
     void giveLimitsAgain();
