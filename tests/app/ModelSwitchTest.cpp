@@ -596,8 +596,11 @@ TEST_F (MainWindowTest, APageBuiltAnewShowsItsSwitchKnobsAtTheirPlaces)
         EXPECT_EQ (firstFrame.getPixelAt (centre.x, centre.y).getARGB(), 0xFFFF7300u) << "the knob's accent";
     }
 
-    // A click through the window: the knob passes between the ends on its way.
+    // A click through the window: the knob passes between the ends on its way. (Its 60 ms
+    // can pass between two turns of a busy machine's message thread, which then sees only
+    // the ends: the slide is given a second here.)
     auto& clicked = *switches.front();
+    clicked.moveDurationMs = 1000;
     const auto from = clicked.circle.getBounds();
     PlacesTaken taken (clicked.circle);
     {
