@@ -709,10 +709,13 @@ TEST (UnderAWindowManager, TheMainWindowsLimitsReachTheWindowManagerInScreenPixe
         EXPECT_GE (settled->maxWidth, screen.width) << "settled: " << describe (*settled);
         EXPECT_GE (settled->maxHeight, screen.height) << "settled: " << describe (*settled);
 
-        s.user().doubleClick (first.place.x + first.place.width / 4, first.place.y - first.frame.top / 2);
+        // (On its title bar where it has settled.)
+        s.user().doubleClick (settled->place.x + settled->place.width / 4, settled->place.y - settled->frame.top / 2);
         const auto maximised = s.waitForWindow ("Tonmesa", seconds (10),
                                                         [&] (auto& w) { return w.place.width > first.place.width; });
-        ASSERT_TRUE (maximised.has_value()) << "a double click on the title bar does not maximise";
+        if (! maximised)
+            writeScreenOfAFailure (s.watch(), "not maximised");
+        ASSERT_TRUE (maximised.has_value()) << "a double click on the title bar does not maximise: " << describe (s.mainWindow());
         EXPECT_TRUE (maximised->outer() == screen) << "maximised: " << describe (*maximised);
 
         s.user().doubleClick (maximised->place.x + maximised->place.width / 4, maximised->place.y - maximised->frame.top / 2);
