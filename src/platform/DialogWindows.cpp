@@ -82,11 +82,9 @@ public:
        #if JUCE_LINUX
         X11Windows::giveKeyboardTo ((unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle());
        #endif
+        // (JUCE names the dialog itself where no component of it on the screen had it last.)
         auto* keeper = peer->getLastFocusedSubcomponent();
-        if (keeper != dialog && keeper->isShowing() && keeper->getWantsKeyboardFocus())
-            keeper->grabKeyboardFocus();
-        else
-            dialog->grabKeyboardFocus();
+        (keeper->getWantsKeyboardFocus() ? keeper : dialog)->grabKeyboardFocus();
         juce::ModalComponentManager::getInstance()->bringModalComponentsToFront (true);
         // Where it could not take the keyboard, the key is the dialog's own, as JUCE has it.
         return hasKeyboard (*dialog) && peer->handleKeyPress (key);
@@ -189,8 +187,7 @@ void show (juce::DialogWindow& window)
 void prepare (juce::Component& dialog, juce::Component* owner)
 {
     KeyboardStaysInTheDialog::listen();
-    dialog.removeKeyListener (&KeysGoToTheDialog::get());
-    dialog.addKeyListener (&KeysGoToTheDialog::get());
+    dialog.addKeyListener (&KeysGoToTheDialog::get());   // (once, however often prepared)
     selectTextOnlyAsItOpens (dialog);
     if (owner == nullptr || isTemporary (*owner))
         owner = ownerForNewDialog();

@@ -872,11 +872,17 @@ bool waitForBus (const std::string& name, int ms)
 WindowManager::WindowManager (const std::string& displayName, const std::string& homeFolder, Kind kind)
     : display (displayName), home (homeFolder)
 {
-    const std::string file = kind == Kind::icewm ? "/usr/bin/icewm" : kind == Kind::xfwm4 ? "/usr/bin/xfwm4" : "/usr/bin/openbox";
-    const std::string package = kind == Kind::icewm ? "icewm" : kind == Kind::xfwm4 ? "xfwm4" : "openbox";
-    const auto arguments = kind == Kind::icewm   ? std::vector<std::string> {}
-                           : kind == Kind::xfwm4 ? std::vector<std::string> { "--compositor=off", "--sm-client-disable" }
-                                                 : std::vector<std::string> { "--sm-disable" };
+    // Each started as a session starts it; openbox and xfwm4 told not to look for a session manager.
+    struct Started
+    {
+        std::string package;
+        std::vector<std::string> arguments;
+    };
+    const auto started = kind == Kind::icewm   ? Started { "icewm", {} }
+                         : kind == Kind::xfwm4 ? Started { "xfwm4", { "--compositor=off", "--sm-client-disable" } }
+                                               : Started { "openbox", { "--sm-disable" } };
+    const auto& package = started.package;
+    const auto file = "/usr/bin/" + package;
     std::vector<std::string> environment { "DISPLAY=" + display, "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
                                            "XDG_CACHE_HOME=" + home + "/.cache" };
     if (kind == Kind::xfwm4)
@@ -908,7 +914,7 @@ WindowManager::WindowManager (const std::string& displayName, const std::string&
         return;
     }
     const auto selection = XInternAtom (d, "WM_S0", False);
-    program = std::make_unique<StartedProgram> (file, arguments, environmentWith (environment), home,
+    program = std::make_unique<StartedProgram> (file, started.arguments, environmentWith (environment), home,
                                                 home + "/window-manager-output.txt");
     // It manages the screen once it owns the screen's window manager selection and has
     // said so on the root window; icewm has set the work area its task bar leaves by then.
